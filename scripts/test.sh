@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Corvanel and runs every test headless:
+# first the normal build, then the build with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== Build and test (RelWithDebInfo) =="
+bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+echo "== Build and test (AddressSanitizer + UndefinedBehaviorSanitizer) =="
+bash scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DCORVANEL_SANITIZE=ON
+# Qt's own libraries keep caches alive until exit; leak reports there are
+# not ours, so leak checking stays off. Any other error halts the test.
+export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir build/asan --output-on-failure -j "$jobs"

@@ -1,0 +1,161 @@
+// The main window: it holds the solar model, the line-break field and the
+// 107 controls of the seven tabs, and every handler of the program is one
+// of its methods. The methods live in the folder of the subsystem they
+// belong to: app/ (frame, controls, menus, Open), controls/ (parameter
+// handlers and steppers), diagrams/<diagram>/ (paints) and content/.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "model/solar_model.h"
+
+class QScrollBar;
+class QTabWidget;
+
+namespace corvanel {
+
+class Canvas;
+class EdgeLockLayout;
+class Graphics;
+struct StepperSpec;
+
+class CorvanelWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The open main window, created (with its settings, controls and menu
+  // handlers, then its Open handler) when there is none.
+  static CorvanelWindow* CorvanelWindowInstance();
+  // The open main window, or null; never creates one.
+  static CorvanelWindow* ExistingInstance();
+
+  // Builds the window without opening it (Layout, CreateControls,
+  // AddMenuHandlers); CorvanelWindowInstance() then runs Event_Open.
+  explicit CorvanelWindow(QWidget* parent = nullptr);
+  ~CorvanelWindow() override;
+
+  // ---- State ----------------------------------------------------------
+  SolarModelState Model;
+  QString CR;  // the line break joining the paragraphs of every text
+  double YearlyLat1 = 0.0;
+  double YearlyLat2 = 0.0;
+
+  // ---- Controls ---------------------------------------------------------
+  // The control of that name; throws std::out_of_range when there is none
+  // (a missing object is a failure, never a null to draw with).
+  template <typename T>
+  T* Control(const QString& name) const {
+    auto* found = findChild<T*>(name);
+    if (found == nullptr) {
+      throw std::out_of_range("no control named " + name.toStdString());
+    }
+    return found;
+  }
+  Canvas* CanvasControl(const QString& name) const;
+  // The tab panel's value: 0 "Overview" ... 6 "About".
+  std::int64_t CurrentTab() const;
+  // Ask a canvas to redraw (counted per canvas).
+  void RequestRedraw(const QString& canvasName);
+  // Paint the current tab's diagram or page at w x h on g, as Save Diagram
+  // does (false on a tab with nothing to paint).
+  bool PaintTabOn(std::int64_t tab, Graphics& g);
+  EdgeLockLayout* Layouter() const { return layout_; }
+  QWidget* Content() const { return content_; }
+
+  // ---- Construction (app/) ---------------------------------------------
+  void Layout();
+  void CreateControls();
+  void AddMenuHandlers();
+  void Event_Open();
+  void Event_Close();
+
+  // ---- Tab panel (app/) ------------------------------------------------
+  void NavigationTabPanel_Change();
+
+  // ---- Menu handlers (app/) --------------------------------------------
+  // Bound to their items by the items' names; the leading underscore of
+  // the item-handler names is left off (reserved in C++).
+  bool FileSaveDiagram_Action();
+  bool ChallengesDeclinationCircleChallenges1_Action();
+  bool ChallengesDeclinationCircleChallenge2_Action();
+  bool ChallengesEarthsSeasons_Action();
+  bool SupportDocumentsKeyTerms_Action();
+  bool SupportDocumentsUsingDeclinationCircles_Action();
+  bool SupportDocumentsTimeandDeclinationCircles_Action();
+  bool SupportDocumentsBeamSpreadandEnergyBudgets_Action();
+  // Runs a menu item's handler by the item's name; false when none.
+  bool RunMenuHandler(const QString& itemName);
+
+  // ---- Parameter handlers (controls/) ---------------------------------
+  void DayScrollBarA_ValueChanged();
+  void DayScrollBarB_ValueChanged();
+  void DayScrollBarC_ValueChanged();
+  void DayScrollBarE_ValueChanged();
+  void LatitudeScrollBarA_ValueChanged();
+  void LatitudeScrollBarB_ValueChanged();
+  void LatitudeScrollBarC_ValueChanged();
+  void LatitudeScrollBarE_ValueChanged();
+  void YearlyLatScrollBar1_ValueChanged();
+  void YearlyLatScrollBar2_ValueChanged();
+  void WindowLengthScrollBar_ValueChanged();
+  void AwningLengthScrollBar_ValueChanged();
+  void AwningSeparationScrollBar_ValueChanged();
+
+  void OrbitViewPopupMenu_Change();
+  void ShowSpecialLatitudesCheckBox_Action();
+  void OrbitPerpendicularCheckBox_Action();
+  void EarthViewPopupMenu_Change();
+  void ViewEarthPopupMenu_Change();
+  void ReferenceLatitudesCheckBox_Action();
+  void LongitudeCheckBox_Action();
+  void DirectionCheckBox_Action();
+  void SunSizeSlider_ValueChanged();
+  void ShowTimeCheckBox_Action();
+  void YearlyTrendsPopupMenu_Change();
+  void SeasonPopupMenu_Change();
+  void ShowRelativeShadowLengthsCheckBox_Action();
+  void TimeScrollBarE_ValueChanged();
+
+  // The 22 arrow steppers share one paint and one press rule each way.
+  void StepperPaint(const StepperSpec& stepper, Graphics& g);
+  bool StepperMouseDown(const StepperSpec& stepper);
+
+  // ---- Diagram paints (diagrams/<diagram>/) -----------------------------
+  void EarthOrbitCanvas_Paint(Canvas& canvas, Graphics& g);
+  void EarthViewCanvas_Paint(Canvas& canvas, Graphics& g);
+  void DailyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
+  void YearlyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
+  void ApplicationsCanvas_Paint(Canvas& canvas, Graphics& g);
+  void ViewDeclinationCirclePopupMenu_Change();
+  void ApplicationsPopupMenu_Change();
+
+  // ---- Teaching content (content/) ------------------------------------
+  void IntroductionCanvas_Paint(Canvas& canvas, Graphics& g);
+  void AboutCanvas_Paint(Canvas& canvas, Graphics& g);
+  void IntroductionPopupMenu_Change();
+  bool QuenmoorCanvas0_MouseDown(std::int64_t x, std::int64_t y);
+  bool QuenmoorCanvasA_MouseDown(std::int64_t x, std::int64_t y);
+  bool QuenmoorCanvasB_MouseDown(std::int64_t x, std::int64_t y);
+  bool QuenmoorCanvasC_MouseDown(std::int64_t x, std::int64_t y);
+  bool QuenmoorCanvasD_MouseDown(std::int64_t x, std::int64_t y);
+  bool QuenmoorCanvasE_MouseDown(std::int64_t x, std::int64_t y);
+  void ChallengePopupMenuA_Change();
+  void ChallengePopupMenuB_Change();
+  void ChallengePopupMenuC_Change();
+  void ChallengePopupMenuD_Change();
+  void ChallengePopupMenuE_Change();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* content_ = nullptr;
+  EdgeLockLayout* layout_ = nullptr;
+  bool opened_ = false;
+};
+
+}  // namespace corvanel

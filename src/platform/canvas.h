@@ -1,0 +1,59 @@
+// A canvas control: it hands its paint and mouse-down events to the window's
+// handlers and can show a backdrop picture. Every paint draws through a
+// Graphics on the canvas's own surface.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+namespace corvanel {
+
+class Graphics;
+
+class Canvas : public QWidget {
+  Q_OBJECT
+ public:
+  using PaintHandler = std::function<void(Canvas&, Graphics&)>;
+  using MouseDownHandler = std::function<bool(Canvas&, std::int64_t x, std::int64_t y)>;
+
+  explicit Canvas(QWidget* parent = nullptr);
+
+  // Several handlers may be added; they run in the order added.
+  void AddPaintHandler(PaintHandler handler);
+  void AddMouseDownHandler(MouseDownHandler handler);
+  bool HasPaintHandler() const { return !paintHandlers_.empty(); }
+  int PaintHandlerCount() const { return static_cast<int>(paintHandlers_.size()); }
+  int MouseDownHandlerCount() const { return static_cast<int>(mouseDownHandlers_.size()); }
+
+  // The backdrop is drawn scaled into the whole canvas before the handlers.
+  void SetBackdrop(const QImage* picture);
+  const QImage* Backdrop() const { return backdrop_; }
+
+  // Ask for the whole canvas to be redrawn with its background erased.
+  // Qt merges several requests into one paint; the count keeps every one.
+  void Refresh();
+  int RedrawRequests() const { return redrawRequests_; }
+  void ResetRedrawRequests() { redrawRequests_ = 0; }
+
+  // Run the paint handlers on any surface, as the canvas would paint itself
+  // at that size (Save Diagram, tests, benchmarks).
+  void PaintOn(Graphics& g);
+
+  // Deliver a mouse press as the platform would (tests drive this too).
+  bool MouseDown(std::int64_t x, std::int64_t y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  std::vector<PaintHandler> paintHandlers_;
+  std::vector<MouseDownHandler> mouseDownHandlers_;
+  const QImage* backdrop_ = nullptr;
+  int redrawRequests_ = 0;
+};
+
+}  // namespace corvanel

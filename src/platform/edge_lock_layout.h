@@ -1,0 +1,59 @@
+// Keeps controls at their designed rectangles as a content area changes
+// size: each locked edge keeps its distance to the same edge of the area.
+// Locked left and right, a control grows with the width; right only, it
+// moves; likewise top and bottom for height and y. Unlocked on both sides
+// of an axis, it keeps its position on that axis (locked left/top by default).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <vector>
+
+namespace corvanel {
+
+enum EdgeLock : unsigned {
+  kLockLeft = 1,
+  kLockTop = 2,
+  kLockRight = 4,
+  kLockBottom = 8,
+};
+
+// The rectangle a control with this design rectangle and these locks takes
+// when its content area of design size `design` has size `now`.
+QRect LockedRect(const QRect& designRect, unsigned locks, QSize design, QSize now);
+
+class EdgeLockLayout : public QObject {
+  Q_OBJECT
+ public:
+  // content: the area whose size drives the layout; design: its design size.
+  EdgeLockLayout(QWidget* content, QSize design);
+
+  // designRect is in the content area's coordinates; the widget may lie on a
+  // page inside it (a tab page), and is placed at its rectangle minus the
+  // page's origin in the content area.
+  void Add(QWidget* widget, const QRect& designRect, unsigned locks);
+
+  // Re-place every control for the content area's current size.
+  void Apply();
+
+  QRect DesignRect(const QWidget* widget) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Item {
+    QPointer<QWidget> widget;
+    QRect designRect;
+    unsigned locks;
+  };
+  QWidget* content_;
+  QSize design_;
+  std::vector<Item> items_;
+};
+
+}  // namespace corvanel

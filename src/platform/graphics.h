@@ -1,0 +1,149 @@
+// The drawing context every paint draws through: on a canvas on screen, on
+// the 800 x 700 picture of "Save Diagram", on a test image, or on nothing at
+// all while it records. It is stateful like the painter it wraps: a fore
+// colour, pen width, text font, size and bold that later calls use.
+//
+// Every call can be recorded (texts with positions and colours, shapes with
+// their coordinates) so that tests check what was drawn without reading
+// glyph pixels. A call with a non-finite coordinate or size is never drawn;
+// under strict checking (switched on by the tests) it throws.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace corvanel {
+
+struct Rgb {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A filled arc: angles in radians, measured from the canvas's +x direction
+// toward +y (clockwise on screen), the arc running the same way from its
+// start angle. Drawn centred on the point given to the drawing context.
+struct ArcShape {
+  double Width = 0.0;
+  double Height = 0.0;
+  double StartAngle = 0.0;
+  double ArcAngle = 0.0;
+  Rgb FillColor;
+};
+
+// A text that can be turned: rotation in radians, negative turning it
+// counter-clockwise on screen (-1.57 reads from bottom to top). The text is
+// centred horizontally on the point, its baseline through it, and turns
+// about the point.
+struct TextShape {
+  std::string Text;
+  std::string TextFont = "Helvetica";
+  double TextSize = 12.0;
+  Rgb FillColor;
+  double Rotation = 0.0;
+};
+
+enum class DrawOp {
+  FillRect,
+  DrawRect,
+  DrawLine,
+  DrawOval,
+  FillOval,
+  FillPolygon,
+  DrawText,
+  DrawPicture,
+  DrawArcShape,
+  DrawTextShape,
+};
+
+// One recorded call with the state it was drawn in.
+struct DrawCall {
+  DrawOp Op = DrawOp::FillRect;
+  // FillRect/DrawRect/DrawOval/FillOval/DrawPicture: x, y, w, h.
+  // DrawLine: x1, y1, x2, y2. FillPolygon: x1, y1, x2, y2, ...
+  // DrawText: x, y. DrawArcShape: x, y, width, height, start, arc.
+  // DrawTextShape: x, y, rotation.
+  std::vector<double> Coords;
+  std::string Text;  // DrawText and DrawTextShape
+  Rgb Color;         // fore colour, or the shape's fill colour
+  double PenWidth = 1.0;
+  std::string TextFont;
+  double TextSize = 0.0;
+  bool Bold = false;
+};
+
+class Graphics {
+ public:
+  // painter may be null: the context then only records (and checks).
+  // width and height are the size of the surface being drawn on.
+  Graphics(QPainter* painter, int width, int height);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  void SetForeColor(Rgb color);
+  Rgb ForeColor() const { return foreColor_; }
+  void SetPenWidth(double width);
+  double PenWidth() const { return penWidth_; }
+  void SetPenHeight(double height);
+  double PenHeight() const { return penHeight_; }
+  void SetTextFont(const std::string& font);
+  const std::string& TextFont() const { return textFont_; }
+  // Text sizes are pixel sizes.
+  void SetTextSize(double size);
+  double TextSize() const { return textSize_; }
+  void SetBold(bool bold);
+  bool Bold() const { return bold_; }
+
+  void FillRect(double x, double y, double w, double h);
+  void DrawRect(double x, double y, double w, double h);
+  void DrawLine(double x1, double y1, double x2, double y2);
+  // Ovals inscribed in the rectangle with top-left (x, y).
+  void DrawOval(double x, double y, double w, double h);
+  void FillOval(double x, double y, double w, double h);
+  // Integer points as x1, y1, x2, y2, ...; the polygon closes itself.
+  void FillPolygon(const std::vector<std::int64_t>& xy);
+  // The left end of the text's baseline at (x, y); no wrapping.
+  void DrawText(const std::string& text, double x, double y);
+  // Width in pixels of a text in the current font, size and bold.
+  double StringWidth(const std::string& text) const;
+  void DrawPicture(const QImage& picture, double x, double y, double w, double h);
+  void DrawShape(const ArcShape& arc, double x, double y);
+  void DrawShape(const TextShape& text, double x, double y);
+
+  // Recording: every call after StartRecording() is kept.
+  void StartRecording();
+  const std::vector<DrawCall>& Recording() const { return recording_; }
+  std::vector<DrawCall> TakeRecording();
+
+  // Strict checking: a non-finite coordinate or size throws
+  // std::invalid_argument instead of being skipped silently.
+  static void SetStrictChecking(bool strict);
+  static bool StrictChecking();
+
+ private:
+  bool Finite(const std::vector<double>& values, const char* what) const;
+  void Record(DrawOp op, std::vector<double> coords, std::string text = {},
+              const Rgb* color = nullptr);
+  void ApplyPen();
+  void ApplyFont();
+
+  QPainter* painter_;
+  int width_;
+  int height_;
+  Rgb foreColor_;
+  double penWidth_ = 1.0;
+  double penHeight_ = 1.0;
+  std::string textFont_ = "Helvetica";
+  double textSize_ = 12.0;
+  bool bold_ = false;
+  bool recording_on_ = false;
+  std::vector<DrawCall> recording_;
+};
+
+}  // namespace corvanel

@@ -1,0 +1,39 @@
+// The few places where the program hands something to the system: a modal
+// message box, the picture save dialog and opening a document with the
+// system's default application. Each is one function the program calls;
+// tests replace the implementation to see what was asked and answer it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace corvanel {
+
+// Shows a modal message box with a fixed text.
+void ShowMessage(QWidget* parent, const QString& text);
+
+// Asks for a file name to export a picture to. filters are the dialog's
+// file-type filters (one per format); returns the chosen path, with the
+// chosen format's suffix added when missing, or an empty string when the
+// user cancelled.
+QString AskSavePicturePath(QWidget* parent, const QStringList& filters);
+
+// Opens a file with the system's default application for its type.
+// Returns false when the system could not open it.
+bool OpenDocument(const QString& path);
+
+struct SystemServices {
+  std::function<void(QWidget*, const QString&)> showMessage;
+  std::function<QString(QWidget*, const QStringList&)> askSavePicturePath;
+  std::function<bool(const QString&)> openDocument;
+};
+
+// Replaces the services (tests); returns the previous ones. A missing
+// function keeps the real service.
+SystemServices ReplaceSystemServices(SystemServices services);
+
+}  // namespace corvanel
