@@ -156,6 +156,10 @@ class CorvanelWindow : public QMainWindow {
   QWidget* content_ = nullptr;
   EdgeLockLayout* layout_ = nullptr;
   bool opened_ = false;
+
+  // -- shell (app/) private members --
+
+  // -- controls (app/ control creation, controls/) private members --
 };
 
 }  // namespace corvanel
