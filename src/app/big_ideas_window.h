@@ -1,0 +1,45 @@
+// The second window: one large styled text area with a tab's Big Ideas and,
+// when a challenge is chosen, its answer, and a "Close" button. It exists at
+// most once at a time; closing it by its title bar ends it, and the next
+// use makes a new one.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTextEdit;
+
+namespace corvanel {
+
+class EdgeLockLayout;
+
+class BigIdeasWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // The open Big Ideas window, created (hidden) when there is none.
+  static BigIdeasWindow* BigIdeasWindowInstance();
+  // The open one, or null; never creates one.
+  static BigIdeasWindow* ExistingInstance();
+
+  QPushButton* BigIdeasClosePushButton() const { return closeButton_; }
+  QTextEdit* BigIdeasTextArea() const { return textArea_; }
+
+  void BigIdeasClosePushButton_Action();
+  void Event_Close();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  BigIdeasWindow();
+  ~BigIdeasWindow() override;
+  void Layout();
+  void CreateControls();
+
+  QWidget* content_ = nullptr;
+  EdgeLockLayout* layout_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  QTextEdit* textArea_ = nullptr;
+};
+
+}  // namespace corvanel
