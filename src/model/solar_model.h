@@ -106,8 +106,7 @@ class SolarModelState {
   double CalculateHoursOfDaylight(double latitude, double declination) const;
   double CalculateLocalNoonSunAngle(double latitude, double declination) const;
   double CalculatePeakSolarEnergy(double latitude, double declination) const;
-  double CalculateTotalDailySolarEnergy(double latitude, double declination,
-                                        double distance) const;
+  double CalculateTotalDailySolarEnergy(double latitude, double declination, double distance) const;
   double CalculateSunAltitude(double latitude, double declination, double hour) const;
 };
 
