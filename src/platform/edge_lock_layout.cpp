@@ -1,1 +1,107 @@
-// (being written)
+#include "platform/edge_lock_layout.h"
+
+#include <QEvent>
+
+#include <algorithm>
+
+namespace corvanel {
+
+namespace {
+
+// One axis: start position and length for a growth of delta.
+void LockAxis(bool lockStart, bool lockEnd, int delta, int& pos, int& length) {
+  if (lockEnd) {
+    if (lockStart) {
+      length += delta;
+    } else {
+      pos += delta;
+    }
+  }
+  // Unlocked on both ends it stays where it is, as if locked at the start.
+  length = std::max(length, 0);
+}
+
+}  // namespace
+
+QRect LockedRect(const QRect& designRect, unsigned locks, QSize design, QSize now) {
+  int x = designRect.x();
+  int y = designRect.y();
+  int w = designRect.width();
+  int h = designRect.height();
+  LockAxis((locks & kLockLeft) != 0, (locks & kLockRight) != 0, now.width() - design.width(), x, w);
+  LockAxis((locks & kLockTop) != 0, (locks & kLockBottom) != 0, now.height() - design.height(), y,
+           h);
+  return QRect(x, y, w, h);
+}
+
+EdgeLockLayout::EdgeLockLayout(QWidget* content, QSize design)
+    : QObject(content), content_(content), design_(design) {
+  content_->installEventFilter(this);
+}
+
+void EdgeLockLayout::Add(QWidget* widget, const QRect& designRect, unsigned locks) {
+  if (widget == nullptr || widget == content_) return;
+  // Watch the pages between the control and the content area for moves.
+  for (QWidget* w = widget->parentWidget(); w != nullptr && w != content_; w = w->parentWidget()) {
+    w->installEventFilter(this);  // installing twice keeps one filter
+  }
+  auto found = std::find_if(items_.begin(), items_.end(),
+                            [widget](const Item& item) { return item.widget == widget; });
+  if (found != items_.end()) {
+    found->designRect = designRect;
+    found->locks = locks;
+  } else {
+    items_.push_back(Item{widget, designRect, locks});
+  }
+  Apply();
+}
+
+void EdgeLockLayout::Apply() {
+  // Placing a tab panel lays out its pages, which may ask for another pass
+  // from inside this one.
+  if (applying_) {
+    applyAgain_ = true;
+    return;
+  }
+  applying_ = true;
+  for (int pass = 0; pass < 4; ++pass) {
+    applyAgain_ = false;
+    PlaceAll();
+    if (!applyAgain_) break;
+  }
+  applying_ = false;
+}
+
+void EdgeLockLayout::PlaceAll() {
+  const QSize now = content_->size();
+  // Widgets deleted since they were added drop out.
+  std::erase_if(items_, [](const Item& item) { return item.widget.isNull(); });
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    QWidget* widget = items_[i].widget;
+    if (widget == nullptr) continue;
+    QRect rect = LockedRect(items_[i].designRect, items_[i].locks, design_, now);
+    QWidget* parent = widget->parentWidget();
+    if (parent != nullptr && parent != content_ && content_->isAncestorOf(parent)) {
+      rect.translate(-parent->mapTo(content_, QPoint()));
+    }
+    widget->setGeometry(rect);
+  }
+}
+
+QRect EdgeLockLayout::DesignRect(const QWidget* widget) const {
+  for (const Item& item : items_) {
+    if (item.widget == widget) return item.designRect;
+  }
+  return QRect();
+}
+
+bool EdgeLockLayout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == content_) {
+    if (event->type() == QEvent::Resize) Apply();
+  } else if (event->type() == QEvent::Move) {
+    Apply();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace corvanel

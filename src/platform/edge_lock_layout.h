@@ -51,9 +51,15 @@ class EdgeLockLayout : public QObject {
     QRect designRect;
     unsigned locks;
   };
+  void PlaceAll();
+
   QWidget* content_;
   QSize design_;
   std::vector<Item> items_;
+  // A tab page gets its final origin only when its tab panel is laid out,
+  // which moves the page or its stack: such moves re-place the controls.
+  bool applying_ = false;
+  bool applyAgain_ = false;
 };
 
 }  // namespace corvanel

@@ -1,1 +1,304 @@
-// (being written)
+#include "platform/graphics.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+namespace corvanel {
+
+namespace {
+
+bool g_strictChecking = false;
+
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// QFont wants a whole pixel size of at least one.
+int PixelSize(double size) {
+  const double rounded = std::round(size);
+  if (!(rounded >= 1.0)) return 1;
+  if (rounded > 4096.0) return 4096;
+  return static_cast<int>(rounded);
+}
+
+QFont MakeFont(const std::string& family, double size, bool bold) {
+  QFont font(QString::fromStdString(family));
+  font.setPixelSize(PixelSize(size));
+  font.setBold(bold);
+  return font;
+}
+
+bool AllFinite(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Graphics::Graphics(QPainter* painter, int width, int height)
+    : painter_(painter), width_(width), height_(height) {
+  if (painter_ != nullptr) {
+    // Exact colours inside shapes: no blending at the edges.
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+  }
+}
+
+void Graphics::SetStrictChecking(bool strict) { g_strictChecking = strict; }
+
+bool Graphics::StrictChecking() { return g_strictChecking; }
+
+bool Graphics::Finite(const std::vector<double>& values, const char* what) const {
+  for (double v : values) {
+    if (!std::isfinite(v)) return Check(false, what);
+  }
+  return true;
+}
+
+bool Graphics::Check(bool finite, const char* what) const {
+  if (finite) return true;
+  if (g_strictChecking) {
+    throw std::invalid_argument(std::string("Graphics::") + what + ": non-finite argument");
+  }
+  return false;
+}
+
+void Graphics::Record(DrawOp op, std::vector<double> coords, std::string text, const Rgb* color) {
+  DrawCall call;
+  call.Op = op;
+  call.Coords = std::move(coords);
+  call.Text = std::move(text);
+  call.Color = color != nullptr ? *color : foreColor_;
+  call.PenWidth = penWidth_;
+  call.TextFont = textFont_;
+  call.TextSize = textSize_;
+  call.Bold = bold_;
+  recording_.push_back(std::move(call));
+}
+
+void Graphics::StartRecording() { recording_on_ = true; }
+
+std::vector<DrawCall> Graphics::TakeRecording() {
+  std::vector<DrawCall> taken = std::move(recording_);
+  recording_.clear();
+  return taken;
+}
+
+// ---- state -----------------------------------------------------------------
+
+void Graphics::SetForeColor(Rgb color) {
+  if (color == foreColor_) return;
+  foreColor_ = color;
+  penDirty_ = true;
+  brushDirty_ = true;
+}
+
+void Graphics::SetPenWidth(double width) {
+  if (!Check(std::isfinite(width), "SetPenWidth")) return;
+  if (width == penWidth_) return;
+  penWidth_ = width;
+  penDirty_ = true;
+}
+
+void Graphics::SetPenHeight(double height) {
+  if (!Check(std::isfinite(height), "SetPenHeight")) return;
+  penHeight_ = height;
+}
+
+void Graphics::SetTextFont(const std::string& font) {
+  if (font == textFont_) return;
+  textFont_ = font;
+  fontDirty_ = true;
+}
+
+void Graphics::SetTextSize(double size) {
+  if (!Check(std::isfinite(size), "SetTextSize")) return;
+  if (size == textSize_) return;
+  textSize_ = size;
+  fontDirty_ = true;
+}
+
+void Graphics::SetBold(bool bold) {
+  if (bold == bold_) return;
+  bold_ = bold;
+  fontDirty_ = true;
+}
+
+void Graphics::ApplyPen() {
+  if (penDirty_) {
+    pen_ = QPen(ToQColor(foreColor_));
+    // A width-1 pen is drawn on the raster engine's one-pixel path; wider
+    // pens are stroked outlines.
+    pen_.setWidthF(penWidth_ > 0.0 ? penWidth_ : 1.0);
+    pen_.setCapStyle(Qt::SquareCap);
+    pen_.setJoinStyle(Qt::MiterJoin);
+    penDirty_ = false;
+  }
+  painter_->setPen(pen_);
+  painter_->setBrush(Qt::NoBrush);
+}
+
+void Graphics::ApplyBrush() {
+  if (brushDirty_) {
+    brush_ = QBrush(ToQColor(foreColor_));
+    brushDirty_ = false;
+  }
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(brush_);
+}
+
+const QFont& Graphics::CurrentFont() const {
+  if (fontDirty_) {
+    font_ = MakeFont(textFont_, textSize_, bold_);
+    fontDirty_ = false;
+  }
+  return font_;
+}
+
+void Graphics::ApplyFont() { painter_->setFont(CurrentFont()); }
+
+// ---- drawing ---------------------------------------------------------------
+
+void Graphics::FillRect(double x, double y, double w, double h) {
+  if (!Check(AllFinite({x, y, w, h}), "FillRect")) return;
+  if (recording_on_) Record(DrawOp::FillRect, {x, y, w, h});
+  if (painter_ == nullptr || w <= 0.0 || h <= 0.0) return;
+  painter_->fillRect(QRectF(x, y, w, h), ToQColor(foreColor_));
+}
+
+// The outline of a w x h rectangle covers exactly w x h pixels: the stroke
+// lies inside the rectangle.
+static QRectF StrokeRect(double x, double y, double w, double h, double penWidth) {
+  if (penWidth <= 1.0) return QRectF(x, y, w - 1.0, h - 1.0);
+  const double half = penWidth / 2.0;
+  return QRectF(x + half, y + half, w - penWidth, h - penWidth);
+}
+
+void Graphics::DrawRect(double x, double y, double w, double h) {
+  if (!Check(AllFinite({x, y, w, h}), "DrawRect")) return;
+  if (recording_on_) Record(DrawOp::DrawRect, {x, y, w, h});
+  if (painter_ == nullptr || penWidth_ <= 0.0 || w <= 0.0 || h <= 0.0) return;
+  ApplyPen();
+  painter_->drawRect(StrokeRect(x, y, w, h, penWidth_));
+}
+
+void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
+  if (!Check(AllFinite({x1, y1, x2, y2}), "DrawLine")) return;
+  if (recording_on_) Record(DrawOp::DrawLine, {x1, y1, x2, y2});
+  if (painter_ == nullptr || penWidth_ <= 0.0) return;
+  ApplyPen();
+  painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void Graphics::DrawOval(double x, double y, double w, double h) {
+  if (!Check(AllFinite({x, y, w, h}), "DrawOval")) return;
+  if (recording_on_) Record(DrawOp::DrawOval, {x, y, w, h});
+  if (painter_ == nullptr || penWidth_ <= 0.0 || w <= 0.0 || h <= 0.0) return;
+  ApplyPen();
+  painter_->drawEllipse(StrokeRect(x, y, w, h, penWidth_));
+}
+
+void Graphics::FillOval(double x, double y, double w, double h) {
+  if (!Check(AllFinite({x, y, w, h}), "FillOval")) return;
+  if (recording_on_) Record(DrawOp::FillOval, {x, y, w, h});
+  if (painter_ == nullptr || w <= 0.0 || h <= 0.0) return;
+  ApplyBrush();
+  painter_->drawEllipse(QRectF(x, y, w, h));
+}
+
+void Graphics::FillPolygon(const std::vector<std::int64_t>& xy) {
+  const std::size_t count = xy.size() / 2;  // an odd last value is ignored
+  if (recording_on_) {
+    Record(DrawOp::FillPolygon,
+           std::vector<double>(xy.begin(), xy.begin() + static_cast<std::ptrdiff_t>(count * 2)));
+  }
+  if (painter_ == nullptr || count < 3) return;
+  polygon_.resize(static_cast<qsizetype>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    polygon_[static_cast<qsizetype>(i)] =
+        QPointF(static_cast<double>(xy[2 * i]), static_cast<double>(xy[2 * i + 1]));
+  }
+  ApplyBrush();
+  painter_->drawPolygon(polygon_);
+}
+
+void Graphics::DrawText(const std::string& text, double x, double y) {
+  if (!Check(AllFinite({x, y}), "DrawText")) return;
+  if (recording_on_) Record(DrawOp::DrawText, {x, y}, text);
+  if (painter_ == nullptr || text.empty()) return;
+  ApplyPen();
+  ApplyFont();
+  painter_->drawText(QPointF(x, y), QString::fromStdString(text));
+}
+
+double Graphics::StringWidth(const std::string& text) const {
+  if (text.empty()) return 0.0;
+  return QFontMetricsF(CurrentFont()).horizontalAdvance(QString::fromStdString(text));
+}
+
+void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, double h) {
+  if (!Check(AllFinite({x, y, w, h}), "DrawPicture")) return;
+  if (recording_on_) Record(DrawOp::DrawPicture, {x, y, w, h});
+  if (painter_ == nullptr || picture.isNull() || w <= 0.0 || h <= 0.0) return;
+  painter_->drawImage(QRectF(x, y, w, h), picture);
+}
+
+void Graphics::DrawShape(const ArcShape& arc, double x, double y) {
+  if (!Check(AllFinite({x, y, arc.Width, arc.Height, arc.StartAngle, arc.ArcAngle}),
+             "DrawShape(ArcShape)")) {
+    return;
+  }
+  if (recording_on_) {
+    Record(DrawOp::DrawArcShape, {x, y, arc.Width, arc.Height, arc.StartAngle, arc.ArcAngle}, {},
+           &arc.FillColor);
+  }
+  if (painter_ == nullptr || arc.Width <= 0.0 || arc.Height <= 0.0 || arc.ArcAngle == 0.0) return;
+  // Angles run clockwise on screen; Qt's run counter-clockwise.
+  QPainterPath path;
+  path.moveTo(x, y);
+  path.arcTo(QRectF(x - arc.Width / 2.0, y - arc.Height / 2.0, arc.Width, arc.Height),
+             -arc.StartAngle * kDegreesPerRadian, -arc.ArcAngle * kDegreesPerRadian);
+  path.closeSubpath();
+  painter_->fillPath(path, ToQColor(arc.FillColor));
+}
+
+void Graphics::DrawShape(const TextShape& text, double x, double y) {
+  if (!Check(AllFinite({x, y, text.TextSize, text.Rotation}), "DrawShape(TextShape)")) return;
+  if (recording_on_) {
+    DrawCall call;
+    call.Op = DrawOp::DrawTextShape;
+    call.Coords = {x, y, text.Rotation};
+    call.Text = text.Text;
+    call.Color = text.FillColor;
+    call.PenWidth = penWidth_;
+    call.TextFont = text.TextFont;
+    call.TextSize = text.TextSize;
+    call.Bold = false;
+    recording_.push_back(std::move(call));
+  }
+  if (painter_ == nullptr || text.Text.empty()) return;
+  const QFont font = MakeFont(text.TextFont, text.TextSize, false);
+  const QString qtext = QString::fromStdString(text.Text);
+  const double width = QFontMetricsF(font).horizontalAdvance(qtext);
+  // The shape's own font and colour live only inside save/restore, so the
+  // context's state is what it was.
+  painter_->save();
+  painter_->translate(x, y);
+  painter_->rotate(text.Rotation * kDegreesPerRadian);
+  painter_->setFont(font);
+  painter_->setPen(ToQColor(text.FillColor));
+  painter_->drawText(QPointF(-width / 2.0, 0.0), qtext);
+  painter_->restore();
+}
+
+}  // namespace corvanel

@@ -9,8 +9,12 @@
 // under strict checking (switched on by the tests) it throws.
 #pragma once
 
+#include <QBrush>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 
 #include <cstdint>
 #include <string>
@@ -100,6 +104,9 @@ class Graphics {
   void SetBold(bool bold);
   bool Bold() const { return bold_; }
 
+  // A rectangle, oval or picture without a positive width and height draws
+  // nothing, nor does a line or outline at pen width 0 or less;
+  // such calls are still recorded.
   void FillRect(double x, double y, double w, double h);
   void DrawRect(double x, double y, double w, double h);
   void DrawLine(double x1, double y1, double x2, double y2);
@@ -128,10 +135,16 @@ class Graphics {
 
  private:
   bool Finite(const std::vector<double>& values, const char* what) const;
+  // False for a non-finite argument (which throws under strict checking).
+  bool Check(bool finite, const char* what) const;
   void Record(DrawOp op, std::vector<double> coords, std::string text = {},
               const Rgb* color = nullptr);
+  // Pen, brush and font are rebuilt only after the state changed: a diagram
+  // draws thousands of lines per paint.
   void ApplyPen();
+  void ApplyBrush();
   void ApplyFont();
+  const QFont& CurrentFont() const;
 
   QPainter* painter_;
   int width_;
@@ -144,6 +157,13 @@ class Graphics {
   bool bold_ = false;
   bool recording_on_ = false;
   std::vector<DrawCall> recording_;
+  QPen pen_;
+  QBrush brush_;
+  mutable QFont font_;
+  bool penDirty_ = true;
+  bool brushDirty_ = true;
+  mutable bool fontDirty_ = true;
+  QPolygonF polygon_;  // reused by FillPolygon
 };
 
 }  // namespace corvanel

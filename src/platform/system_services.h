@@ -22,6 +22,10 @@ void ShowMessage(QWidget* parent, const QString& text);
 // user cancelled.
 QString AskSavePicturePath(QWidget* parent, const QStringList& filters);
 
+// The path with the first suffix the filter names ("*.png") added when the
+// path has none; empty stays empty.
+QString WithFilterSuffix(const QString& path, const QString& filter);
+
 // Opens a file with the system's default application for its type.
 // Returns false when the system could not open it.
 bool OpenDocument(const QString& path);

@@ -1,0 +1,114 @@
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/qt_printers.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
+
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace corvanel {
+namespace {
+
+void Press(Canvas& canvas, QEvent::Type type, QPointF pos) {
+  QMouseEvent event(type, pos, canvas.mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&canvas, &event);
+}
+
+TEST(CanvasTest, PaintOnDrawsTheBackdropThenRunsHandlersInOrder) {
+  Canvas canvas;
+  canvas.resize(300, 200);
+  QImage backdrop(10, 10, QImage::Format_RGB32);
+  backdrop.fill(Qt::blue);
+  canvas.SetBackdrop(&backdrop);
+  std::vector<std::string> order;
+  canvas.AddPaintHandler([&](Canvas& c, Graphics& g) {
+    EXPECT_EQ(&c, &canvas);
+    order.push_back("first");
+    g.FillRect(0, 0, g.Width(), g.Height());
+  });
+  canvas.AddPaintHandler([&](Canvas&, Graphics& g) {
+    order.push_back("second");
+    g.DrawText("hi", 3, 4);
+  });
+  EXPECT_EQ(canvas.PaintHandlerCount(), 2);
+
+  // Another surface: its own size, not the canvas's.
+  Graphics g(nullptr, 800, 700);
+  g.StartRecording();
+  canvas.PaintOn(g);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+  ASSERT_EQ(g.Recording().size(), 3u);
+  EXPECT_EQ(g.Recording()[0].Op, DrawOp::DrawPicture);
+  EXPECT_EQ(g.Recording()[0].Coords, (std::vector<double>{0, 0, 800, 700}));
+  EXPECT_EQ(g.Recording()[1].Coords, (std::vector<double>{0, 0, 800, 700}));
+  EXPECT_EQ(g.Recording()[2].Text, "hi");
+}
+
+TEST(CanvasTest, PaintsThroughItsHandlersOverThePageBeneath) {
+  QWidget page;
+  page.resize(100, 100);
+  QPalette palette = page.palette();
+  palette.setColor(QPalette::Window, QColor(10, 200, 30));
+  page.setPalette(palette);
+  page.setAutoFillBackground(true);
+  Canvas canvas(&page);
+  canvas.setGeometry(20, 20, 60, 60);
+  canvas.AddPaintHandler([](Canvas&, Graphics& g) {
+    EXPECT_EQ(g.Width(), 60);
+    EXPECT_EQ(g.Height(), 60);
+    g.SetForeColor({255, 0, 0});
+    g.FillRect(0, 0, 30, 30);
+  });
+  const QImage image = page.grab().toImage();
+  EXPECT_EQ(image.pixel(25, 25), qRgb(255, 0, 0));
+  // The rest of the canvas shows the page's colour.
+  EXPECT_EQ(image.pixel(70, 70), qRgb(10, 200, 30));
+  EXPECT_EQ(image.pixel(5, 5), qRgb(10, 200, 30));
+}
+
+TEST(CanvasTest, RefreshCountsEveryRequest) {
+  Canvas canvas;
+  canvas.Refresh();
+  canvas.Refresh();
+  canvas.Refresh();
+  EXPECT_EQ(canvas.RedrawRequests(), 3);
+  canvas.ResetRedrawRequests();
+  EXPECT_EQ(canvas.RedrawRequests(), 0);
+}
+
+TEST(CanvasTest, MousePressesReachTheHandlerWithTheirPosition) {
+  Canvas canvas;
+  canvas.resize(150, 55);
+  std::vector<std::pair<std::int64_t, std::int64_t>> presses;
+  canvas.AddMouseDownHandler([&](Canvas& c, std::int64_t x, std::int64_t y) {
+    EXPECT_EQ(&c, &canvas);
+    presses.emplace_back(x, y);
+    return false;
+  });
+  EXPECT_FALSE(canvas.MouseDown(7, 9));
+  Press(canvas, QEvent::MouseButtonPress, QPointF(12.7, 30.2));
+  // A double click is a second press.
+  Press(canvas, QEvent::MouseButtonDblClick, QPointF(12.7, 30.2));
+  EXPECT_EQ(presses,
+            (std::vector<std::pair<std::int64_t, std::int64_t>>{{7, 9}, {12, 30}, {12, 30}}));
+}
+
+TEST(CanvasTest, TakesNoKeyboardFocus) {
+  Canvas canvas;
+  EXPECT_EQ(canvas.focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(canvas.HasPaintHandler());
+  EXPECT_EQ(canvas.MouseDownHandlerCount(), 0);
+}
+
+}  // namespace
+}  // namespace corvanel

@@ -1,0 +1,361 @@
+#include "platform/graphics.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/qt_printers.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <stdexcept>
+
+namespace corvanel {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const QRgb kWhite = qRgb(255, 255, 255);
+const Rgb kRed{255, 0, 0};
+
+// A white image with a painter and a drawing context on it.
+class Surface {
+ public:
+  Surface(int w, int h) : image_(w, h, QImage::Format_RGB32) {
+    image_.fill(kWhite);
+    painter_.emplace(&image_);
+    g_.emplace(&*painter_, w, h);
+  }
+  Graphics& g() { return *g_; }
+  QPainter& painter() { return *painter_; }
+  // Ends painting and returns the image.
+  const QImage& Done() {
+    g_.reset();
+    painter_.reset();
+    return image_;
+  }
+
+ private:
+  QImage image_;
+  std::optional<QPainter> painter_;
+  std::optional<Graphics> g_;
+};
+
+QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y); }
+
+// The bounding box of every pixel that is not white, within `area`.
+QRect Ink(const QImage& image, QRect area = QRect()) {
+  if (area.isNull()) area = image.rect();
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (At(image, x, y) != kWhite) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+// Switches strict checking for one test and restores it afterwards.
+class StrictScope {
+ public:
+  explicit StrictScope(bool strict) : saved_(Graphics::StrictChecking()) {
+    Graphics::SetStrictChecking(strict);
+  }
+  ~StrictScope() { Graphics::SetStrictChecking(saved_); }
+
+ private:
+  bool saved_;
+};
+
+struct ArcCase {
+  const char* name;
+  double start;
+  double arc;
+  int filledQuadrant;  // 0 lower right, 1 lower left, 2 upper left, 3 upper right (on screen)
+};
+
+class ArcShapeTest : public testing::TestWithParam<ArcCase> {};
+
+TEST_P(ArcShapeTest, FillsOnlyItsQuadrantClockwiseFromPlusX) {
+  const ArcCase& c = GetParam();
+  Surface s(100, 100);
+  s.g().SetForeColor({0, 0, 255});
+  s.g().DrawShape(ArcShape{80, 80, c.start, c.arc, kRed}, 50, 50);
+  const QImage& image = s.Done();
+  // Sample points well inside each quadrant of the circle of radius 40.
+  const QPoint samples[4] = {{70, 70}, {30, 70}, {30, 30}, {70, 30}};
+  for (int q = 0; q < 4; ++q) {
+    const QRgb expected = q == c.filledQuadrant ? qRgb(255, 0, 0) : kWhite;
+    EXPECT_EQ(At(image, samples[q].x(), samples[q].y()), expected) << c.name << " quadrant " << q;
+  }
+  // Outside the ellipse nothing is drawn.
+  EXPECT_EQ(At(image, 95, 95), kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quadrants, ArcShapeTest,
+                         testing::Values(ArcCase{"start0", 0, kPi / 2, 0},
+                                         ArcCase{"startHalfPi", kPi / 2, kPi / 2, 1},
+                                         ArcCase{"startPi", kPi, kPi / 2, 2},
+                                         ArcCase{"negativeArc", 0, -kPi / 2, 3},
+                                         ArcCase{"negativeStart", -kPi / 2, kPi / 2, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GraphicsTest, ArcShapeIsRecordedWithItsFillColour) {
+  Graphics g(nullptr, 100, 100);
+  g.SetForeColor({1, 2, 3});
+  g.StartRecording();
+  g.DrawShape(ArcShape{80, 60, 0.5, 1.0, kRed}, 50, 40);
+  ASSERT_EQ(g.Recording().size(), 1u);
+  const DrawCall& call = g.Recording()[0];
+  EXPECT_EQ(call.Op, DrawOp::DrawArcShape);
+  EXPECT_EQ(call.Coords, (std::vector<double>{50, 40, 80, 60, 0.5, 1.0}));
+  EXPECT_EQ(call.Color, kRed);
+  EXPECT_EQ(g.ForeColor(), (Rgb{1, 2, 3}));
+}
+
+TEST(GraphicsTest, FillPolygonFromIntegerPointsIgnoresAnOddLastValue) {
+  Surface s(60, 60);
+  s.g().SetForeColor({0, 128, 0});
+  s.g().StartRecording();
+  s.g().FillPolygon({10, 10, 40, 10, 40, 40, 10, 40, 55});
+  ASSERT_EQ(s.g().Recording().size(), 1u);
+  EXPECT_EQ(s.g().Recording()[0].Coords, (std::vector<double>{10, 10, 40, 10, 40, 40, 10, 40}));
+  const QImage& image = s.Done();
+  EXPECT_EQ(At(image, 12, 12), qRgb(0, 128, 0));
+  EXPECT_EQ(At(image, 37, 37), qRgb(0, 128, 0));
+  EXPECT_EQ(At(image, 45, 25), kWhite);
+  EXPECT_EQ(At(image, 25, 45), kWhite);
+  EXPECT_EQ(At(image, 55, 55), kWhite);
+}
+
+TEST(GraphicsTest, FillPolygonWithFewerThanThreePointsDrawsNothing) {
+  Surface s(20, 20);
+  s.g().SetForeColor({0, 0, 0});
+  s.g().FillPolygon({});
+  s.g().FillPolygon({1, 1, 15, 15});
+  s.g().FillPolygon({1});
+  EXPECT_TRUE(Ink(s.Done()).isNull());
+}
+
+TEST(GraphicsTest, RectanglesAndOvalsStayInsideTheirRectangle) {
+  Surface s(80, 80);
+  s.g().SetForeColor({0, 0, 0});
+  s.g().DrawRect(10, 10, 20, 10);
+  s.g().FillOval(40, 40, 30, 20);
+  const QImage& image = s.Done();
+  // A 20 x 10 outline covers exactly 20 x 10 pixels.
+  EXPECT_EQ(At(image, 10, 10), qRgb(0, 0, 0));
+  EXPECT_EQ(At(image, 29, 19), qRgb(0, 0, 0));
+  EXPECT_EQ(At(image, 30, 15), kWhite);
+  EXPECT_EQ(At(image, 20, 20), kWhite);
+  EXPECT_EQ(At(image, 20, 15), kWhite);  // not filled
+  // The oval is inscribed: its centre is filled, the rectangle's corners not.
+  EXPECT_EQ(At(image, 55, 50), qRgb(0, 0, 0));
+  EXPECT_EQ(At(image, 41, 41), kWhite);
+  EXPECT_EQ(At(image, 68, 58), kWhite);
+  const QRect oval = Ink(image, QRect(35, 35, 45, 45));
+  EXPECT_GE(oval.left(), 40);
+  EXPECT_LE(oval.right(), 69);
+  EXPECT_GE(oval.top(), 40);
+  EXPECT_LE(oval.bottom(), 59);
+}
+
+TEST(GraphicsTest, WidePenLineIsDrawnAndZeroWidthPenDrawsNothing) {
+  Surface s(40, 40);
+  s.g().SetForeColor({0, 0, 255});
+  s.g().SetPenWidth(0);
+  s.g().DrawLine(5, 5, 35, 5);
+  s.g().DrawRect(5, 10, 10, 10);
+  s.g().DrawOval(20, 10, 10, 10);
+  s.g().SetPenWidth(4);
+  s.g().DrawLine(5, 30, 35, 30);
+  const QImage& image = s.Done();
+  EXPECT_EQ(Ink(image, QRect(0, 0, 40, 25)), QRect());
+  for (int y = 29; y <= 31; ++y) EXPECT_EQ(At(image, 20, y), qRgb(0, 0, 255)) << y;
+  EXPECT_EQ(At(image, 20, 35), kWhite);
+}
+
+TEST(GraphicsTest, StateReadsBackAndIsRecordedWithEachCall) {
+  Graphics g(nullptr, 200, 100);
+  EXPECT_EQ(g.Width(), 200);
+  EXPECT_EQ(g.Height(), 100);
+  g.SetForeColor({10, 20, 30});
+  g.SetPenWidth(3);
+  g.SetPenHeight(2);
+  g.SetTextFont("Courier");
+  g.SetTextSize(18);
+  g.SetBold(true);
+  EXPECT_EQ(g.ForeColor(), (Rgb{10, 20, 30}));
+  EXPECT_EQ(g.PenWidth(), 3);
+  EXPECT_EQ(g.PenHeight(), 2);
+  EXPECT_EQ(g.TextFont(), "Courier");
+  EXPECT_EQ(g.TextSize(), 18);
+  EXPECT_TRUE(g.Bold());
+
+  g.StartRecording();
+  g.DrawLine(1.5, 2.5, 30.25, 40);
+  g.SetForeColor({0, 255, 0});
+  g.DrawOval(5, 6, 7, 8);
+  g.DrawText("Dec = ", 12, 34);
+  const std::vector<DrawCall> calls = g.TakeRecording();
+  EXPECT_TRUE(g.Recording().empty());
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].Op, DrawOp::DrawLine);
+  EXPECT_EQ(calls[0].Coords, (std::vector<double>{1.5, 2.5, 30.25, 40}));
+  EXPECT_EQ(calls[0].Color, (Rgb{10, 20, 30}));
+  EXPECT_EQ(calls[0].PenWidth, 3);
+  EXPECT_EQ(calls[1].Op, DrawOp::DrawOval);
+  EXPECT_EQ(calls[1].Coords, (std::vector<double>{5, 6, 7, 8}));
+  EXPECT_EQ(calls[1].Color, (Rgb{0, 255, 0}));
+  EXPECT_EQ(calls[2].Op, DrawOp::DrawText);
+  EXPECT_EQ(calls[2].Text, "Dec = ");
+  EXPECT_EQ(calls[2].Coords, (std::vector<double>{12, 34}));
+  EXPECT_EQ(calls[2].TextFont, "Courier");
+  EXPECT_EQ(calls[2].TextSize, 18);
+  EXPECT_TRUE(calls[2].Bold);
+}
+
+TEST(GraphicsTest, NothingIsRecordedBeforeStartRecording) {
+  Graphics g(nullptr, 10, 10);
+  g.FillRect(0, 0, 5, 5);
+  EXPECT_TRUE(g.Recording().empty());
+  g.StartRecording();
+  g.FillRect(0, 0, 5, 5);
+  EXPECT_EQ(g.Recording().size(), 1u);
+}
+
+TEST(GraphicsTest, TextHasTheLeftEndOfItsBaselineAtThePoint) {
+  Surface s(200, 80);
+  s.g().SetForeColor({0, 0, 0});
+  s.g().SetTextFont("Helvetica");
+  s.g().SetTextSize(30);
+  s.g().StartRecording();
+  // Capitals without descenders: all ink stands on the baseline.
+  s.g().DrawText("HEH", 40, 50);
+  ASSERT_EQ(s.g().Recording().size(), 1u);
+  EXPECT_EQ(s.g().Recording()[0].Coords, (std::vector<double>{40, 50}));
+  const double width = s.g().StringWidth("HEH");
+  const QRect ink = Ink(s.Done());
+  ASSERT_FALSE(ink.isNull());
+  EXPECT_NEAR(ink.bottom(), 49, 1);
+  EXPECT_NEAR(ink.left(), 40, 4);
+  EXPECT_NEAR(ink.right(), 40 + width, 5);
+  EXPECT_NEAR(ink.height(), 30 * 0.72, 4);  // cap height of a 30 px font
+}
+
+TEST(GraphicsTest, StringWidthNeedsNoPainterAndFollowsSizeAndBold) {
+  Graphics g(nullptr, 10, 10);
+  EXPECT_EQ(g.StringWidth(""), 0);
+  g.SetTextSize(12);
+  const double small = g.StringWidth("Jan 21");
+  g.SetTextSize(24);
+  const double large = g.StringWidth("Jan 21");
+  g.SetBold(true);
+  const double bold = g.StringWidth("Jan 21");
+  EXPECT_GT(small, 0);
+  EXPECT_NEAR(large, 2 * small, 2);
+  EXPECT_GT(bold, large);
+}
+
+TEST(GraphicsTest, TextShapeLeavesTheContextStateUnchanged) {
+  Surface s(100, 100);
+  Graphics& g = s.g();
+  g.SetForeColor({1, 2, 3});
+  g.SetTextFont("Helvetica");
+  g.SetTextSize(14);
+  g.SetBold(true);
+  const QFont painterFontBefore = s.painter().font();
+  g.StartRecording();
+  g.DrawShape(TextShape{"Sun", "Courier", 22, kRed, -1.57}, 50, 50);
+  EXPECT_EQ(s.painter().font(), painterFontBefore);
+  EXPECT_TRUE(s.painter().transform().isIdentity());
+  g.DrawText("after", 5, 90);
+  EXPECT_EQ(g.ForeColor(), (Rgb{1, 2, 3}));
+  EXPECT_EQ(g.TextFont(), "Helvetica");
+  EXPECT_EQ(g.TextSize(), 14);
+  EXPECT_TRUE(g.Bold());
+  ASSERT_EQ(g.Recording().size(), 2u);
+  const DrawCall& shape = g.Recording()[0];
+  EXPECT_EQ(shape.Op, DrawOp::DrawTextShape);
+  EXPECT_EQ(shape.Coords, (std::vector<double>{50, 50, -1.57}));
+  EXPECT_EQ(shape.Text, "Sun");
+  EXPECT_EQ(shape.Color, kRed);
+  EXPECT_EQ(shape.TextFont, "Courier");
+  EXPECT_EQ(shape.TextSize, 22);
+  const DrawCall& after = g.Recording()[1];
+  EXPECT_EQ(after.Color, (Rgb{1, 2, 3}));
+  EXPECT_EQ(after.TextFont, "Helvetica");
+  EXPECT_EQ(after.TextSize, 14);
+}
+
+TEST(GraphicsTest, TextShapeTurnedBackwardsReadsBottomToTopCentredOnThePoint) {
+  Surface s(120, 200);
+  const double width = [] {
+    Graphics g(nullptr, 1, 1);
+    g.SetTextSize(20);
+    return g.StringWidth("HORIZON");
+  }();
+  s.g().DrawShape(TextShape{"HORIZON", "Helvetica", 20, {0, 0, 0}, -kPi / 2}, 60, 100);
+  const QRect ink = Ink(s.Done());
+  ASSERT_FALSE(ink.isNull());
+  // Turned a quarter counter-clockwise, the text runs up the screen, its
+  // ink left of the baseline through x = 60, and centred on y = 100.
+  EXPECT_GT(ink.height(), ink.width());
+  EXPECT_LE(ink.right(), 60);
+  EXPECT_GE(ink.left(), 60 - 20);
+  EXPECT_NEAR(ink.center().y(), 100, 3);
+  EXPECT_NEAR(ink.height(), width, 5);
+}
+
+TEST(GraphicsTest, NonFiniteArgumentsThrowUnderStrictChecking) {
+  StrictScope strict(true);
+  Graphics g(nullptr, 10, 10);
+  g.StartRecording();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_THROW(g.DrawLine(0, nan, 1, 1), std::invalid_argument);
+  EXPECT_THROW(g.FillRect(0, 0, inf, 1), std::invalid_argument);
+  EXPECT_THROW(g.DrawText("x", nan, 0), std::invalid_argument);
+  EXPECT_THROW(g.DrawShape(ArcShape{10, 10, 0, nan, kRed}, 0, 0), std::invalid_argument);
+  EXPECT_THROW(g.DrawShape(TextShape{"t", "Helvetica", 12, kRed, inf}, 0, 0),
+               std::invalid_argument);
+  EXPECT_THROW(g.SetPenWidth(nan), std::invalid_argument);
+  try {
+    g.FillOval(nan, 0, 1, 1);
+    FAIL() << "no exception";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("FillOval"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(g.Recording().empty());
+}
+
+TEST(GraphicsTest, NonFiniteCallsAreSkippedWithoutStrictChecking) {
+  StrictScope lenient(false);
+  Surface s(40, 40);
+  s.g().SetForeColor({0, 0, 0});
+  s.g().StartRecording();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_NO_THROW(s.g().FillRect(nan, 0, 30, 30));
+  EXPECT_NO_THROW(s.g().DrawLine(0, 0, 30, nan));
+  EXPECT_NO_THROW(s.g().DrawShape(ArcShape{30, 30, 0, nan, kRed}, 20, 20));
+  EXPECT_NO_THROW(s.g().SetTextSize(nan));
+  EXPECT_EQ(s.g().TextSize(), 12);
+  s.g().FillRect(1, 1, 2, 2);  // the context still works afterwards
+  ASSERT_EQ(s.g().Recording().size(), 1u);
+  EXPECT_EQ(s.g().Recording()[0].Op, DrawOp::FillRect);
+  EXPECT_EQ(Ink(s.Done()), QRect(1, 1, 2, 2));
+}
+
+TEST(GraphicsTest, DrawPictureScalesIntoTheRectangle) {
+  QImage picture(2, 2, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 0, 200));
+  Surface s(50, 50);
+  s.g().DrawPicture(picture, 10, 20, 30, 15);
+  EXPECT_EQ(Ink(s.Done()), QRect(10, 20, 30, 15));
+}
+
+}  // namespace
+}  // namespace corvanel

@@ -1,0 +1,100 @@
+#include "platform/text_area.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/qt_printers.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
+
+namespace corvanel {
+namespace {
+
+struct TextRun {
+  QString text;
+  bool bold;
+  int pixelSize;
+  QString family;
+};
+
+// Every run of equally formatted text in the area.
+std::vector<TextRun> Runs(const QTextEdit& area) {
+  std::vector<TextRun> runs;
+  for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      const QFont font = format.font();
+      runs.push_back({fragment.text(), format.fontWeight() >= QFont::Bold, font.pixelSize(),
+                      font.families().value(0)});
+    }
+  }
+  return runs;
+}
+
+TEST(TextAreaTest, NewTextAfterABoldRangeIsPlainInTheGivenFontAndSize) {
+  QTextEdit area;
+  SetStyledText(&area, "Big Ideas\r\rThe Earth orbits the Sun.", "Helvetica", 20);
+  SetBoldRange(&area, 0, 9);
+  std::vector<TextRun> runs = Runs(area);
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs[0].text, "Big Ideas");
+  EXPECT_TRUE(runs[0].bold);
+  EXPECT_FALSE(runs.back().bold);
+
+  // Put the cursor inside the bold range, as a click would.
+  QTextCursor cursor = area.textCursor();
+  cursor.setPosition(3);
+  area.setTextCursor(cursor);
+  SetStyledText(&area, "Question one\rsecond line", "Helvetica", 16);
+  EXPECT_EQ(area.document()->blockCount(), 2);
+  runs = Runs(area);
+  ASSERT_FALSE(runs.empty());
+  for (const TextRun& run : runs) {
+    EXPECT_FALSE(run.bold) << run.text.toStdString();
+    EXPECT_EQ(run.pixelSize, 16) << run.text.toStdString();
+    EXPECT_EQ(run.family, "Helvetica") << run.text.toStdString();
+  }
+  // Typing at the cursor carries the same plain format.
+  EXPECT_FALSE(area.currentCharFormat().fontWeight() >= QFont::Bold);
+  EXPECT_EQ(area.currentCharFormat().font().pixelSize(), 16);
+}
+
+TEST(TextAreaTest, CarriageReturnsMakeParagraphs) {
+  QTextEdit area;
+  SetStyledText(&area, "A\r\rB", "Helvetica", 16);
+  ASSERT_EQ(area.document()->blockCount(), 3);
+  EXPECT_EQ(area.document()->findBlockByNumber(0).text(), "A");
+  EXPECT_EQ(area.document()->findBlockByNumber(1).text(), "");
+  EXPECT_EQ(area.document()->findBlockByNumber(2).text(), "B");
+}
+
+TEST(TextAreaTest, BoldRangeIsClampedToTheText) {
+  QTextEdit area;
+  SetStyledText(&area, "abc", "Helvetica", 16);
+  SetBoldRange(&area, -5, 2);  // lies wholly before the text
+  SetBoldRange(&area, 2147483000, 2147483000);
+  SetBoldRange(&area, 2, 1000);
+  std::vector<TextRun> runs = Runs(area);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].text, "ab");
+  EXPECT_FALSE(runs[0].bold);
+  EXPECT_EQ(runs[1].text, "c");
+  EXPECT_TRUE(runs[1].bold);
+  SetBoldRange(&area, -5, 6);
+  runs = Runs(area);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "a");
+  EXPECT_TRUE(runs[0].bold);
+  EXPECT_FALSE(runs[1].bold);
+
+  SetStyledText(&area, "", "Helvetica", 16);
+  SetBoldRange(&area, 0, 9);  // nothing to make bold
+  EXPECT_TRUE(area.toPlainText().isEmpty());
+}
+
+}  // namespace
+}  // namespace corvanel
