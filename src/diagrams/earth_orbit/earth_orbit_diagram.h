@@ -1,0 +1,34 @@
+// The Earth's Orbit diagram: the Sun, the orbit and the Earth with its lit
+// half, axis, pole, perpendicular and latitude circles, seen from above, the
+// side or below the orbit, with the day's header, the solstice and equinox
+// labels and the explanatory footer. Sized from the drawing context, so the
+// same code paints the canvas and the saved picture.
+#pragma once
+
+#include <cstdint>
+
+#include "model/solar_model.h"
+#include "platform/graphics.h"
+
+namespace corvanel {
+
+// The rows of the orbit view menu; any other value draws no view.
+inline constexpr std::int64_t kViewFromAbove = 0;
+inline constexpr std::int64_t kViewFromSide = 1;
+inline constexpr std::int64_t kViewFromBelow = 2;
+
+// The tab whose latitude the diagram shows, whichever tab is current.
+inline constexpr std::int64_t kEarthOrbitTab = 1;
+
+struct EarthOrbitInputs {
+  std::int64_t Day = 1;  // 1 to 365
+  std::int64_t View = kViewFromAbove;
+  bool SpecialLatitudes = false;
+  bool Perpendicular = true;
+};
+
+// Draws the whole diagram anew. Writes the model's orbit, declination,
+// date, year and latitude-circle fields through the operations it calls.
+void DrawEarthOrbit(Graphics& g, SolarModelState& model, const EarthOrbitInputs& in);
+
+}  // namespace corvanel
