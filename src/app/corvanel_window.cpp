@@ -1,1 +1,121 @@
-// (being written)
+// The main window's frame: construction, the single instance, the content
+// area with its edge locks, the tab lookups and closing.
+#include "app/corvanel_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QPalette>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <array>
+
+#include "app/main_menu_bar.h"
+#include "app/window_fit.h"
+#include "platform/canvas.h"
+#include "platform/edge_lock_layout.h"
+
+namespace corvanel {
+
+namespace {
+
+QPointer<CorvanelWindow>& OpenWindow() {
+  static QPointer<CorvanelWindow> window;
+  return window;
+}
+
+// The canvas each tab paints with, by tab number; "Overview" has none.
+constexpr std::array<const char*, 7> kTabCanvases = {
+    nullptr,
+    "EarthOrbitCanvas",
+    "EarthViewCanvas",
+    "DailyTrendsCanvas",
+    "YearlyTrendsCanvas",
+    "ApplicationsCanvas",
+    "AboutCanvas",
+};
+
+}  // namespace
+
+CorvanelWindow* CorvanelWindow::CorvanelWindowInstance() {
+  QPointer<CorvanelWindow>& window = OpenWindow();
+  if (window.isNull()) {
+    // Stored before opening so that the Open handler finds the window being
+    // opened, and a second request never makes a second window.
+    window = new CorvanelWindow();
+  }
+  if (!window->opened_) {
+    window->opened_ = true;
+    window->Event_Open();
+  }
+  return window;
+}
+
+CorvanelWindow* CorvanelWindow::ExistingInstance() { return OpenWindow().data(); }
+
+CorvanelWindow::CorvanelWindow(QWidget* parent) : QMainWindow(parent) {
+  Layout();
+  CreateControls();
+  AddMenuHandlers();
+}
+
+CorvanelWindow::~CorvanelWindow() = default;
+
+void CorvanelWindow::Layout() {
+  setMenuBar(MainMenuBar::MainMenuBarInstance());
+  setWindowTitle(QStringLiteral("Quenmoor: Corvanel"));
+
+  QPalette backdrop = palette();
+  backdrop.setColor(QPalette::Window, QColor(255, 255, 240));
+  setPalette(backdrop);
+
+  // The central widget is the content area: the menu bar sits above it
+  // inside the window, and the content keeps its designed size.
+  content_ = new QWidget(this);
+  content_->setObjectName(QStringLiteral("CorvanelWindowContent"));
+  content_->setAutoFillBackground(true);
+  content_->setMinimumSize(kMainContentWidth, kMainContentMinimumHeight);
+  content_->setMaximumSize(32000, 32000);
+  setCentralWidget(content_);
+  layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
+  resize(kMainContentWidth, height());
+  SetContentHeight(*this, kMainContentHeight);
+
+  layout_ = new EdgeLockLayout(content_, QSize(kMainContentWidth, kMainContentHeight));
+}
+
+Canvas* CorvanelWindow::CanvasControl(const QString& name) const { return Control<Canvas>(name); }
+
+std::int64_t CorvanelWindow::CurrentTab() const {
+  return Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))->currentIndex();
+}
+
+void CorvanelWindow::RequestRedraw(const QString& canvasName) {
+  CanvasControl(canvasName)->Refresh();
+}
+
+bool CorvanelWindow::PaintTabOn(std::int64_t tab, Graphics& g) {
+  if (tab < 1 || tab >= static_cast<std::int64_t>(kTabCanvases.size())) {
+    return false;
+  }
+  CanvasControl(QString::fromLatin1(kTabCanvases[static_cast<std::size_t>(tab)]))->PaintOn(g);
+  return true;
+}
+
+void CorvanelWindow::NavigationTabPanel_Change() {
+  // Nothing to do: whatever depends on the tab reads the tab panel when it
+  // runs, and the page coming into view paints when Qt asks it to.
+}
+
+void CorvanelWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Event_Close();
+}
+
+void CorvanelWindow::Event_Close() {
+  // Quit even while the Big Ideas window is still open.
+  QCoreApplication::exit(0);
+}
+
+}  // namespace corvanel

@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +58,9 @@ class CorvanelWindow : public QMainWindow {
     return found;
   }
   Canvas* CanvasControl(const QString& name) const;
+  // The handler names bound to a control's events at creation, in binding
+  // order; empty for a control without bindings.
+  QList<QString> BoundHandlers(const QString& control) const;
   // The tab panel's value: 0 "Overview" ... 6 "About".
   std::int64_t CurrentTab() const;
   // Ask a canvas to redraw (counted per canvas).
@@ -158,8 +163,13 @@ class CorvanelWindow : public QMainWindow {
   bool opened_ = false;
 
   // -- shell (app/) private members --
+  // Menu handlers registered by item name; the menu bar reaches them
+  // through RunMenuHandler only.
+  std::map<QString, std::function<bool()>> menuHandlers_;
 
   // -- controls (app/ control creation, controls/) private members --
+  // The handler names bound at creation, per control, in binding order.
+  std::map<QString, QList<QString>> boundHandlers_;
 };
 
 }  // namespace corvanel

@@ -1,0 +1,89 @@
+// Timings against the smoothness targets: one full paint of each view of
+// each diagram (at most 2 ms median at the design size, an eighth of a
+// 60 Hz frame), the year of declinations, and start-up to the first painted
+// main window (at most 250 ms). Runs offscreen.
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "app/corvanel_window.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "quality/diagram_catalogue.h"
+
+namespace corvanel {
+namespace {
+
+CorvanelWindow& Window() { return *CorvanelWindow::CorvanelWindowInstance(); }
+
+void PaintView(benchmark::State& state, const DiagramUnderTest& d, int view, QSize size) {
+  CorvanelWindow& w = Window();
+  SetParameters(w, d, 172, 270, view, 0b11);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  Canvas* canvas = w.CanvasControl(d.Canvas);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Graphics g(&painter, size.width(), size.height());
+    canvas->PaintOn(g);
+  }
+}
+
+void YearOfDeclinations(benchmark::State& state) {
+  SolarModelState model;
+  for (auto _ : state) {
+    model.CalculateYearOfDeclinations();
+    benchmark::DoNotOptimize(model.yDec(172));
+  }
+}
+BENCHMARK(YearOfDeclinations);
+
+// Creates, opens and shows a main window and waits for its first paint.
+void StartUpToFirstPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    auto* existing = CorvanelWindow::ExistingInstance();
+    state.PauseTiming();
+    delete existing;
+    state.ResumeTiming();
+    CorvanelWindow* w = CorvanelWindow::CorvanelWindowInstance();
+    w->show();
+    QImage first = w->grab().toImage();
+    benchmark::DoNotOptimize(first.bits());
+  }
+}
+BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void RegisterPaints() {
+  for (const DiagramUnderTest& d : DiagramsUnderTest()) {
+    const int rows = d.ViewMenu ? Window().Control<QComboBox>(d.ViewMenu)->count() : 1;
+    for (int view = 0; view < rows; ++view) {
+      for (QSize size : {d.DesignSize, QSize(800, 700)}) {
+        const std::string name = std::string(d.Name) + "/view" + std::to_string(view) + "/" +
+                                 std::to_string(size.width()) + "x" +
+                                 std::to_string(size.height());
+        benchmark::RegisterBenchmark(name.c_str(), [&d, view, size](benchmark::State& s) {
+          PaintView(s, d, view, size);
+        })->Unit(benchmark::kMicrosecond);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace corvanel
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  corvanel::RegisterPaints();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

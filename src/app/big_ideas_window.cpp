@@ -1,0 +1,111 @@
+#include "app/big_ideas_window.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "platform/edge_lock_layout.h"
+
+namespace corvanel {
+
+namespace {
+
+constexpr int kWidth = 1000;
+constexpr int kHeight = 756;
+const QColor kBackColor(240, 240, 160);
+
+QPointer<BigIdeasWindow>& OpenBigIdeas() {
+  static QPointer<BigIdeasWindow> window;
+  return window;
+}
+
+QFont HelveticaPixels(int pixelSize) {
+  QFont font(QStringLiteral("Helvetica"));
+  font.setPixelSize(pixelSize);
+  font.setBold(false);
+  return font;
+}
+
+}  // namespace
+
+BigIdeasWindow* BigIdeasWindow::BigIdeasWindowInstance() {
+  QPointer<BigIdeasWindow>& window = OpenBigIdeas();
+  if (window.isNull()) {
+    window = new BigIdeasWindow();
+  }
+  return window;
+}
+
+BigIdeasWindow* BigIdeasWindow::ExistingInstance() { return OpenBigIdeas().data(); }
+
+BigIdeasWindow::BigIdeasWindow() : QWidget(nullptr, Qt::Window) {
+  // Closing by the title bar ends the window; the next use makes a new one.
+  setAttribute(Qt::WA_DeleteOnClose);
+  Layout();
+  CreateControls();
+}
+
+BigIdeasWindow::~BigIdeasWindow() {
+  if (OpenBigIdeas().data() == this) {
+    OpenBigIdeas().clear();
+  }
+}
+
+void BigIdeasWindow::Layout() {
+  setWindowTitle(QStringLiteral("Big Ideas"));
+  resize(kWidth, kHeight);
+  setMinimumSize(kWidth, 700);
+  setMaximumSize(32000, 32000);
+  QPalette backdrop = palette();
+  backdrop.setColor(QPalette::Window, kBackColor);
+  setPalette(backdrop);
+  setAutoFillBackground(true);
+  // No menu bar of its own: the whole window is the content area.
+  content_ = this;
+  layout_ = new EdgeLockLayout(content_, QSize(kWidth, kHeight));
+}
+
+void BigIdeasWindow::CreateControls() {
+  closeButton_ = new QPushButton(QStringLiteral("Close"), content_);
+  closeButton_->setObjectName(QStringLiteral("BigIdeasClosePushButton"));
+  closeButton_->setDefault(true);
+  closeButton_->setFont(HelveticaPixels(16));
+  layout_->Add(closeButton_, QRect(900, 720, 80, 20), kLockRight | kLockBottom);
+  connect(closeButton_, &QPushButton::clicked, this,
+          &BigIdeasWindow::BigIdeasClosePushButton_Action);
+
+  textArea_ = new QTextEdit(content_);
+  textArea_->setObjectName(QStringLiteral("BigIdeasTextArea"));
+  textArea_->setReadOnly(false);
+  textArea_->setFont(HelveticaPixels(18));
+  QPalette colors = textArea_->palette();
+  colors.setColor(QPalette::Base, kBackColor);
+  colors.setColor(QPalette::Text, QColor(0, 0, 0));
+  textArea_->setPalette(colors);
+  textArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A typed tab moves the focus instead of entering the text.
+  textArea_->setTabChangesFocus(true);
+  layout_->Add(textArea_, QRect(20, 20, 960, 688), kLockLeft | kLockTop | kLockRight | kLockBottom);
+
+  setTabOrder(closeButton_, textArea_);
+}
+
+void BigIdeasWindow::BigIdeasClosePushButton_Action() { BigIdeasWindowInstance()->hide(); }
+
+void BigIdeasWindow::Event_Close() { BigIdeasWindowInstance()->hide(); }
+
+void BigIdeasWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Event_Close();
+  // Ended: forget it now so the next request makes a new window while
+  // this one waits for its deferred deletion.
+  if (OpenBigIdeas().data() == this) {
+    OpenBigIdeas().clear();
+  }
+}
+
+}  // namespace corvanel

@@ -1,0 +1,268 @@
+// Control creation: the 107 controls made from their table rows, one after
+// another, each taking all its design settings before its events are bound,
+// so that no handler runs for a design start value.
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <array>
+#include <stdexcept>
+
+#include "app/control_table.h"
+#include "app/corvanel_window.h"
+#include "app/named_pictures.h"
+#include "controls/steppers.h"
+#include "platform/canvas.h"
+#include "platform/edge_lock_layout.h"
+#include "platform/text_area.h"
+
+namespace corvanel {
+
+namespace {
+
+constexpr int kPageCount = 7;
+
+QFont ControlFont(const ControlSpec& spec) {
+  QFont font(QString::fromUtf8(kControlFont));
+  font.setPixelSize(spec.FontSize);
+  font.setBold(spec.Bold);
+  return font;
+}
+
+Qt::Alignment HorizontalAlignment(TextAlign align) {
+  switch (align) {
+    case TextAlign::Center:
+      return Qt::AlignHCenter;
+    case TextAlign::Right:
+      return Qt::AlignRight;
+    case TextAlign::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+void ApplyBarSettings(QAbstractSlider& bar, const ControlSpec& spec) {
+  bar.setFocusPolicy(Qt::StrongFocus);
+  bar.setRange(spec.Minimum, spec.Maximum);
+  bar.setSingleStep(1);
+  bar.setPageStep(spec.PageStep);
+  bar.setValue(spec.Value);
+  bar.setTracking(true);  // every value while the thumb is dragged
+}
+
+// Makes the control of a row on its page.
+QWidget* MakeControl(const ControlSpec& spec, QWidget* page) {
+  switch (spec.Kind) {
+    case ControlKind::Canvas:
+      return new Canvas(page);
+    case ControlKind::ScrollBar:
+      return new QScrollBar(Qt::Horizontal, page);
+    case ControlKind::Slider:
+      return new QSlider(Qt::Horizontal, page);
+    case ControlKind::PopupMenu:
+      return new QComboBox(page);
+    case ControlKind::CheckBox:
+      return new QCheckBox(page);
+    case ControlKind::Label:
+      return new QLabel(page);
+    case ControlKind::TextArea:
+      return new QTextEdit(page);
+    case ControlKind::TabPanel:
+      break;
+  }
+  throw std::logic_error(std::string("no page control of that kind: ") + spec.Name);
+}
+
+void ApplySettings(QWidget& widget, const ControlSpec& spec) {
+  switch (spec.Kind) {
+    case ControlKind::Canvas:
+      widget.setFocusPolicy(Qt::NoFocus);
+      break;
+    case ControlKind::ScrollBar:
+      ApplyBarSettings(static_cast<QScrollBar&>(widget), spec);
+      break;
+    case ControlKind::Slider: {
+      auto& slider = static_cast<QSlider&>(widget);
+      ApplyBarSettings(slider, spec);
+      slider.setTickPosition(QSlider::NoTicks);
+      break;
+    }
+    case ControlKind::PopupMenu: {
+      auto& menu = static_cast<QComboBox&>(widget);
+      menu.setFont(ControlFont(spec));
+      menu.addItems(MenuRows(spec.Rows));
+      menu.setCurrentIndex(spec.Value);
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto& box = static_cast<QCheckBox&>(widget);
+      box.setFont(ControlFont(spec));
+      box.setText(QString::fromUtf8(spec.Text));
+      box.setChecked(spec.Checked);
+      break;
+    }
+    case ControlKind::Label: {
+      auto& label = static_cast<QLabel&>(widget);
+      label.setFont(ControlFont(spec));
+      label.setText(QString::fromUtf8(spec.Text));
+      label.setAlignment(Qt::AlignVCenter | HorizontalAlignment(spec.Align));
+      label.setWordWrap(spec.MultiLine);
+      QPalette palette = label.palette();
+      palette.setColor(QPalette::WindowText,
+                       QColor(spec.TextColor.r, spec.TextColor.g, spec.TextColor.b));
+      label.setPalette(palette);
+      break;
+    }
+    case ControlKind::TextArea: {
+      auto& area = static_cast<QTextEdit&>(widget);
+      QPalette palette = area.palette();
+      palette.setColor(QPalette::Base, Qt::white);
+      palette.setColor(QPalette::Text, Qt::black);
+      area.setPalette(palette);
+      area.setFont(ControlFont(spec));
+      area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      area.setTabChangesFocus(true);
+      SetStyledText(&area, QString::fromUtf8(spec.Text), QString::fromUtf8(kControlFont),
+                    spec.FontSize);
+      break;
+    }
+    case ControlKind::TabPanel:
+      break;
+  }
+  if (*spec.HelpTag != '\0') {
+    widget.setToolTip(QString::fromUtf8(spec.HelpTag));
+  }
+  widget.setVisible(!spec.Hidden);
+}
+
+void ApplyTabPanelSettings(QTabWidget& tabs, const ControlSpec& spec,
+                           std::array<QWidget*, kPageCount>& pages) {
+  tabs.setFont(ControlFont(spec));
+  const QStringList captions = MenuRows(spec.Rows);
+  if (captions.size() != kPageCount) {
+    throw std::logic_error("the tab panel needs one caption per page");
+  }
+  for (int tab = 0; tab < kPageCount; ++tab) {
+    pages[tab] = new QWidget;
+    tabs.addTab(pages[tab], captions[tab]);
+  }
+  tabs.setCurrentIndex(spec.Value);
+  tabs.setToolTip(QString::fromUtf8(spec.HelpTag));
+  tabs.setVisible(true);
+}
+
+}  // namespace
+
+void CorvanelWindow::CreateControls() {
+  QTabWidget* tabs = nullptr;
+  std::array<QWidget*, kPageCount> pages{};
+  for (const ControlSpec& spec : ControlTable()) {
+    QWidget* widget = nullptr;
+    if (spec.Kind == ControlKind::TabPanel) {
+      tabs = new QTabWidget(content_);
+      tabs->setObjectName(QString::fromUtf8(spec.Name));
+      ApplyTabPanelSettings(*tabs, spec, pages);
+      widget = tabs;
+    } else {
+      if (tabs == nullptr || spec.Tab < 0 || spec.Tab >= kPageCount) {
+        throw std::logic_error(std::string("no page for control ") + spec.Name);
+      }
+      widget = MakeControl(spec, pages[spec.Tab]);
+      widget->setObjectName(QString::fromUtf8(spec.Name));
+      // The design settings hold no backdrop, so the logo survives them.
+      if (IsLogoCanvas(spec)) {
+        static_cast<Canvas*>(widget)->SetBackdrop(NamedPicture(QStringLiteral("Quenmoorsmall")));
+      }
+      ApplySettings(*widget, spec);
+    }
+    layout_->Add(widget, spec.Rect, spec.Locks);
+
+    // Last: bind the events, each stepper Paint before MouseDown.
+    for (const BindingSpec* binding : BindingsOf(widget->objectName())) {
+      auto* canvas = qobject_cast<Canvas*>(widget);
+      bool bound = false;
+      switch (binding->Event) {
+        case ControlEvent::Change:
+          if (auto* panel = qobject_cast<QTabWidget*>(widget); panel && binding->Plain) {
+            connect(panel, &QTabWidget::currentChanged, this,
+                    [this, method = binding->Plain] { (this->*method)(); });
+            bound = true;
+          } else if (auto* menu = qobject_cast<QComboBox*>(widget); menu && binding->Plain) {
+            connect(menu, &QComboBox::currentIndexChanged, this,
+                    [this, method = binding->Plain] { (this->*method)(); });
+            bound = true;
+          }
+          break;
+        case ControlEvent::ValueChanged:
+          if (auto* bar = qobject_cast<QAbstractSlider*>(widget); bar && binding->Plain) {
+            connect(bar, &QAbstractSlider::valueChanged, this,
+                    [this, method = binding->Plain] { (this->*method)(); });
+            bound = true;
+          }
+          break;
+        case ControlEvent::Action:
+          if (auto* box = qobject_cast<QCheckBox*>(widget); box && binding->Plain) {
+            connect(box, &QCheckBox::clicked, this,
+                    [this, method = binding->Plain] { (this->*method)(); });
+            bound = true;
+          }
+          break;
+        case ControlEvent::Paint:
+          if (canvas != nullptr && binding->Stepper != nullptr) {
+            canvas->AddPaintHandler([this, stepper = binding->Stepper](Canvas&, Graphics& g) {
+              StepperPaint(*stepper, g);
+            });
+            bound = true;
+          } else if (canvas != nullptr && binding->Paint != nullptr) {
+            canvas->AddPaintHandler(
+                [this, method = binding->Paint](Canvas& c, Graphics& g) { (this->*method)(c, g); });
+            bound = true;
+          }
+          break;
+        case ControlEvent::MouseDown:
+          if (canvas != nullptr && binding->Stepper != nullptr) {
+            canvas->AddMouseDownHandler(
+                [this, stepper = binding->Stepper](Canvas&, std::int64_t, std::int64_t) {
+                  return StepperMouseDown(*stepper);
+                });
+            bound = true;
+          } else if (canvas != nullptr && binding->MouseDown != nullptr) {
+            canvas->AddMouseDownHandler(
+                [this, method = binding->MouseDown](Canvas&, std::int64_t x, std::int64_t y) {
+                  return (this->*method)(x, y);
+                });
+            bound = true;
+          }
+          break;
+      }
+      if (!bound) {
+        throw std::logic_error("cannot bind " + binding->Handler.toStdString());
+      }
+      boundHandlers_[binding->Control].append(binding->Handler);
+    }
+  }
+
+  for (int tab = 0; tab < kPageCount; ++tab) {
+    const auto order = FocusOrder(tab);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      setTabOrder(Control<QWidget>(QString::fromUtf8(order[i - 1])),
+                  Control<QWidget>(QString::fromUtf8(order[i])));
+    }
+  }
+  layout_->Apply();
+}
+
+QList<QString> CorvanelWindow::BoundHandlers(const QString& control) const {
+  const auto found = boundHandlers_.find(control);
+  return found == boundHandlers_.end() ? QList<QString>{} : found->second;
+}
+
+}  // namespace corvanel

@@ -1,0 +1,188 @@
+#include "app/main_menu_bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <array>
+
+#include "app/corvanel_window.h"
+
+namespace corvanel {
+
+namespace {
+
+constexpr std::array<MenuEntry, 21> kMenuTable = {{
+    {"FileMenu", "&File", "", MenuEntryKind::Menu},
+    {"FileSaveDiagram", "Save Diagram", "Ctrl+S", MenuEntryKind::Item},
+    {"FileQuit", "&Quit", "Ctrl+Q", MenuEntryKind::Quit},
+    {"EditMenu", "&Edit", "", MenuEntryKind::Menu},
+    {"EditUndo", "&Undo", "Ctrl+Z", MenuEntryKind::EditUndo},
+    {"EditSeparator1", "-", "", MenuEntryKind::Separator},
+    {"EditCut", "Cu&t", "Ctrl+X", MenuEntryKind::EditCut},
+    {"EditCopy", "&Copy", "Ctrl+C", MenuEntryKind::EditCopy},
+    {"EditPaste", "&Paste", "Ctrl+V", MenuEntryKind::EditPaste},
+    {"EditClear", "&Delete", "", MenuEntryKind::EditDelete},
+    {"EditSeparator2", "-", "", MenuEntryKind::Separator},
+    {"EditSelmectAll", "Select &All", "Ctrl+A", MenuEntryKind::EditSelectAll},
+    {"ChallengesMenu", "Challenges", "", MenuEntryKind::Menu},
+    {"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", "",
+     MenuEntryKind::Item},
+    {"ChallengesDeclinationCircleChallenge2", "Declination Circle Challenge #2", "",
+     MenuEntryKind::Item},
+    {"ChallengesEarthsSeasons", "Earth's Seasons", "", MenuEntryKind::Item},
+    {"SupportDocumentsMenu", "Support Documents", "", MenuEntryKind::Menu},
+    {"SupportDocumentsKeyTerms", "Key Terms", "", MenuEntryKind::Item},
+    {"SupportDocumentsUsingDeclinationCircles", "Using Declination Circles", "",
+     MenuEntryKind::Item},
+    {"SupportDocumentsTimeandDeclinationCircles", "Time and Declination Circles", "",
+     MenuEntryKind::Item},
+    {"SupportDocumentsBeamSpreadandEnergyBudgets", "Beam Spread and Energy Budgets", "",
+     MenuEntryKind::Item},
+}};
+
+// The standard editing commands act on the text area that has the keyboard
+// focus (a challenge text area or the Big Ideas text); elsewhere they do
+// nothing.
+void RunEditCommand(MenuEntryKind kind) {
+  auto* area = qobject_cast<QTextEdit*>(QApplication::focusWidget());
+  if (area == nullptr) {
+    return;
+  }
+  switch (kind) {
+    case MenuEntryKind::EditUndo:
+      area->undo();
+      break;
+    case MenuEntryKind::EditCut:
+      area->cut();
+      break;
+    case MenuEntryKind::EditCopy:
+      area->copy();
+      break;
+    case MenuEntryKind::EditPaste:
+      area->paste();
+      break;
+    case MenuEntryKind::EditDelete:
+      if (!area->isReadOnly()) {
+        QTextCursor cursor = area->textCursor();
+        cursor.removeSelectedText();
+        area->setTextCursor(cursor);
+      }
+      break;
+    case MenuEntryKind::EditSelectAll:
+      area->selectAll();
+      break;
+    default:
+      break;
+  }
+}
+
+void RunItem(const QString& itemName) {
+  if (CorvanelWindow* window = CorvanelWindow::ExistingInstance()) {
+    window->RunMenuHandler(itemName);
+  }
+}
+
+}  // namespace
+
+std::span<const MenuEntry> MenuTable() { return kMenuTable; }
+
+MainMenuBar* MainMenuBar::MainMenuBarInstance() {
+  // The main window owns the bar once it shows it; should that window go,
+  // the next use builds a new bar.
+  static QPointer<MainMenuBar> bar;
+  if (bar.isNull()) {
+    bar = new MainMenuBar();
+  }
+  return bar;
+}
+
+MainMenuBar::MainMenuBar() {
+  setObjectName(QStringLiteral("MainMenuBar"));
+  QMenu* menu = nullptr;
+  for (const MenuEntry& entry : kMenuTable) {
+    const QString name = QString::fromLatin1(entry.Name);
+    const QString caption = QString::fromUtf8(entry.Caption);
+    if (entry.Kind == MenuEntryKind::Menu) {
+      menu = addMenu(caption);
+      menu->setObjectName(name);
+      menu->menuAction()->setObjectName(name);
+      continue;
+    }
+    QAction* action = nullptr;
+    if (entry.Kind == MenuEntryKind::Separator) {
+      action = menu->addSeparator();
+    } else {
+      action = menu->addAction(caption);
+      action->setShortcut(QKeySequence(QString::fromLatin1(entry.Shortcut)));
+    }
+    action->setObjectName(name);
+    switch (entry.Kind) {
+      case MenuEntryKind::Separator:
+        break;
+      case MenuEntryKind::Item:
+        connect(action, &QAction::triggered, this, [name] { RunItem(name); });
+        break;
+      case MenuEntryKind::Quit:
+        action->setMenuRole(QAction::QuitRole);
+        connect(action, &QAction::triggered, qApp, &QCoreApplication::quit);
+        break;
+      default: {
+        const MenuEntryKind kind = entry.Kind;
+        connect(action, &QAction::triggered, this, [kind] { RunEditCommand(kind); });
+        break;
+      }
+    }
+  }
+}
+
+// ---- The main window's side: handlers registered by item name ----------
+
+namespace {
+
+struct MenuHandlerBinding {
+  const char* Item;
+  bool (CorvanelWindow::*Handler)();
+};
+
+// In the order they are registered.
+constexpr std::array<MenuHandlerBinding, 8> kMenuHandlers = {{
+    {"FileSaveDiagram", &CorvanelWindow::FileSaveDiagram_Action},
+    {"SupportDocumentsKeyTerms", &CorvanelWindow::SupportDocumentsKeyTerms_Action},
+    {"SupportDocumentsBeamSpreadandEnergyBudgets",
+     &CorvanelWindow::SupportDocumentsBeamSpreadandEnergyBudgets_Action},
+    {"ChallengesDeclinationCircleChallenge2",
+     &CorvanelWindow::ChallengesDeclinationCircleChallenge2_Action},
+    {"ChallengesDeclinationCircleChallenges1",
+     &CorvanelWindow::ChallengesDeclinationCircleChallenges1_Action},
+    {"ChallengesEarthsSeasons", &CorvanelWindow::ChallengesEarthsSeasons_Action},
+    {"SupportDocumentsUsingDeclinationCircles",
+     &CorvanelWindow::SupportDocumentsUsingDeclinationCircles_Action},
+    {"SupportDocumentsTimeandDeclinationCircles",
+     &CorvanelWindow::SupportDocumentsTimeandDeclinationCircles_Action},
+}};
+
+}  // namespace
+
+void CorvanelWindow::AddMenuHandlers() {
+  for (const MenuHandlerBinding& binding : kMenuHandlers) {
+    const auto handler = binding.Handler;
+    menuHandlers_[QString::fromLatin1(binding.Item)] = [this, handler] {
+      return (this->*handler)();
+    };
+  }
+}
+
+bool CorvanelWindow::RunMenuHandler(const QString& itemName) {
+  const auto found = menuHandlers_.find(itemName);
+  if (found == menuHandlers_.end()) {
+    return false;
+  }
+  return found->second();
+}
+
+}  // namespace corvanel

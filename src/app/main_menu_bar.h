@@ -1,0 +1,47 @@
+// The program's one menu bar: "&File", "&Edit", "Challenges" and
+// "Support Documents", built from a table. The application creates it and
+// the main window shows it. Items with a program handler reach it through
+// the main window by the item's name; the quit and editing items are served
+// here.
+#pragma once
+
+#include <QMenuBar>
+
+#include <span>
+
+namespace corvanel {
+
+enum class MenuEntryKind {
+  Menu,       // a menu of the bar; the entries after it belong to it
+  Item,       // runs the main window's handler registered under its name
+  Quit,       // the platform's quit item
+  Separator,  // caption "-"
+  EditUndo,
+  EditCut,
+  EditCopy,
+  EditPaste,
+  EditDelete,
+  EditSelectAll,
+};
+
+struct MenuEntry {
+  const char* Name;
+  const char* Caption;   // "&" marks the mnemonic letter
+  const char* Shortcut;  // portable key text ("Ctrl+S" is Command+S on a Mac); "" for none
+  MenuEntryKind Kind;
+};
+
+// The menus, each followed by its entries, in menu-bar and menu order.
+std::span<const MenuEntry> MenuTable();
+
+class MainMenuBar : public QMenuBar {
+  Q_OBJECT
+ public:
+  // The menu bar, created (with its four menus) on first use.
+  static MainMenuBar* MainMenuBarInstance();
+
+ private:
+  MainMenuBar();
+};
+
+}  // namespace corvanel

@@ -1,0 +1,15 @@
+// The program's two pictures, "sunset" and "Quenmoorsmall", embedded as
+// resources. Each is loaded on first use and kept for the rest of the run,
+// so every caller (the six logo canvases among them) shares one object.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace corvanel {
+
+// The picture of that name (":/pictures/<name>.png"), or null when it
+// cannot be loaded; the same pointer on every call.
+const QImage* NamedPicture(const QString& name);
+
+}  // namespace corvanel

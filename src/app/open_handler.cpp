@@ -1,0 +1,65 @@
+// The main window's Open handler: runs once, after the window's settings,
+// controls and menu handlers are in place and before any other event.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextEdit>
+
+#include "app/big_ideas_window.h"
+#include "app/corvanel_window.h"
+#include "app/introductions.h"
+#include "app/window_fit.h"
+#include "platform/text_area.h"
+
+namespace corvanel {
+
+namespace {
+
+// The challenge text areas of the five diagram tabs, tab 1 first.
+constexpr const char* kChallengeTextAreas[] = {
+    "ChallengeTextAreaA", "ChallengeTextAreaB", "ChallengeTextAreaC",
+    "ChallengeTextAreaD", "ChallengeTextAreaE",
+};
+
+}  // namespace
+
+void CorvanelWindow::Event_Open() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  OpenOnScreen(*this, screen != nullptr ? screen->size() : QSize(kMainContentWidth, 800));
+}
+
+void OpenOnScreen(CorvanelWindow& window, QSize screen) {
+  // Fit and centre first: Big Ideas copies the fitted height.
+  const ScreenFit fit = FitToScreen(screen);
+  SetContentHeight(window, fit.Height);
+  window.move(fit.Left, fit.Top);
+
+  BigIdeasWindow* bigIdeas = BigIdeasWindow::BigIdeasWindowInstance();
+  bigIdeas->resize(bigIdeas->width(), ContentHeight(window));
+  bigIdeas->hide();
+
+  // The Applications diagram shows it again in the modes that use it.
+  window.Control<QWidget>("ShowRelativeShadowLengthsCheckBox")->hide();
+
+  window.CR = QStringLiteral("\r");
+
+  // Tab 0 ("Overview") has no latitude and keeps 0.0 and the empty text.
+  for (std::int64_t tab = 1; tab <= 5; ++tab) {
+    window.Model.Latitude(tab) = 45.0;
+    window.Model.LatitudeOut(tab) = "45.0\u00baN";
+  }
+  window.Model.Obliquity = 23.5;
+  window.Model.Eccentricity = 0.017;
+  window.Model.Precession = 256.0;
+
+  int tab = 1;
+  for (const char* name : kChallengeTextAreas) {
+    SetStyledText(window.Control<QTextEdit>(name), OpenIntroduction(tab, window.CR),
+                  QStringLiteral("Helvetica"), 16);
+    ++tab;
+  }
+
+  window.Model.Pi = SolarModelState::kPi;
+  window.Model.DtR = window.Model.Pi / 180.0;
+}
+
+}  // namespace corvanel

@@ -1,0 +1,116 @@
+#include "app/support_documents.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+
+#include "app/corvanel_window.h"
+#include "platform/system_services.h"
+
+namespace corvanel {
+
+namespace {
+
+constexpr std::array<SupportDocument, 7> kDocuments = {{
+    {"ChallengesDeclinationCircleChallenges1", "DeclinationCircleChallenges1.pdf",
+     "Declination Circle Challenges #1"},
+    {"ChallengesDeclinationCircleChallenge2", "DeclinationCircleChallenges2.pdf",
+     "Declination Circle Challenges #2"},
+    {"ChallengesEarthsSeasons", "EarthSeasons.pdf", "Earth Seasons"},
+    {"SupportDocumentsKeyTerms", "CorvanelKeyTerms.pdf", "Key Terms"},
+    {"SupportDocumentsUsingDeclinationCircles", "UsingDeclinationCircles.pdf",
+     "Using Declination Circles"},
+    {"SupportDocumentsTimeandDeclinationCircles", "CalculatingTimeWithDeclinationCircles.pdf",
+     "Calculating Time With Declination Circles"},
+    {"SupportDocumentsBeamSpreadandEnergyBudgets", "DeclinationCirclesAndRadiationBudgets.pdf",
+     "Beam Spread and Energy Budget"},
+}};
+
+QStringList& SearchFolderOverride() {
+  static QStringList folders;
+  return folders;
+}
+
+// The first "docs" folder found, or an empty text; looked up anew each time.
+QString FindDocsFolder() {
+  for (const QString& folder : DocsSearchFolders()) {
+    const QFileInfo docs(QDir(folder).filePath(QStringLiteral("docs")));
+    if (docs.isDir()) {
+      return docs.absoluteFilePath();
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::span<const SupportDocument> SupportDocumentTable() { return kDocuments; }
+
+QStringList DocsSearchFolders() {
+  if (!SearchFolderOverride().isEmpty()) {
+    return SearchFolderOverride();
+  }
+  return {QCoreApplication::applicationDirPath(), QDir::currentPath()};
+}
+
+void SetDocsSearchFolders(const QStringList& folders) { SearchFolderOverride() = folders; }
+
+bool OpenSupportDocument(QWidget* parent, const QString& itemName) {
+  for (const SupportDocument& document : kDocuments) {
+    if (itemName != QLatin1String(document.Item)) {
+      continue;
+    }
+    const QString missing =
+        QString::fromUtf8(document.Name) + " file is not present. Please check application files.";
+    const QString docs = FindDocsFolder();
+    if (docs.isEmpty()) {
+      ShowMessage(parent, missing);
+      return false;
+    }
+    // A folder carrying the document's name is not the document.
+    const QFileInfo file(QDir(docs).filePath(QString::fromLatin1(document.File)));
+    if (!file.isFile()) {
+      ShowMessage(parent, missing);
+      return false;
+    }
+    if (!OpenDocument(file.absoluteFilePath())) {
+      ShowMessage(parent, QStringLiteral("%1 could not be opened. Please check that an "
+                                         "application for PDF files is installed.")
+                              .arg(QString::fromLatin1(document.File)));
+    }
+    return false;
+  }
+  return false;
+}
+
+bool CorvanelWindow::ChallengesDeclinationCircleChallenges1_Action() {
+  return OpenSupportDocument(this, QStringLiteral("ChallengesDeclinationCircleChallenges1"));
+}
+
+bool CorvanelWindow::ChallengesDeclinationCircleChallenge2_Action() {
+  return OpenSupportDocument(this, QStringLiteral("ChallengesDeclinationCircleChallenge2"));
+}
+
+bool CorvanelWindow::ChallengesEarthsSeasons_Action() {
+  return OpenSupportDocument(this, QStringLiteral("ChallengesEarthsSeasons"));
+}
+
+bool CorvanelWindow::SupportDocumentsKeyTerms_Action() {
+  return OpenSupportDocument(this, QStringLiteral("SupportDocumentsKeyTerms"));
+}
+
+bool CorvanelWindow::SupportDocumentsUsingDeclinationCircles_Action() {
+  return OpenSupportDocument(this, QStringLiteral("SupportDocumentsUsingDeclinationCircles"));
+}
+
+bool CorvanelWindow::SupportDocumentsTimeandDeclinationCircles_Action() {
+  return OpenSupportDocument(this, QStringLiteral("SupportDocumentsTimeandDeclinationCircles"));
+}
+
+bool CorvanelWindow::SupportDocumentsBeamSpreadandEnergyBudgets_Action() {
+  return OpenSupportDocument(this, QStringLiteral("SupportDocumentsBeamSpreadandEnergyBudgets"));
+}
+
+}  // namespace corvanel

@@ -1,0 +1,36 @@
+// The seven document commands of the "Challenges" and "Support Documents"
+// menus: each opens one PDF from a folder named "docs" with the system's
+// default application, or says which document is missing.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+class QWidget;
+
+namespace corvanel {
+
+struct SupportDocument {
+  const char* Item;  // the menu item's name
+  const char* File;  // the file inside "docs", letter case included
+  const char* Name;  // the document's name in the "not present" message
+};
+
+// In menu order.
+std::span<const SupportDocument> SupportDocumentTable();
+
+// Folders in which "docs" is looked for, the first that has one winning:
+// the executable's folder, then the working folder.
+QStringList DocsSearchFolders();
+
+// Tests point the lookup at folders of their own; an empty list restores
+// the default.
+void SetDocsSearchFolders(const QStringList& folders);
+
+// Runs the document command of a menu item; unknown items do nothing.
+// Always answers false, as every document command does.
+bool OpenSupportDocument(QWidget* parent, const QString& itemName);
+
+}  // namespace corvanel

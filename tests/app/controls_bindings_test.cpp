@@ -1,0 +1,101 @@
+// The 93 event bindings as made at creation: which handlers each control
+// got, in which order, and that the table's stepper and method rows agree
+// with what the canvases carry.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/control_table.h"
+#include "app/corvanel_window.h"
+#include "controls/steppers.h"
+#include "platform/canvas.h"
+
+namespace corvanel {
+namespace {
+
+bool IsStepper(const QString& name) {
+  return name.contains("DecreaseCanvas") || name.contains("IncreaseCanvas");
+}
+
+// The handlers a control's kind calls for: one per event its kind raises,
+// named by the control and the event; a stepper Paint before MouseDown.
+QList<QString> ExpectedHandlers(const ControlSpec& row) {
+  const QString name = QString::fromUtf8(row.Name);
+  switch (row.Kind) {
+    case ControlKind::TabPanel:
+    case ControlKind::PopupMenu:
+      return {name + "_Change"};
+    case ControlKind::ScrollBar:
+    case ControlKind::Slider:
+      return {name + "_ValueChanged"};
+    case ControlKind::CheckBox:
+      return {name + "_Action"};
+    case ControlKind::Canvas:
+      if (IsStepper(name)) return {name + "_Paint", name + "_MouseDown"};
+      if (name.startsWith("QuenmoorCanvas")) return {name + "_MouseDown"};
+      return {name + "_Paint"};
+    case ControlKind::Label:
+    case ControlKind::TextArea:
+      return {};
+  }
+  return {};
+}
+
+TEST(ControlsBindings, EachOfTheNinetyThreeBindingsIsMadeOnce) {
+  CorvanelWindow w;
+  std::set<QString> seen;
+  int total = 0;
+  for (const ControlSpec& row : ControlTable()) {
+    const QList<QString> bound = w.BoundHandlers(QString::fromUtf8(row.Name));
+    EXPECT_EQ(bound, ExpectedHandlers(row)) << row.Name;
+    for (const QString& handler : bound) {
+      EXPECT_TRUE(seen.insert(handler).second) << handler.toStdString();
+      ++total;
+    }
+  }
+  EXPECT_EQ(total, 93);
+  EXPECT_EQ(BindingTable().size(), 93u);
+}
+
+TEST(ControlsBindings, CanvasesCarryExactlyTheirBoundHandlers) {
+  CorvanelWindow w;
+  int steppers = 0;
+  for (Canvas* canvas : w.findChildren<Canvas*>()) {
+    const QString name = canvas->objectName();
+    const bool logo = name.startsWith("QuenmoorCanvas");
+    const bool stepper = IsStepper(name);
+    steppers += stepper ? 1 : 0;
+    EXPECT_EQ(canvas->PaintHandlerCount(), logo ? 0 : 1) << name.toStdString();
+    EXPECT_EQ(canvas->MouseDownHandlerCount(), logo || stepper ? 1 : 0) << name.toStdString();
+  }
+  EXPECT_EQ(steppers, 22);
+}
+
+TEST(ControlsBindings, StepperRowsServeTheirOwnStepper) {
+  for (const StepperSpec& stepper : Steppers()) {
+    const auto rows = BindingsOf(QString::fromUtf8(stepper.Name));
+    ASSERT_EQ(rows.size(), 2u) << stepper.Name;
+    EXPECT_EQ(rows[0]->Event, ControlEvent::Paint);
+    EXPECT_EQ(rows[1]->Event, ControlEvent::MouseDown);
+    EXPECT_EQ(rows[0]->Stepper, &stepper);
+    EXPECT_EQ(rows[1]->Stepper, &stepper);
+  }
+  // Method rows name a method and no stepper.
+  for (const BindingSpec& row : BindingTable()) {
+    const int methods =
+        (row.Plain ? 1 : 0) + (row.Paint ? 1 : 0) + (row.MouseDown ? 1 : 0) + (row.Stepper ? 1 : 0);
+    EXPECT_EQ(methods, 1) << row.Handler.toStdString();
+    EXPECT_EQ(row.Handler, row.Control + "_" + EventName(row.Event));
+  }
+}
+
+TEST(ControlsBindings, StoredRowListsEndingInALineBreakOpenNoEmptyRow) {
+  EXPECT_EQ(MenuRows("a\nb\n"), QStringList({"a", "b"}));
+  EXPECT_EQ(MenuRows("a\nb"), QStringList({"a", "b"}));
+  EXPECT_EQ(MenuRows(""), QStringList());
+  // Only the closing break is dropped: an empty row inside stays a row.
+  EXPECT_EQ(MenuRows("a\n\nb"), QStringList({"a", "", "b"}));
+}
+
+}  // namespace
+}  // namespace corvanel

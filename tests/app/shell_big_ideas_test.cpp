@@ -1,0 +1,103 @@
+// The Big Ideas window: its settings, hiding by "Close", ending by the title
+// bar's close button, re-creation and its edge locks.
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "app/big_ideas_window.h"
+#include "platform/text_area.h"
+#include "shell_fixture.h"
+
+namespace corvanel {
+namespace {
+
+using BigIdeasTest = ShellTest;
+
+TEST_F(BigIdeasTest, Settings) {
+  BigIdeasWindow* w = BigIdeasWindow::BigIdeasWindowInstance();
+  EXPECT_EQ(w->windowTitle(), "Big Ideas");
+  EXPECT_EQ(w->width(), 1000);
+  EXPECT_EQ(w->minimumSize(), QSize(1000, 700));
+  EXPECT_EQ(w->palette().color(QPalette::Window), QColor(240, 240, 160));
+
+  QPushButton* button = w->BigIdeasClosePushButton();
+  EXPECT_EQ(button->objectName(), "BigIdeasClosePushButton");
+  EXPECT_EQ(button->text(), "Close");
+  EXPECT_TRUE(button->isDefault());
+  EXPECT_EQ(button->font().family(), "Helvetica");
+  EXPECT_EQ(button->font().pixelSize(), 16);
+
+  QTextEdit* area = w->BigIdeasTextArea();
+  EXPECT_EQ(area->objectName(), "BigIdeasTextArea");
+  EXPECT_FALSE(area->isReadOnly());
+  EXPECT_TRUE(area->tabChangesFocus());
+  EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_NE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(area->font().pixelSize(), 18);
+  EXPECT_EQ(area->palette().color(QPalette::Base), QColor(240, 240, 160));
+  EXPECT_EQ(w->nextInFocusChain(), button);
+}
+
+TEST_F(BigIdeasTest, CloseButtonHidesAndKeepsSizePlaceAndText) {
+  BigIdeasWindow* w = BigIdeasWindow::BigIdeasWindowInstance();
+  const QSize before = w->size();
+  SetStyledText(w->BigIdeasTextArea(), "Big Ideas\r\rThe Sun.", "Helvetica", 20);
+  w->show();
+  w->resize(1100, 720);
+  w->move(30, 40);
+  QApplication::processEvents();
+  w->BigIdeasClosePushButton()->click();
+  EXPECT_TRUE(w->isHidden());
+  EXPECT_EQ(BigIdeasWindow::BigIdeasWindowInstance(), w);
+
+  w->show();
+  QApplication::processEvents();
+  EXPECT_EQ(w->size(), QSize(1100, 720));
+  EXPECT_EQ(w->pos(), QPoint(30, 40));
+  EXPECT_EQ(w->BigIdeasTextArea()->toPlainText(), "Big Ideas\n\nThe Sun.");
+  w->hide();
+  w->resize(before);
+}
+
+TEST_F(BigIdeasTest, TitleBarCloseEndsTheWindowNextUseMakesANewOne) {
+  BigIdeasWindow* first = BigIdeasWindow::BigIdeasWindowInstance();
+  QPointer<BigIdeasWindow> watch(first);
+  first->BigIdeasTextArea()->setPlainText("old text");
+  first->resize(1000, 700);
+  first->show();
+  QApplication::processEvents();
+
+  EXPECT_TRUE(first->close());
+  EXPECT_EQ(BigIdeasWindow::ExistingInstance(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watch.isNull());
+
+  BigIdeasWindow* second = BigIdeasWindow::BigIdeasWindowInstance();
+  EXPECT_EQ(BigIdeasWindow::ExistingInstance(), second);
+  EXPECT_EQ(second->size(), QSize(1000, 756));
+  EXPECT_TRUE(second->BigIdeasTextArea()->toPlainText().isEmpty());
+  EXPECT_TRUE(second->isHidden());
+  EXPECT_EQ(BigIdeasWindow::BigIdeasWindowInstance(), second);
+}
+
+// The text area keeps 20-pixel margins left, top and right and 48 at the
+// bottom; the button keeps 20 to the right and 16 to the bottom.
+TEST_F(BigIdeasTest, ControlsFollowTheWindowSize) {
+  BigIdeasWindow* w = BigIdeasWindow::BigIdeasWindowInstance();
+  const QSize before = w->size();
+  w->show();
+  w->resize(1200, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(w->BigIdeasTextArea()->geometry(), QRect(20, 20, 1160, 732));
+  EXPECT_EQ(w->BigIdeasClosePushButton()->geometry(), QRect(1100, 764, 80, 20));
+
+  w->resize(1000, 756);
+  QApplication::processEvents();
+  EXPECT_EQ(w->BigIdeasTextArea()->geometry(), QRect(20, 20, 960, 688));
+  EXPECT_EQ(w->BigIdeasClosePushButton()->geometry(), QRect(900, 720, 80, 20));
+  w->resize(before);
+  w->hide();
+}
+
+}  // namespace
+}  // namespace corvanel

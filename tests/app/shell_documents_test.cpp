@@ -1,0 +1,130 @@
+// The seven document commands: the file handed to the system, or the
+// command's own message when the "docs" folder or the file is missing.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "shell_fixture.h"
+
+namespace corvanel {
+namespace {
+
+struct Document {
+  const char* item;
+  const char* file;
+  const char* missing;
+};
+
+const Document kDocuments[] = {
+    {"ChallengesDeclinationCircleChallenges1", "DeclinationCircleChallenges1.pdf",
+     "Declination Circle Challenges #1 file is not present. Please check application files."},
+    {"ChallengesDeclinationCircleChallenge2", "DeclinationCircleChallenges2.pdf",
+     "Declination Circle Challenges #2 file is not present. Please check application files."},
+    {"ChallengesEarthsSeasons", "EarthSeasons.pdf",
+     "Earth Seasons file is not present. Please check application files."},
+    {"SupportDocumentsKeyTerms", "CorvanelKeyTerms.pdf",
+     "Key Terms file is not present. Please check application files."},
+    {"SupportDocumentsUsingDeclinationCircles", "UsingDeclinationCircles.pdf",
+     "Using Declination Circles file is not present. Please check application files."},
+    {"SupportDocumentsTimeandDeclinationCircles", "CalculatingTimeWithDeclinationCircles.pdf",
+     "Calculating Time With Declination Circles file is not present. Please check application "
+     "files."},
+    {"SupportDocumentsBeamSpreadandEnergyBudgets", "DeclinationCirclesAndRadiationBudgets.pdf",
+     "Beam Spread and Energy Budget file is not present. Please check application files."},
+};
+
+class DocumentsTest : public ShellTest {
+ protected:
+  // A "docs" folder under base holding every document except `skip`.
+  QString MakeDocs(const QString& base, const QString& skip = {}) {
+    QDir(base).mkpath("docs");
+    const QDir docs(QDir(base).filePath("docs"));
+    for (const Document& d : kDocuments) {
+      if (skip != d.file) {
+        QFile file(docs.filePath(d.file));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+      }
+    }
+    return docs.absolutePath();
+  }
+
+  QTemporaryDir beside;   // stands for the executable's folder
+  QTemporaryDir working;  // stands for the working folder
+};
+
+TEST_F(DocumentsTest, EachCommandOpensItsOwnFile) {
+  SetDocsSearchFolders({beside.path(), working.path()});
+  const QString docs = MakeDocs(beside.path());
+  for (const Document& d : kDocuments) {
+    opened.clear();
+    EXPECT_FALSE(window->RunMenuHandler(d.item)) << d.item;
+    EXPECT_EQ(opened, QStringList{QDir(docs).filePath(d.file)}) << d.item;
+  }
+  EXPECT_TRUE(messages.isEmpty());
+
+  // Chosen twice, the file is handed over twice: nothing is remembered.
+  opened.clear();
+  window->RunMenuHandler("ChallengesEarthsSeasons");
+  window->RunMenuHandler("ChallengesEarthsSeasons");
+  EXPECT_EQ(opened.size(), 2);
+}
+
+TEST_F(DocumentsTest, MissingFileGivesItsMessageOthersStillOpen) {
+  SetDocsSearchFolders({beside.path()});
+  MakeDocs(beside.path(), "EarthSeasons.pdf");
+  for (const Document& d : kDocuments) {
+    window->RunMenuHandler(d.item);
+  }
+  EXPECT_EQ(messages, QStringList{"Earth Seasons file is not present. Please check application "
+                                  "files."});
+  EXPECT_EQ(opened.size(), 6);
+}
+
+TEST_F(DocumentsTest, MissingFolderGivesEachCommandsMessage) {
+  SetDocsSearchFolders({beside.path(), working.path()});
+  for (const Document& d : kDocuments) {
+    messages.clear();
+    EXPECT_FALSE(window->RunMenuHandler(d.item));
+    EXPECT_EQ(messages, QStringList{d.missing});
+  }
+  EXPECT_TRUE(opened.isEmpty());
+}
+
+// A folder carrying the document's name is not the document.
+TEST_F(DocumentsTest, FolderNamedLikeTheFileIsNotTheFile) {
+  SetDocsSearchFolders({beside.path()});
+  const QString docs = MakeDocs(beside.path(), "CorvanelKeyTerms.pdf");
+  QDir(docs).mkdir("CorvanelKeyTerms.pdf");
+  window->RunMenuHandler("SupportDocumentsKeyTerms");
+  EXPECT_EQ(messages,
+            QStringList{"Key Terms file is not present. Please check application files."});
+  EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(DocumentsTest, WorkingFolderIsTheFallback) {
+  SetDocsSearchFolders({beside.path(), working.path()});
+  const QString docs = MakeDocs(working.path());
+  window->RunMenuHandler("SupportDocumentsKeyTerms");
+  EXPECT_EQ(opened, QStringList{QDir(docs).filePath("CorvanelKeyTerms.pdf")});
+
+  // The default lookup: beside the executable first, then the working folder.
+  SetDocsSearchFolders({});
+  EXPECT_EQ(DocsSearchFolders(),
+            QStringList({QCoreApplication::applicationDirPath(), QDir::currentPath()}));
+}
+
+// When the system cannot open the file, the user is told which one.
+TEST_F(DocumentsTest, FileTheSystemCannotOpenIsReported) {
+  SetDocsSearchFolders({beside.path()});
+  MakeDocs(beside.path());
+  openSucceeds = false;
+  window->RunMenuHandler("SupportDocumentsUsingDeclinationCircles");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages.front().contains("UsingDeclinationCircles.pdf"))
+      << messages.front().toStdString();
+}
+
+}  // namespace
+}  // namespace corvanel

@@ -1,0 +1,95 @@
+// "Save Diagram": refusal on "Overview", the dialog's answer, and a written
+// picture that shows the tab's drawing at 800 x 700.
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "shell_fixture.h"
+
+namespace corvanel {
+namespace {
+
+const QString kNotSaved =
+    "Picture was not saved\r\rIf using PC and image not saved, check that have a recent version "
+    "of QuickTime.  If not, save as BMP file.";
+
+// Share of the picture's pixels that have exactly this colour.
+double Share(const QImage& image, QRgb colour) {
+  qint64 count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      count += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? 1 : 0;
+    }
+  }
+  return static_cast<double>(count) / (image.width() * image.height());
+}
+
+class SaveDiagramTest : public ShellTest {
+ protected:
+  QImage SaveTab(int tab, const QString& fileName) {
+    SelectTab(tab);
+    answerPath = dir.filePath(fileName);
+    EXPECT_TRUE(window->FileSaveDiagram_Action());
+    EXPECT_EQ(messages, QStringList{"Picture was saved"});
+    return QImage(answerPath);
+  }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(SaveDiagramTest, RefusedOnOverviewWithoutDialog) {
+  SelectTab(0);
+  answerPath = dir.filePath("never.png");
+  EXPECT_FALSE(window->FileSaveDiagram_Action());
+  EXPECT_EQ(messages, QStringList{"Picture can't be saved from this tab panel."});
+  EXPECT_TRUE(dialogs.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(answerPath));
+}
+
+TEST_F(SaveDiagramTest, DialogOffersWritableFormatsPngFirst) {
+  for (int tab = 1; tab <= 6; ++tab) {
+    SelectTab(tab);
+    EXPECT_TRUE(window->FileSaveDiagram_Action()) << tab;
+  }
+  ASSERT_EQ(dialogs.size(), 6);
+  EXPECT_EQ(dialogs.front().value(0), "PNG (*.png)");
+  EXPECT_TRUE(dialogs.front().contains("BMP (*.bmp)"));
+}
+
+TEST_F(SaveDiagramTest, CancelledDialogIsNotSaved) {
+  SelectTab(1);
+  answerPath.clear();
+  EXPECT_TRUE(window->FileSaveDiagram_Action());
+  EXPECT_EQ(dialogs.size(), 1);
+  EXPECT_EQ(messages, QStringList{kNotSaved});
+}
+
+// A write that fails is never reported as saved.
+TEST_F(SaveDiagramTest, FailedWriteIsNotSaved) {
+  SelectTab(2);
+  answerPath = dir.filePath("no-such-folder/diagram.png");
+  EXPECT_TRUE(window->FileSaveDiagram_Action());
+  EXPECT_EQ(messages, QStringList{kNotSaved});
+  EXPECT_FALSE(QFileInfo::exists(answerPath));
+}
+
+TEST_F(SaveDiagramTest, WrittenPictureShowsTheOrbitDiagram) {
+  // The picture's size does not follow the window's.
+  window->resize(1200, 900);
+  const QImage picture = SaveTab(1, "orbit.png");
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), QSize(800, 700));
+  // The orbit diagram stands on black, not on an empty white picture.
+  EXPECT_GT(Share(picture, qRgb(0, 0, 0)), 0.5);
+}
+
+TEST_F(SaveDiagramTest, WrittenPictureShowsTheAboutPage) {
+  const QImage picture = SaveTab(6, "about.bmp");
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), QSize(800, 700));
+  EXPECT_GT(Share(picture, qRgb(245, 245, 200)), 0.5);
+}
+
+}  // namespace
+}  // namespace corvanel

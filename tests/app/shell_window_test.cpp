@@ -1,0 +1,177 @@
+// The main window after start-up: its frame, its single instance and what
+// its Open handler left behind.
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextFragment>
+
+#include <algorithm>
+
+#include "app/big_ideas_window.h"
+#include "app/introductions.h"
+#include "app/main_menu_bar.h"
+#include "app/window_fit.h"
+#include "platform/graphics.h"
+#include "shell_fixture.h"
+
+namespace corvanel {
+namespace {
+
+using MainWindowTest = ShellTest;
+
+TEST_F(MainWindowTest, FrameSettings) {
+  EXPECT_EQ(window->windowTitle(), "Quenmoor: Corvanel");
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->menuBar(), MainMenuBar::MainMenuBarInstance());
+  EXPECT_EQ(window->Content()->size(), QSize(1024, 756));
+  EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 240));
+}
+
+TEST_F(MainWindowTest, ContentKeepsItsMinimumAndFollowsTheWindow) {
+  const QSize before = window->size();
+  window->resize(200, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(window->Content()->size(), QSize(1024, 700));
+
+  window->resize(1124, before.height() + 44);
+  QApplication::processEvents();
+  EXPECT_EQ(window->Content()->size(), QSize(1124, 800));
+
+  window->resize(before);
+  QApplication::processEvents();
+  EXPECT_EQ(window->Content()->size(), QSize(1024, 756));
+}
+
+TEST_F(MainWindowTest, OneWindowOpenedOnce) {
+  // A changed start value survives a second request: Open does not run again.
+  window->Model.Obliquity = 10.0;
+  EXPECT_EQ(CorvanelWindow::CorvanelWindowInstance(), window);
+  OpenApplicationWindows();
+  EXPECT_EQ(CorvanelWindow::ExistingInstance(), window);
+  EXPECT_EQ(window->Model.Obliquity, 10.0);
+  window->Model.Obliquity = 23.5;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                          [](QWidget* w) { return qobject_cast<CorvanelWindow*>(w) != nullptr; }),
+            1);
+}
+
+TEST_F(MainWindowTest, StartValuesAfterOpen) {
+  const SolarModelState& m = window->Model;
+  EXPECT_EQ(m.Latitude(0), 0.0);
+  EXPECT_EQ(m.LatitudeOut(0), "");
+  for (int tab = 1; tab <= 5; ++tab) {
+    EXPECT_EQ(m.Latitude(tab), 45.0) << tab;
+    EXPECT_EQ(m.LatitudeOut(tab), "45.0\u00baN") << tab;
+  }
+  EXPECT_EQ(m.Obliquity, 23.5);
+  EXPECT_EQ(m.Eccentricity, 0.017);
+  EXPECT_EQ(m.Precession, 256.0);
+  EXPECT_EQ(m.Pi, 3.141592654);
+  EXPECT_DOUBLE_EQ(m.DtR, 0.017453292522222223);
+  EXPECT_EQ(window->CR, QString(QChar(13)));
+}
+
+TEST_F(MainWindowTest, HiddenAfterOpen) {
+  EXPECT_TRUE(window->Control<QCheckBox>("ShowRelativeShadowLengthsCheckBox")->isHidden());
+  BigIdeasWindow* bigIdeas = BigIdeasWindow::ExistingInstance();
+  ASSERT_NE(bigIdeas, nullptr);
+  EXPECT_TRUE(bigIdeas->isHidden());
+  EXPECT_EQ(bigIdeas->size(), QSize(1000, ContentHeight(*window)));
+}
+
+// Each area shows its introduction, paragraphs two line breaks apart, in
+// Helvetica 16 over every character whatever its design font.
+TEST_F(MainWindowTest, ChallengeAreasShowTheirIntroductions) {
+  const char* areas[] = {"ChallengeTextAreaA", "ChallengeTextAreaB", "ChallengeTextAreaC",
+                         "ChallengeTextAreaD", "ChallengeTextAreaE"};
+  const char* openings[] = {
+      "Explore how the Earth orbits its Sun.  Note how",
+      "This view is from the Earth's perspective so the Sun",
+      "Explore how to make detailed measurements",
+      "Compare yearly patterns between two latitudes on the Earth.  See",
+      "We use the timing of shadows",
+  };
+  const int paragraphs[] = {2, 3, 3, 3, 3};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(areas[i]);
+    auto* area = window->Control<QTextEdit>(areas[i]);
+    const QString text = area->toPlainText();
+    EXPECT_TRUE(text.startsWith(openings[i]));
+    EXPECT_TRUE(text.endsWith("\n\nKey terms and articles are in the menu bar."));
+    // A paragraph, then an empty one for the second line break.
+    EXPECT_EQ(area->document()->blockCount(), 2 * paragraphs[i] - 1);
+    EXPECT_EQ(text, OpenIntroduction(i + 1, "\n"));
+
+    int styled = 0;
+    for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        EXPECT_EQ(format.font().family(), "Helvetica");
+        EXPECT_EQ(format.font().pixelSize(), 16);
+        EXPECT_FALSE(format.font().bold());
+        styled += it.fragment().length();
+      }
+    }
+    EXPECT_EQ(styled, text.size() - (2 * paragraphs[i] - 2));
+  }
+}
+
+TEST(Introductions, ExactTexts) {
+  EXPECT_EQ(OpenIntroduction(1, "|"),
+            "Explore how the Earth orbits its Sun.  Note how the illuminated half is oriented "
+            "due the Earth's axial tilt.  The tilt or obliquity changes the amount of heating "
+            "between the hemispheres throughout the year.||Key terms and articles are in the "
+            "menu bar.");
+  EXPECT_EQ(OpenIntroductionParagraphs(4).value(1),
+            "If you have explored 'Earth's Orbit', 'Earth View', and 'Daily Trends', try "
+            "predicting trends before selecting new latitudes.");
+  EXPECT_EQ(OpenIntroductionParagraphs(5).value(0),
+            "We use the timing of shadows, the duration of sunlight, and the location the Sun in "
+            "the sky for buildings, technology, arts, and sports.");
+  EXPECT_TRUE(OpenIntroductionParagraphs(0).isEmpty());
+  EXPECT_TRUE(OpenIntroductionParagraphs(6).isEmpty());
+}
+
+// The Open steps on a chosen main screen: fitted height and frame position,
+// and Big Ideas as high as the main window's content. The position is read
+// as the window asked for it: the platform may then pull a window that
+// hangs off its screen back in.
+TEST_F(MainWindowTest, OpenFitsToTheScreen) {
+  struct Case {
+    QSize screen;
+    int height;
+    QPoint topLeft;
+  };
+  const QSize primary = QGuiApplication::primaryScreen()->size();
+  const ScreenFit fit = FitToScreen(primary);
+  for (const Case& c : {Case{{1024, 719}, 700, {0, 29}}, Case{{1440, 900}, 756, {208, 92}},
+                        Case{primary, fit.Height, {fit.Left, fit.Top}}}) {
+    SCOPED_TRACE(c.height);
+    OpenOnScreen(*window, c.screen);
+    EXPECT_EQ(window->frameGeometry().topLeft(), c.topLeft);
+    QApplication::processEvents();
+    EXPECT_EQ(window->Content()->height(), c.height);
+    EXPECT_EQ(ContentHeight(*window), c.height);
+    EXPECT_EQ(BigIdeasWindow::ExistingInstance()->height(), c.height);
+    EXPECT_TRUE(BigIdeasWindow::ExistingInstance()->isHidden());
+  }
+}
+
+TEST_F(MainWindowTest, PaintTabOnKnowsTheTabsWithADrawing) {
+  QImage image(800, 700, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  Graphics g(&painter, 800, 700);
+  EXPECT_FALSE(window->PaintTabOn(0, g));
+  EXPECT_FALSE(window->PaintTabOn(7, g));
+  EXPECT_TRUE(window->PaintTabOn(6, g));
+}
+
+}  // namespace
+}  // namespace corvanel

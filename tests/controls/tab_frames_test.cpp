@@ -1,0 +1,158 @@
+// What the tabs' diagrams and teaching content already do for the
+// controls: show and hide them by the chosen view or topic, keep their tab's
+// latitude, write the introduction, open the Big Ideas window.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include "app/big_ideas_window.h"
+#include "app/corvanel_window.h"
+#include "app/named_pictures.h"
+#include "controls/window_probe.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+
+namespace corvanel {
+namespace {
+
+using testing::Redraws;
+using testing::ResetRedraws;
+using testing::Tabs;
+
+class TabFrames : public ::testing::Test {
+ protected:
+  QComboBox* Menu(const char* name) { return w.Control<QComboBox>(QString::fromUtf8(name)); }
+  bool Hidden(const char* name) { return w.Control<QWidget>(QString::fromUtf8(name))->isHidden(); }
+  void PaintCanvas(const char* name) {
+    Graphics g(nullptr, 700, 685);
+    w.Control<Canvas>(QString::fromUtf8(name))->PaintOn(g);
+  }
+
+  CorvanelWindow w;
+};
+
+TEST_F(TabFrames, YearlyTrendsShowsItsLatitudeControlsForThePerLatitudeGraphsOnly) {
+  const char* controls[] = {"YearlyLatScrollBar1",       "YearlyLatScrollBar2",
+                            "YearlyLatLabel1",           "YearlyLatLabel2",
+                            "YearlyLatOutLabel1",        "YearlyLatOutLabel2",
+                            "YearlyLat1DecreaseCanvasD", "YearlyLat1IncreaseCanvasD",
+                            "YearlyLat2DecreaseCanvasD", "YearlyLat2IncreaseCanvasD"};
+  for (int row : {4, 8, 3, 0}) {
+    Menu("YearlyTrendsPopupMenu")->setCurrentIndex(row);
+    PaintCanvas("YearlyTrendsCanvas");
+    for (const char* name : controls) {
+      EXPECT_EQ(Hidden(name), row > 3) << name << " row " << row;
+    }
+  }
+}
+
+TEST_F(TabFrames, ApplicationsShowsTheControlsOfItsTopic) {
+  const char* awning[] = {"WindowLengthScrollBar", "AppWindowLengthLabel",
+                          "AppAwningSeparationLabel", "AppAwningSeparationOutLabel"};
+  const char* dayTime[] = {"DayScrollBarE", "TimeOutLabelE", "TimeIncreaseCanvasE",
+                           "ShowRelativeShadowLengthsCheckBox"};
+  const char* kept[] = {"LatitudeScrollBarE", "LatitudeDecreaseCanvasE", "ApplicationsPopupMenu",
+                        "ChallengeTextAreaE"};
+  const struct {
+    int Topic;
+    bool AwningShown;
+    bool SeasonShown;
+  } topics[] = {{2, false, false}, {1, true, false}, {3, false, false}, {0, true, true}};
+  for (const auto& t : topics) {
+    Menu("ApplicationsPopupMenu")->setCurrentIndex(t.Topic);
+    PaintCanvas("ApplicationsCanvas");
+    for (const char* name : awning) EXPECT_EQ(Hidden(name), !t.AwningShown) << name;
+    for (const char* name : dayTime) EXPECT_EQ(Hidden(name), t.AwningShown) << name;
+    for (const char* name : kept) EXPECT_FALSE(Hidden(name)) << name;
+    EXPECT_EQ(Hidden("SeasonPopupMenu"), !t.SeasonShown) << "topic " << t.Topic;
+    EXPECT_EQ(w.Control<QWidget>("TimeOutLabelE")->property("text").toString(), "06");
+  }
+}
+
+// Save Diagram and redraws asked in code paint while another tab shows.
+TEST_F(TabFrames, EarthViewAndApplicationsPaintsKeepTheLatitudeOfTheirOwnTab) {
+  Tabs(w)->setCurrentIndex(6);
+  w.Control<QScrollBar>("LatitudeScrollBarB")->setValue(200);
+  w.Model.Latitude(2) = 0.0;
+  ASSERT_NO_THROW(PaintCanvas("EarthViewCanvas"));
+  EXPECT_EQ(w.Model.Latitude(2), 10.0);
+  EXPECT_EQ(w.Model.LatitudeOut(2), "10.0ºN");
+  ASSERT_NO_THROW(PaintCanvas("ApplicationsCanvas"));
+  EXPECT_EQ(w.Model.Latitude(5), 45.0);
+  EXPECT_EQ(w.Model.Latitude(4), 0.0);
+}
+
+TEST_F(TabFrames, DailyTrendsViewMenuFitsItsControlsAndRenamesTheGridBox) {
+  const char* day[] = {"DayLabelC", "DayScrollBarC", "DayDecreaseCanvasC", "DayIncreaseCanvasC",
+                       "DayOutLabelC"};
+  const char* sun[] = {"NoSunLabel", "MaxSunLabel", "SunSizeSlider", "SunSizeLabel",
+                       "ShowTimeCheckBox"};
+  const struct {
+    int Row;
+    const char* Caption;
+    bool DayShown, SunShown, GridShown;
+  } views[] = {
+      {1, "East/West Grid", true, true, true},   {3, "East/West Grid", true, false, false},
+      {5, "East/West Grid", false, false, true}, {2, "Direction Grid", true, true, true},
+      {0, "North/South Grid", true, true, true},
+  };
+  for (const auto& v : views) {
+    ResetRedraws(w);
+    Menu("ViewDeclinationCirclePopupMenu")->setCurrentIndex(v.Row);
+    EXPECT_EQ(w.Control<QCheckBox>("DirectionCheckBox")->text(), v.Caption) << v.Row;
+    for (const char* name : day) EXPECT_EQ(Hidden(name), !v.DayShown) << name << v.Row;
+    for (const char* name : sun) EXPECT_EQ(Hidden(name), !v.SunShown) << name << v.Row;
+    EXPECT_EQ(Hidden("DirectionCheckBox"), !v.GridShown) << v.Row;
+    EXPECT_FALSE(Hidden("LatitudeScrollBarC"));
+    EXPECT_EQ(Redraws(w), QStringList{"DailyTrendsCanvas"});
+  }
+}
+
+TEST_F(TabFrames, ChallengeMenuBackOnRowZeroWritesTheIntroduction) {
+  w.CR = "\r";
+  Menu("ChallengePopupMenuB")->setCurrentIndex(3);
+  Menu("ChallengePopupMenuB")->setCurrentIndex(0);
+  auto* area = w.Control<QTextEdit>("ChallengeTextAreaB");
+  EXPECT_TRUE(area->toPlainText().startsWith("This view is from the Earth's perspective"));
+  EXPECT_TRUE(area->toPlainText().endsWith("Key terms and articles are in the menu bar."));
+  EXPECT_EQ(area->currentFont().pixelSize(), 16);
+}
+
+TEST_F(TabFrames, LogoCanvasesOpenTheBigIdeasWindow) {
+  w.CR = "\r";
+  Canvas* logo = w.Control<Canvas>("QuenmoorCanvasC");
+  EXPECT_FALSE(logo->MouseDown(10, 10));
+  BigIdeasWindow* ideas = BigIdeasWindow::ExistingInstance();
+  ASSERT_NE(ideas, nullptr);
+  EXPECT_TRUE(ideas->isVisible());
+  QTextEdit* area = ideas->BigIdeasTextArea();
+  EXPECT_TRUE(area->toPlainText().startsWith("Big Ideas"));
+  QTextCursor cursor(area->document());
+  cursor.setPosition(1);
+  EXPECT_TRUE(cursor.charFormat().font().bold());
+  ideas->hide();
+}
+
+TEST_F(TabFrames, AboutPagePlacesTheLogoByItsHeight) {
+  for (const auto& [height, top] : {std::pair{689, 440.0}, std::pair{690, 520.0}}) {
+    Graphics g(nullptr, 984, height);
+    g.StartRecording();
+    w.Control<Canvas>("AboutCanvas")->PaintOn(g);
+    ASSERT_FALSE(g.Recording().empty());
+    EXPECT_EQ(g.Recording().front().Op, DrawOp::FillRect);
+    EXPECT_EQ(g.Recording().front().Color, (Rgb{245, 245, 200}));
+    int pictures = 0;
+    for (const DrawCall& call : g.Recording()) {
+      if (call.Op == DrawOp::DrawPicture) {
+        ++pictures;
+        EXPECT_EQ(call.Coords, (std::vector<double>{250, top, 150, 55})) << height;
+      }
+    }
+    EXPECT_EQ(pictures, NamedPicture("Quenmoorsmall") != nullptr ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace corvanel

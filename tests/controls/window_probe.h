@@ -1,0 +1,48 @@
+// Helpers for tests that drive the main window's controls: redraw requests
+// per canvas, and where a control stands in the window's content area.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTabWidget>
+
+#include <ostream>
+
+#include "app/corvanel_window.h"
+#include "platform/canvas.h"
+
+// Test failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace corvanel::testing {
+
+inline void ResetRedraws(const CorvanelWindow& w) {
+  for (Canvas* canvas : w.findChildren<Canvas*>()) {
+    canvas->ResetRedrawRequests();
+  }
+}
+
+// Every redraw request since the last reset, one entry per request.
+inline QStringList Redraws(const CorvanelWindow& w) {
+  QStringList requests;
+  for (const Canvas* canvas : w.findChildren<Canvas*>()) {
+    for (int i = 0; i < canvas->RedrawRequests(); ++i) {
+      requests << canvas->objectName();
+    }
+  }
+  return requests;
+}
+
+inline QTabWidget* Tabs(const CorvanelWindow& w) {
+  return w.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
+}
+
+// A control's rectangle in the content area's coordinates.
+inline QRect InContent(const CorvanelWindow& w, const QWidget* widget) {
+  return QRect(widget->mapTo(w.Content(), QPoint()), widget->size());
+}
+
+}  // namespace corvanel::testing

@@ -1,0 +1,147 @@
+// Drags every parameter of every diagram to every value a user can reach and
+// paints through a recording drawing context at the design size, at the
+// window's minimum size and at the saved picture's 800 x 700. Strict
+// drawing checks turn a non-finite coordinate into a failure; the model's
+// arrays throw on an index outside their range; a crash fails the test.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "app/corvanel_window.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "quality/diagram_catalogue.h"
+
+namespace corvanel {
+namespace {
+
+#ifdef CORVANEL_SWEEP_THIN
+// Under the sanitizers every call costs several times more: sample thinner,
+// keeping every day and latitude where something changes.
+constexpr int kStride = 6;
+#else
+constexpr int kStride = 1;
+#endif
+
+// Days where the drawing changes its course: perihelion, aphelion, the
+// solstices and equinoxes, the turn of the year, the side view's swap.
+const std::set<std::int64_t> kKeyDays{1, 2, 3, 4, 5, 80, 81, 95, 96, 172, 185, 186, 187,
+                                      264, 265, 277, 278, 355, 364, 365};
+// Latitude scroll values: the poles, next to them, the equator, 45 degrees.
+const std::set<std::int64_t> kKeyLatitudes{0, 1, 2, 90, 179, 180, 181, 270, 358, 359, 360};
+const std::int64_t kSeasonDays[] = {4, 80, 172, 265, 355};
+
+enum class Surface { Design, MinimumWindow, SavedPicture };
+
+QSize SurfaceSize(const DiagramUnderTest& d, Surface s) {
+  switch (s) {
+    case Surface::Design:
+      return d.DesignSize;
+    case Surface::MinimumWindow:  // the window 56 px shorter than designed
+      return QSize(d.DesignSize.width(), d.DesignSize.height() - 56);
+    case Surface::SavedPicture:
+      return QSize(800, 700);
+  }
+  return d.DesignSize;
+}
+
+std::string SurfaceName(Surface s) {
+  switch (s) {
+    case Surface::Design:
+      return "Design";
+    case Surface::MinimumWindow:
+      return "MinimumWindow";
+    case Surface::SavedPicture:
+      return "SavedPicture";
+  }
+  return "?";
+}
+
+class DiagramSweep : public testing::TestWithParam<std::tuple<std::size_t, Surface>> {
+ protected:
+  // Paints once and checks what reached the drawing context.
+  void PaintAndCheck(CorvanelWindow& w, const DiagramUnderTest& d, QSize size) {
+    Graphics g(nullptr, size.width(), size.height());
+    g.StartRecording();
+    w.CanvasControl(d.Canvas)->PaintOn(g);
+    const double limit = 100.0 * std::max(size.width(), size.height());
+    for (const DrawCall& call : g.Recording()) {
+      for (double c : call.Coords) {
+        // Strict checking already threw on a non-finite value; a finite
+        // coordinate this far off the surface is garbage all the same.
+        if (call.Op == DrawOp::DrawArcShape || call.Op == DrawOp::DrawTextShape) {
+          continue;
+        }
+        ASSERT_LE(std::abs(c), limit) << "coordinate far off the surface";
+      }
+      ASSERT_TRUE(std::isfinite(call.TextSize) && std::isfinite(call.PenWidth));
+    }
+    ++paints_;
+  }
+
+  long paints_ = 0;
+};
+
+TEST_P(DiagramSweep, EveryParameterPaintsSoundly) {
+  const auto& [index, surface] = GetParam();
+  const DiagramUnderTest& d = DiagramsUnderTest().at(index);
+  CorvanelWindow& w = *CorvanelWindow::CorvanelWindowInstance();
+  const QSize size = SurfaceSize(d, surface);
+  const std::vector<int> views = ViewRows(w, d);
+  const unsigned combos = 1U << d.CheckBoxes.size();
+
+  auto sweep = [&](std::int64_t day, std::int64_t latitude) {
+    for (int view : views) {
+      for (unsigned checks = 0; checks < combos; ++checks) {
+        SCOPED_TRACE(testing::Message() << d.Name << " day " << day << " latitude scroll "
+                                        << latitude << " view " << view << " checks " << checks);
+        SetParameters(w, d, day, latitude, view, checks);
+        PaintAndCheck(w, d, size);
+        if (HasFatalFailure()) {
+          return;
+        }
+      }
+    }
+  };
+
+  // Every day of the year for a few latitudes.
+  for (std::int64_t day = 1; day <= 365; ++day) {
+    if (day % kStride != 0 && !kKeyDays.contains(day)) {
+      continue;
+    }
+    for (std::int64_t latitude : {0, 1, 180, 270, 359, 360}) {
+      sweep(day, latitude);
+      if (HasFatalFailure()) {
+        return;
+      }
+    }
+  }
+  // Every latitude on the solstices, the equinoxes and perihelion.
+  for (std::int64_t day : kSeasonDays) {
+    for (std::int64_t latitude = 0; latitude <= 360; ++latitude) {
+      if (latitude % kStride != 0 && !kKeyLatitudes.contains(latitude)) {
+        continue;
+      }
+      sweep(day, latitude);
+      if (HasFatalFailure()) {
+        return;
+      }
+    }
+  }
+  EXPECT_GT(paints_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllDiagrams, DiagramSweep,
+    testing::Combine(testing::Range<std::size_t>(0, DiagramsUnderTest().size()),
+                     testing::Values(Surface::Design, Surface::MinimumWindow,
+                                     Surface::SavedPicture)),
+    [](const testing::TestParamInfo<DiagramSweep::ParamType>& info) {
+      return std::string(DiagramsUnderTest().at(std::get<0>(info.param)).Name) + "_" +
+             SurfaceName(std::get<1>(info.param));
+    });
+
+}  // namespace
+}  // namespace corvanel
