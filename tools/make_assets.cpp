@@ -885,8 +885,8 @@ constexpr int kRuleCount = QTextFormat::UserProperty + 5;  // lines in the box, 
 // questions with their hint and answer lines.
 constexpr int kKeepWithNext = QTextFormat::UserProperty + 6;
 
-// Lets the text layout place a drawing like a character and paint it with
-// the document's own painter, so it stays vector in the PDF.
+// Lets the text layout place a drawing or a rule like a character and paint
+// it with the document's own painter, so it stays vector in the PDF.
 class FigureObject : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
@@ -926,8 +926,8 @@ class FigureObject : public QObject, public QTextObjectInterface {
 struct Styles {
   QString sans = SansFamily();
   QString serif = SerifFamily();
-  double indentPt = 22;  // one list level
-  double indent = indentPt * 96.0 / 72.0;
+  double indentPt = 22;                    // one list level
+  double indent = indentPt * 96.0 / 72.0;  // the same in layout units
   QColor heading{24, 54, 108};
   QColor accent{230, 120, 20};
   QColor hintText{70, 70, 80};
@@ -936,8 +936,9 @@ struct Styles {
 
 class DocumentBuilder {
  public:
-  DocumentBuilder(QTextDocument& doc, const Styles& styles)
-      : doc_(doc), styles_(styles), cursor_(&doc) {}
+  // devicePerPoint: units of the paint device in one typographic point.
+  DocumentBuilder(QTextDocument& doc, const Styles& styles, double devicePerPoint)
+      : doc_(doc), styles_(styles), cursor_(&doc), devicePerPoint_(devicePerPoint) {}
 
   bool Build(const QString& source, QString& title, QString& error);
 
@@ -986,9 +987,7 @@ class DocumentBuilder {
   QTextList* bullets_ = nullptr;
   QTextList* numbers_ = nullptr;
   int lastNumber_ = 0;
-
- public:
-  double devicePerPoint_ = 1;
+  double devicePerPoint_;
 };
 
 void DocumentBuilder::NewBlock(QTextBlockFormat block, const QTextCharFormat& chars) {
@@ -1400,8 +1399,7 @@ bool WriteDocument(const QString& sourcePath, const QString& pdfPath) {
   doc.documentLayout()->registerHandler(kFigureObject, &figures);
   doc.documentLayout()->registerHandler(kRuleObject, &figures);
 
-  DocumentBuilder builder(doc, styles);
-  builder.devicePerPoint_ = kDpi / 72.0;
+  DocumentBuilder builder(doc, styles, kDpi / 72.0);
   QString title;
   QString error;
   if (!builder.Build(source, title, error)) {
