@@ -5,7 +5,9 @@
 // handlers and steppers), diagrams/<diagram>/ (paints) and content/.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -51,7 +53,10 @@ class CorvanelWindow : public QMainWindow {
   // (a missing object is a failure, never a null to draw with).
   template <typename T>
   T* Control(const QString& name) const {
-    auto* found = findChild<T*>(name);
+    // Paints read several controls on every frame: look them up in the
+    // table kept at creation rather than walking the widget tree.
+    QObject* known = controls_.value(name);
+    auto* found = known != nullptr ? qobject_cast<T*>(known) : findChild<T*>(name);
     if (found == nullptr) {
       throw std::out_of_range("no control named " + name.toStdString());
     }
@@ -168,6 +173,8 @@ class CorvanelWindow : public QMainWindow {
   std::map<QString, std::function<bool()>> menuHandlers_;
 
   // -- controls (app/ control creation, controls/) private members --
+  // Every control under its name, filled as the controls are created.
+  QHash<QString, QPointer<QObject>> controls_;
   // The handler names bound at creation, per control, in binding order.
   std::map<QString, QList<QString>> boundHandlers_;
 };

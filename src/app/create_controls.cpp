@@ -183,6 +183,7 @@ void CorvanelWindow::CreateControls() {
       }
       ApplySettings(*widget, spec);
     }
+    controls_.insert(widget->objectName(), widget);
     layout_->Add(widget, spec.Rect, spec.Locks);
 
     // Last: bind the events, each stepper Paint before MouseDown.

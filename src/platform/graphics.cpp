@@ -86,7 +86,11 @@ void Graphics::Record(DrawOp op, std::vector<double> coords, std::string text, c
   recording_.push_back(std::move(call));
 }
 
-void Graphics::StartRecording() { recording_on_ = true; }
+void Graphics::StartRecording(std::vector<DrawCall> buffer) {
+  recording_ = std::move(buffer);
+  recording_.clear();
+  recording_on_ = true;
+}
 
 std::vector<DrawCall> Graphics::TakeRecording() {
   std::vector<DrawCall> taken = std::move(recording_);

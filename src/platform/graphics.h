@@ -123,8 +123,10 @@ class Graphics {
   void DrawShape(const ArcShape& arc, double x, double y);
   void DrawShape(const TextShape& text, double x, double y);
 
-  // Recording: every call after StartRecording() is kept.
-  void StartRecording();
+  // Recording: every call after StartRecording() is kept. A buffer handed
+  // in is cleared and reused, so a long series of recorded paints does not
+  // allocate the record afresh each time.
+  void StartRecording(std::vector<DrawCall> buffer = {});
   const std::vector<DrawCall>& Recording() const { return recording_; }
   std::vector<DrawCall> TakeRecording();
 

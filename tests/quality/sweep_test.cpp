@@ -64,7 +64,7 @@ class DiagramSweep : public testing::TestWithParam<std::tuple<std::size_t, Surfa
   // Paints once and checks what reached the drawing context.
   void PaintAndCheck(CorvanelWindow& w, const DiagramUnderTest& d, QSize size) {
     Graphics g(nullptr, size.width(), size.height());
-    g.StartRecording();
+    g.StartRecording(std::move(record_));
     w.CanvasControl(d.Canvas)->PaintOn(g);
     const double limit = 100.0 * std::max(size.width(), size.height());
     for (const DrawCall& call : g.Recording()) {
@@ -78,10 +78,12 @@ class DiagramSweep : public testing::TestWithParam<std::tuple<std::size_t, Surfa
       }
       ASSERT_TRUE(std::isfinite(call.TextSize) && std::isfinite(call.PenWidth));
     }
+    record_ = g.TakeRecording();
     ++paints_;
   }
 
   long paints_ = 0;
+  std::vector<DrawCall> record_;  // reused from paint to paint
 };
 
 TEST_P(DiagramSweep, EveryParameterPaintsSoundly) {
