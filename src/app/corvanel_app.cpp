@@ -9,7 +9,7 @@ namespace corvanel {
 const VersionData& ApplicationVersionData() {
   static const VersionData data{
       {1, 2, 0, 0, 3},
-      QStringLiteral("Copyright 2024 Quenmoor"),
+      QStringLiteral("Copyright 2024 Quenmoor, www.quenmoor.example"),
       QStringLiteral("1-2"),
       QStringLiteral(
           "Explore how the Corvanel creates day//night cycles, seasons, and climate regimes."),

@@ -1,5 +1,6 @@
 // The Big Ideas window: its settings, hiding by "Close", ending by the title
 // bar's close button, re-creation and its edge locks.
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
@@ -57,6 +58,21 @@ TEST_F(BigIdeasTest, CloseButtonHidesAndKeepsSizePlaceAndText) {
   EXPECT_EQ(w->BigIdeasTextArea()->toPlainText(), "Big Ideas\n\nThe Sun.");
   w->hide();
   w->resize(before);
+}
+
+// "Close" is the window's default button: Return on it hides the window as
+// a click does, and the window stays the open one.
+TEST_F(BigIdeasTest, ReturnPressesClose) {
+  BigIdeasWindow* w = BigIdeasWindow::BigIdeasWindowInstance();
+  w->show();
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  w->BigIdeasClosePushButton()->setFocus();
+  QApplication::processEvents();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(w->BigIdeasClosePushButton(), &press);
+  EXPECT_TRUE(w->isHidden());
+  EXPECT_EQ(BigIdeasWindow::ExistingInstance(), w);
 }
 
 TEST_F(BigIdeasTest, TitleBarCloseEndsTheWindowNextUseMakesANewOne) {

@@ -9,7 +9,9 @@
 
 #include <vector>
 
+#include "app/big_ideas_window.h"
 #include "app/main_menu_bar.h"
+#include "platform/text_area.h"
 #include "shell_fixture.h"
 
 namespace corvanel {
@@ -114,6 +116,43 @@ TEST_F(MenuBarTest, ProgramItemsRunTheirHandlersByName) {
   EXPECT_FALSE(window->RunMenuHandler("NoSuchItem"));
 }
 
+// Each of the eight items reaches its own handler through its name: with no
+// "docs" folder every one answers with its own message, in menu order.
+TEST_F(MenuBarTest, EveryProgramItemReachesItsOwnHandler) {
+  SetDocsSearchFolders({"/nonexistent-corvanel-folder"});
+  const struct {
+    const char* item;
+    const char* message;
+  } items[] = {
+      {"FileSaveDiagram", "Picture can't be saved from this tab panel."},
+      {"ChallengesDeclinationCircleChallenges1",
+       "Declination Circle Challenges #1 file is not present. Please check application files."},
+      {"ChallengesDeclinationCircleChallenge2",
+       "Declination Circle Challenges #2 file is not present. Please check application files."},
+      {"ChallengesEarthsSeasons",
+       "Earth Seasons file is not present. Please check application files."},
+      {"SupportDocumentsKeyTerms",
+       "Key Terms file is not present. Please check application files."},
+      {"SupportDocumentsUsingDeclinationCircles",
+       "Using Declination Circles file is not present. Please check application files."},
+      {"SupportDocumentsTimeandDeclinationCircles",
+       "Calculating Time With Declination Circles file is not present. Please check application "
+       "files."},
+      {"SupportDocumentsBeamSpreadandEnergyBudgets",
+       "Beam Spread and Energy Budget file is not present. Please check application files."},
+  };
+  for (const auto& entry : items) {
+    SCOPED_TRACE(entry.item);
+    messages.clear();
+    QAction* action = Item(entry.item);
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    EXPECT_EQ(messages, QStringList{entry.message});
+  }
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_TRUE(dialogs.isEmpty());
+}
+
 TEST_F(MenuBarTest, QuitItemEndsTheRunWithZero) {
   QTimer::singleShot(0, [] { Item("FileQuit")->trigger(); });
   // Ends a run that nothing quit, with a code no quit uses.
@@ -165,6 +204,42 @@ TEST_F(MenuBarTest, EditItemsActOnTheFocusedTextArea) {
   Item("EditPaste")->trigger();
   EXPECT_EQ(area->toPlainText(), "kept");
   EXPECT_EQ(other->toPlainText(), "untouched");
+}
+
+// The program's own text areas: a challenge text area of the main window and
+// the Big Ideas text, each served while it has the focus. Undo brings back
+// the styled introduction that Delete took away.
+TEST_F(MenuBarTest, EditItemsServeTheProgramsTextAreas) {
+  BigIdeasWindow* bigIdeas = BigIdeasWindow::BigIdeasWindowInstance();
+  SetStyledText(bigIdeas->BigIdeasTextArea(), "Big Ideas\r\rThe Sun.", "Helvetica", 20);
+  const struct {
+    QWidget* window;
+    QTextEdit* area;
+  } cases[] = {
+      {window, window->Control<QTextEdit>("ChallengeTextAreaA")},
+      {bigIdeas, bigIdeas->BigIdeasTextArea()},
+  };
+  SelectTab(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area->objectName().toStdString());
+    c.window->show();
+    c.window->activateWindow();
+    QApplication::setActiveWindow(c.window);
+    c.area->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), c.area);
+
+    const QString text = c.area->toPlainText();
+    ASSERT_FALSE(text.isEmpty());
+    Item("EditSelmectAll")->trigger();
+    EXPECT_EQ(c.area->textCursor().selectedText(),
+              QString(text).replace('\n', QChar::ParagraphSeparator));
+    Item("EditClear")->trigger();
+    EXPECT_TRUE(c.area->toPlainText().isEmpty());
+    Item("EditUndo")->trigger();
+    EXPECT_EQ(c.area->toPlainText(), text);
+  }
+  bigIdeas->hide();
 }
 
 }  // namespace

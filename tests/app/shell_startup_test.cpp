@@ -14,6 +14,9 @@ TEST(VersionData, FiveNumbersThenThreeTexts) {
   EXPECT_EQ(v.Numbers, (std::array<int, 5>{1, 2, 0, 0, 3}));
   EXPECT_TRUE(v.Notice.contains("Quenmoor"));
   EXPECT_TRUE(v.Notice.contains(QRegularExpression("\\b20\\d\\d\\b")));
+  // The notice names the maker's web address as well as the year.
+  EXPECT_TRUE(v.Notice.contains(QRegularExpression("\\bwww\\.[a-z0-9-]+\\.[a-z]+\\b")))
+      << v.Notice.toStdString();
   EXPECT_EQ(v.ShortVersion, "1-2");
   EXPECT_EQ(v.Description,
             "Explore how the Corvanel creates day//night cycles, seasons, and climate regimes.");

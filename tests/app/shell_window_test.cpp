@@ -138,6 +138,46 @@ TEST(Introductions, ExactTexts) {
   EXPECT_TRUE(OpenIntroductionParagraphs(6).isEmpty());
 }
 
+// Every paragraph of the five introductions, double blanks included.
+TEST(Introductions, EveryParagraphWordForWord) {
+  const QString keyTerms = "Key terms and articles are in the menu bar.";
+  const QStringList expected[] = {
+      {"Explore how the Earth orbits its Sun.  Note how the illuminated half is oriented due the "
+       "Earth's axial tilt.  The tilt or obliquity changes the amount of heating between the "
+       "hemispheres throughout the year.",
+       keyTerms},
+      {"This view is from the Earth's perspective so the Sun appears to be moving.  This is "
+       "similar to what is experienced in a moving car - the landscape appears to be moving "
+       "relative to those inside the car.",
+       "How intensely sunlight heats the ground depends on the orientation of the horizon to the "
+       "Sun. If sunlight is parallel to the horizon, there is no heating.  The most intense "
+       "heating occurs when the horizon is perpendicular to the sunlight.",
+       keyTerms},
+      {"Explore how to make detailed measurements of the Sun's location in the sky throughout the "
+       "Day and year. Humans have used the Sun's position in the sky to navigate and keep track of "
+       "time and dates for millennia.",
+       "The yellow circles represent the hourly positions of the Sun when it is above the "
+       "horizon, and the gray circles when below the horizon.",
+       keyTerms},
+      {"Compare yearly patterns between two latitudes on the Earth.  See which have greater "
+       "seasonal changes and compare the timing of seasonal patterns between hemispheres.",
+       "If you have explored 'Earth's Orbit', 'Earth View', and 'Daily Trends', try predicting "
+       "trends before selecting new latitudes.",
+       keyTerms},
+      {"We use the timing of shadows, the duration of sunlight, and the location the Sun in the "
+       "sky for buildings, technology, arts, and sports.",
+       "Design awnings to allow sunlight to enter windows during the cold winter months and be "
+       "blocked by the awning during the hot summer months.",
+       keyTerms},
+  };
+  for (int tab = 1; tab <= 5; ++tab) {
+    SCOPED_TRACE(tab);
+    const QStringList& paragraphs = expected[tab - 1];
+    EXPECT_EQ(OpenIntroductionParagraphs(tab), paragraphs);
+    EXPECT_EQ(OpenIntroduction(tab, "\r"), paragraphs.join("\r\r"));
+  }
+}
+
 // The Open steps on a chosen main screen: fitted height and frame position,
 // and Big Ideas as high as the main window's content. The position is read
 // as the window asked for it: the platform may then pull a window that
