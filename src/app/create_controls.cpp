@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
@@ -28,6 +29,23 @@ namespace corvanel {
 namespace {
 
 constexpr int kPageCount = 7;
+
+// The style clips a pop-up menu's row text to two pixels inside the frame
+// and centres it by the font's tall ascent: in the designed 20-pixel height
+// the 16-pixel text lost its descenders. Here the row may use the whole
+// inside of the frame, its centre raised so the letters sit within it.
+class PopupMenuStyle : public QProxyStyle {
+ public:
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override {
+    QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+    if (control == CC_ComboBox && sub == SC_ComboBoxEditField) {
+      rect.setTop(option->rect.top() - 2);
+      rect.setBottom(option->rect.bottom() - 1);
+    }
+    return rect;
+  }
+};
 
 QFont ControlFont(const ControlSpec& spec) {
   QFont font(QString::fromUtf8(kControlFont));
@@ -80,7 +98,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* page) {
   throw std::logic_error(std::string("no page control of that kind: ") + spec.Name);
 }
 
-void ApplySettings(QWidget& widget, const ControlSpec& spec) {
+void ApplySettings(QWidget& widget, const ControlSpec& spec, QStyle* popupMenuStyle) {
   switch (spec.Kind) {
     case ControlKind::Canvas:
       widget.setFocusPolicy(Qt::NoFocus);
@@ -96,6 +114,7 @@ void ApplySettings(QWidget& widget, const ControlSpec& spec) {
     }
     case ControlKind::PopupMenu: {
       auto& menu = static_cast<QComboBox&>(widget);
+      menu.setStyle(popupMenuStyle);
       menu.setFont(ControlFont(spec));
       menu.addItems(MenuRows(spec.Rows));
       menu.setCurrentIndex(spec.Value);
@@ -164,11 +183,15 @@ void ApplyTabPanelSettings(QTabWidget& tabs, const ControlSpec& spec,
 void CorvanelWindow::CreateControls() {
   QTabWidget* tabs = nullptr;
   std::array<QWidget*, kPageCount> pages{};
+  // Owned by the window, so it outlives the menus that use it.
+  auto* popupMenuStyle = new PopupMenuStyle;
+  popupMenuStyle->setParent(this);
   for (const ControlSpec& spec : ControlTable()) {
     QWidget* widget = nullptr;
     if (spec.Kind == ControlKind::TabPanel) {
       tabs = new QTabWidget(content_);
       tabs->setObjectName(QString::fromUtf8(spec.Name));
+      controls_.insert(tabs->objectName(), tabs);
       ApplyTabPanelSettings(*tabs, spec, pages);
       widget = tabs;
     } else {
@@ -177,13 +200,13 @@ void CorvanelWindow::CreateControls() {
       }
       widget = MakeControl(spec, pages[spec.Tab]);
       widget->setObjectName(QString::fromUtf8(spec.Name));
+      controls_.insert(widget->objectName(), widget);
       // The design settings hold no backdrop, so the logo survives them.
       if (IsLogoCanvas(spec)) {
         static_cast<Canvas*>(widget)->SetBackdrop(NamedPicture(QStringLiteral("Quenmoorsmall")));
       }
-      ApplySettings(*widget, spec);
+      ApplySettings(*widget, spec, popupMenuStyle);
     }
-    controls_.insert(widget->objectName(), widget);
     layout_->Add(widget, spec.Rect, spec.Locks);
 
     // Last: bind the events, each stepper Paint before MouseDown.

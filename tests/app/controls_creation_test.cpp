@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -121,6 +123,8 @@ TEST_F(ControlsCreation, ScrollBarsAndSliderHaveTheirRangesValuesAndSteps) {
   EXPECT_EQ(slider->pageStep(), 2);
   EXPECT_EQ(slider->singleStep(), 1);
   EXPECT_EQ(slider->tickPosition(), QSlider::NoTicks);
+  EXPECT_TRUE(slider->hasTracking());
+  EXPECT_EQ(slider->focusPolicy(), Qt::StrongFocus);
 }
 
 struct MenuCase {
@@ -357,6 +361,13 @@ TEST_F(ControlsCreation, FocusRunsThroughEachPageInDesignOrder) {
   const QStringList pages[] = {
       {"DayScrollBarA", "OrbitViewPopupMenu", "ChallengePopupMenuA", "LatitudeScrollBarA",
        "ShowSpecialLatitudesCheckBox", "ChallengeTextAreaA", "OrbitPerpendicularCheckBox"},
+      {"DayScrollBarB", "LatitudeScrollBarB", "EarthViewPopupMenu", "ViewEarthPopupMenu",
+       "ReferenceLatitudesCheckBox", "ChallengePopupMenuB", "LongitudeCheckBox",
+       "ChallengeTextAreaB"},
+      {"DayScrollBarC", "LatitudeScrollBarC", "DirectionCheckBox", "ViewDeclinationCirclePopupMenu",
+       "SunSizeSlider", "ShowTimeCheckBox", "ChallengePopupMenuC", "ChallengeTextAreaC"},
+      {"YearlyTrendsPopupMenu", "YearlyLatScrollBar1", "YearlyLatScrollBar2", "ChallengePopupMenuD",
+       "ChallengeTextAreaD"},
       {"LatitudeScrollBarE", "ChallengePopupMenuE", "ChallengeTextAreaE", "SeasonPopupMenu",
        "ShowRelativeShadowLengthsCheckBox", "ApplicationsPopupMenu", "WindowLengthScrollBar",
        "AwningLengthScrollBar", "AwningSeparationScrollBar", "DayScrollBarE", "TimeScrollBarE"},
@@ -416,6 +427,25 @@ TEST_F(ShownControls, StandAtTheirDesignRectangles) {
   }
   for (const ControlSpec& row : ControlTable()) {
     EXPECT_EQ(InContent(w, Get<QWidget>(row.Name)), row.Rect) << row.Name;
+  }
+}
+
+// In their designed 20-pixel height the menus' row texts keep their
+// descenders: the field the row is drawn and clipped in covers the whole
+// inside of the frame.
+TEST_F(ShownControls, PopupMenuRowsFitTheirDesignedHeight) {
+  w.Content()->resize(1024, 756);
+  for (const ControlSpec& row : ControlTable()) {
+    if (row.Kind != ControlKind::PopupMenu) continue;
+    auto* menu = Get<QComboBox>(row.Name);
+    ASSERT_EQ(menu->height(), 20) << row.Name;
+    QStyleOptionComboBox option;
+    option.initFrom(menu);
+    option.editable = false;
+    const QRect field = menu->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, menu);
+    EXPECT_LE(field.top(), 1) << row.Name;
+    EXPECT_GE(field.bottom(), menu->height() - 2) << row.Name;
   }
 }
 
