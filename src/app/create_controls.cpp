@@ -73,6 +73,10 @@ void ApplyBarSettings(QAbstractSlider& bar, const ControlSpec& spec) {
   bar.setPageStep(spec.PageStep);
   bar.setValue(spec.Value);
   bar.setTracking(true);  // every value while the thumb is dragged
+  // A scroll bar steps like a page scroller by default (Right and the wheel
+  // moving back, Page Up toward the minimum); these bars set a value, so
+  // Right, Up, Page Up and the wheel away from the user raise it.
+  bar.setInvertedControls(false);
 }
 
 // Makes the control of a row on its page.

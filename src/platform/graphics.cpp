@@ -208,16 +208,26 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "DrawOval")) return;
   if (recording_on_) Record(DrawOp::DrawOval, {x, y, w, h});
   if (painter_ == nullptr || penWidth_ <= 0.0 || w <= 0.0 || h <= 0.0) return;
-  ApplyPen();
-  painter_->drawEllipse(StrokeRect(x, y, w, h, penWidth_));
+  // The outline is the ring between the oval and the oval one pen width
+  // inside it, filled like FillOval fills: an outline drawn over a filled
+  // disc at any real position covers the disc's edge exactly, with no
+  // pixel of the fill showing outside it.
+  QPainterPath ring;
+  ring.setFillRule(Qt::OddEvenFill);
+  ring.addEllipse(QRectF(x, y, w, h));
+  if (w > 2 * penWidth_ && h > 2 * penWidth_) {
+    ring.addEllipse(QRectF(x + penWidth_, y + penWidth_, w - 2 * penWidth_, h - 2 * penWidth_));
+  }
+  painter_->fillPath(ring, ToQColor(foreColor_));
 }
 
 void Graphics::FillOval(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "FillOval")) return;
   if (recording_on_) Record(DrawOp::FillOval, {x, y, w, h});
   if (painter_ == nullptr || w <= 0.0 || h <= 0.0) return;
-  ApplyBrush();
-  painter_->drawEllipse(QRectF(x, y, w, h));
+  QPainterPath oval;
+  oval.addEllipse(QRectF(x, y, w, h));
+  painter_->fillPath(oval, ToQColor(foreColor_));
 }
 
 void Graphics::FillPolygon(const std::vector<std::int64_t>& xy) {

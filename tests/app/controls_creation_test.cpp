@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSlider>
@@ -125,6 +128,24 @@ TEST_F(ControlsCreation, ScrollBarsAndSliderHaveTheirRangesValuesAndSteps) {
   EXPECT_EQ(slider->tickPosition(), QSlider::NoTicks);
   EXPECT_TRUE(slider->hasTracking());
   EXPECT_EQ(slider->focusPolicy(), Qt::StrongFocus);
+}
+
+// A student at the keyboard: Right and Page Up raise the day, Left and
+// Page Down lower it, as on any value control.
+TEST_F(ControlsCreation, KeysMoveTheBarsTowardTheirArrows) {
+  auto* day = Get<QScrollBar>("DayScrollBarA");
+  day->setValue(100);
+  const struct {
+    Qt::Key Key;
+    int Expected;
+  } keys[] = {{Qt::Key_Right, 101}, {Qt::Key_Left, 100}, {Qt::Key_PageUp, 115},
+              {Qt::Key_PageDown, 100}, {Qt::Key_End, 365}, {Qt::Key_Home, 1}};
+  for (const auto& k : keys) {
+    QKeyEvent press(QEvent::KeyPress, k.Key, Qt::NoModifier);
+    QCoreApplication::sendEvent(day, &press);
+    EXPECT_EQ(day->value(), k.Expected) << QKeySequence(k.Key).toString().toStdString();
+  }
+  EXPECT_EQ(w.Control<QLabel>(QStringLiteral("DayOutLabelA"))->text(), QStringLiteral("Jan 1"));
 }
 
 struct MenuCase {

@@ -215,17 +215,55 @@ TEST_F(ModelSolarState, EquinoxCrossingNewYearIsStoredAsDayOne) {
   }
 }
 
+// A day whose declination is exactly 0 is an equinox by itself: spring when
+// the day before lies below 0, fall otherwise, the last such day winning.
+// A day not found stays -999 and the season lengths are built from it.
+TEST_F(ModelSolarState, YearOfDeclinationsTakesExactZerosAndKeepsDaysNotFound) {
+  struct Row {
+    double precession, obliquity;
+    std::int64_t spring, summer, fall, winter;
+    std::int64_t daysSpring, daysSummer, daysFall, daysWinter;
+  };
+  const Row rows[] = {
+      // Perihelion along the axis direction: day 4 is exactly 0 after a
+      // positive day 3; no crossing search would find that fall equinox.
+      {0, 23.5, 186, 279, 4, 94, 93, 90, 90, 92},
+      // The same with the axis turned over: day 4 follows a negative day.
+      {0, -23.5, 4, 94, 186, 279, 90, 92, 93, 90},
+      // No tilt: every day is 0 (never below it), so every day is a fall
+      // equinox and day 365 wins; equal values keep day 1 as both solstices.
+      {256, 0, SolarModelState::kNotFound, 1, 365, 1, 1000, 364, 1, -635},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.precession << ", " << row.obliquity);
+    SolarModelState s;
+    s.Precession = row.precession;
+    s.Obliquity = row.obliquity;
+    s.CalculateYearOfDeclinations();
+    EXPECT_EQ(s.DaySpringEquinox, row.spring);
+    EXPECT_EQ(s.DaySummerSolstice, row.summer);
+    EXPECT_EQ(s.DayFallEquinox, row.fall);
+    EXPECT_EQ(s.DayWinterSolstice, row.winter);
+    EXPECT_EQ(s.DaysSpring, row.daysSpring);
+    EXPECT_EQ(s.DaysSummer, row.daysSummer);
+    EXPECT_EQ(s.DaysFall, row.daysFall);
+    EXPECT_EQ(s.DaysWinter, row.daysWinter);
+  }
+}
+
 TEST(ModelSeasonLabelDay, CentresTheLabel) {
   struct Row {
     std::int64_t start, end, day;
   };
   const Row rows[] = {
-      {265, 355, 310},  // fall
-      {355, 80, 40},    // winter: the part after New Year is longer
-      {80, 172, 126},   // spring
-      {172, 265, 218},  // summer
-      {360, 3, 362},    // mostly before New Year
-      {300, 50, 332},
+      {265, 355, 310},   // fall
+      {355, 80, 40},     // winter: the part after New Year is longer
+      {80, 172, 126},    // spring
+      {172, 265, 218},   // summer
+      {360, 3, 362},     // mostly before New Year
+      {300, 50, 332},    // likewise
+      {350, 81, 40},     // half of 81, truncated
+      {-999, 80, -459},  // a day not found: toward zero, not down
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.start << " to " << row.end);

@@ -163,6 +163,35 @@ TEST(GraphicsTest, RectanglesAndOvalsStayInsideTheirRectangle) {
   EXPECT_LE(oval.bottom(), 59);
 }
 
+// The Earth is a filled disc with an outline drawn over it at a real
+// position: no pixel of the fill may show outside the outline.
+TEST(GraphicsTest, OutlineCoversTheFillOfTheSameOvalAtFractionalPositions) {
+  for (double at : {10.0, 10.3, 10.6, 10.9}) {
+    SCOPED_TRACE(at);
+    Surface s(60, 60);
+    s.g().SetForeColor({255, 0, 0});
+    s.g().FillOval(at, at, 30, 30);
+    s.g().SetForeColor({0, 0, 0});
+    s.g().DrawOval(at, at, 30, 30);
+    const QImage& image = s.Done();
+    for (int y = 0; y < image.height(); ++y) {
+      int first = -1;
+      int last = -1;
+      for (int x = 0; x < image.width(); ++x) {
+        if (At(image, x, y) == qRgb(0, 0, 0)) {
+          if (first < 0) first = x;
+          last = x;
+        }
+      }
+      for (int x = 0; x < image.width(); ++x) {
+        if (At(image, x, y) == qRgb(255, 0, 0)) {
+          ASSERT_TRUE(first >= 0 && x > first && x < last) << "fill outside at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST(GraphicsTest, WidePenLineIsDrawnAndZeroWidthPenDrawsNothing) {
   Surface s(40, 40);
   s.g().SetForeColor({0, 0, 255});

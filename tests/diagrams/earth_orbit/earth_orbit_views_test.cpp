@@ -165,6 +165,78 @@ TEST(EarthOrbitCircles, PartialCircleIsNeverClosed) {
   EXPECT_LE(lines.size(), 358u);
 }
 
+// A traced circle is two chains of one-index lines walking away from index
+// 180, first by +1, then by -1. Only the start of each line is tested against
+// R - 1, so a chain stops right after the line into an end index, or at the
+// first start that lies farther out (its last line may end beyond R - 1).
+TEST(EarthOrbitCircles, TracedCirclesWalkAwayFromIndex180) {
+  enum class Points { AboveP, BelowQ, Side };
+  struct Case {
+    std::int64_t day;
+    Points points;
+    double latitude;
+    int end1;
+    int end2;
+  };
+  const Case cases[] = {
+      {4, Points::AboveP, 23.5, 359, 1},  {4, Points::AboveP, 35.0, 359, 1},
+      {4, Points::AboveP, -5.0, 269, 91}, {4, Points::AboveP, -90.0, 269, 91},
+      {4, Points::BelowQ, -23.5, 359, 1}, {4, Points::BelowQ, -35.0, 359, 1},
+      {4, Points::BelowQ, 5.0, 269, 91},  {4, Points::Side, 45.0, 359, 1},
+      {278, Points::Side, -60.0, 359, 1}, {172, Points::Side, 0.0, 359, 1},
+      {4, Points::Side, 80.0, 359, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "day " << c.day << " points " << static_cast<int>(c.points)
+                                    << " latitude " << c.latitude);
+    const std::int64_t view = c.points == Points::AboveP   ? kViewFromAbove
+                              : c.points == Points::BelowQ ? kViewFromBelow
+                                                           : kViewFromSide;
+    SolarModelState m = OpenedModel(c.latitude, SolarModelState::FormatLatitude(c.latitude));
+    const auto rec = Record(m, Inputs(c.day, view));
+    ASSERT_EQ(m.AmountLatitudeCircleToDraw, 5);
+    const auto lines =
+        Calls(rec, DrawOp::DrawLine, view == kViewFromSide ? kOrangeSide : kOrangeFaceOn);
+    ASSERT_FALSE(lines.empty());
+
+    // The face-on cases use day 4, which puts the Earth on the orbit's
+    // major axis; the side view keeps it there whatever the day.
+    const double ex = 400 + std::cos(m.CalculateOrbitAngle(c.day)) * m.MajorEllipticalAxis;
+    const double ey = kEy;
+    const double xc = m.xEllCenter;
+    const double yc = m.yEllCenter;
+    auto point = [&](int j) -> OrbitPoint {
+      const double X = m.EllipseX(j);
+      const double Y = m.EllipseY(j);
+      if (c.points == Points::BelowQ) return {ex - xc + X, ey + yc - Y};
+      return {ex - xc - X, ey - yc - Y};
+    };
+    auto offDisc = [&](const OrbitPoint& p) { return std::hypot(p.x - ex, p.y - ey) > 75.0 - 1; };
+    auto same = [](const DrawCall* line, const OrbitPoint& a, const OrbitPoint& b) {
+      // The ellipse of a pole is about 1e-8 px across: compare finer.
+      const double e = 1e-11;
+      return std::fabs(line->Coords[0] - a.x) < e && std::fabs(line->Coords[1] - a.y) < e &&
+             std::fabs(line->Coords[2] - b.x) < e && std::fabs(line->Coords[3] - b.y) < e;
+    };
+
+    std::size_t n = 0;
+    for (const int step : {1, -1}) {
+      SCOPED_TRACE(step);
+      int j = 180;
+      while (n < lines.size() && same(lines[n], point(j), point(j + step))) {
+        EXPECT_FALSE(offDisc(point(j))) << "line from index " << j;
+        ++n;
+        j += step;
+        if (j == c.end1 || j == c.end2) break;
+      }
+      if (j != c.end1 && j != c.end2) {
+        EXPECT_TRUE(offDisc(point(j))) << "chain stopped on the disc at index " << j;
+      }
+    }
+    EXPECT_EQ(n, lines.size()) << "lines outside the two chains";
+  }
+}
+
 // Where each label stands, computed from the circle the model holds after
 // the paint (the selected latitude is the last circle drawn; giving it the
 // special circle's latitude makes the two coincide).
@@ -330,6 +402,49 @@ TEST(EarthOrbitSideView, NightPolygonLiesOnTheDarkSide) {
     // The rim's middle point (k = 90) lies R - 1 out on the dark side.
     EXPECT_EQ(xy[270], std::trunc(earthX + c.darkSide * 74.0));
     EXPECT_EQ(xy[271], 292);
+  }
+}
+
+// Every point of the night polygon: 91 terminator points from the bottom of
+// the disc to its top, bulging by sigma, then 89 rim points R - 1 out on the
+// dark side tau, each coordinate truncated toward zero.
+TEST(EarthOrbitSideView, NightPolygonPointsForEachSideAndBulge) {
+  struct Case {
+    std::int64_t day;
+    double sigma;
+    double tau;
+  };
+  const Case cases[] = {
+      {50, 1, 1},     // beyond the Sun, dark on the right: a crescent
+      {150, -1, -1},  // beyond the Sun, dark on the left
+      {230, 1, -1},   // in front of the Sun, dark on the left: more than half
+      {330, -1, 1},   // in front of the Sun, dark on the right
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    SolarModelState m = OpenedModel();
+    const auto rec = Record(m, Inputs(c.day, kViewFromSide));
+    const auto night = Calls(rec, DrawOp::FillPolygon, kDark);
+    ASSERT_EQ(night.size(), 1u);
+    const std::vector<double>& xy = night[0]->Coords;
+    ASSERT_EQ(xy.size(), 360u);
+
+    const double R = 75;
+    const double cy = 292;
+    const double offsetX = std::cos(m.CalculateOrbitAngle(c.day)) * m.MajorEllipticalAxis;
+    const double Ex = 400 + offsetX;
+    const double f = std::cos((offsetX / 210) * m.Pi / 2);
+    // Element n of the night point array is xy[n - 1].
+    for (int k = 0; k <= 180; k += 2) {
+      const double theta = (90 - k) * m.DtR;
+      ASSERT_EQ(xy[k], std::trunc(Ex + c.sigma * R * f * std::cos(theta))) << "terminator " << k;
+      ASSERT_EQ(xy[k + 1], std::trunc(cy + R * std::sin(theta))) << "terminator " << k;
+    }
+    for (int k = 2; k <= 178; k += 2) {
+      const double phi = (k - 90) * m.DtR;
+      ASSERT_EQ(xy[k + 180], std::trunc(Ex + c.tau * (R - 1) * std::cos(phi))) << "rim " << k;
+      ASSERT_EQ(xy[k + 181], std::trunc(cy + (R - 1) * std::sin(phi))) << "rim " << k;
+    }
   }
 }
 
