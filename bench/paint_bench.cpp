@@ -2,11 +2,11 @@
 // each diagram (at most 2 ms median at the design size, an eighth of a
 // 60 Hz frame), the year of declinations, and start-up to the first painted
 // main window (at most 250 ms). Runs offscreen.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -65,8 +65,7 @@ void RegisterPaints() {
     for (int view = 0; view < rows; ++view) {
       for (QSize size : {d.DesignSize, QSize(800, 700)}) {
         const std::string name = std::string(d.Name) + "/view" + std::to_string(view) + "/" +
-                                 std::to_string(size.width()) + "x" +
-                                 std::to_string(size.height());
+                                 std::to_string(size.width()) + "x" + std::to_string(size.height());
         benchmark::RegisterBenchmark(name.c_str(), [&d, view, size](benchmark::State& s) {
           PaintView(s, d, view, size);
         })->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 // Runs the tests inside a QApplication on the offscreen platform, with the
 // drawing context's strict checks on: a non-finite coordinate fails loudly.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <cstdlib>
 

@@ -9,8 +9,8 @@ namespace corvanel {
 enum class StepDirection { Decrease = -1, Increase = 1 };
 
 struct StepperSpec {
-  const char* Name;        // the stepper canvas
-  const char* Bar;         // the scroll bar it moves
+  const char* Name;  // the stepper canvas
+  const char* Bar;   // the scroll bar it moves
   StepDirection Direction;
   // LatitudeDecreaseCanvasA draws its "-" black at the context's starting
   // text size instead of grey at size 10.

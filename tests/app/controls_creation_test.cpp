@@ -138,8 +138,8 @@ TEST_F(ControlsCreation, KeysMoveTheBarsTowardTheirArrows) {
   const struct {
     Qt::Key Key;
     int Expected;
-  } keys[] = {{Qt::Key_Right, 101}, {Qt::Key_Left, 100}, {Qt::Key_PageUp, 115},
-              {Qt::Key_PageDown, 100}, {Qt::Key_End, 365}, {Qt::Key_Home, 1}};
+  } keys[] = {{Qt::Key_Right, 101},    {Qt::Key_Left, 100}, {Qt::Key_PageUp, 115},
+              {Qt::Key_PageDown, 100}, {Qt::Key_End, 365},  {Qt::Key_Home, 1}};
   for (const auto& k : keys) {
     QKeyEvent press(QEvent::KeyPress, k.Key, Qt::NoModifier);
     QCoreApplication::sendEvent(day, &press);

@@ -10,8 +10,14 @@ namespace corvanel {
 
 const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
   static const std::vector<DiagramUnderTest> diagrams{
-      {"EarthOrbit", 1, "EarthOrbitCanvas", QSize(800, 685), "DayScrollBarA", "LatitudeScrollBarA",
-       "OrbitViewPopupMenu", {"ShowSpecialLatitudesCheckBox", "OrbitPerpendicularCheckBox"}},
+      {"EarthOrbit",
+       1,
+       "EarthOrbitCanvas",
+       QSize(800, 685),
+       "DayScrollBarA",
+       "LatitudeScrollBarA",
+       "OrbitViewPopupMenu",
+       {"ShowSpecialLatitudesCheckBox", "OrbitPerpendicularCheckBox"}},
   };
   return diagrams;
 }

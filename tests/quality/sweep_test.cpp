@@ -27,8 +27,8 @@ constexpr int kStride = 1;
 
 // Days where the drawing changes its course: perihelion, aphelion, the
 // solstices and equinoxes, the turn of the year, the side view's swap.
-const std::set<std::int64_t> kKeyDays{1, 2, 3, 4, 5, 80, 81, 95, 96, 172, 185, 186, 187,
-                                      264, 265, 277, 278, 355, 364, 365};
+const std::set<std::int64_t> kKeyDays{1,   2,   3,   4,   5,   80,  81,  95,  96,  172,
+                                      185, 186, 187, 264, 265, 277, 278, 355, 364, 365};
 // Latitude scroll values: the poles, next to them, the equator, 45 degrees.
 const std::set<std::int64_t> kKeyLatitudes{0, 1, 2, 90, 179, 180, 181, 270, 358, 359, 360};
 const std::int64_t kSeasonDays[] = {4, 80, 172, 265, 355};
