@@ -59,6 +59,9 @@ std::string SurfaceName(Surface s) {
   return "?";
 }
 
+// Names the surface in test listings.
+void PrintTo(Surface s, std::ostream* os) { *os << SurfaceName(s); }
+
 class DiagramSweep : public testing::TestWithParam<std::tuple<std::size_t, Surface>> {
  protected:
   // Paints once and checks what reached the drawing context.
