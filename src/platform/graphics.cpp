@@ -230,7 +230,7 @@ void Graphics::FillOval(double x, double y, double w, double h) {
   painter_->fillPath(oval, ToQColor(foreColor_));
 }
 
-void Graphics::FillPolygon(const std::vector<std::int64_t>& xy) {
+void Graphics::FillPolygon(std::span<const std::int64_t> xy) {
   const std::size_t count = xy.size() / 2;  // an odd last value is ignored
   if (recording_on_) {
     Record(DrawOp::FillPolygon,

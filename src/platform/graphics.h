@@ -17,6 +17,7 @@
 #include <QPolygonF>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -114,7 +115,10 @@ class Graphics {
   void DrawOval(double x, double y, double w, double h);
   void FillOval(double x, double y, double w, double h);
   // Integer points as x1, y1, x2, y2, ...; the polygon closes itself.
-  void FillPolygon(const std::vector<std::int64_t>& xy);
+  void FillPolygon(std::span<const std::int64_t> xy);
+  void FillPolygon(const std::vector<std::int64_t>& xy) {
+    FillPolygon(std::span<const std::int64_t>(xy));
+  }
   // The left end of the text's baseline at (x, y); no wrapping.
   void DrawText(const std::string& text, double x, double y);
   // Width in pixels of a text in the current font, size and bold.

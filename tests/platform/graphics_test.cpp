@@ -134,7 +134,7 @@ TEST(GraphicsTest, FillPolygonFromIntegerPointsIgnoresAnOddLastValue) {
 TEST(GraphicsTest, FillPolygonWithFewerThanThreePointsDrawsNothing) {
   Surface s(20, 20);
   s.g().SetForeColor({0, 0, 0});
-  s.g().FillPolygon({});
+  s.g().FillPolygon(std::vector<std::int64_t>{});
   s.g().FillPolygon({1, 1, 15, 15});
   s.g().FillPolygon({1});
   EXPECT_TRUE(Ink(s.Done()).isNull());

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -345,7 +346,7 @@ void DrawNightPolygon(Graphics& g, const SolarModelState& model, const Frame& f,
     night[static_cast<std::size_t>(k + 182)] = Truncate(cy + (R - 1) * std::sin(phi));
   }
   g.SetForeColor(kDarkHalf);
-  g.FillPolygon(std::vector<std::int64_t>(night.begin() + 1, night.begin() + 361));
+  g.FillPolygon(std::span<const std::int64_t>(night).subspan(1, 360));
 }
 
 void DrawEarthOutline(Graphics& g, double Ex, double cy, double R) {
