@@ -21,6 +21,23 @@ void LockAxis(bool lockStart, bool lockEnd, int delta, int& pos, int& length) {
   length = std::max(length, 0);
 }
 
+// A control whose size along an axis is fixed by its kind (a pop-up menu is
+// as tall as its font makes it) cannot stretch or shrink between two locked
+// edges: it keeps its size and follows the far edge, staying in view beside
+// the controls below it when the window is made shorter.
+unsigned EffectiveLocks(const QWidget& widget, unsigned locks) {
+  const QSizePolicy policy = widget.sizePolicy();
+  if (policy.verticalPolicy() == QSizePolicy::Fixed && (locks & kLockTop) &&
+      (locks & kLockBottom)) {
+    locks &= ~static_cast<unsigned>(kLockTop);
+  }
+  if (policy.horizontalPolicy() == QSizePolicy::Fixed && (locks & kLockLeft) &&
+      (locks & kLockRight)) {
+    locks &= ~static_cast<unsigned>(kLockLeft);
+  }
+  return locks;
+}
+
 }  // namespace
 
 QRect LockedRect(const QRect& designRect, unsigned locks, QSize design, QSize now) {
@@ -79,7 +96,8 @@ void EdgeLockLayout::PlaceAll() {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     QWidget* widget = items_[i].widget;
     if (widget == nullptr) continue;
-    QRect rect = LockedRect(items_[i].designRect, items_[i].locks, design_, now);
+    QRect rect =
+        LockedRect(items_[i].designRect, EffectiveLocks(*widget, items_[i].locks), design_, now);
     QWidget* parent = widget->parentWidget();
     if (parent != nullptr && parent != content_ && content_->isAncestorOf(parent)) {
       rect.translate(-parent->mapTo(content_, QPoint()));

@@ -480,6 +480,9 @@ TEST_F(ShownControls, ShorterWindowShrinksThePagesAndLiftsTheLogo) {
   EXPECT_EQ(InContent(w, Get<QWidget>("QuenmoorCanvas0")),
             design["QuenmoorCanvas0"].translated(0, -56));
   EXPECT_EQ(InContent(w, Get<QWidget>("ChallengeTextAreaA")).height(), 381 - 56);
+  // The Overview's row menu cannot shrink: it keeps its height beside the
+  // lifted logo instead of vanishing.
+  EXPECT_EQ(InContent(w, Get<QWidget>("IntroductionPopupMenu")), QRect(312, 613, 400, 20));
 }
 
 TEST_F(ShownControls, WiderWindowWidensTheCanvasesAndMovesTheRightHandControls) {

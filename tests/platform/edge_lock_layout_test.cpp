@@ -4,6 +4,7 @@
 
 #include "platform/qt_printers.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
 #include <QTabWidget>
@@ -126,6 +127,28 @@ TEST(EdgeLockLayoutTest, ForgetsDeletedControls) {
   delete t.bar;
   t.content->resize(1100, 700);
   EXPECT_EQ(layout->DesignRect(t.bar), QRect());
+}
+
+// The Overview's row menu is locked on all four edges, but a pop-up menu is
+// as tall as its font: between two locked edges it keeps its height and
+// follows the bottom, so the shortest window still shows it.
+TEST(EdgeLockLayoutTest, FixedHeightControlFollowsTheBottomBetweenTwoLockedEdges) {
+  QWidget content;
+  content.resize(kDesign);
+  auto* menu = new QComboBox(&content);
+  auto* layout = new EdgeLockLayout(&content, kDesign);
+  layout->Add(menu, {312, 669, 400, 20}, kAll);
+  const struct {
+    QSize now;
+    QRect expected;
+  } cases[] = {{{1024, 756}, {312, 669, 400, 20}},
+               {{1024, 700}, {312, 613, 400, 20}},
+               {{1124, 856}, {312, 769, 500, 20}}};
+  for (const auto& c : cases) {
+    content.resize(c.now);
+    layout->Apply();
+    EXPECT_EQ(menu->geometry(), c.expected);
+  }
 }
 
 }  // namespace
