@@ -70,7 +70,8 @@ void EdgeLockLayout::Add(QWidget* widget, const QRect& designRect, unsigned lock
   } else {
     items_.push_back(Item{widget, designRect, locks});
   }
-  Apply();
+  // Only the new control: the window adds a hundred of them one by one.
+  Place(widget, designRect, locks);
 }
 
 void EdgeLockLayout::Apply() {
@@ -90,20 +91,22 @@ void EdgeLockLayout::Apply() {
 }
 
 void EdgeLockLayout::PlaceAll() {
-  const QSize now = content_->size();
   // Widgets deleted since they were added drop out.
   std::erase_if(items_, [](const Item& item) { return item.widget.isNull(); });
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    QWidget* widget = items_[i].widget;
-    if (widget == nullptr) continue;
-    QRect rect =
-        LockedRect(items_[i].designRect, EffectiveLocks(*widget, items_[i].locks), design_, now);
-    QWidget* parent = widget->parentWidget();
-    if (parent != nullptr && parent != content_ && content_->isAncestorOf(parent)) {
-      rect.translate(-parent->mapTo(content_, QPoint()));
+    if (items_[i].widget != nullptr) {
+      Place(items_[i].widget, items_[i].designRect, items_[i].locks);
     }
-    widget->setGeometry(rect);
   }
+}
+
+void EdgeLockLayout::Place(QWidget* widget, const QRect& designRect, unsigned locks) {
+  QRect rect = LockedRect(designRect, EffectiveLocks(*widget, locks), design_, content_->size());
+  QWidget* parent = widget->parentWidget();
+  if (parent != nullptr && parent != content_ && content_->isAncestorOf(parent)) {
+    rect.translate(-parent->mapTo(content_, QPoint()));
+  }
+  widget->setGeometry(rect);
 }
 
 QRect EdgeLockLayout::DesignRect(const QWidget* widget) const {

@@ -52,6 +52,7 @@ class EdgeLockLayout : public QObject {
     unsigned locks;
   };
   void PlaceAll();
+  void Place(QWidget* widget, const QRect& designRect, unsigned locks);
 
   QWidget* content_;
   QSize design_;
