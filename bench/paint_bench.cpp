@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/corvanel_window.h"
 #include "platform/canvas.h"
@@ -22,9 +23,10 @@ namespace {
 
 CorvanelWindow& Window() { return *CorvanelWindow::CorvanelWindowInstance(); }
 
-void PaintView(benchmark::State& state, const DiagramUnderTest& d, int view, QSize size) {
+void PaintView(benchmark::State& state, const DiagramUnderTest& d, const std::vector<int>& rows,
+               QSize size) {
   CorvanelWindow& w = Window();
-  SetParameters(w, d, 172, 270, view, 0b11);
+  SetParameters(w, d, 172, 270, rows, 0b11);
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   Canvas* canvas = w.CanvasControl(d.Canvas);
   for (auto _ : state) {
@@ -61,13 +63,14 @@ BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void RegisterPaints() {
   for (const DiagramUnderTest& d : DiagramsUnderTest()) {
-    const int rows = d.ViewMenu ? Window().Control<QComboBox>(d.ViewMenu)->count() : 1;
-    for (int view = 0; view < rows; ++view) {
+    for (const std::vector<int>& rows : MenuRows(Window(), d)) {
+      // Row -1 chooses no view: nothing worth timing.
+      if (d.ViewMenu != nullptr && rows.at(0) < 0) continue;
       for (QSize size : {d.DesignSize, QSize(800, 700)}) {
-        const std::string name = std::string(d.Name) + "/view" + std::to_string(view) + "/" +
+        const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/" +
                                  std::to_string(size.width()) + "x" + std::to_string(size.height());
-        benchmark::RegisterBenchmark(name.c_str(), [&d, view, size](benchmark::State& s) {
-          PaintView(s, d, view, size);
+        benchmark::RegisterBenchmark(name.c_str(), [&d, rows, size](benchmark::State& s) {
+          PaintView(s, d, rows, size);
         })->Unit(benchmark::kMicrosecond);
       }
     }

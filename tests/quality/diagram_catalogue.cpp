@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QScrollBar>
 
+#include <string>
+
 #include "app/corvanel_window.h"
 
 namespace corvanel {
@@ -22,20 +24,38 @@ const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
   return diagrams;
 }
 
-std::vector<int> ViewRows(CorvanelWindow& w, const DiagramUnderTest& d) {
-  std::vector<int> rows{-1};
-  if (d.ViewMenu == nullptr) {
-    return rows;
+std::vector<std::vector<int>> MenuRows(CorvanelWindow& w, const DiagramUnderTest& d) {
+  std::vector<std::vector<int>> combos{{-1}};
+  if (d.ViewMenu != nullptr) {
+    const int count = w.Control<QComboBox>(d.ViewMenu)->count();
+    for (int row = 0; row < count; ++row) {
+      combos.push_back({row});
+    }
   }
-  const int count = w.Control<QComboBox>(d.ViewMenu)->count();
-  for (int row = 0; row < count; ++row) {
-    rows.push_back(row);
+  for (const char* menu : d.OtherMenus) {
+    const int count = w.Control<QComboBox>(menu)->count();
+    std::vector<std::vector<int>> crossed;
+    for (const std::vector<int>& combo : combos) {
+      for (int row = 0; row < count; ++row) {
+        crossed.push_back(combo);
+        crossed.back().push_back(row);
+      }
+    }
+    combos = std::move(crossed);
   }
-  return rows;
+  return combos;
+}
+
+std::string MenuRowsName(const std::vector<int>& rows) {
+  std::string name = "view" + std::to_string(rows.at(0));
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    name += "." + std::to_string(rows[i]);
+  }
+  return name;
 }
 
 void SetParameters(CorvanelWindow& w, const DiagramUnderTest& d, std::int64_t day,
-                   std::int64_t latitudeScroll, int viewRow, unsigned checks) {
+                   std::int64_t latitudeScroll, const std::vector<int>& menuRows, unsigned checks) {
   if (d.DayBar != nullptr) {
     w.Control<QScrollBar>(d.DayBar)->setValue(static_cast<int>(day));
   }
@@ -43,7 +63,10 @@ void SetParameters(CorvanelWindow& w, const DiagramUnderTest& d, std::int64_t da
     w.Control<QScrollBar>(d.LatitudeBar)->setValue(static_cast<int>(latitudeScroll));
   }
   if (d.ViewMenu != nullptr) {
-    w.Control<QComboBox>(d.ViewMenu)->setCurrentIndex(viewRow);
+    w.Control<QComboBox>(d.ViewMenu)->setCurrentIndex(menuRows.at(0));
+  }
+  for (std::size_t i = 0; i < d.OtherMenus.size(); ++i) {
+    w.Control<QComboBox>(d.OtherMenus[i])->setCurrentIndex(menuRows.at(i + 1));
   }
   for (std::size_t i = 0; i < d.CheckBoxes.size(); ++i) {
     w.Control<QCheckBox>(d.CheckBoxes[i])->setChecked((checks >> i) & 1U);

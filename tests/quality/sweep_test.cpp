@@ -4,7 +4,9 @@
 // drawing checks turn a non-finite coordinate into a failure; the model's
 // arrays throw on an index outside their range; a crash fails the test.
 #include <gtest/gtest.h>
+#include <QAbstractSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -94,15 +96,16 @@ TEST_P(DiagramSweep, EveryParameterPaintsSoundly) {
   const DiagramUnderTest& d = DiagramsUnderTest().at(index);
   CorvanelWindow& w = *CorvanelWindow::CorvanelWindowInstance();
   const QSize size = SurfaceSize(d, surface);
-  const std::vector<int> views = ViewRows(w, d);
+  const std::vector<std::vector<int>> menus = MenuRows(w, d);
   const unsigned combos = 1U << d.CheckBoxes.size();
 
   auto sweep = [&](std::int64_t day, std::int64_t latitude) {
-    for (int view : views) {
+    for (const std::vector<int>& rows : menus) {
       for (unsigned checks = 0; checks < combos; ++checks) {
-        SCOPED_TRACE(testing::Message() << d.Name << " day " << day << " latitude scroll "
-                                        << latitude << " view " << view << " checks " << checks);
-        SetParameters(w, d, day, latitude, view, checks);
+        SCOPED_TRACE(testing::Message()
+                     << d.Name << " day " << day << " latitude scroll " << latitude << " menus "
+                     << MenuRowsName(rows) << " checks " << checks);
+        SetParameters(w, d, day, latitude, rows, checks);
         PaintAndCheck(w, d, size);
         if (HasFatalFailure()) {
           return;
@@ -111,9 +114,11 @@ TEST_P(DiagramSweep, EveryParameterPaintsSoundly) {
     }
   };
 
-  // Every day of the year for a few latitudes.
-  for (std::int64_t day = 1; day <= 365; ++day) {
-    if (day % kStride != 0 && !kKeyDays.contains(day)) {
+  // Every day of the year for a few latitudes (one day when the diagram
+  // has none).
+  const std::int64_t lastDay = d.DayBar != nullptr ? 365 : 1;
+  for (std::int64_t day = 1; day <= lastDay; ++day) {
+    if (day % kStride != 0 && !kKeyDays.contains(day) && day != lastDay) {
       continue;
     }
     for (std::int64_t latitude : {0, 1, 180, 270, 359, 360}) {
@@ -134,6 +139,37 @@ TEST_P(DiagramSweep, EveryParameterPaintsSoundly) {
         return;
       }
     }
+    if (d.DayBar == nullptr) {
+      break;
+    }
+  }
+  // Every further bar through its range on those days, at the poles, next
+  // to a pole, the equator and 45 degrees; the bar goes back to where it
+  // was before the next one moves.
+  for (const char* name : d.OtherBars) {
+    auto* bar = w.Control<QAbstractSlider>(name);
+    const int start = bar->value();
+    const int span = bar->maximum() - bar->minimum();
+    const int step = span <= 20 ? 1 : std::max(1, span / 45) * kStride;
+    for (int value = bar->minimum();; value = std::min(value + step, bar->maximum())) {
+      bar->setValue(value);
+      for (std::int64_t day : kSeasonDays) {
+        for (std::int64_t latitude : {0, 1, 180, 270, 360}) {
+          SCOPED_TRACE(testing::Message() << name << " at " << value);
+          sweep(day, latitude);
+          if (HasFatalFailure()) {
+            return;
+          }
+        }
+        if (d.DayBar == nullptr) {
+          break;
+        }
+      }
+      if (value == bar->maximum()) {
+        break;
+      }
+    }
+    bar->setValue(start);
   }
   EXPECT_GT(paints_, 0);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "diagrams/earth_orbit/day_info_block.h"
+#include "diagrams/shared/day_info_block.h"
 #include "model/number_format.h"
 
 namespace corvanel {

@@ -1,4 +1,4 @@
-#include "diagrams/earth_orbit/day_info_block.h"
+#include "diagrams/shared/day_info_block.h"
 
 #include <cmath>
 #include <string>

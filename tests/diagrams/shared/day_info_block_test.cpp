@@ -1,13 +1,13 @@
 // The day information block as the Earth View and Daily Trends diagrams
 // draw it: their own place, colours, tab and orbit scale.
-#include "diagrams/earth_orbit/day_info_block.h"
+#include "diagrams/shared/day_info_block.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "earth_orbit_test_support.h"
+#include "diagrams/diagram_test_support.h"
 
 namespace corvanel {
 namespace {
@@ -30,7 +30,7 @@ std::vector<DrawCall> DrawBlock(SolarModelState& m, std::int64_t day, double a,
 TEST(DayInfoBlock, DistanceIsTheSameWhateverTheOrbitScale) {
   for (const double a : {1.0, 210.0, 1000.0}) {
     SCOPED_TRACE(a);
-    SolarModelState m = orbit_test::OpenedModel();
+    SolarModelState m = diagram_test::OpenedModelAt();
     DayInfoBlock block;
     block.Left = 10;
     block.BlockColor = kGrey;
@@ -44,7 +44,7 @@ TEST(DayInfoBlock, DistanceIsTheSameWhateverTheOrbitScale) {
 }
 
 TEST(DayInfoBlock, TwoLinesAtTheCallersPlaceWithItsOwnDeclinationColour) {
-  SolarModelState m = orbit_test::OpenedModel();
+  SolarModelState m = diagram_test::OpenedModelAt();
   DayInfoBlock block;
   block.Left = 55;
   block.Top = 400;
@@ -63,7 +63,7 @@ TEST(DayInfoBlock, TwoLinesAtTheCallersPlaceWithItsOwnDeclinationColour) {
 }
 
 TEST(DayInfoBlock, LatitudeLineReadsTheCallersTab) {
-  SolarModelState m = orbit_test::OpenedModel();
+  SolarModelState m = diagram_test::OpenedModelAt();
   m.Latitude(2) = 0.0;
   m.LatitudeOut(2) = "0º";
   DayInfoBlock block;

@@ -1,0 +1,118 @@
+// What every diagram's tests need: paint a diagram into an image or a
+// recording, read a pixel's colour, and find the calls that drew a text or
+// a shape in a colour.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/solar_model.h"
+#include "platform/graphics.h"
+
+namespace corvanel {
+
+inline void PrintTo(const Rgb& c, std::ostream* os) {
+  *os << '(' << c.r << ", " << c.g << ", " << c.b << ')';
+}
+
+namespace diagram_test {
+
+// The model as the window's Open handler leaves it, with one tab's latitude
+// set to `latitude` and its text.
+inline SolarModelState OpenedModelAt(std::int64_t tab = 1, double latitude = 45.0,
+                                     const std::string& text = "45.0ºN") {
+  SolarModelState m;
+  for (std::int64_t i = 1; i <= 5; ++i) {
+    m.Latitude(i) = 45.0;
+    m.LatitudeOut(i) = "45.0ºN";
+  }
+  m.Latitude(tab) = latitude;
+  m.LatitudeOut(tab) = text;
+  return m;
+}
+
+// Paints draw(g) into a w x h image filled white first, as a canvas paints.
+template <typename DrawFn>
+QImage PaintImage(int w, int h, DrawFn&& draw) {
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  Graphics g(&painter, w, h);
+  draw(g);
+  painter.end();
+  return image;
+}
+
+// Records draw(g) on a w x h surface without painting anything.
+template <typename DrawFn>
+std::vector<DrawCall> RecordCalls(int w, int h, DrawFn&& draw) {
+  Graphics g(nullptr, w, h);
+  g.StartRecording();
+  draw(g);
+  return g.TakeRecording();
+}
+
+inline Rgb Pixel(const QImage& image, int x, int y) {
+  const QColor c = image.pixelColor(x, y);
+  return {c.red(), c.green(), c.blue()};
+}
+
+// The first plain text call with this text, or null.
+inline const DrawCall* FindText(const std::vector<DrawCall>& calls, const std::string& text) {
+  for (const DrawCall& call : calls) {
+    if (call.Op == DrawOp::DrawText && call.Text == text) return &call;
+  }
+  return nullptr;
+}
+
+// The first rotated text shape with this text, or null.
+inline const DrawCall* FindTextShape(const std::vector<DrawCall>& calls, const std::string& text) {
+  for (const DrawCall& call : calls) {
+    if (call.Op == DrawOp::DrawTextShape && call.Text == text) return &call;
+  }
+  return nullptr;
+}
+
+// Every text drawn, plain or as a shape, in drawing order.
+inline std::vector<std::string> Texts(const std::vector<DrawCall>& calls) {
+  std::vector<std::string> texts;
+  for (const DrawCall& call : calls) {
+    if (call.Op == DrawOp::DrawText || call.Op == DrawOp::DrawTextShape) {
+      texts.push_back(call.Text);
+    }
+  }
+  return texts;
+}
+
+inline std::vector<const DrawCall*> Calls(const std::vector<DrawCall>& calls, DrawOp op) {
+  std::vector<const DrawCall*> found;
+  for (const DrawCall& call : calls) {
+    if (call.Op == op) found.push_back(&call);
+  }
+  return found;
+}
+
+inline std::vector<const DrawCall*> Calls(const std::vector<DrawCall>& calls, DrawOp op,
+                                          Rgb color) {
+  std::vector<const DrawCall*> found;
+  for (const DrawCall& call : calls) {
+    if (call.Op == op && call.Color == color) found.push_back(&call);
+  }
+  return found;
+}
+
+// Index of the first call with this op and colour, or -1.
+inline int IndexOf(const std::vector<DrawCall>& calls, DrawOp op, Rgb color) {
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (calls[i].Op == op && calls[i].Color == color) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace diagram_test
+}  // namespace corvanel
