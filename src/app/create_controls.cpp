@@ -175,6 +175,9 @@ void ApplyTabPanelSettings(QTabWidget& tabs, const ControlSpec& spec,
   }
   for (int tab = 0; tab < kPageCount; ++tab) {
     pages[tab] = new QWidget;
+    // The panel is transparent over the window: each page shows the
+    // window's back colour, not the style's pane colour.
+    pages[tab]->setAutoFillBackground(true);
     tabs.addTab(pages[tab], captions[tab]);
   }
   tabs.setCurrentIndex(spec.Value);
