@@ -14,7 +14,6 @@ namespace corvanel::yearly_trends {
 namespace {
 
 constexpr Rgb kRangeGreen{0, 200, 0};
-constexpr std::size_t kLatitudes = kRangeLatitudes;
 
 // The scan pairs 181 latitudes with 365 days: each angle's sines, cosines
 // and tangents are taken once, and the quantity is picked once per scan.
@@ -22,7 +21,7 @@ template <Quantity Q>
 void ScanYear(const SolarModelState& m, const YearOfDays& days, YearExtremes& year) {
   year.Maximum.fill(-99999);
   year.Minimum.fill(99999);
-  for (std::size_t i = 0; i < kLatitudes; ++i) {
+  for (std::size_t i = 0; i < kRangeLatitudes; ++i) {
     const AngleTerms latitude = m.TermsOf(static_cast<double>(static_cast<int>(i) - 90));
     double highest = year.Maximum[i];
     double lowest = year.Minimum[i];
@@ -122,14 +121,14 @@ void DrawYearRangeGraph(Graphics& g, const SolarModelState& m, std::int64_t row)
   const double yScale = DrawValueAxis(g, box, axis);
 
   const YearExtremes& year = YearOf(m, axis.Of);
-  std::array<double, kLatitudes> range{};
-  for (std::size_t i = 0; i < kLatitudes; ++i) {
+  std::array<double, kRangeLatitudes> range{};
+  for (std::size_t i = 0; i < kRangeLatitudes; ++i) {
     range[i] = year.Maximum[i] - year.Minimum[i];
   }
 
   g.SetPenWidth(2);
   g.SetForeColor(kRangeGreen);
-  for (std::size_t i = 0; i + 1 < kLatitudes; ++i) {
+  for (std::size_t i = 0; i + 1 < kRangeLatitudes; ++i) {
     g.DrawLine(static_cast<double>(i) * xScale + box.x0, box.y1 - range[i] * yScale,
                static_cast<double>(i + 1) * xScale + box.x0, box.y1 - range[i + 1] * yScale);
   }
