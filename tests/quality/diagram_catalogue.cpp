@@ -20,6 +20,16 @@ const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
        "LatitudeScrollBarA",
        "OrbitViewPopupMenu",
        {"ShowSpecialLatitudesCheckBox", "OrbitPerpendicularCheckBox"}},
+      {"YearlyTrends",
+       4,
+       "YearlyTrendsCanvas",
+       QSize(700, 687),
+       nullptr,
+       "YearlyLatScrollBar1",
+       "YearlyTrendsPopupMenu",
+       {},
+       {"YearlyLatScrollBar2"},
+       {}},
   };
   return diagrams;
 }
