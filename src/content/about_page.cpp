@@ -36,7 +36,7 @@ constexpr std::array<AboutLine, 16> kAboutLines{{
     {"ecology, environmental science, geology, meteorology, and oceanography (listed in "
      "alphabetical",
      120, 120},
-    {"order to mask any personal preference of mine).", 150, 150},
+    {"order to mask any personal preference of ours).", 150, 150},
     {"Quenmoor (www.quenmoor.example) offers self-directed learning experiences with the depth",
      190, 210},
     {"of a semester-long course but you choose your own path through the material. You decide "

@@ -75,9 +75,9 @@ const TabTeachingTexts& ApplicationsTexts() {
                   "you do so?",
                   Paragraphs({
                       "A few hours before sunrise and again before sunset, be in position. From "
-                      "mid April to the end of August the Sun rises and sets well north of east "
-                      "and west, lighting the north face for 1.5 to nearly 4 hours after sunrise "
-                      "and before sunset. Other dates give much less time, or none.",
+                      "mid April to the end of August the Sun rises well north of east and sets "
+                      "well north of west, lighting the north face for about 1.5 to nearly 4 hours "
+                      "after sunrise and before sunset. Other dates give much less time, or none.",
                   })),
               MakeChallenge(
                   "2) Hiking",

@@ -69,9 +69,10 @@ const TabTeachingTexts& DailyTrendsTexts() {
                   "the horizon) at the equator? At the North Pole? At 30ºS? How does the local "
                   "noon Sun angle relate to latitude?",
                   Paragraphs({
-                      "During the equinox, the Sun is directly over the equator. At local noon "
-                      "it stands 90º above the horizon at the equator, 0º (on the horizon) at "
-                      "the North Pole and 60º above the horizon at 30ºS.",
+                      "During the equinox, the Sun is directly over the equator. At local noon it "
+                      "stands 90º above the horizon at the equator, 0º (on the horizon) at the "
+                      "North Pole and 60º above the horizon at 30ºS: on an equinox the local noon "
+                      "Sun angle is 90º - abs(latitude).",
                   })),
               MakeChallenge(
                   "4) Sun Angle",

@@ -24,9 +24,9 @@ const TabTeachingTexts& EarthViewTexts() {
                   "equator? At the North Pole? At the South Pole? How does this relate to "
                   "latitude?",
                   Paragraphs({
-                      "At the equator the horizon is parallel to the Earth's axis of rotation, "
-                      "and at the North and South Poles it is perpendicular to the axis. The "
-                      "angle between the horizon and the axis equals the latitude.",
+                      "At the equator the horizon is parallel to the Earth's axis of rotation, and "
+                      "at the North and South Poles it is perpendicular to the axis. The angle "
+                      "between the horizon and the axis equals the latitude, north or south.",
                   })),
               MakeChallenge(
                   "2) Zenith",
@@ -34,9 +34,9 @@ const TabTeachingTexts& EarthViewTexts() {
                   "equator? At the North Pole? At the South Pole? How does this relate to "
                   "latitude?",
                   Paragraphs({
-                      "At the equator the zenith is perpendicular to the Earth's axis of "
-                      "rotation, and at the North and South Poles it is parallel to the axis. The "
-                      "angle between the zenith and the axis is 90º minus the latitude.",
+                      "At the equator the zenith is perpendicular to the Earth's axis of rotation, "
+                      "and at the North and South Poles it is parallel to the axis. The angle "
+                      "between the zenith and the axis is 90º minus the latitude, north or south.",
                   })),
               MakeChallenge(
                   "3) Peak Solar Energy",

@@ -41,11 +41,12 @@ const TabTeachingTexts& YearlyTrendsTexts() {
                   "the patterns differ? How are they alike? Are the values exactly symmetric "
                   "around the seasons? Which latitudes show seasonal asymmetries?",
                   Paragraphs({
-                      "The north/south latitude pairs are offset by two seasons, about six "
-                      "months, and otherwise are nearly identical. The clearest asymmetry is in "
-                      "the total daily solar energy, at all latitudes but most visibly at low "
-                      "ones: it peaks higher in the southern summer, because of the eccentricity "
-                      "of the Earth's orbit.",
+                      "The north/south latitude pairs are offset by two seasons, about six months, "
+                      "and otherwise are nearly identical. The clearest asymmetry is in the total "
+                      "daily solar energy: the southern summers get more of it and the southern "
+                      "winters less than the northern ones, because of the eccentricity of the "
+                      "Earth's orbit. It shows at all latitudes, but most at low ones, where the "
+                      "seasons change the energy least.",
                   })),
               MakeChallenge(
                   "2) Diurnal Heating Patterns",
@@ -121,10 +122,12 @@ const TabTeachingTexts& YearlyTrendsTexts() {
                           "Earth’s obliquity alters the intensity of the seasonal change in the "
                           "midlatitudes: the greater the tilt, the stronger the contrast between "
                           "summer and winter. The eccentricity alters the durations of the "
-                          "seasons, which stay centered on a mid-season timing that changes only "
-                          "slowly, over thousands of years. Today the seasons are of similar "
-                          "length. In this simulation the Northern Hemisphere's winter lasts 90 "
-                          "days, spring 92, summer 93 and fall 90.",
+                          "seasons: the Earth swings around the Sun faster when it is nearer, so "
+                          "the seasons around perihelion in early January pass a little more "
+                          "quickly. Where the seasons fall in the year shifts only slowly, over "
+                          "thousands of years. Today the seasons are of similar length. In this "
+                          "simulation the Northern Hemisphere's winter lasts 90 days, spring 92, "
+                          "summer 93 and fall 90.",
                       })),
               MakeChallenge(
                   "4) Climate Regimes",

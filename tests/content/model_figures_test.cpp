@@ -232,6 +232,28 @@ TEST_F(ModelFigures, OrbitAndEnergy) {
   EXPECT_NEAR(north / 1000.0, 12.7, 0.05);
   ExpectSays(orbit, "about 13.5 kWh/m² against 12.7 kWh/m²");
 
+  // Southern summers get more energy than northern ones and southern
+  // winters less, the difference standing out most against the small
+  // seasonal swing of low latitudes.
+  for (double latitude : {15.0, 30.0, 60.0}) {
+    double northHigh = 0.0, southHigh = 0.0, northLow = 1e9, southLow = 1e9;
+    for (std::int64_t day = 1; day <= 365; ++day) {
+      const double r = model.CalculateDistanceFromSun(day);
+      const double n = model.CalculateTotalDailySolarEnergy(latitude, Dec(day), r);
+      const double s = model.CalculateTotalDailySolarEnergy(-latitude, Dec(day), r);
+      northHigh = std::max(northHigh, n);
+      southHigh = std::max(southHigh, s);
+      northLow = std::min(northLow, n);
+      southLow = std::min(southLow, s);
+    }
+    EXPECT_GT(southHigh, northHigh * 1.05) << latitude;
+    EXPECT_LT(southLow, northLow) << latitude;
+    if (latitude == 15.0) {
+      EXPECT_GT((southHigh - southLow) / (northHigh - northLow), 1.3);
+    }
+  }
+  ExpectSays(Answer(4, 1), "the southern summers get more of it and the southern winters less");
+
   // The poles get the most energy of any latitude at their summer solstice.
   for (double latitude = -89.5; latitude <= 89.5; latitude += 0.5) {
     EXPECT_LT(model.CalculateTotalDailySolarEnergy(latitude, Dec(kJun21),
@@ -264,6 +286,7 @@ TEST_F(ModelFigures, NoonAnglesDaylightAndDeclination) {
   ExpectSays(Answer(3, 4), "90º - 30º + 23.5º = 83.5º");
   ExpectSays(Answer(3, 4), "90º - 30º - 23.5º = 36.5º");
   ExpectSays(Answer(3, 3), "60º above the horizon at 30ºS");
+  ExpectSays(Answer(3, 3), "the local noon Sun angle is 90º - abs(latitude)");
   ExpectSays(Answer(2, 7), "60º above the horizon at 30ºN");
 
   // The Sun never passes south of the zenith at the Tropic of Capricorn.
