@@ -18,8 +18,8 @@ constexpr int kBigIdeasTextSize = 20;
 // "Answer 3)" (and "Answer 13", without its ")") when an answer leads.
 constexpr int kBoldLength = 9;
 
-void ShowBigIdeas(const QString& text) {
-  BigIdeasWindow* window = BigIdeasWindow::BigIdeasWindowInstance();
+// Writes the text into the window's text area and shows the window.
+void ShowBigIdeas(BigIdeasWindow* window, const QString& text) {
   QTextEdit* area = window->BigIdeasTextArea();
   SetStyledText(area, text, QStringLiteral("Helvetica"), kBigIdeasTextSize);
   SetBoldRange(area, 0, kBoldLength);
@@ -32,11 +32,13 @@ void ShowBigIdeas(const QString& text) {
 
 // challengeMenu: the tab's challenge menu, or null on the "Overview" tab.
 bool LogoClicked(const CorvanelWindow& w, int tab, const char* challengeMenu) {
+  // The window first: a closed one is made anew before anything is read.
+  BigIdeasWindow* window = BigIdeasWindow::BigIdeasWindowInstance();
   const std::int64_t row =
       challengeMenu != nullptr
           ? w.Control<QComboBox>(QString::fromUtf8(challengeMenu))->currentIndex()
           : 0;
-  ShowBigIdeas(BigIdeasText(TeachingTexts(tab), row, w.CR));
+  ShowBigIdeas(window, BigIdeasText(TeachingTexts(tab), row, w.CR));
   return false;
 }
 
