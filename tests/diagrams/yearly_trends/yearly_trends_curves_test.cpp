@@ -158,10 +158,18 @@ TEST(YearlyTrendsCurves, PolesHaveDaylightOrNightAllDay) {
     ASSERT_EQ(northNoon[i], std::trunc(kBottom - std::max(dec, 0.0) * noonScale));
     ASSERT_EQ(southNoon[i], std::trunc(kBottom - std::max(-dec, 0.0) * noonScale));
     // No energy in the dark half; a day near the equinox gives a hair.
-    if (dec <= 0) ASSERT_EQ(northEnergy[i], 583);
-    if (dec >= 0) ASSERT_EQ(southEnergy[i], 583);
-    if (dec > 1) ASSERT_LT(northEnergy[i], 583);
-    if (dec < -1) ASSERT_LT(southEnergy[i], 583);
+    if (dec <= 0) {
+      ASSERT_EQ(northEnergy[i], 583);
+    }
+    if (dec >= 0) {
+      ASSERT_EQ(southEnergy[i], 583);
+    }
+    if (dec > 1) {
+      ASSERT_LT(northEnergy[i], 583);
+    }
+    if (dec < -1) {
+      ASSERT_LT(southEnergy[i], 583);
+    }
   }
 }
 
