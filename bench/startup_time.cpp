@@ -10,7 +10,9 @@
 // real size to be mapped, then sample points across the window until they
 // show what the window finally shows (settled: unchanged for a while). The
 // first painted frame is the first sample that already matched; the
-// program is then ended.
+// program is then ended. Beside the time from launch, each run notes the
+// processor time the program had used by then (all its threads), which
+// other work on the machine disturbs far less.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -25,6 +27,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -61,6 +65,19 @@ std::vector<unsigned long> Sample(Display* display, Window window, int width, in
   return pixels;
 }
 
+// Processor time a process has run for, summed over its threads.
+double CpuMilliseconds(pid_t pid) {
+  double total = 0;
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream stat(task.path() / "schedstat");
+    unsigned long long nanoseconds = 0;
+    if (stat >> nanoseconds) total += static_cast<double>(nanoseconds) / 1e6;
+  }
+  return total;
+}
+
 struct Child {
   pid_t pid = -1;
   ~Child() {
@@ -82,9 +99,13 @@ bool NextEvent(Display* display, XEvent& event) {
   return true;
 }
 
-// Milliseconds from launch to the first painted frame, or nothing when the
-// program ended or showed no window in time.
-std::optional<double> MeasureOnce(Display* display, const std::string& program) {
+struct Run {
+  double wallMs;  // from launch to the first painted frame
+  double cpuMs;   // processor time the program had used by then
+};
+
+// One run, or nothing when the program ended or showed no window in time.
+std::optional<Run> MeasureOnce(Display* display, const std::string& program) {
   XSync(display, True);  // forget what earlier runs left behind
 
   char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
@@ -121,13 +142,15 @@ std::optional<double> MeasureOnce(Display* display, const std::string& program) 
 
   struct Probe {
     Clock::time_point at;
+    double cpuMs;
     std::vector<unsigned long> pixels;
   };
   std::vector<Probe> probes;
   Clock::time_point lastChange = Clock::now();
   while (Clock::now() - lastChange < kSettled) {
     if (Clock::now() - launched > kGiveUp) return std::nullopt;
-    Probe probe{Clock::now(), Sample(display, window, attributes.width, attributes.height)};
+    Probe probe{Clock::now(), CpuMilliseconds(child.pid),
+                Sample(display, window, attributes.width, attributes.height)};
     if (probes.empty() || probe.pixels != probes.back().pixels) lastChange = probe.at;
     probes.push_back(std::move(probe));
     std::this_thread::sleep_for(kPollGap);
@@ -135,7 +158,7 @@ std::optional<double> MeasureOnce(Display* display, const std::string& program) 
   const std::vector<unsigned long>& settled = probes.back().pixels;
   const auto first = std::find_if(probes.begin(), probes.end(),
                                   [&](const Probe& p) { return p.pixels == settled; });
-  return Milliseconds(first->at - launched).count();
+  return Run{Milliseconds(first->at - launched).count(), first->cpuMs};
 }
 
 struct Summary {
@@ -180,30 +203,38 @@ int main(int argc, char** argv) {
   XSetErrorHandler(IgnoreXErrors);
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-  std::vector<std::vector<double>> times(programs.size());
+  std::vector<std::vector<double>> wall(programs.size());
+  std::vector<std::vector<double>> cpu(programs.size());
   for (int round = 0; round <= runs; ++round) {
     for (std::size_t p = 0; p < programs.size(); ++p) {
-      const std::optional<double> ms = MeasureOnce(display, programs[p]);
-      if (!ms) {
+      const std::optional<Run> run = MeasureOnce(display, programs[p]);
+      if (!run) {
         std::fprintf(stderr, "%s showed no painted window\n", programs[p].c_str());
         return 1;
       }
-      if (round > 0) times[p].push_back(*ms);
+      if (round > 0) {
+        wall[p].push_back(run->wallMs);
+        cpu[p].push_back(run->cpuMs);
+      }
     }
   }
 
-  std::printf("launch to first painted frame, %d runs each (median, quartiles, range):\n", runs);
-  std::vector<Summary> summaries;
-  for (std::size_t p = 0; p < programs.size(); ++p) {
-    const Summary s = Summarise(times[p]);
-    summaries.push_back(s);
-    std::printf("  %-40s %7.1f ms  (%.1f-%.1f, %.1f-%.1f)\n", programs[p].c_str(), s.median, s.low,
-                s.high, s.min, s.max);
-  }
-  for (std::size_t p = 1; p < programs.size(); ++p) {
-    std::printf("  ratio of medians, %s to %s: %.2f\n", programs[p].c_str(), programs[0].c_str(),
-                summaries[p].median / summaries[0].median);
-  }
+  auto report = [&](const char* title, const std::vector<std::vector<double>>& times) {
+    std::printf("%s, %d runs each: median (quartiles; range)\n", title, runs);
+    std::vector<Summary> summaries;
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+      const Summary s = Summarise(times[p]);
+      summaries.push_back(s);
+      std::printf("  %-40s %7.1f ms  (%.1f-%.1f; %.1f-%.1f)\n", programs[p].c_str(), s.median,
+                  s.low, s.high, s.min, s.max);
+    }
+    for (std::size_t p = 1; p < programs.size(); ++p) {
+      std::printf("  ratio of the medians, %s to %s: %.2f\n", programs[p].c_str(),
+                  programs[0].c_str(), summaries[p].median / summaries[0].median);
+    }
+  };
+  report("launch to first painted frame", wall);
+  report("processor time used by the first painted frame", cpu);
   XCloseDisplay(display);
   return 0;
 }
