@@ -11,8 +11,7 @@
 // show what the window finally shows (settled: unchanged for a while). The
 // first painted frame is the first sample that already matched; the
 // program is then ended. Beside the time from launch, each run notes the
-// processor time the program had used by then (all its threads), which
-// other work on the machine disturbs far less.
+// processor time the program had used by then, all its threads together.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
