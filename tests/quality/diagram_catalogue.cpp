@@ -20,6 +20,16 @@ const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
        "LatitudeScrollBarA",
        "OrbitViewPopupMenu",
        {"ShowSpecialLatitudesCheckBox", "OrbitPerpendicularCheckBox"}},
+      {"DailyTrends",
+       3,
+       "DailyTrendsCanvas",
+       QSize(700, 685),
+       "DayScrollBarC",
+       "LatitudeScrollBarC",
+       "ViewDeclinationCirclePopupMenu",
+       {"ShowTimeCheckBox", "DirectionCheckBox"},
+       {"SunSizeSlider"},
+       {}},
   };
   return diagrams;
 }
