@@ -29,6 +29,9 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
   cursor.setPosition(0);
   cursor.setBlockCharFormat(format);
   area->setCurrentCharFormat(format);
+  // On a shown area that block format change leaves the first paragraph
+  // without a layout: it would stay blank until edited. Lay it all out anew.
+  area->document()->markContentsDirty(0, area->document()->characterCount());
 }
 
 void SetBoldRange(QTextEdit* area, int start, int length) {

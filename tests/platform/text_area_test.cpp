@@ -4,11 +4,13 @@
 
 #include "platform/qt_printers.h"
 
+#include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextLayout>
 
 namespace corvanel {
 namespace {
@@ -61,6 +63,22 @@ TEST(TextAreaTest, NewTextAfterABoldRangeIsPlainInTheGivenFontAndSize) {
   // Typing at the cursor carries the same plain format.
   EXPECT_FALSE(area.currentCharFormat().fontWeight() >= QFont::Bold);
   EXPECT_EQ(area.currentCharFormat().font().pixelSize(), 16);
+}
+
+// A shown area replacing its text (a menu choosing another explanation)
+// must lay out and so draw every paragraph, the first one too.
+TEST(TextAreaTest, ReplacedTextOnAShownAreaLaysOutEveryParagraph) {
+  QTextEdit area;
+  area.resize(200, 300);
+  area.show();
+  SetStyledText(&area, "A first paragraph long enough to wrap.\r\rSecond\r\rKey", "Helvetica", 16);
+  QApplication::processEvents();
+  SetStyledText(&area, "A first paragraph long enough to wrap.\r\rOther\r\rKey", "Helvetica", 16);
+  QApplication::processEvents();
+  for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+    ASSERT_NE(block.layout(), nullptr);
+    EXPECT_GT(block.layout()->lineCount(), 0) << block.text().toStdString();
+  }
 }
 
 TEST(TextAreaTest, CarriageReturnsMakeParagraphs) {
