@@ -1,6 +1,7 @@
 #include "platform/graphics.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -35,6 +37,45 @@ QFont MakeFont(const std::string& family, double size, bool bold) {
   font.setPixelSize(PixelSize(size));
   font.setBold(bold);
   return font;
+}
+
+// Small filled ovals (degree dots, data points, the hourly Suns) come by
+// the hundred at a few sizes, colours and offsets within their pixel. Each
+// such disc is smoothed once into a small picture with those offsets and
+// then copied to every place it recurs: the same pixels, a fraction of the
+// time. Discs off the half-pixel grid are filled as they come.
+constexpr double kLargestCopiedDisc = 16.0;
+
+struct DiscKey {
+  double w;
+  double h;
+  double fx;  // offset of the oval's corner within its pixel
+  double fy;
+  QRgb color;
+  auto operator<=>(const DiscKey&) const = default;
+};
+
+bool OnHalfPixelGrid(double fraction) { return fraction == 0.0 || fraction == 0.5; }
+
+const QImage& DiscPicture(const DiscKey& key) {
+  static std::map<DiscKey, QImage> pictures;
+  if (pictures.size() > 256) pictures.clear();  // a bound, never reached by the diagrams
+  auto [it, added] = pictures.try_emplace(key);
+  if (added) {
+    QImage& picture = it->second;
+    // A pixel of margin all round keeps the disc clear of the picture's
+    // edge.
+    picture = QImage(static_cast<int>(std::ceil(key.fx + key.w)) + 2,
+                     static_cast<int>(std::ceil(key.fy + key.h)) + 2,
+                     QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath oval;
+    oval.addEllipse(QRectF(key.fx + 1, key.fy + 1, key.w, key.h));
+    painter.fillPath(oval, QColor::fromRgba(key.color));
+  }
+  return it->second;
 }
 
 bool AllFinite(std::initializer_list<double> values) {
@@ -67,9 +108,11 @@ void Graphics::FlushPending() {
     ovalPending_ = false;
     if (!painter_->isActive()) return;
     SetSmooth(true);
-    QPainterPath oval;
-    oval.addEllipse(pendingOval_);
-    painter_->fillPath(oval, pendingOvalColor_);
+    if (!CopySmallDisc(pendingOval_, pendingOvalColor_)) {
+      QPainterPath oval;
+      oval.addEllipse(pendingOval_);
+      painter_->fillPath(oval, pendingOvalColor_);
+    }
   }
   if (linePending_) {
     linePending_ = false;
@@ -78,6 +121,24 @@ void Graphics::FlushPending() {
     ApplyPen();
     painter_->drawPolyline(pendingLine_);
   }
+}
+
+bool Graphics::CopySmallDisc(const QRectF& rect, const QColor& color) {
+  if (rect.width() > kLargestCopiedDisc || rect.height() > kLargestCopiedDisc) return false;
+  const double left = std::floor(rect.x());
+  const double top = std::floor(rect.y());
+  const DiscKey key{rect.width(), rect.height(), rect.x() - left, rect.y() - top, color.rgba()};
+  if (!OnHalfPixelGrid(key.fx) || !OnHalfPixelGrid(key.fy)) return false;
+  // A copy is pixel for pixel only on a plain raster surface.
+  const QPaintDevice* device = painter_->device();
+  if (device == nullptr || device->devicePixelRatioF() != 1.0 ||
+      painter_->paintEngine()->type() != QPaintEngine::Raster ||
+      !painter_->worldTransform().isIdentity() ||
+      painter_->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return false;
+  }
+  painter_->drawImage(QPointF(left - 1, top - 1), DiscPicture(key));
+  return true;
 }
 
 void Graphics::SetStrictChecking(bool strict) { g_strictChecking = strict; }
