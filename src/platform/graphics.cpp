@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -43,8 +44,10 @@ QFont MakeFont(const std::string& family, double size, bool bold) {
 // the hundred at a few sizes, colours and offsets within their pixel. Each
 // such disc is smoothed once into a small picture with those offsets and
 // then copied to every place it recurs: the same pixels, a fraction of the
-// time. Discs off the half-pixel grid are filled as they come.
+// time. Discs off the half-pixel grid are filled as they come (see
+// FillOvalNow).
 constexpr double kLargestCopiedDisc = 16.0;
+constexpr std::size_t kDiscSides = 32;
 
 struct DiscKey {
   double w;
@@ -109,9 +112,7 @@ void Graphics::FlushPending() {
     if (!painter_->isActive()) return;
     SetSmooth(true);
     if (!CopySmallDisc(pendingOval_, pendingOvalColor_)) {
-      QPainterPath oval;
-      oval.addEllipse(pendingOval_);
-      painter_->fillPath(oval, pendingOvalColor_);
+      FillOvalNow(pendingOval_, pendingOvalColor_);
     }
   }
   if (linePending_) {
@@ -121,6 +122,40 @@ void Graphics::FlushPending() {
     ApplyPen();
     painter_->drawPolyline(pendingLine_);
   }
+}
+
+void Graphics::FillOvalNow(const QRectF& rect, const QColor& color) {
+  if (rect.width() > kLargestCopiedDisc || rect.height() > kLargestCopiedDisc) {
+    QPainterPath oval;
+    oval.addEllipse(rect);
+    painter_->fillPath(oval, color);
+    return;
+  }
+  // A small oval's rim as a polygon of 32 sides lies within a fiftieth of
+  // a pixel of the curve; Qt would find a coarser chain of lines by a far
+  // slower subdivision of the curve.
+  static const std::array<QPointF, kDiscSides> unit = [] {
+    // Corners a little beyond the rim give the polygon the disc's area.
+    const double step = 2 * std::numbers::pi / kDiscSides;
+    const double reach = std::sqrt(step / std::sin(step));
+    std::array<QPointF, kDiscSides> points;
+    for (std::size_t i = 0; i < kDiscSides; ++i) {
+      const double a = step * static_cast<double>(i);
+      points[i] = QPointF(reach * std::cos(a), reach * std::sin(a));
+    }
+    return points;
+  }();
+  const QPointF centre = rect.center();
+  const double rx = rect.width() / 2;
+  const double ry = rect.height() / 2;
+  polygon_.resize(kDiscSides);
+  for (std::size_t i = 0; i < kDiscSides; ++i) {
+    polygon_[static_cast<qsizetype>(i)] =
+        QPointF(centre.x() + rx * unit[i].x(), centre.y() + ry * unit[i].y());
+  }
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(color);
+  painter_->drawPolygon(polygon_);
 }
 
 bool Graphics::CopySmallDisc(const QRectF& rect, const QColor& color) {

@@ -171,6 +171,8 @@ class Graphics {
   // false when it is too large, off the half-pixel grid or the surface
   // is not a plain raster one.
   bool CopySmallDisc(const QRectF& rect, const QColor& color);
+  // Fills an oval at once.
+  void FillOvalNow(const QRectF& rect, const QColor& color);
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();
