@@ -25,13 +25,10 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
   QTextCursor cursor(area->document());
   cursor.select(QTextCursor::Document);
   cursor.setCharFormat(format);
-  // Text typed at the start takes the same format.
-  cursor.setPosition(0);
-  cursor.setBlockCharFormat(format);
+  // Text typed at the cursor takes the same format. (Not through the first
+  // block's char format: changing it leaves that paragraph unlaid in an
+  // area on screen, so it would not show.)
   area->setCurrentCharFormat(format);
-  // On a shown area that block format change leaves the first paragraph
-  // without a layout: it would stay blank until edited. Lay it all out anew.
-  area->document()->markContentsDirty(0, area->document()->characterCount());
 }
 
 void SetBoldRange(QTextEdit* area, int start, int length) {

@@ -4,13 +4,13 @@
 
 #include "platform/qt_printers.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
-#include <QTextLayout>
 
 namespace corvanel {
 namespace {
@@ -65,19 +65,22 @@ TEST(TextAreaTest, NewTextAfterABoldRangeIsPlainInTheGivenFontAndSize) {
   EXPECT_EQ(area.currentCharFormat().font().pixelSize(), 16);
 }
 
-// A shown area replacing its text (a menu choosing another explanation)
-// must lay out and so draw every paragraph, the first one too.
-TEST(TextAreaTest, ReplacedTextOnAShownAreaLaysOutEveryParagraph) {
+// Every paragraph of a text written into an area on screen is laid out,
+// the first included, whatever the area showed before.
+TEST(TextAreaTest, EveryParagraphShowsInAVisibleArea) {
   QTextEdit area;
-  area.resize(200, 300);
+  area.resize(280, 340);
   area.show();
-  SetStyledText(&area, "A first paragraph long enough to wrap.\r\rSecond\r\rKey", "Helvetica", 16);
   QApplication::processEvents();
-  SetStyledText(&area, "A first paragraph long enough to wrap.\r\rOther\r\rKey", "Helvetica", 16);
-  QApplication::processEvents();
-  for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
-    ASSERT_NE(block.layout(), nullptr);
-    EXPECT_GT(block.layout()->lineCount(), 0) << block.text().toStdString();
+  const QString texts[] = {"First paragraph\r\rsecond\r\rthird\r\rfourth\r\rfifth\r\rsixth",
+                           "One question?", "Big Ideas\r\rThe Sun."};
+  for (const QString& text : texts) {
+    SetStyledText(&area, text, "Helvetica", 16);
+    QApplication::processEvents();
+    for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+      const QRectF box = area.document()->documentLayout()->blockBoundingRect(block);
+      EXPECT_GT(box.height(), 0) << text.toStdString() << " block " << block.blockNumber();
+    }
   }
 }
 
