@@ -249,7 +249,9 @@ TEST(GraphicsTest, RepeatedSmallDiscsShowTheirOwnSmoothedFill) {
                 std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
                           std::abs(qBlue(got) - qBlue(want))});
             ASSERT_LE(d, 25) << x << "," << y;
-            if (want == qRgb(color.r, color.g, color.b)) ASSERT_EQ(got, want) << x << "," << y;
+            if (want == qRgb(color.r, color.g, color.b)) {
+              ASSERT_EQ(got, want) << x << "," << y;
+            }
           }
         }
       }

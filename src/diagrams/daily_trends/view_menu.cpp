@@ -7,8 +7,7 @@
 #include <array>
 
 #include "app/corvanel_window.h"
-#include "diagrams/daily_trends/view_introductions.h"
-#include "platform/text_area.h"
+#include "content/challenge_text.h"
 
 namespace corvanel {
 
@@ -50,8 +49,8 @@ void CorvanelWindow::ViewDeclinationCirclePopupMenu_Change() {
     return Control<QComboBox>(QStringLiteral("ViewDeclinationCirclePopupMenu"))->currentIndex();
   };
 
-  SetStyledText(Control<QTextEdit>(QStringLiteral("ChallengeTextAreaC")),
-                DailyTrendsViewIntroduction(row(), CR), QStringLiteral("Helvetica"), 16);
+  SetChallengeText(Control<QTextEdit>(QStringLiteral("ChallengeTextAreaC")),
+                   DailyTrendsIntroduction(row(), CR));
 
   const int captionRow = row();
   if (captionRow >= 0 && captionRow < static_cast<int>(kGridCaptions.size())) {
