@@ -1,7 +1,7 @@
 // Timings against the smoothness targets: one full paint of each view of
 // each diagram (at most 2 ms median at the design size, an eighth of a
-// 60 Hz frame), the year of declinations, and start-up to the first painted
-// main window (at most 250 ms). Runs offscreen.
+// 60 Hz frame) and the year of declinations. Runs offscreen. Start-up is
+// timed from outside, as a whole process: scripts/startup_time.sh.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
@@ -88,21 +88,6 @@ void YearlyRangeScan(benchmark::State& state) {
   }
 }
 BENCHMARK(YearlyRangeScan)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-
-// Creates, opens and shows a main window and waits for its first paint.
-void StartUpToFirstPaint(benchmark::State& state) {
-  for (auto _ : state) {
-    auto* existing = CorvanelWindow::ExistingInstance();
-    state.PauseTiming();
-    delete existing;
-    state.ResumeTiming();
-    CorvanelWindow* w = CorvanelWindow::CorvanelWindowInstance();
-    w->show();
-    QImage first = w->grab().toImage();
-    benchmark::DoNotOptimize(first.bits());
-  }
-}
-BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void RegisterPaints() {
   for (const DiagramUnderTest& d : DiagramsUnderTest()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Corvanel and starts it.
+# Installs what is missing, builds Corvanel with its pictures and support
+# documents (not the tests or benchmarks) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -- corvanel corvanel_docs
 exec build/release/src/corvanel "$@"

@@ -94,6 +94,18 @@ void BigIdeasWindow::CreateControls() {
   setTabOrder(closeButton_, textArea_);
 }
 
+void BigIdeasWindow::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (!visible) {
+    return;
+  }
+  if (isMinimized()) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+  }
+  raise();
+  activateWindow();
+}
+
 void BigIdeasWindow::BigIdeasClosePushButton_Action() { BigIdeasWindowInstance()->hide(); }
 
 void BigIdeasWindow::Event_Close() { BigIdeasWindowInstance()->hide(); }

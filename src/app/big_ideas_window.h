@@ -27,6 +27,10 @@ class BigIdeasWindow : public QWidget {
   void BigIdeasClosePushButton_Action();
   void Event_Close();
 
+  // Every show brings the window up: restored when minimized, raised above
+  // the main window and made active, even when it was already open behind.
+  void setVisible(bool visible) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -76,9 +76,11 @@ void CorvanelWindow::Layout() {
   content_->setObjectName(QStringLiteral("CorvanelWindowContent"));
   content_->setAutoFillBackground(true);
   content_->setMinimumSize(kMainContentWidth, kMainContentMinimumHeight);
-  content_->setMaximumSize(32000, 32000);
   setCentralWidget(content_);
-  layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
+  // The content sets the lowest size; the highest is the window's own, menu
+  // bar included, as the window manager is told.
+  layout()->setSizeConstraint(QLayout::SetMinimumSize);
+  setMaximumSize(kMainWindowMaximum, kMainWindowMaximum);
   resize(kMainContentWidth, height());
   SetContentHeight(*this, kMainContentHeight);
 

@@ -176,6 +176,9 @@ void ApplyTabPanelSettings(QTabWidget& tabs, const ControlSpec& spec,
   }
   for (int tab = 0; tab < kPageCount; ++tab) {
     pages[tab] = new QWidget;
+    // The panel is transparent over the window: each page shows the
+    // window's back colour, not the style's pane colour.
+    pages[tab]->setAutoFillBackground(true);
     tabs.addTab(pages[tab], captions[tab]);
   }
   tabs.setCurrentIndex(spec.Value);
@@ -197,6 +200,10 @@ void CorvanelWindow::CreateControls() {
       tabs = new QTabWidget(content_);
       tabs->setObjectName(QString::fromUtf8(spec.Name));
       controls_.insert(tabs->objectName(), tabs);
+      // Placed before its settings show it: a control shown before it has
+      // a size first sizes itself to its content, which loads the fonts of
+      // every hidden page before the first paint.
+      layout_->Add(tabs, spec.Rect, spec.Locks);
       ApplyTabPanelSettings(*tabs, spec, pages);
       widget = tabs;
     } else {
@@ -210,9 +217,9 @@ void CorvanelWindow::CreateControls() {
       if (IsLogoCanvas(spec)) {
         static_cast<Canvas*>(widget)->SetBackdrop(NamedPicture(QStringLiteral("Quenmoorsmall")));
       }
+      layout_->Add(widget, spec.Rect, spec.Locks);
       ApplySettings(*widget, spec, popupMenuStyle);
     }
-    layout_->Add(widget, spec.Rect, spec.Locks);
 
     // Last: bind the events, each stepper Paint before MouseDown.
     for (const BindingSpec* binding : BindingsOf(widget->objectName())) {

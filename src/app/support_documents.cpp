@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <array>
 
@@ -75,11 +76,15 @@ bool OpenSupportDocument(QWidget* parent, const QString& itemName) {
       ShowMessage(parent, missing);
       return false;
     }
-    if (!OpenDocument(file.absoluteFilePath())) {
-      ShowMessage(parent, QStringLiteral("%1 could not be opened. Please check that an "
-                                         "application for PDF files is installed.")
-                              .arg(QString::fromLatin1(document.File)));
-    }
+    // The opener answers later; the window goes on meanwhile. When it
+    // fails (no application for PDF files, say), the command's message
+    // names the document.
+    OpenDocument(file.absoluteFilePath(),
+                 [window = QPointer<QWidget>(parent), missing](bool opened) {
+                   if (!opened) {
+                     ShowMessage(window.data(), missing);
+                   }
+                 });
     return false;
   }
   return false;

@@ -1,6 +1,7 @@
 // The seven document commands of the "Challenges" and "Support Documents"
 // menus: each opens one PDF from a folder named "docs" with the system's
-// default application, or says which document is missing.
+// default application, or says which document is missing or could not be
+// opened.
 #pragma once
 
 #include <QString>

@@ -12,6 +12,8 @@ class CorvanelWindow;
 inline constexpr int kMainContentWidth = 1024;
 inline constexpr int kMainContentHeight = 756;
 inline constexpr int kMainContentMinimumHeight = 700;
+// The main window's largest width and height.
+inline constexpr int kMainWindowMaximum = 32000;
 
 struct ScreenFit {
   int Height = 0;  // content height: 700 on a screen lower than 720, else 756

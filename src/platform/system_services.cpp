@@ -1,12 +1,12 @@
 #include "platform/system_services.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QUrl>
 
+#include <memory>
 #include <utility>
 
 namespace corvanel {
@@ -35,8 +35,40 @@ QString RealAskSavePicturePath(QWidget* parent, const QStringList& filters) {
   return WithFilterSuffix(path, selected);
 }
 
-bool RealOpenDocument(const QString& path) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+QStringList DefaultOpenerCommand() { return {QStringLiteral("xdg-open")}; }
+
+QStringList& OpenerCommand() {
+  static QStringList command = DefaultOpenerCommand();
+  return command;
+}
+
+void RealOpenDocument(const QString& path, DocumentOpened done) {
+  const QStringList command = OpenerCommand();
+  // No parent: the opener may outlive the program (some openers wait for
+  // the viewer they start), and it deletes itself when it ends.
+  auto* opener = new QProcess;
+  opener->setProgram(command.front());
+  opener->setArguments(command.mid(1) << path);
+  // Its messages go where ours go; nothing is kept in memory.
+  opener->setProcessChannelMode(QProcess::ForwardedChannels);
+  opener->setStandardInputFile(QProcess::nullDevice());
+  auto answer = std::make_shared<DocumentOpened>(std::move(done));
+  auto finish = [opener, answer](bool opened) {
+    if (*answer) {
+      const DocumentOpened once = std::exchange(*answer, nullptr);
+      once(opened);
+    }
+    opener->deleteLater();
+  };
+  QObject::connect(opener, &QProcess::finished, opener,
+                   [finish](int exitCode, QProcess::ExitStatus status) {
+                     finish(status == QProcess::NormalExit && exitCode == 0);
+                   });
+  QObject::connect(opener, &QProcess::errorOccurred, opener, [finish](QProcess::ProcessError e) {
+    // A crash also ends in finished; only a failed start ends here alone.
+    if (e == QProcess::FailedToStart) finish(false);
+  });
+  opener->start();
 }
 
 SystemServices& Current() {
@@ -62,7 +94,15 @@ QString AskSavePicturePath(QWidget* parent, const QStringList& filters) {
   return Current().askSavePicturePath(parent, filters);
 }
 
-bool OpenDocument(const QString& path) { return Current().openDocument(path); }
+void OpenDocument(const QString& path, DocumentOpened done) {
+  Current().openDocument(path, std::move(done));
+}
+
+QStringList DocumentOpenerCommand() { return OpenerCommand(); }
+
+void SetDocumentOpenerCommand(const QStringList& command) {
+  OpenerCommand() = command.isEmpty() ? DefaultOpenerCommand() : command;
+}
 
 SystemServices ReplaceSystemServices(SystemServices services) {
   SystemServices& current = Current();

@@ -26,14 +26,25 @@ QString AskSavePicturePath(QWidget* parent, const QStringList& filters);
 // path has none; empty stays empty.
 QString WithFilterSuffix(const QString& path, const QString& filter);
 
-// Opens a file with the system's default application for its type.
-// Returns false when the system could not open it.
-bool OpenDocument(const QString& path);
+// Told whether the system opened a document: false when its opener could
+// not be started or reported a failure.
+using DocumentOpened = std::function<void(bool opened)>;
+
+// Opens a file with the system's default application for its type, without
+// waiting for it: `done` runs later on the user-interface thread, once the
+// opener has exited (at once when it cannot be started).
+void OpenDocument(const QString& path, DocumentOpened done);
+
+// The system's opener: its program and leading arguments; the file is
+// handed over as one more argument, never through a shell. Starts as
+// {"xdg-open"}; tests put a program of their own; an empty list restores it.
+QStringList DocumentOpenerCommand();
+void SetDocumentOpenerCommand(const QStringList& command);
 
 struct SystemServices {
   std::function<void(QWidget*, const QString&)> showMessage;
   std::function<QString(QWidget*, const QStringList&)> askSavePicturePath;
-  std::function<bool(const QString&)> openDocument;
+  std::function<void(const QString&, DocumentOpened)> openDocument;
 };
 
 // Replaces the services (tests); returns the previous ones. A missing

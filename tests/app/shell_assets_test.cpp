@@ -4,10 +4,12 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 
 #include "app/named_pictures.h"
+#include "pdf_text.h"
 
 namespace corvanel {
 namespace {
@@ -64,24 +66,102 @@ int DeclaredPages(const QByteArray& pdf) {
   return pdf.mid(count + 7, end - count - 7).toInt();
 }
 
+const char* const kDocumentNames[] = {
+    "CorvanelKeyTerms",
+    "UsingDeclinationCircles",
+    "CalculatingTimeWithDeclinationCircles",
+    "DeclinationCirclesAndRadiationBudgets",
+    "EarthSeasons",
+    "DeclinationCircleChallenges1",
+    "DeclinationCircleChallenges2",
+};
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+  return file.readAll();
+}
+
 TEST(SupportDocuments, EachIsAPdfBesideTheProgram) {
-  const char* names[] = {
-      "CorvanelKeyTerms.pdf",
-      "UsingDeclinationCircles.pdf",
-      "CalculatingTimeWithDeclinationCircles.pdf",
-      "DeclinationCirclesAndRadiationBudgets.pdf",
-      "EarthSeasons.pdf",
-      "DeclinationCircleChallenges1.pdf",
-      "DeclinationCircleChallenges2.pdf",
-  };
-  for (const char* name : names) {
+  for (const char* name : kDocumentNames) {
     SCOPED_TRACE(name);
-    QFile file(QString(CORVANEL_DOCS_DIR) + "/" + name);
+    QFile file(QString(CORVANEL_DOCS_DIR) + "/" + name + ".pdf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
     EXPECT_GE(DeclaredPages(pdf), 1);
+  }
+}
+
+// The paragraphs and list items of a document's source, as a reader sees
+// them: markup taken out, lines joined by single blanks. Headings, hints,
+// formulas, tables, figures and answer lines are left out.
+QStringList SourceParagraphs(const QString& source) {
+  static const QRegularExpression item(R"(^(?:- |\d+\.\s+)(.*)$)");
+  QStringList paragraphs;
+  QString current;
+  auto finish = [&] {
+    if (!current.isEmpty()) paragraphs << current.remove('*').simplified();
+    current.clear();
+  };
+  for (const QString& raw : source.split('\n')) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty() || QStringLiteral("#>=|[").contains(line.front())) {
+      finish();
+      continue;
+    }
+    if (const QRegularExpressionMatch m = item.match(line); m.hasMatch()) {
+      finish();
+      current = m.captured(1);
+    } else {
+      current += (current.isEmpty() ? "" : " ") + line;
+    }
+  }
+  finish();
+  return paragraphs;
+}
+
+// Each line of text is stored on the one page that shows it: none lies
+// hidden outside a page's clip (where copying, searching and reading aloud
+// would still meet it), every paragraph and list item of the source reads
+// once, whole, and each page ends with its footer, the title and
+// "Page i of n".
+TEST(SupportDocuments, EachLineOfTextIsOnOnePageOnly) {
+  for (const char* name : kDocumentNames) {
+    SCOPED_TRACE(name);
+    const QString source =
+        QString::fromUtf8(ReadFile(QString(CORVANEL_DOC_SOURCES_DIR) + "/" + name + ".md"));
+    const QList<QList<testing::PdfLine>> pages =
+        testing::PdfPageLines(ReadFile(QString(CORVANEL_DOCS_DIR) + "/" + name + ".pdf"));
+    ASSERT_GE(pages.size(), 2);
+    QStringList body;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+      ASSERT_FALSE(pages[i].isEmpty());
+      const QString footer = pages[i].back().Text.simplified();
+      EXPECT_TRUE(footer.startsWith("Corvanel")) << footer.toStdString();
+      EXPECT_TRUE(footer.endsWith(QString("Page %1 of %2").arg(i + 1).arg(pages.size())))
+          << footer.toStdString();
+      for (qsizetype l = 0; l + 1 < pages[i].size(); ++l) {
+        const testing::PdfLine& line = pages[i][l];
+        EXPECT_TRUE(line.Shown) << "stored hidden on page " << i + 1 << ": "
+                                << line.Text.simplified().toStdString();
+        body << line.Text;
+      }
+    }
+    // Compared in compatibility form, so that ligatures read as their
+    // letters, and without blanks: a line may also break after a slash.
+    auto plain = [](const QString& s) {
+      return s.normalized(QString::NormalizationForm_KC).remove(QRegularExpression("\\s"));
+    };
+    const QString text = plain(body.join(' '));
+    int checked = 0;
+    for (const QString& paragraph : SourceParagraphs(source)) {
+      if (paragraph.size() < 30) continue;
+      ++checked;
+      EXPECT_EQ(text.count(plain(paragraph)), 1) << paragraph.toStdString();
+    }
+    EXPECT_GE(checked, 10);
   }
 }
 

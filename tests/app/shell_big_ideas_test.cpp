@@ -1,11 +1,13 @@
 // The Big Ideas window: its settings, hiding by "Close", ending by the title
 // bar's close button, re-creation and its edge locks.
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include "app/big_ideas_window.h"
+#include "platform/canvas.h"
 #include "platform/text_area.h"
 #include "shell_fixture.h"
 
@@ -94,6 +96,43 @@ TEST_F(BigIdeasTest, TitleBarCloseEndsTheWindowNextUseMakesANewOne) {
   EXPECT_TRUE(second->BigIdeasTextArea()->toPlainText().isEmpty());
   EXPECT_TRUE(second->isHidden());
   EXPECT_EQ(BigIdeasWindow::BigIdeasWindowInstance(), second);
+}
+
+// A logo click shows the window, and a show brings it up: raised and made
+// active, even while it was already open behind the main window or
+// minimized.
+TEST_F(BigIdeasTest, LogoClickBringsTheOpenWindowToTheFront) {
+  BigIdeasWindow* w = BigIdeasWindow::BigIdeasWindowInstance();
+  auto bringMainWindowForward = [&] {
+    window->raise();
+    window->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window);
+  };
+  auto clickLogo = [&] {
+    Canvas* logo = window->CanvasControl("QuenmoorCanvas0");
+    const QPointF at(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, logo->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(logo, &press);
+    QApplication::processEvents();
+  };
+
+  clickLogo();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), w);
+
+  bringMainWindowForward();
+  clickLogo();
+  EXPECT_EQ(QApplication::activeWindow(), w);
+
+  w->showMinimized();
+  bringMainWindowForward();
+  clickLogo();
+  EXPECT_FALSE(w->isMinimized());
+  EXPECT_EQ(QApplication::activeWindow(), w);
+  w->hide();
+  QApplication::processEvents();
 }
 
 // The text area keeps 20-pixel margins left, top and right and 48 at the

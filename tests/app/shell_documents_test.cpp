@@ -115,15 +115,28 @@ TEST_F(DocumentsTest, WorkingFolderIsTheFallback) {
             QStringList({QCoreApplication::applicationDirPath(), QDir::currentPath()}));
 }
 
-// When the system cannot open the file, the user is told which one.
-TEST_F(DocumentsTest, FileTheSystemCannotOpenIsReported) {
+// The system answers after the command has returned. An opener that fails
+// (no application for PDF files) brings the command's message, naming the
+// document; one that succeeds brings none.
+TEST_F(DocumentsTest, FileTheSystemCannotOpenIsReportedWhenItAnswers) {
   SetDocsSearchFolders({beside.path()});
   MakeDocs(beside.path());
-  openSucceeds = false;
-  window->RunMenuHandler("SupportDocumentsUsingDeclinationCircles");
-  ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages.front().contains("UsingDeclinationCircles.pdf"))
-      << messages.front().toStdString();
+  for (const Document& d : kDocuments) {
+    SCOPED_TRACE(d.item);
+    messages.clear();
+    openAnswers.clear();
+    EXPECT_FALSE(window->RunMenuHandler(d.item));
+    ASSERT_EQ(openAnswers.size(), 1);
+    EXPECT_TRUE(messages.isEmpty());
+    openAnswers.takeFirst()(false);
+    EXPECT_EQ(messages, QStringList{d.missing});
+  }
+
+  messages.clear();
+  window->RunMenuHandler("SupportDocumentsKeyTerms");
+  ASSERT_EQ(openAnswers.size(), 1);
+  openAnswers.takeFirst()(true);
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ class ShellTest : public testing::Test {
           dialogs << filters;
           return answerPath;
         },
-        [this](const QString& path) {
+        [this](const QString& path, DocumentOpened done) {
           opened << path;
-          return openSucceeds;
+          openAnswers << std::move(done);
         },
     });
   }
@@ -51,7 +51,9 @@ class ShellTest : public testing::Test {
   QList<QStringList> dialogs;  // the filters of each save dialog asked for
   QString answerPath;          // the save dialog's answer; empty = cancelled
   QStringList opened;          // documents handed to the system
-  bool openSucceeds = true;
+  // The system's answers still to come, one per document handed over; a
+  // test gives them (true: opened) when it chooses.
+  QList<DocumentOpened> openAnswers;
 
  private:
   SystemServices previous_;

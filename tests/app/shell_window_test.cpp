@@ -5,10 +5,12 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -30,6 +32,45 @@ TEST_F(MainWindowTest, FrameSettings) {
   EXPECT_EQ(window->menuBar(), MainMenuBar::MainMenuBarInstance());
   EXPECT_EQ(window->Content()->size(), QSize(1024, 756));
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(255, 255, 240));
+  // What the window manager is told: the whole window, menu bar included.
+  EXPECT_EQ(window->maximumSize(), QSize(32000, 32000));
+  ASSERT_NE(window->windowHandle(), nullptr);
+  EXPECT_EQ(window->windowHandle()->maximumSize(), QSize(32000, 32000));
+}
+
+// The tab panel is transparent over the window: on every tab, the page shows
+// the window's back colour wherever no control stands (probed on a grid,
+// 6 pixels clear of every shown control and of the page's edge).
+TEST_F(MainWindowTest, TabPagesShowTheWindowsBackColour) {
+  auto* tabs = window->Control<QTabWidget>("NavigationTabPanel");
+  constexpr int kClear = 6;
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    SCOPED_TRACE(tab);
+    SelectTab(tab);
+    QApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    const QWidget* page = tabs->widget(tab);
+    QRegion covered;
+    for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->isVisible()) {
+        covered += control->geometry().adjusted(-kClear, -kClear, kClear, kClear);
+      }
+    }
+    int probed = 0;
+    QStringList wrong;
+    for (int y = kClear; y < page->height() - kClear; y += 10) {
+      for (int x = kClear; x < page->width() - kClear; x += 10) {
+        if (covered.contains(QPoint(x, y))) continue;
+        ++probed;
+        const QColor colour = shot.pixelColor(page->mapTo(window, QPoint(x, y)));
+        if (colour != QColor(255, 255, 240) && wrong.size() < 3) {
+          wrong << QString("(%1, %2) is %3").arg(x).arg(y).arg(colour.name());
+        }
+      }
+    }
+    EXPECT_GT(probed, 20);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("; ").toStdString();
+  }
 }
 
 TEST_F(MainWindowTest, ContentKeepsItsMinimumAndFollowsTheWindow) {

@@ -4,7 +4,14 @@
 
 #include "platform/qt_printers.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
+
+#include <optional>
 
 namespace corvanel {
 namespace {
@@ -23,24 +30,26 @@ TEST(SystemServicesTest, ReplacedServicesAnswerAndTheRealOnesComeBack) {
     asked << filters;
     return QString("/tmp/diagram.png");
   };
-  fakes.openDocument = [&](const QString& path) {
+  fakes.openDocument = [&](const QString& path, DocumentOpened done) {
     opened << path;
-    return path.endsWith(".pdf");
+    done(path.endsWith(".pdf"));
   };
   const SystemServices real = ReplaceSystemServices(fakes);
   ASSERT_TRUE(real.showMessage && real.askSavePicturePath && real.openDocument);
 
   ShowMessage(&parent, "Picture was saved");
   EXPECT_EQ(AskSavePicturePath(&parent, {"PNG (*.png)", "BMP (*.bmp)"}), "/tmp/diagram.png");
-  EXPECT_TRUE(OpenDocument("docs/EarthSeasons.pdf"));
-  EXPECT_FALSE(OpenDocument("docs"));
+  QList<bool> answers;
+  OpenDocument("docs/EarthSeasons.pdf", [&](bool opened) { answers << opened; });
+  OpenDocument("docs", [&](bool opened) { answers << opened; });
+  EXPECT_EQ(answers, (QList<bool>{true, false}));
   EXPECT_EQ(messages, QStringList{"Picture was saved"});
   EXPECT_EQ(asked, (QStringList{"PNG (*.png)", "BMP (*.bmp)"}));
   EXPECT_EQ(opened, (QStringList{"docs/EarthSeasons.pdf", "docs"}));
 
   // A partial set keeps the real services for what it leaves out.
   SystemServices partial;
-  partial.openDocument = [](const QString&) { return true; };
+  partial.openDocument = [](const QString&, DocumentOpened done) { done(true); };
   const SystemServices previous = ReplaceSystemServices(partial);
   EXPECT_TRUE(previous.showMessage && previous.askSavePicturePath && previous.openDocument);
   const SystemServices mixed = ReplaceSystemServices(real);
@@ -50,7 +59,58 @@ TEST(SystemServicesTest, ReplacedServicesAnswerAndTheRealOnesComeBack) {
   ASSERT_NE(mixed.askSavePicturePath.target<AskFn>(), nullptr);
   EXPECT_EQ(*mixed.showMessage.target<ShowFn>(), *real.showMessage.target<ShowFn>());
   EXPECT_EQ(*mixed.askSavePicturePath.target<AskFn>(), *real.askSavePicturePath.target<AskFn>());
-  EXPECT_TRUE(mixed.openDocument("anything"));  // the partial set's own function
+  answers.clear();
+  mixed.openDocument("anything", [&](bool opened) { answers << opened; });
+  EXPECT_EQ(answers, QList<bool>{true});  // the partial set's own function
+}
+
+// Runs the real opener on a path and waits for its answer.
+class DocumentOpenerTest : public testing::Test {
+ protected:
+  void TearDown() override { SetDocumentOpenerCommand({}); }
+
+  // The answer, or nothing when none came within ten seconds;
+  // answeredAtOnce tells whether it came before OpenDocument returned.
+  std::optional<bool> Open(const QString& path, bool* answeredAtOnce = nullptr) {
+    std::optional<bool> answer;
+    OpenDocument(path, [&answer](bool opened) { answer = opened; });
+    if (answeredAtOnce != nullptr) *answeredAtOnce = answer.has_value();
+    QElapsedTimer waited;
+    waited.start();
+    while (!answer && waited.elapsed() < 10000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(2);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return answer;
+  }
+};
+
+// The file reaches the opener whole, as one argument, however odd its name
+// (no shell reads it), and the answer is the opener's exit status, given
+// after OpenDocument has returned.
+TEST_F(DocumentOpenerTest, AnswersWithTheOpenersExitStatusLater) {
+  EXPECT_EQ(DocumentOpenerCommand(), QStringList{"xdg-open"});
+  QTemporaryDir dir;
+  const QString odd = dir.filePath("Key Terms; $(rm -rf x) 'it''s' *.pdf");
+  QFile file(odd);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  // "test -f <file>" succeeds only when it is given that very file.
+  SetDocumentOpenerCommand({"test", "-f"});
+  bool atOnce = true;
+  EXPECT_EQ(Open(odd, &atOnce), std::optional<bool>(true));
+  EXPECT_FALSE(atOnce);
+  EXPECT_EQ(Open(dir.filePath("missing.pdf"), &atOnce), std::optional<bool>(false));
+  EXPECT_FALSE(atOnce);
+}
+
+TEST_F(DocumentOpenerTest, AnOpenerThatCannotStartIsAFailure) {
+  QTemporaryDir dir;
+  SetDocumentOpenerCommand({dir.filePath("no-such-opener")});
+  EXPECT_EQ(Open(dir.filePath("EarthSeasons.pdf")), std::optional<bool>(false));
+  SetDocumentOpenerCommand({});
+  EXPECT_EQ(DocumentOpenerCommand(), QStringList{"xdg-open"});
 }
 
 struct SuffixCase {

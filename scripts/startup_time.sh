@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Start-up time as a user meets it: each program is launched as a whole
+# process on a fresh Xvfb (no window manager) and timed to the first painted
+# frame of its window, Corvanel beside a bare Qt window with one tab panel,
+# in turns:
+#   bash scripts/startup_time.sh [runs]     (default 21 runs each)
+# Needs Xvfb (Debian package xvfb). Builds what it times when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-21}
+command -v Xvfb >/dev/null || { echo "startup_time.sh needs Xvfb: apt-get install xvfb" >&2; exit 2; }
+bin=build/release
+if [ ! -x $bin/bench/corvanel_startup_time ] || [ ! -x $bin/bench/corvanel_bare_window ] ||
+   [ ! -x $bin/src/corvanel ]; then
+  bash scripts/build.sh $bin -DCMAKE_BUILD_TYPE=RelWithDebInfo -- \
+    corvanel corvanel_docs corvanel_bare_window corvanel_startup_time
+fi
+display=
+for n in $(seq 150 199); do
+  [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display
+unset QT_QPA_PLATFORM
+for _ in $(seq 100); do
+  [ -S "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.05
+done
+$bin/bench/corvanel_startup_time --runs "$runs" \
+  "$bin/bench/corvanel_bare_window" "$bin/src/corvanel"
