@@ -4,11 +4,11 @@
 # frame of its window, Corvanel beside a bare Qt window with one tab panel,
 # in turns:
 #   bash scripts/startup_time.sh [runs]     (default 21 runs each)
-# Needs Xvfb (Debian package xvfb). Builds what it times when missing.
+# Installs what is missing (Xvfb among it) and builds what it times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
-command -v Xvfb >/dev/null || { echo "startup_time.sh needs Xvfb: apt-get install xvfb" >&2; exit 2; }
+bash scripts/setup.sh xvfb
 bin=build/release
 if [ ! -x $bin/bench/corvanel_startup_time ] || [ ! -x $bin/bench/corvanel_bare_window ] ||
    [ ! -x $bin/src/corvanel ]; then

@@ -23,11 +23,9 @@ void ShowBigIdeas(BigIdeasWindow* window, const QString& text) {
   QTextEdit* area = window->BigIdeasTextArea();
   SetStyledText(area, text, QStringLiteral("Helvetica"), kBigIdeasTextSize);
   SetBoldRange(area, 0, kBoldLength);
-  // Shown on every click, in front, so a window left behind the main window
-  // still answers the click.
+  // Every show brings the window to the front, so one left behind the main
+  // window still answers the click.
   window->show();
-  window->raise();
-  window->activateWindow();
 }
 
 // challengeMenu: the tab's challenge menu, or null on the "Overview" tab.
