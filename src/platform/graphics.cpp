@@ -6,11 +6,14 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace corvanel {
 
@@ -228,6 +231,113 @@ void Graphics::FillOval(double x, double y, double w, double h) {
   QPainterPath oval;
   oval.addEllipse(QRectF(x, y, w, h));
   painter_->fillPath(oval, ToQColor(foreColor_));
+}
+
+void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOutline> circles) {
+  bool finite = std::isfinite(cx) && std::isfinite(cy);
+  double reach = 0.0;
+  for (const CircleOutline& c : circles) {
+    finite = finite && std::isfinite(c.Radius);
+    reach = std::max(reach, c.Radius);
+  }
+  if (!Check(finite, "DrawCircleOutlines") || circles.empty()) return;
+  if (recording_on_) {
+    for (const CircleOutline& c : circles) {
+      Record(DrawOp::DrawOval, {cx - c.Radius, cy - c.Radius, 2 * c.Radius, 2 * c.Radius}, {},
+             &c.Color);
+    }
+  }
+  SetForeColor(circles.back().Color);
+  if (painter_ == nullptr || penWidth_ <= 0.0 || !(reach > 0.0) || width_ <= 0 || height_ <= 0) {
+    return;
+  }
+
+  // Each outline covers the pixels whose centres lie inside its circle and
+  // not inside the circle one pen width within, as DrawOval's ring does;
+  // without room for that inner circle it is a whole disc. So a pixel's
+  // colour depends on its distance from the centre alone: split the
+  // distances at every circle and work out once which outline shows in
+  // each band, the last one drawn there.
+  std::vector<double> edges{0.0};
+  for (const CircleOutline& c : circles) {
+    if (!(c.Radius > 0.0)) continue;  // DrawOval draws nothing without a size
+    edges.push_back(c.Radius);
+    if (c.Radius > penWidth_) edges.push_back(c.Radius - penWidth_);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  // Band k runs from edges[k] to edges[k + 1]; beyond the last edge lies
+  // no outline. Colour 0 is transparent.
+  std::vector<QRgb> bands(edges.size(), 0);
+  for (const CircleOutline& c : circles) {
+    if (!(c.Radius > 0.0)) continue;
+    const double hole = c.Radius > penWidth_ ? c.Radius - penWidth_ : 0.0;
+    const auto first = std::lower_bound(edges.begin(), edges.end(), hole) - edges.begin();
+    const auto end = std::lower_bound(edges.begin(), edges.end(), c.Radius) - edges.begin();
+    for (auto k = first; k < end; ++k) {
+      bands[static_cast<std::size_t>(k)] = qRgb(c.Color.r, c.Color.g, c.Color.b);
+    }
+  }
+  std::vector<double> squared(edges.size());
+  for (std::size_t k = 0; k < edges.size(); ++k) squared[k] = edges[k] * edges[k];
+  const std::size_t last = edges.size() - 1;
+
+  // Pixel indexes of a real coordinate, held within [low, high] so that a
+  // circle far off the surface costs nothing.
+  auto index = [](double v, int low, int high) {
+    return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
+  };
+  const int left = index(std::floor(cx - reach), 0, width_);
+  const int top = index(std::floor(cy - reach), 0, height_);
+  const int right = index(std::ceil(cx + reach), 0, width_ - 1);  // inclusive
+  const int bottom = index(std::ceil(cy + reach), 0, height_ - 1);
+  if (left > right || top > bottom) return;
+  const QSize size(right - left + 1, bottom - top + 1);
+  if (outlines_.size() != size) {
+    outlines_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  }
+  outlines_.fill(0);
+
+  // About a centre on the pixel grid or halfway between, the circles are
+  // mirrored from row to row and along each row: copy what is known.
+  auto mirror = [](double c) {
+    const double twice = 2 * c;
+    return std::fabs(twice) < 1e6 && std::floor(twice) == twice ? static_cast<int>(twice) - 1 : -1;
+  };
+  const int mirrorX = mirror(cx);  // x and mirrorX - x lie as far from the centre
+  const int mirrorY = mirror(cy);
+  const auto rowBytes = static_cast<std::size_t>(size.width()) * sizeof(QRgb);
+
+  // Along a row the distance falls toward the centre and rises after it,
+  // so the band moves a step at a time.
+  for (int y = top; y <= bottom; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(outlines_.scanLine(y - top));
+    const int ym = mirrorY - y;
+    if (mirrorY >= 0 && ym >= top && ym < y) {
+      std::memcpy(row, outlines_.constScanLine(ym - top), rowBytes);
+      continue;
+    }
+    const double dy = y + 0.5 - cy;
+    const double across = squared[last] - dy * dy;
+    if (across < 0.0) continue;
+    const double w = std::sqrt(across);
+    const int x0 = index(std::ceil(cx - w - 0.5), left, right + 1);
+    const int x1 = index(std::floor(cx + w - 0.5), left - 1, right);
+    std::size_t k = last;
+    for (int x = x0; x <= x1; ++x) {
+      const int xm = mirrorX - x;
+      if (mirrorX >= 0 && xm >= x0 && xm < x) {
+        row[x - left] = row[xm - left];
+        continue;
+      }
+      const double dx = x + 0.5 - cx;
+      const double d2 = dx * dx + dy * dy;
+      while (k > 0 && d2 < squared[k]) --k;
+      while (k < last && d2 >= squared[k + 1]) ++k;
+      row[x - left] = bands[k];
+    }
+  }
+  painter_->drawImage(QPointF(left, top), outlines_);
 }
 
 void Graphics::FillPolygon(std::span<const std::int64_t> xy) {
