@@ -20,6 +20,16 @@ const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
        "LatitudeScrollBarA",
        "OrbitViewPopupMenu",
        {"ShowSpecialLatitudesCheckBox", "OrbitPerpendicularCheckBox"}},
+      {"EarthView",
+       2,
+       "EarthViewCanvas",
+       QSize(700, 685),
+       "DayScrollBarB",
+       "LatitudeScrollBarB",
+       "EarthViewPopupMenu",
+       {"ReferenceLatitudesCheckBox", "LongitudeCheckBox"},
+       {},
+       {"ViewEarthPopupMenu"}},
   };
   return diagrams;
 }
