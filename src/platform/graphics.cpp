@@ -52,8 +52,34 @@ bool AllFinite(std::initializer_list<double> values) {
 Graphics::Graphics(QPainter* painter, int width, int height)
     : painter_(painter), width_(width), height_(height) {
   if (painter_ != nullptr) {
-    // Exact colours inside shapes: no blending at the edges.
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+  }
+}
+
+Graphics::~Graphics() { FlushPending(); }
+
+void Graphics::SetSmooth(bool smooth) {
+  if (smooth == smooth_) return;
+  painter_->setRenderHint(QPainter::Antialiasing, smooth);
+  smooth_ = smooth;
+}
+
+void Graphics::FlushPending() {
+  if (ovalPending_) {
+    ovalPending_ = false;
+    if (!painter_->isActive()) return;
+    SetSmooth(true);
+    QPainterPath oval;
+    oval.addEllipse(pendingOval_);
+    painter_->fillPath(oval, pendingOvalColor_);
+  }
+  if (linePending_) {
+    linePending_ = false;
+    if (!painter_->isActive()) return;
+    SetSmooth(true);
+    ApplyPen();
+    painter_->drawPolyline(pendingLine_);
   }
 }
 
@@ -105,6 +131,7 @@ std::vector<DrawCall> Graphics::TakeRecording() {
 
 void Graphics::SetForeColor(Rgb color) {
   if (color == foreColor_) return;
+  if (linePending_) FlushPending();
   foreColor_ = color;
   penDirty_ = true;
   brushDirty_ = true;
@@ -113,6 +140,7 @@ void Graphics::SetForeColor(Rgb color) {
 void Graphics::SetPenWidth(double width) {
   if (!Check(std::isfinite(width), "SetPenWidth")) return;
   if (width == penWidth_) return;
+  if (linePending_) FlushPending();
   penWidth_ = width;
   penDirty_ = true;
 }
@@ -180,6 +208,8 @@ void Graphics::FillRect(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "FillRect")) return;
   if (recording_on_) Record(DrawOp::FillRect, {x, y, w, h});
   if (painter_ == nullptr || w <= 0.0 || h <= 0.0) return;
+  FlushPending();
+  SetSmooth(false);
   painter_->fillRect(QRectF(x, y, w, h), ToQColor(foreColor_));
 }
 
@@ -195,6 +225,8 @@ void Graphics::DrawRect(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "DrawRect")) return;
   if (recording_on_) Record(DrawOp::DrawRect, {x, y, w, h});
   if (painter_ == nullptr || penWidth_ <= 0.0 || w <= 0.0 || h <= 0.0) return;
+  FlushPending();
+  SetSmooth(false);
   ApplyPen();
   painter_->drawRect(StrokeRect(x, y, w, h, penWidth_));
 }
@@ -203,22 +235,57 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
   if (!Check(AllFinite({x1, y1, x2, y2}), "DrawLine")) return;
   if (recording_on_) Record(DrawOp::DrawLine, {x1, y1, x2, y2});
   if (painter_ == nullptr || penWidth_ <= 0.0) return;
-  ApplyPen();
-  painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  if (x1 == x2 || y1 == y2) {
+    // Frames, axes, ticks and grids: crisp, on the same pixels as ever.
+    FlushPending();
+    ApplyPen();
+    SetSmooth(false);
+    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    return;
+  }
+  // Unsmoothed, a line of odd width through integer points fills the
+  // pixels right and below them; smoothed, it is centred on those pixels.
+  const double shift =
+      std::fmod(std::round(penWidth_ > 1.0 ? penWidth_ : 1.0), 2.0) == 1.0 ? 0.5 : 0.0;
+  // Curves come as chains of short lines, each starting where the last
+  // one ended: one polyline strokes a chain far faster than its lines
+  // one by one, and its joins show no doubled ink.
+  if (!linePending_ || lineEnd_ != QPointF(x1, y1)) {
+    FlushPending();
+    pendingLine_.clear();
+    pendingLine_.append(QPointF(x1 + shift, y1 + shift));
+    linePending_ = true;
+  }
+  pendingLine_.append(QPointF(x2 + shift, y2 + shift));
+  lineEnd_ = QPointF(x2, y2);
 }
 
 void Graphics::DrawOval(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "DrawOval")) return;
   if (recording_on_) Record(DrawOp::DrawOval, {x, y, w, h});
   if (painter_ == nullptr || penWidth_ <= 0.0 || w <= 0.0 || h <= 0.0) return;
+  const QRectF rect(x, y, w, h);
+  const bool isRing = w > 2 * penWidth_ && h > 2 * penWidth_;
+  if (ovalPending_ && pendingOval_ == rect && isRing) {
+    // The fill of this very oval: it ends halfway under the outline, so
+    // the outline's outer edge blends with what lies beneath, not with it.
+    ovalPending_ = false;
+    const double inset = penWidth_ / 2.0;
+    QPainterPath fill;
+    fill.addEllipse(rect.adjusted(inset, inset, -inset, -inset));
+    SetSmooth(true);
+    painter_->fillPath(fill, pendingOvalColor_);
+  }
+  FlushPending();
+  SetSmooth(true);
   // The outline is the ring between the oval and the oval one pen width
   // inside it, filled like FillOval fills: an outline drawn over a filled
   // disc at any real position covers the disc's edge exactly, with no
   // pixel of the fill showing outside it.
   QPainterPath ring;
   ring.setFillRule(Qt::OddEvenFill);
-  ring.addEllipse(QRectF(x, y, w, h));
-  if (w > 2 * penWidth_ && h > 2 * penWidth_) {
+  ring.addEllipse(rect);
+  if (isRing) {
     ring.addEllipse(QRectF(x + penWidth_, y + penWidth_, w - 2 * penWidth_, h - 2 * penWidth_));
   }
   painter_->fillPath(ring, ToQColor(foreColor_));
@@ -228,9 +295,10 @@ void Graphics::FillOval(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "FillOval")) return;
   if (recording_on_) Record(DrawOp::FillOval, {x, y, w, h});
   if (painter_ == nullptr || w <= 0.0 || h <= 0.0) return;
-  QPainterPath oval;
-  oval.addEllipse(QRectF(x, y, w, h));
-  painter_->fillPath(oval, ToQColor(foreColor_));
+  FlushPending();
+  ovalPending_ = true;
+  pendingOval_ = QRectF(x, y, w, h);
+  pendingOvalColor_ = ToQColor(foreColor_);
 }
 
 void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOutline> circles) {
@@ -251,13 +319,13 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   if (painter_ == nullptr || penWidth_ <= 0.0 || !(reach > 0.0) || width_ <= 0 || height_ <= 0) {
     return;
   }
+  FlushPending();
 
-  // Each outline covers the pixels whose centres lie inside its circle and
-  // not inside the circle one pen width within, as DrawOval's ring does;
-  // without room for that inner circle it is a whole disc. So a pixel's
-  // colour depends on its distance from the centre alone: split the
-  // distances at every circle and work out once which outline shows in
-  // each band, the last one drawn there.
+  // Each outline is the ring between its circle and the circle one pen
+  // width within, as DrawOval's is; without room for that inner circle it
+  // is a whole disc. So the picture depends on the distance from the
+  // centre alone: split the distances at every circle and work out once
+  // which outline shows in each band, the last one drawn there.
   std::vector<double> edges{0.0};
   for (const CircleOutline& c : circles) {
     if (!(c.Radius > 0.0)) continue;  // DrawOval draws nothing without a size
@@ -266,37 +334,83 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   }
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  // Band k runs from edges[k] to edges[k + 1]; beyond the last edge lies
-  // no outline. Colour 0 is transparent.
-  std::vector<QRgb> bands(edges.size(), 0);
+  const std::size_t last = edges.size() - 1;
+  // Band k runs from edges[k] to edges[k + 1], in premultiplied colour;
+  // beyond the last edge lies nothing.
+  struct Ink {
+    double a = 0, r = 0, g = 0, b = 0;
+  };
+  std::vector<Ink> bands(edges.size());
   for (const CircleOutline& c : circles) {
     if (!(c.Radius > 0.0)) continue;
     const double hole = c.Radius > penWidth_ ? c.Radius - penWidth_ : 0.0;
     const auto first = std::lower_bound(edges.begin(), edges.end(), hole) - edges.begin();
     const auto end = std::lower_bound(edges.begin(), edges.end(), c.Radius) - edges.begin();
     for (auto k = first; k < end; ++k) {
-      bands[static_cast<std::size_t>(k)] = qRgb(c.Color.r, c.Color.g, c.Color.b);
+      bands[static_cast<std::size_t>(k)] = {255.0, static_cast<double>(c.Color.r),
+                                            static_cast<double>(c.Color.g),
+                                            static_cast<double>(c.Color.b)};
     }
   }
-  std::vector<double> squared(edges.size());
-  for (std::size_t k = 0; k < edges.size(); ++k) squared[k] = edges[k] * edges[k];
-  const std::size_t last = edges.size() - 1;
+  // The ink from the centre out to each edge.
+  std::vector<Ink> inkTo(edges.size());
+  for (std::size_t k = 1; k < edges.size(); ++k) {
+    const double width = edges[k] - edges[k - 1];
+    const Ink& i = inkTo[k - 1];
+    const Ink& band = bands[k - 1];
+    inkTo[k] = {i.a + band.a * width, i.r + band.r * width, i.g + band.g * width,
+                i.b + band.b * width};
+  }
+  // The ink out to distance t >= 0, k following t band by band.
+  auto inkOut = [&](double t, std::size_t& k) {
+    while (k > 0 && t < edges[k]) --k;
+    while (k < last && t >= edges[k + 1]) ++k;
+    const Ink& i = inkTo[k];
+    const Ink& band = bands[k];
+    const double d = k < last ? t - edges[k] : 0.0;
+    return Ink{i.a + band.a * d, i.r + band.r * d, i.g + band.g * d, i.b + band.b * d};
+  };
 
   // Pixel indexes of a real coordinate, held within [low, high] so that a
   // circle far off the surface costs nothing.
   auto index = [](double v, int low, int high) {
     return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
   };
-  const int left = index(std::floor(cx - reach), 0, width_);
-  const int top = index(std::floor(cy - reach), 0, height_);
-  const int right = index(std::ceil(cx + reach), 0, width_ - 1);  // inclusive
-  const int bottom = index(std::ceil(cy + reach), 0, height_ - 1);
+  const double outer = edges[last] + 1.0;  // the smoothed edge's last pixels
+  const int left = index(std::floor(cx - outer), 0, width_);
+  const int top = index(std::floor(cy - outer), 0, height_);
+  const int right = index(std::ceil(cx + outer), 0, width_ - 1);  // inclusive
+  const int bottom = index(std::ceil(cy + outer), 0, height_ - 1);
   if (left > right || top > bottom) return;
   const QSize size(right - left + 1, bottom - top + 1);
   if (outlines_.size() != size) {
     outlines_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
   }
-  outlines_.fill(0);
+
+  // A pixel's colour by its distance from the centre, in steps of 1/32
+  // pixel over the distances of the picture's pixels: the ink within half
+  // a pixel of that distance, so edges come out smooth.
+  constexpr double kSteps = 32.0;
+  const double nearX = std::clamp(cx, static_cast<double>(left), right + 1.0) - cx;
+  const double nearY = std::clamp(cy, static_cast<double>(top), bottom + 1.0) - cy;
+  const double farX = std::max(std::fabs(left - cx), std::fabs(right + 1.0 - cx));
+  const double farY = std::max(std::fabs(top - cy), std::fabs(bottom + 1.0 - cy));
+  const double from = std::max(0.0, std::hypot(nearX, nearY) - 1.0);
+  const double to = std::min(outer, std::hypot(farX, farY) + 1.0);
+  std::vector<QRgb> colourAt(static_cast<std::size_t>(std::max(0.0, to - from) * kSteps) + 2);
+  auto channel = [](double v) { return static_cast<int>(std::clamp(v + 0.5, 0.0, 255.0)); };
+  for (std::size_t j = 0, near = 0, far = 0; j < colourAt.size(); ++j) {
+    const double rho = from + static_cast<double>(j) / kSteps;
+    const Ink out = inkOut(rho + 0.5, far);
+    // Within half a pixel of the centre the span folds back on itself.
+    const Ink in = inkOut(std::fabs(rho - 0.5), near);
+    const double sign = rho >= 0.5 ? -1.0 : 1.0;
+    const int alpha = channel(out.a + sign * in.a);
+    colourAt[j] = qRgba(std::min(alpha, channel(out.r + sign * in.r)),
+                        std::min(alpha, channel(out.g + sign * in.g)),
+                        std::min(alpha, channel(out.b + sign * in.b)), alpha);
+  }
+  const double lastStep = static_cast<double>(colourAt.size() - 1);
 
   // About a centre on the pixel grid or halfway between, the circles are
   // mirrored from row to row and along each row: copy what is known.
@@ -307,9 +421,6 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   const int mirrorX = mirror(cx);  // x and mirrorX - x lie as far from the centre
   const int mirrorY = mirror(cy);
   const auto rowBytes = static_cast<std::size_t>(size.width()) * sizeof(QRgb);
-
-  // Along a row the distance falls toward the centre and rises after it,
-  // so the band moves a step at a time.
   for (int y = top; y <= bottom; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(outlines_.scanLine(y - top));
     const int ym = mirrorY - y;
@@ -317,13 +428,13 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
       std::memcpy(row, outlines_.constScanLine(ym - top), rowBytes);
       continue;
     }
+    std::memset(row, 0, rowBytes);
     const double dy = y + 0.5 - cy;
-    const double across = squared[last] - dy * dy;
+    const double across = outer * outer - dy * dy;
     if (across < 0.0) continue;
     const double w = std::sqrt(across);
     const int x0 = index(std::ceil(cx - w - 0.5), left, right + 1);
     const int x1 = index(std::floor(cx + w - 0.5), left - 1, right);
-    std::size_t k = last;
     for (int x = x0; x <= x1; ++x) {
       const int xm = mirrorX - x;
       if (mirrorX >= 0 && xm >= x0 && xm < x) {
@@ -331,13 +442,16 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
         continue;
       }
       const double dx = x + 0.5 - cx;
-      const double d2 = dx * dx + dy * dy;
-      while (k > 0 && d2 < squared[k]) --k;
-      while (k < last && d2 >= squared[k + 1]) ++k;
-      row[x - left] = bands[k];
+      const double step = (std::sqrt(dx * dx + dy * dy) - from) * kSteps + 0.5;
+      row[x - left] = colourAt[static_cast<std::size_t>(std::clamp(step, 0.0, lastStep))];
     }
   }
+  // Laid on whole pixels: nothing to smooth, and the smoothing path costs
+  // several times the plain copy.
+  const bool smoothPictures = painter_->testRenderHint(QPainter::SmoothPixmapTransform);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_->drawImage(QPointF(left, top), outlines_);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, smoothPictures);
 }
 
 void Graphics::FillPolygon(std::span<const std::int64_t> xy) {
@@ -347,6 +461,8 @@ void Graphics::FillPolygon(std::span<const std::int64_t> xy) {
            std::vector<double>(xy.begin(), xy.begin() + static_cast<std::ptrdiff_t>(count * 2)));
   }
   if (painter_ == nullptr || count < 3) return;
+  FlushPending();
+  SetSmooth(true);
   polygon_.resize(static_cast<qsizetype>(count));
   for (std::size_t i = 0; i < count; ++i) {
     polygon_[static_cast<qsizetype>(i)] =
@@ -360,6 +476,7 @@ void Graphics::DrawText(const std::string& text, double x, double y) {
   if (!Check(AllFinite({x, y}), "DrawText")) return;
   if (recording_on_) Record(DrawOp::DrawText, {x, y}, text);
   if (painter_ == nullptr || text.empty()) return;
+  FlushPending();
   ApplyPen();
   ApplyFont();
   painter_->drawText(QPointF(x, y), QString::fromStdString(text));
@@ -374,6 +491,7 @@ void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, 
   if (!Check(AllFinite({x, y, w, h}), "DrawPicture")) return;
   if (recording_on_) Record(DrawOp::DrawPicture, {x, y, w, h});
   if (painter_ == nullptr || picture.isNull() || w <= 0.0 || h <= 0.0) return;
+  FlushPending();
   painter_->drawImage(QRectF(x, y, w, h), picture);
 }
 
@@ -387,6 +505,8 @@ void Graphics::DrawShape(const ArcShape& arc, double x, double y) {
            &arc.FillColor);
   }
   if (painter_ == nullptr || arc.Width <= 0.0 || arc.Height <= 0.0 || arc.ArcAngle == 0.0) return;
+  FlushPending();
+  SetSmooth(true);
   // Angles run clockwise on screen; Qt's run counter-clockwise.
   QPainterPath path;
   path.moveTo(x, y);
@@ -411,6 +531,7 @@ void Graphics::DrawShape(const TextShape& text, double x, double y) {
     recording_.push_back(std::move(call));
   }
   if (painter_ == nullptr || text.Text.empty()) return;
+  FlushPending();
   const QFont font = MakeFont(text.TextFont, text.TextSize, false);
   const QString qtext = QString::fromStdString(text.Text);
   const double width = QFontMetricsF(font).horizontalAdvance(qtext);
