@@ -105,7 +105,7 @@ void DrawEarthView(Graphics& g, SolarModelState& model, const EarthViewInputs& i
   f.ValueLabel = FormatEarthViewValue(tables, in.Quantity, in.LatitudeScroll);
 
   g.SetPenWidth(3 * f.R / 300);
-  if (in.Quantity >= 0 && in.Quantity <= kTotalDailySolarEnergy) {
+  if (IlluminationRow(in.Quantity) || QuantityRow(in.Quantity)) {
     if (in.View == kViewFromEquator) {
       DrawEquatorView(g, model, f);
     } else {
