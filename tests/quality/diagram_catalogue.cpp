@@ -30,6 +30,16 @@ const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
        {"ReferenceLatitudesCheckBox", "LongitudeCheckBox"},
        {},
        {"ViewEarthPopupMenu"}},
+      {"YearlyTrends",
+       4,
+       "YearlyTrendsCanvas",
+       QSize(700, 687),
+       nullptr,
+       "YearlyLatScrollBar1",
+       "YearlyTrendsPopupMenu",
+       {},
+       {"YearlyLatScrollBar2"},
+       {}},
   };
   return diagrams;
 }
