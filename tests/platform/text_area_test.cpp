@@ -4,6 +4,8 @@
 
 #include "platform/qt_printers.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -61,6 +63,25 @@ TEST(TextAreaTest, NewTextAfterABoldRangeIsPlainInTheGivenFontAndSize) {
   // Typing at the cursor carries the same plain format.
   EXPECT_FALSE(area.currentCharFormat().fontWeight() >= QFont::Bold);
   EXPECT_EQ(area.currentCharFormat().font().pixelSize(), 16);
+}
+
+// Every paragraph of a text written into an area on screen is laid out,
+// the first included, whatever the area showed before.
+TEST(TextAreaTest, EveryParagraphShowsInAVisibleArea) {
+  QTextEdit area;
+  area.resize(280, 340);
+  area.show();
+  QApplication::processEvents();
+  const QString texts[] = {"First paragraph\r\rsecond\r\rthird\r\rfourth\r\rfifth\r\rsixth",
+                           "One question?", "Big Ideas\r\rThe Sun."};
+  for (const QString& text : texts) {
+    SetStyledText(&area, text, "Helvetica", 16);
+    QApplication::processEvents();
+    for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+      const QRectF box = area.document()->documentLayout()->blockBoundingRect(block);
+      EXPECT_GT(box.height(), 0) << text.toStdString() << " block " << block.blockNumber();
+    }
+  }
 }
 
 TEST(TextAreaTest, CarriageReturnsMakeParagraphs) {

@@ -40,6 +40,16 @@ const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
        {},
        {"YearlyLatScrollBar2"},
        {}},
+      // The two text pages: the Overview's menu chooses text or picture.
+      {"OverviewPage",
+       0,
+       "IntroductionCanvas",
+       QSize(962, 561),
+       nullptr,
+       nullptr,
+       "IntroductionPopupMenu",
+       {}},
+      {"AboutPage", 6, "AboutCanvas", QSize(984, 690), nullptr, nullptr, nullptr, {}},
   };
   return diagrams;
 }
