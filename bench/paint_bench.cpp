@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -48,8 +49,12 @@ void DayStep(benchmark::State& state, const DiagramUnderTest& d) {
   w.show();
   QApplication::processEvents();  // exposes the window: only then do paints reach it
   w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
+  // The first combination with a view chosen (further menus add rows
+  // with no view before it).
   const std::vector<std::vector<int>> rows = MenuRows(w, d);
-  SetParameters(w, d, 172, 270, rows.at(rows.size() > 1 ? 1 : 0), 0b11);
+  const auto shown = std::find_if(rows.begin(), rows.end(),
+                                  [&](const std::vector<int>& r) { return r.at(0) >= 0; });
+  SetParameters(w, d, 172, 270, shown != rows.end() ? *shown : rows.front(), 0b11);
   auto* bar = w.Control<QScrollBar>(d.DayBar);
   Canvas* canvas = w.CanvasControl(d.Canvas);
   QApplication::processEvents();

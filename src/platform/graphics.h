@@ -59,6 +59,12 @@ struct TextShape {
   double Rotation = 0.0;
 };
 
+// One of a set of circle outlines about a common centre (DrawCircleOutlines).
+struct CircleOutline {
+  double Radius = 0.0;
+  Rgb Color;
+};
+
 enum class DrawOp {
   FillRect,
   DrawRect,
@@ -129,6 +135,12 @@ class Graphics {
   // outline's smoothed outer edge.
   void DrawOval(double x, double y, double w, double h);
   void FillOval(double x, double y, double w, double h);
+  // Circle outlines about (cx, cy) in the current pen width, each in its
+  // own colour, in order: the same picture and the same record as setting
+  // each colour and drawing each circle with DrawOval, which leaves the
+  // fore colour at the last circle's. Hundreds of wide outlines drawn one
+  // by one cost a path fill each; here they are laid into one picture.
+  void DrawCircleOutlines(double cx, double cy, std::span<const CircleOutline> circles);
   // Integer points as x1, y1, x2, y2, ...; the polygon closes itself.
   void FillPolygon(std::span<const std::int64_t> xy);
   void FillPolygon(const std::vector<std::int64_t>& xy) {
@@ -196,6 +208,7 @@ class Graphics {
   bool brushDirty_ = true;
   mutable bool fontDirty_ = true;
   QPolygonF polygon_;  // reused by FillPolygon
+  QImage outlines_;    // reused by DrawCircleOutlines
   bool smooth_ = false;
   bool ovalPending_ = false;
   QRectF pendingOval_;

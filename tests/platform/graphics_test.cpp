@@ -15,6 +15,7 @@
 #include <numbers>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace corvanel {
 namespace {
@@ -191,6 +192,96 @@ TEST(GraphicsTest, OutlineCoversTheFillOfTheSameOvalAtFractionalPositions) {
       }
     }
   }
+}
+
+// Concentric outlines drawn together show what DrawOval one by one shows:
+// each a ring one pen width wide, later rings over earlier ones, a small
+// circle without room for its hole a whole disc, the edges smoothed.
+TEST(GraphicsTest, CircleOutlinesMatchTheirOvalsDrawnOneByOne) {
+  const Rgb red{255, 0, 0};
+  const Rgb green{0, 160, 0};
+  const Rgb blue{0, 0, 255};
+  const Rgb grey{90, 90, 90};
+  // Rings shrinking inward, then growing outward over each other.
+  const std::vector<CircleOutline> sets[] = {
+      {{30, red}, {26, green}, {22, blue}, {2, grey}},
+      {{2, grey}, {22, blue}, {26, green}, {30, red}},
+  };
+  for (const double centre : {40.0, 40.5, 40.3}) {
+    for (const std::vector<CircleOutline>& circles : sets) {
+      SCOPED_TRACE(testing::Message() << "centre " << centre << " first " << circles[0].Radius);
+      Surface together(80, 80);
+      together.g().SetPenWidth(4.5);
+      together.g().DrawCircleOutlines(centre, centre, circles);
+      EXPECT_EQ(together.g().ForeColor(), circles.back().Color);
+      Surface single(80, 80);
+      single.g().SetPenWidth(4.5);
+      for (const CircleOutline& c : circles) {
+        single.g().SetForeColor(c.Color);
+        single.g().DrawOval(centre - c.Radius, centre - c.Radius, 2 * c.Radius, 2 * c.Radius);
+      }
+      const QImage& a = together.Done();
+      const QImage& b = single.Done();
+      // Away from every edge the colours are exact and the same.
+      int compared = 0;
+      bool halfTone = false;
+      for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x) {
+          const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+          bool nearEdge = false;
+          for (const CircleOutline& c : circles) {
+            nearEdge =
+                nearEdge || std::fabs(d - c.Radius) < 1.5 || std::fabs(d - (c.Radius - 4.5)) < 1.5;
+          }
+          if (!nearEdge) {
+            ++compared;
+            ASSERT_EQ(At(a, x, y), At(b, x, y)) << x << ", " << y;
+          } else if (std::fabs(d - 30) < 0.5) {
+            halfTone = halfTone || (At(a, x, y) != kWhite && At(a, x, y) != qRgb(255, 0, 0));
+          }
+        }
+      }
+      EXPECT_GT(compared, 4000);
+      EXPECT_TRUE(halfTone);  // the outer edge is smoothed
+      const QRect inkA = Ink(a);
+      const QRect inkB = Ink(b);
+      EXPECT_LE(std::abs(inkA.top() - inkB.top()) + std::abs(inkA.bottom() - inkB.bottom()) +
+                    std::abs(inkA.left() - inkB.left()) + std::abs(inkA.right() - inkB.right()),
+                4);
+    }
+  }
+}
+
+TEST(GraphicsTest, CircleOutlinesAreRecordedAsOvalsAndChecked) {
+  Graphics g(nullptr, 100, 100);
+  g.SetPenWidth(2.5);
+  g.StartRecording();
+  const CircleOutline circles[] = {{10, kRed}, {0, {0, 0, 9}}};
+  g.DrawCircleOutlines(50, 40, circles);
+  const std::vector<DrawCall> calls = g.TakeRecording();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].Op, DrawOp::DrawOval);
+  EXPECT_EQ(calls[0].Coords, (std::vector<double>{40, 30, 20, 20}));
+  EXPECT_EQ(calls[0].Color, kRed);
+  EXPECT_EQ(calls[0].PenWidth, 2.5);
+  EXPECT_EQ(calls[1].Coords, (std::vector<double>{50, 40, 0, 0}));
+  EXPECT_EQ(g.ForeColor(), (Rgb{0, 0, 9}));
+
+  StrictScope strict(true);
+  const CircleOutline bad[] = {{std::numeric_limits<double>::infinity(), kRed}};
+  EXPECT_THROW(g.DrawCircleOutlines(50, 40, bad), std::invalid_argument);
+}
+
+TEST(GraphicsTest, CircleOutlinesOffTheSurfaceDrawNothing) {
+  Surface s(30, 30);
+  s.g().SetPenWidth(2);
+  const CircleOutline far[] = {{5, kRed}};
+  s.g().DrawCircleOutlines(-1e300, 1e300, far);
+  s.g().DrawCircleOutlines(15, 15, {});
+  s.g().SetPenWidth(0);
+  const CircleOutline inside[] = {{10, kRed}};
+  s.g().DrawCircleOutlines(15, 15, inside);
+  EXPECT_EQ(Ink(s.Done()), QRect());
 }
 
 // A disc without an outline keeps its whole size, and one outlined

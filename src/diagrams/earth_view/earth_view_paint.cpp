@@ -1,23 +1,26 @@
-// The Earth View diagram, for now its frame only: the latitude of the tab
-// follows its bar at every paint, and the canvas is cleared.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QScrollBar>
 
 #include "app/corvanel_window.h"
+#include "diagrams/earth_view/earth_view_diagram.h"
+#include "platform/canvas.h"
 #include "platform/graphics.h"
 
 namespace corvanel {
 
-namespace {
-// The diagram's own tab: a paint may run while another tab shows (Save
-// Diagram, a redraw asked in code), and its latitude belongs in this slot.
-constexpr std::int64_t kEarthViewTab = 2;
-}  // namespace
-
 void CorvanelWindow::EarthViewCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
-  Model.UpdateVariableOutput(kEarthViewTab,
-                             Control<QScrollBar>(QStringLiteral("LatitudeScrollBarB"))->value());
-  g.SetForeColor({255, 255, 255});
-  g.FillRect(0, 0, g.Width(), g.Height());
+  // The diagram always writes and shows the "Earth View" tab's latitude, so
+  // a paint made while another tab is current (Save Diagram, a redraw asked
+  // in code) stays within the latitude slots and draws the same picture.
+  EarthViewInputs in;
+  in.Day = Control<QScrollBar>("DayScrollBarB")->value();
+  in.LatitudeScroll = Control<QScrollBar>("LatitudeScrollBarB")->value();
+  in.Quantity = Control<QComboBox>("EarthViewPopupMenu")->currentIndex();
+  in.View = Control<QComboBox>("ViewEarthPopupMenu")->currentIndex();
+  in.ReferenceLatitudes = Control<QCheckBox>("ReferenceLatitudesCheckBox")->isChecked();
+  in.Longitudes = Control<QCheckBox>("LongitudeCheckBox")->isChecked();
+  DrawEarthView(g, Model, in);
 }
 
 }  // namespace corvanel

@@ -1,0 +1,215 @@
+// The view from far out over the equator: north up, the Sun in the plane of
+// the picture, so the terminator is seen edge-on as a diameter.
+#include <cmath>
+#include <cstdint>
+
+#include "diagrams/earth_view/earth_view_steps.h"
+
+namespace corvanel {
+
+namespace {
+
+constexpr double kBeamLength = 500.0;
+constexpr double kZenithLength = 60.0;  // also the half-length of the horizon
+constexpr double kAxisLength = 60.0;
+
+// Rows 0 to 2: the lit half faces the Sun, on the right at noon and
+// sunrise, on the left at sunset, raised by the declination.
+void DrawLitAndDarkHalves(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  const double tilt = f.Declination * model.DtR;
+  ArcShape half;
+  half.ArcAngle = model.Pi;
+  half.Width = 2 * f.R;
+  half.Height = 2 * f.R;
+  const bool sunset = f.In->Quantity == kIlluminationAtSunset;
+  half.StartAngle = sunset ? -model.Pi / 2 + tilt : -model.Pi / 2 - tilt;
+  half.FillColor = sunset ? kDarkEarth : kLitEarth;
+  g.DrawShape(half, f.HalfW, f.HalfH);
+  half.StartAngle = sunset ? model.Pi / 2 + tilt : model.Pi / 2 - tilt;
+  half.FillColor = sunset ? kLitEarth : kDarkEarth;
+  g.DrawShape(half, f.HalfW, f.HalfH);
+}
+
+// Rows 3 to 6: one chord per half degree in the latitude's grey, from the
+// south pole up, in the pen width the paint set.
+void DrawShadedChords(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  const double xc = static_cast<double>(f.xc);
+  const double yc = static_cast<double>(f.yc);
+  for (std::int64_t i = 0; i <= 360; ++i) {
+    const auto s = static_cast<int>(f.Tables->LatitudeShade(i));
+    g.SetForeColor({s, s, s});
+    const double a = SolarModelState::ScrollValueToLatitude(i) * model.DtR;
+    const double h = f.R * std::cos(a);
+    const double y = yc - f.R * std::sin(a);
+    const double p = g.PenWidth();
+    g.DrawLine(xc - h + p / 4, y - p / 3, xc + h - p / 2, y - p / 3);
+  }
+}
+
+// Half ellipses from pole to pole, 30 degrees of longitude apart, traced in
+// whole pixels.
+void DrawMeridians(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  g.SetForeColor(kMeridianBlue);
+  g.SetPenWidth(1);
+  for (const std::int64_t j : {-60, -30, 0, 30, 60}) {
+    const double A = f.R * std::sin(static_cast<double>(j) * model.DtR);
+    std::int64_t px = 0;
+    auto py = static_cast<std::int64_t>(-f.R);
+    for (std::int64_t k = 2; k <= 180; k += 2) {
+      const double polar = static_cast<double>(k) * model.DtR;
+      const auto x = static_cast<std::int64_t>(A * std::sin(polar));
+      const auto y = static_cast<std::int64_t>(-f.R * std::cos(polar));
+      g.DrawLine(static_cast<double>(f.xc + px), static_cast<double>(f.yc + py),
+                 static_cast<double>(f.xc + x), static_cast<double>(f.yc + y));
+      px = x;
+      py = y;
+    }
+  }
+}
+
+// A horizontal chord of the disc at latitude `degrees` north and south.
+void DrawChordPair(Graphics& g, const SolarModelState& model, const EarthViewFrame& f,
+                   double degrees, double labelShift) {
+  const double xc = static_cast<double>(f.xc);
+  const double yc = static_cast<double>(f.yc);
+  const double w = f.R * std::cos(degrees * model.DtR);
+  const double v = f.R * std::sin(degrees * model.DtR);
+  g.DrawLine(xc - w, yc + v, xc + w, yc + v);
+  g.DrawLine(xc - w, yc - v, xc + w, yc - v);
+  g.DrawText(ReferenceLatitudeText(degrees, true), xc - w - labelShift, yc - v + 4);
+  g.DrawText(ReferenceLatitudeText(degrees, false), xc - w - labelShift, yc + v + 4);
+}
+
+}  // namespace
+
+void DrawEquatorView(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  DrawEquatorGlobe(g, model, f);
+  DrawEquatorObserver(g, model, f);
+  DrawEquatorLegend(g);
+  DrawEquatorLatitudeLines(g, model, f);
+}
+
+void DrawEquatorGlobe(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  if (IlluminationRow(f.In->Quantity)) {
+    DrawLitAndDarkHalves(g, model, f);
+  } else {
+    DrawShadedChords(g, model, f);
+  }
+  if (f.In->Longitudes) {
+    DrawMeridians(g, model, f);
+  }
+  // The axis only outside the disc, from each pole outwards.
+  const double xc = static_cast<double>(f.xc);
+  const double yc = static_cast<double>(f.yc);
+  g.SetForeColor(kAxisRed);
+  g.SetPenWidth(2);
+  g.DrawLine(xc, yc + f.R, xc, yc + f.R + kAxisLength);
+  g.DrawLine(xc, yc - f.R, xc, yc - f.R - kAxisLength);
+  DrawGlobeOutline(g, f);
+}
+
+OrbitPoint CalculateTerminatorCrossing(const SolarModelState& model, std::int64_t quantity,
+                                       double R, double latitude, double declination) {
+  // The latitude's chord meets the terminator diameter, which leans by the
+  // declination: away from the Sun at the top in the north's summer.
+  const double y = -R * std::sin(latitude * model.DtR);
+  const double x = y * std::tan(declination * model.DtR);
+  return {quantity == kIlluminationAtSunset ? -x : x, y};
+}
+
+void DrawEquatorObserver(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  const std::int64_t row = f.In->Quantity;
+  const double xc = static_cast<double>(f.xc);
+  const double yc = static_cast<double>(f.yc);
+  const double delta = f.Declination * model.DtR;
+  const double phi = f.Latitude * model.DtR;
+
+  if (row == kIlluminationAtSunrise || row == kIlluminationAtSunset) {
+    g.SetForeColor(kSunbeamYellow);
+    g.SetPenWidth(6);
+    const OrbitPoint o = CalculateTerminatorCrossing(model, row, f.R, f.Latitude, f.Declination);
+    // Beyond the disc the latitude never crosses the terminator: polar day
+    // or polar night.
+    if (std::sqrt(o.x * o.x + o.y * o.y) <= f.R) {
+      const double xo = xc + o.x;
+      const double yo = yc + o.y;
+      const double toSun = row == kIlluminationAtSunrise ? 1.0 : -1.0;
+      g.DrawLine(xo, yo, xo + toSun * kBeamLength * std::cos(delta),
+                 yo - kBeamLength * std::sin(delta));
+      DrawObserverDot(g, xo, yo);
+    } else {
+      g.SetTextSize(16);
+      g.SetForeColor(kEarthViewBlack);
+      g.DrawText(row == kIlluminationAtSunrise ? "No Sunrise" : "No Sunset",
+                 static_cast<double>(f.xc - 30), yc + o.y - 4);
+    }
+    return;
+  }
+
+  // Local noon: the observer on the limb that faces the Sun.
+  g.SetForeColor(kHorizonGreen);
+  g.SetPenWidth(3);
+  const double xo = xc + f.R * std::cos(phi);
+  const double yo = yc - f.R * std::sin(phi);
+  const double hx = kZenithLength * std::cos((f.Latitude + 90) * model.DtR);
+  const double hy = kZenithLength * std::sin((f.Latitude + 90) * model.DtR);
+  g.DrawLine(xo + hx + 1, yo - hy + 1, xo - hx + 1, yo + hy + 1);
+
+  g.SetForeColor(kZenithMagenta);
+  const double zx = xo + kZenithLength * std::cos(phi);
+  const double zy = yo - kZenithLength * std::sin(phi);
+  g.DrawLine(xo, yo, zx, zy);
+
+  g.SetForeColor(kSunbeamYellow);
+  g.SetPenWidth(6);
+  g.DrawLine(xo, yo, xo + kBeamLength * std::cos(delta), yo - kBeamLength * std::sin(delta));
+
+  // At noon (row 0) the label's place stays empty.
+  g.SetTextSize(16);
+  if (QuantityRow(row)) {
+    g.SetForeColor(kExplanationGrey);
+    g.DrawText(f.ValueLabel, 10, 150);
+    g.SetForeColor(kSelectedLatitudeOrange);
+    g.DrawText(f.ValueLabel, zx + 8, zy);
+  }
+}
+
+void DrawEquatorLegend(Graphics& g) {
+  struct Line {
+    int Above;  // pixels above the bottom edge
+    const char* Text;
+  };
+  static constexpr Line kLegend[] = {
+      {70, "Selected Latitude is Orange"},
+      {50, "Local Horizon is Green"},
+      {30, "Local Zenith is Magenta"},
+      {10, "Beam of Sunlight is Yellow"},
+  };
+  g.SetForeColor(kExplanationGrey);
+  g.SetTextSize(16);
+  for (const Line& line : kLegend) {
+    g.DrawText(line.Text, 20, g.Height() - line.Above);
+  }
+}
+
+void DrawEquatorLatitudeLines(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  const double xc = static_cast<double>(f.xc);
+  const double yc = static_cast<double>(f.yc);
+  if (f.In->ReferenceLatitudes) {
+    g.SetForeColor(kTropicPink);
+    g.SetPenWidth(1);
+    g.SetTextSize(16);
+    g.DrawLine(xc - f.R, yc, xc + f.R, yc);
+    g.DrawText("0º", xc - f.R - 20, static_cast<double>(f.yc + 4));
+    DrawChordPair(g, model, f, model.Obliquity, 50);
+    g.SetForeColor(kMeridianBlue);
+    DrawChordPair(g, model, f, 90 - model.Obliquity, 60);
+  }
+  const double phi = f.Latitude * model.DtR;
+  g.SetForeColor(kSelectedLatitudeOrange);
+  g.SetPenWidth(2);
+  const double y = yc - f.R * std::sin(phi);
+  g.DrawLine(xc - f.R * std::cos(phi), y, xc + f.R * std::cos(phi), y);
+}
+
+}  // namespace corvanel

@@ -1,0 +1,253 @@
+// The view from far above the pole of the selected latitude's hemisphere:
+// the disc is the equator, latitude phi a circle of radius R cos phi, and
+// the Sun far off to the right, so each circle's right end is at local
+// noon and its left end at midnight.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "diagrams/earth_view/earth_view_steps.h"
+#include "model/number_format.h"
+
+namespace corvanel {
+
+namespace {
+
+constexpr double kBeamLength = 500.0;
+
+struct Caption {
+  const char* First;
+  double FirstShift;  // the first line's x is W/2 - shift
+};
+
+// By illumination row 0 to 2; the second line is the same in every row.
+constexpr Caption kCaptions[] = {
+    {"Magenta dot represents location when it is local noon", 190},
+    {"Magenta dot represents location when it is sunrise", 180},
+    {"Magenta dot represents location when it is sunset", 180},
+};
+
+// The latitude's own text beside its circle in rows 0 to 2; the equator
+// reads ".0º".
+std::string PoleLatitudeText(double latitude) {
+  if (latitude > 0) {
+    return FormatNumber(latitude, "#.0") + "ºN";
+  }
+  if (latitude < 0) {
+    return FormatNumber(std::fabs(latitude), "#.0") + "ºS";
+  }
+  return FormatNumber(latitude, "#.0") + "º";
+}
+
+// A circle about the centre with its label 20 pixels left of its leftmost
+// point, the label's baseline 4 pixels below the centre line.
+void DrawLabelledCircle(Graphics& g, const EarthViewFrame& f, double radius,
+                        const std::string& label) {
+  const double xc = static_cast<double>(f.xc);
+  const double yc = static_cast<double>(f.yc);
+  g.DrawText(label, xc - radius - 20, static_cast<double>(f.yc + 4));
+  g.DrawOval(xc - radius, yc - radius, 2 * radius, 2 * radius);
+}
+
+}  // namespace
+
+void DrawPoleView(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  const std::int64_t row = f.In->Quantity;
+  if (IlluminationRow(row)) {
+    DrawPoleIllumination(g, model, f);
+  } else if (QuantityRow(row)) {
+    DrawPoleRings(g, model, f);
+  }
+  DrawPoleLatitudeLines(g, model, f);
+  if (IlluminationRow(row)) {
+    DrawPoleObserver(g, model, f);
+  }
+}
+
+BoundedArray<std::int64_t, 360> BuildNightPolygon(const SolarModelState& model,
+                                                  const EarthViewFrame& f) {
+  BoundedArray<std::int64_t, 360> xy;
+  const double xc = static_cast<double>(f.xc);
+  const double yc = static_cast<double>(f.yc);
+  // The terminator's half in the shown hemisphere bulges toward the night
+  // side in that hemisphere's summer.
+  const double across = (NorthView(f) ? -1.0 : 1.0) * f.R * std::sin(f.Declination * model.DtR);
+  std::int64_t k = 0;
+  auto add = [&](double x, double y) {
+    xy(k++) = static_cast<std::int64_t>(x);
+    xy(k++) = static_cast<std::int64_t>(y);
+  };
+  for (std::int64_t i = 0; i <= 180; i += 2) {
+    const double a = static_cast<double>(i) * model.DtR;
+    add(xc + across * std::sin(a), yc - f.R * std::cos(a));
+  }
+  // Back up the midnight rim, without its two ends.
+  for (std::int64_t i = 2; i <= 178; i += 2) {
+    const double a = static_cast<double>(i) * model.DtR;
+    add(xc - f.R * std::sin(a), yc + f.R * std::cos(a));
+  }
+  return xy;
+}
+
+void DrawPoleIllumination(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  const double xc = static_cast<double>(f.xc);
+  const double yc = static_cast<double>(f.yc);
+  g.SetForeColor(kLitEarth);
+  g.FillOval(xc - f.R, yc - f.R, 2 * f.R, 2 * f.R);
+
+  g.SetForeColor(kEarthViewBlack);
+  g.SetTextSize(20);
+  g.DrawText(NorthView(f) ? "Illuminated Earth Viewed Above North Pole"
+                          : "Illuminated Earth Viewed Above South Pole",
+             f.HalfW - 200, 60);
+
+  const BoundedArray<std::int64_t, 360> night = BuildNightPolygon(model, f);
+  g.SetForeColor(kDarkEarth);
+  g.FillPolygon(std::span<const std::int64_t>(night.begin(), 360));
+
+  const Caption& caption = kCaptions[f.In->Quantity];
+  g.SetForeColor(kZenithMagenta);
+  g.SetTextSize(16);
+  g.DrawText(caption.First, f.HalfW - caption.FirstShift, g.Height() - 60);
+  g.DrawText("for the selected latitude at given solar illumination.", f.HalfW - 180,
+             g.Height() - 30);
+}
+
+void DrawPoleRings(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  const double xc = static_cast<double>(f.xc);
+  const double yc = static_cast<double>(f.yc);
+  // From the equator in to the north pole, or from the south pole out to
+  // the equator: each ring covers part of the one before. The pole itself
+  // is a dot of its own grey.
+  auto grey = [&](std::int64_t i) {
+    const auto s = static_cast<int>(f.Tables->LatitudeShade(i));
+    return Rgb{s, s, s};
+  };
+  auto drawPole = [&](std::int64_t i) {
+    g.SetForeColor(grey(i));
+    g.FillOval(xc - 1, yc - 1, 2, 2);
+  };
+  const bool north = NorthView(f);
+  const std::int64_t first = north ? 180 : 1;
+  const std::int64_t last = north ? 359 : 180;
+  std::array<CircleOutline, 180> rings;
+  for (std::int64_t i = first; i <= last; ++i) {
+    const double latitude = SolarModelState::ScrollValueToLatitude(i) * model.DtR;
+    rings[static_cast<std::size_t>(i - first)] = {f.R * std::cos(latitude), grey(i)};
+  }
+  if (!north) {
+    drawPole(0);
+  }
+  g.DrawCircleOutlines(xc, yc, rings);
+  if (north) {
+    drawPole(360);
+  }
+}
+
+void DrawPoleLatitudeLines(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  const double xc = static_cast<double>(f.xc);
+  const double yc = static_cast<double>(f.yc);
+  const double R = f.R;
+  if (f.In->Longitudes) {
+    // Diameters 30 degrees apart, the first one vertical.
+    g.SetForeColor(kMeridianBlue);
+    g.SetPenWidth(1);
+    for (std::int64_t i = 0; i <= 360; i += 30) {
+      const double a = static_cast<double>(i) * model.DtR;
+      g.DrawLine(xc + R * std::sin(a), yc - R * std::cos(a), xc - R * std::sin(a),
+                 yc + R * std::cos(a));
+    }
+  }
+  if (f.In->ReferenceLatitudes) {
+    const bool north = NorthView(f);
+    g.SetForeColor(kTropicPink);
+    g.SetPenWidth(1);
+    g.SetTextSize(16);
+    DrawLabelledCircle(g, f, R, "0º");
+    DrawLabelledCircle(g, f, R * std::cos(model.Obliquity * model.DtR),
+                       ReferenceLatitudeText(model.Obliquity, north));
+    g.SetForeColor(kMeridianBlue);
+    const double polar = 90 - model.Obliquity;
+    DrawLabelledCircle(g, f, R * std::cos(polar * model.DtR), ReferenceLatitudeText(polar, north));
+  }
+
+  g.SetTextSize(16);
+  g.SetPenWidth(1);
+  const bool quantity = QuantityRow(f.In->Quantity);
+  const std::string label = quantity ? f.ValueLabel : PoleLatitudeText(f.Latitude);
+  if (quantity) {
+    g.SetForeColor(kExplanationGrey);
+    g.DrawText(label, 10, 150);
+  }
+  const double rs = R * std::cos(f.Latitude * model.DtR);
+  const double tilt = 15 * model.DtR;
+  g.SetForeColor(kSelectedLatitudeOrange);
+  g.DrawText(label, xc + rs * std::cos(tilt) + 3, yc - rs * std::sin(tilt));
+  g.DrawOval(xc - rs, yc - rs, 2 * rs, 2 * rs);
+
+  DrawGlobeOutline(g, f);
+}
+
+std::optional<OrbitPoint> CalculatePoleTerminatorCrossing(const SolarModelState& model,
+                                                          std::int64_t quantity, double R,
+                                                          double latitude, double declination) {
+  const double side = quantity == kIlluminationAtSunrise ? 1.0 : -1.0;  // below or above
+  if (latitude == 0) {
+    return OrbitPoint{0.0, side * R};
+  }
+  // The latitude circle of radius r meets the terminator ellipse with
+  // half-axes a across and R along the vertical.
+  const double s = std::sin(std::fabs(declination) * model.DtR);
+  const double a = R * s;
+  const double r = R * std::cos(latitude * model.DtR);
+  const bool summer = (latitude > 0 && declination > 0) || (latitude < 0 && declination < 0);
+  if (summer && r < a) {
+    return std::nullopt;  // polar day: the circle never reaches the terminator
+  }
+  // Rounding can leave either radicand a hair below zero where the circle
+  // just touches the terminator.
+  const double d = std::sqrt(std::max(0.0, (r * r - a * a) / (1 - s * s)));
+  const double e = std::sqrt(std::max(0.0, r * r - d * d));
+  const bool winter = (declination <= 0 && 0 < latitude) || (latitude < 0 && 0 < declination);
+  return OrbitPoint{winter ? e : -e, side * d};
+}
+
+void DrawPoleObserver(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
+  const std::int64_t row = f.In->Quantity;
+  const double phi = f.Latitude;
+  const double delta = f.Declination;
+  const double noonX = static_cast<double>(f.xc) + f.R * std::cos(phi * model.DtR);
+  const double yc = static_cast<double>(f.yc);
+  g.SetForeColor(kSunbeamYellow);
+  g.SetPenWidth(6);
+
+  auto notice = [&](const char* text) {
+    g.SetTextSize(16);
+    g.SetForeColor(kEarthViewBlack);
+    g.DrawText(text, noonX + 6, static_cast<double>(f.yc + 12));
+  };
+  // The sign of the local noon Sun angle.
+  const double A = phi >= 0 ? 90 - (phi - delta) : 90 + (phi - delta);
+  if (A < 0) {
+    notice("No Daylight");
+    return;
+  }
+  OrbitPoint p{noonX, yc};
+  if (row != kIlluminationAtNoon) {
+    const std::optional<OrbitPoint> crossing =
+        CalculatePoleTerminatorCrossing(model, row, f.R, phi, delta);
+    if (!crossing) {
+      // Polar day: the Sun neither rises nor sets at this latitude.
+      notice(row == kIlluminationAtSunrise ? "No Sunrise" : "No Sunset");
+      return;
+    }
+    p = {static_cast<double>(f.xc) + crossing->x, yc + crossing->y};
+  }
+  g.DrawLine(p.x, p.y, p.x + kBeamLength, p.y);
+  DrawObserverDot(g, p.x, p.y);
+}
+
+}  // namespace corvanel
