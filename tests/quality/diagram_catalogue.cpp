@@ -20,6 +20,17 @@ const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
        "LatitudeScrollBarA",
        "OrbitViewPopupMenu",
        {"ShowSpecialLatitudesCheckBox", "OrbitPerpendicularCheckBox"}},
+      {"Applications",
+       5,
+       "ApplicationsCanvas",
+       QSize(700, 685),
+       "DayScrollBarE",
+       "LatitudeScrollBarE",
+       "ApplicationsPopupMenu",
+       {"ShowRelativeShadowLengthsCheckBox"},
+       {"TimeScrollBarE", "WindowLengthScrollBar", "AwningLengthScrollBar",
+        "AwningSeparationScrollBar"},
+       {"SeasonPopupMenu"}},
   };
   return diagrams;
 }
