@@ -29,6 +29,10 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
   cursor.setPosition(0);
   cursor.setBlockCharFormat(format);
   area->setCurrentCharFormat(format);
+  // A block format set on a shown area leaves the first paragraph's layout
+  // empty (drawn as nothing) until something else lays it out again.
+  QTextDocument* document = area->document();
+  document->markContentsDirty(0, document->characterCount());
 }
 
 void SetBoldRange(QTextEdit* area, int start, int length) {

@@ -4,6 +4,7 @@
 
 #include "platform/qt_printers.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -61,6 +62,24 @@ TEST(TextAreaTest, NewTextAfterABoldRangeIsPlainInTheGivenFontAndSize) {
   // Typing at the cursor carries the same plain format.
   EXPECT_FALSE(area.currentCharFormat().fontWeight() >= QFont::Bold);
   EXPECT_EQ(area.currentCharFormat().font().pixelSize(), 16);
+}
+
+// A text replaced while the area shows is laid out whole: every paragraph
+// with text takes up lines, the first one too.
+TEST(TextAreaTest, EveryParagraphOfANewTextIsLaidOutWhileShown) {
+  QTextEdit area;
+  area.resize(280, 318);
+  area.show();
+  SetStyledText(&area, "We use the timing of shadows.\r\rDesign awnings.", "Helvetica", 16);
+  for (const char* text : {"We use the timing of shadows.\r\rSundials have been used.\r\rEnd.",
+                           "Another start.\r\rSundials have been used."}) {
+    SetStyledText(&area, text, "Helvetica", 16);
+    for (QTextBlock b = area.document()->begin(); b.isValid(); b = b.next()) {
+      if (b.text().isEmpty()) continue;
+      EXPECT_GT(area.document()->documentLayout()->blockBoundingRect(b).height(), 0)
+          << b.text().toStdString();
+    }
+  }
 }
 
 TEST(TextAreaTest, CarriageReturnsMakeParagraphs) {
