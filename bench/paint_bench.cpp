@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTabWidget>
 
 #include <chrono>
 #include <cstdlib>
@@ -37,6 +39,31 @@ void PaintView(benchmark::State& state, const DiagramUnderTest& d, const std::ve
   }
 }
 
+// One step of the day bar as a user drags it: the bar's handler runs and
+// the canvas paints at once on the shown window, through Qt's backing
+// store, with whatever Qt paints beneath it.
+void DayStep(benchmark::State& state, const DiagramUnderTest& d) {
+  CorvanelWindow& w = Window();
+  w.show();
+  QApplication::processEvents();  // exposes the window: only then do paints reach it
+  w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
+  const std::vector<std::vector<int>> rows = MenuRows(w, d);
+  SetParameters(w, d, 172, 270, rows.at(rows.size() > 1 ? 1 : 0), 0b11);
+  auto* bar = w.Control<QScrollBar>(d.DayBar);
+  Canvas* canvas = w.CanvasControl(d.Canvas);
+  QApplication::processEvents();
+  if (!canvas->isVisible()) {
+    state.SkipWithError("the canvas is not shown");
+    return;
+  }
+  int day = 172;
+  for (auto _ : state) {
+    day = day == 172 ? 173 : 172;
+    bar->setValue(day);
+    canvas->repaint();
+  }
+}
+
 void YearOfDeclinations(benchmark::State& state) {
   SolarModelState model;
   for (auto _ : state) {
@@ -63,6 +90,11 @@ BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void RegisterPaints() {
   for (const DiagramUnderTest& d : DiagramsUnderTest()) {
+    if (d.DayBar != nullptr) {
+      benchmark::RegisterBenchmark((std::string(d.Name) + "/day-step").c_str(),
+                                   [&d](benchmark::State& s) { DayStep(s, d); })
+          ->Unit(benchmark::kMicrosecond);
+    }
     for (const std::vector<int>& rows : MenuRows(Window(), d)) {
       // Row -1 chooses no view: nothing worth timing.
       if (d.ViewMenu != nullptr && rows.at(0) < 0) continue;

@@ -61,6 +61,8 @@ struct ControlSpec {
   bool MultiLine = false;
   bool Hidden = false;
   const char* HelpTag = "";
+  // Canvas whose paint covers it whole: Qt need not paint the page beneath.
+  bool Opaque = false;
 };
 
 // In creation order.

@@ -106,6 +106,7 @@ void ApplySettings(QWidget& widget, const ControlSpec& spec, QStyle* popupMenuSt
   switch (spec.Kind) {
     case ControlKind::Canvas:
       widget.setFocusPolicy(Qt::NoFocus);
+      widget.setAttribute(Qt::WA_OpaquePaintEvent, spec.Opaque);
       break;
     case ControlKind::ScrollBar:
       ApplyBarSettings(static_cast<QScrollBar&>(widget), spec);

@@ -13,7 +13,8 @@ namespace corvanel {
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent) {
   // Transparent: the page beneath is painted first, which erases the
-  // previous drawing before every paint.
+  // previous drawing before every paint. A canvas whose paint covers it
+  // whole is made opaque where it is created, saving that work.
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   setAutoFillBackground(false);
   setFocusPolicy(Qt::NoFocus);

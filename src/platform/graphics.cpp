@@ -49,8 +49,34 @@ bool AllFinite(std::initializer_list<double> values) {
 Graphics::Graphics(QPainter* painter, int width, int height)
     : painter_(painter), width_(width), height_(height) {
   if (painter_ != nullptr) {
-    // Exact colours inside shapes: no blending at the edges.
     painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+  }
+}
+
+Graphics::~Graphics() { FlushPending(); }
+
+void Graphics::SetSmooth(bool smooth) {
+  if (smooth == smooth_) return;
+  painter_->setRenderHint(QPainter::Antialiasing, smooth);
+  smooth_ = smooth;
+}
+
+void Graphics::FlushPending() {
+  if (ovalPending_) {
+    ovalPending_ = false;
+    if (!painter_->isActive()) return;
+    SetSmooth(true);
+    QPainterPath oval;
+    oval.addEllipse(pendingOval_);
+    painter_->fillPath(oval, pendingOvalColor_);
+  }
+  if (linePending_) {
+    linePending_ = false;
+    if (!painter_->isActive()) return;
+    SetSmooth(true);
+    ApplyPen();
+    painter_->drawPolyline(pendingLine_);
   }
 }
 
@@ -102,6 +128,7 @@ std::vector<DrawCall> Graphics::TakeRecording() {
 
 void Graphics::SetForeColor(Rgb color) {
   if (color == foreColor_) return;
+  if (linePending_) FlushPending();
   foreColor_ = color;
   penDirty_ = true;
   brushDirty_ = true;
@@ -110,6 +137,7 @@ void Graphics::SetForeColor(Rgb color) {
 void Graphics::SetPenWidth(double width) {
   if (!Check(std::isfinite(width), "SetPenWidth")) return;
   if (width == penWidth_) return;
+  if (linePending_) FlushPending();
   penWidth_ = width;
   penDirty_ = true;
 }
@@ -177,6 +205,8 @@ void Graphics::FillRect(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "FillRect")) return;
   if (recording_on_) Record(DrawOp::FillRect, {x, y, w, h});
   if (painter_ == nullptr || w <= 0.0 || h <= 0.0) return;
+  FlushPending();
+  SetSmooth(false);
   painter_->fillRect(QRectF(x, y, w, h), ToQColor(foreColor_));
 }
 
@@ -192,6 +222,8 @@ void Graphics::DrawRect(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "DrawRect")) return;
   if (recording_on_) Record(DrawOp::DrawRect, {x, y, w, h});
   if (painter_ == nullptr || penWidth_ <= 0.0 || w <= 0.0 || h <= 0.0) return;
+  FlushPending();
+  SetSmooth(false);
   ApplyPen();
   painter_->drawRect(StrokeRect(x, y, w, h, penWidth_));
 }
@@ -200,22 +232,57 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
   if (!Check(AllFinite({x1, y1, x2, y2}), "DrawLine")) return;
   if (recording_on_) Record(DrawOp::DrawLine, {x1, y1, x2, y2});
   if (painter_ == nullptr || penWidth_ <= 0.0) return;
-  ApplyPen();
-  painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  if (x1 == x2 || y1 == y2) {
+    // Frames, axes, ticks and grids: crisp, on the same pixels as ever.
+    FlushPending();
+    ApplyPen();
+    SetSmooth(false);
+    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    return;
+  }
+  // Unsmoothed, a line of odd width through integer points fills the
+  // pixels right and below them; smoothed, it is centred on those pixels.
+  const double shift =
+      std::fmod(std::round(penWidth_ > 1.0 ? penWidth_ : 1.0), 2.0) == 1.0 ? 0.5 : 0.0;
+  // Curves come as chains of short lines, each starting where the last
+  // one ended: one polyline strokes a chain far faster than its lines
+  // one by one, and its joins show no doubled ink.
+  if (!linePending_ || lineEnd_ != QPointF(x1, y1)) {
+    FlushPending();
+    pendingLine_.clear();
+    pendingLine_.append(QPointF(x1 + shift, y1 + shift));
+    linePending_ = true;
+  }
+  pendingLine_.append(QPointF(x2 + shift, y2 + shift));
+  lineEnd_ = QPointF(x2, y2);
 }
 
 void Graphics::DrawOval(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "DrawOval")) return;
   if (recording_on_) Record(DrawOp::DrawOval, {x, y, w, h});
   if (painter_ == nullptr || penWidth_ <= 0.0 || w <= 0.0 || h <= 0.0) return;
+  const QRectF rect(x, y, w, h);
+  const bool isRing = w > 2 * penWidth_ && h > 2 * penWidth_;
+  if (ovalPending_ && pendingOval_ == rect && isRing) {
+    // The fill of this very oval: it ends halfway under the outline, so
+    // the outline's outer edge blends with what lies beneath, not with it.
+    ovalPending_ = false;
+    const double inset = penWidth_ / 2.0;
+    QPainterPath fill;
+    fill.addEllipse(rect.adjusted(inset, inset, -inset, -inset));
+    SetSmooth(true);
+    painter_->fillPath(fill, pendingOvalColor_);
+  }
+  FlushPending();
+  SetSmooth(true);
   // The outline is the ring between the oval and the oval one pen width
   // inside it, filled like FillOval fills: an outline drawn over a filled
   // disc at any real position covers the disc's edge exactly, with no
   // pixel of the fill showing outside it.
   QPainterPath ring;
   ring.setFillRule(Qt::OddEvenFill);
-  ring.addEllipse(QRectF(x, y, w, h));
-  if (w > 2 * penWidth_ && h > 2 * penWidth_) {
+  ring.addEllipse(rect);
+  if (isRing) {
     ring.addEllipse(QRectF(x + penWidth_, y + penWidth_, w - 2 * penWidth_, h - 2 * penWidth_));
   }
   painter_->fillPath(ring, ToQColor(foreColor_));
@@ -225,9 +292,10 @@ void Graphics::FillOval(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "FillOval")) return;
   if (recording_on_) Record(DrawOp::FillOval, {x, y, w, h});
   if (painter_ == nullptr || w <= 0.0 || h <= 0.0) return;
-  QPainterPath oval;
-  oval.addEllipse(QRectF(x, y, w, h));
-  painter_->fillPath(oval, ToQColor(foreColor_));
+  FlushPending();
+  ovalPending_ = true;
+  pendingOval_ = QRectF(x, y, w, h);
+  pendingOvalColor_ = ToQColor(foreColor_);
 }
 
 void Graphics::FillPolygon(std::span<const std::int64_t> xy) {
@@ -237,6 +305,8 @@ void Graphics::FillPolygon(std::span<const std::int64_t> xy) {
            std::vector<double>(xy.begin(), xy.begin() + static_cast<std::ptrdiff_t>(count * 2)));
   }
   if (painter_ == nullptr || count < 3) return;
+  FlushPending();
+  SetSmooth(true);
   polygon_.resize(static_cast<qsizetype>(count));
   for (std::size_t i = 0; i < count; ++i) {
     polygon_[static_cast<qsizetype>(i)] =
@@ -250,6 +320,7 @@ void Graphics::DrawText(const std::string& text, double x, double y) {
   if (!Check(AllFinite({x, y}), "DrawText")) return;
   if (recording_on_) Record(DrawOp::DrawText, {x, y}, text);
   if (painter_ == nullptr || text.empty()) return;
+  FlushPending();
   ApplyPen();
   ApplyFont();
   painter_->drawText(QPointF(x, y), QString::fromStdString(text));
@@ -264,6 +335,7 @@ void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, 
   if (!Check(AllFinite({x, y, w, h}), "DrawPicture")) return;
   if (recording_on_) Record(DrawOp::DrawPicture, {x, y, w, h});
   if (painter_ == nullptr || picture.isNull() || w <= 0.0 || h <= 0.0) return;
+  FlushPending();
   painter_->drawImage(QRectF(x, y, w, h), picture);
 }
 
@@ -277,6 +349,8 @@ void Graphics::DrawShape(const ArcShape& arc, double x, double y) {
            &arc.FillColor);
   }
   if (painter_ == nullptr || arc.Width <= 0.0 || arc.Height <= 0.0 || arc.ArcAngle == 0.0) return;
+  FlushPending();
+  SetSmooth(true);
   // Angles run clockwise on screen; Qt's run counter-clockwise.
   QPainterPath path;
   path.moveTo(x, y);
@@ -301,6 +375,7 @@ void Graphics::DrawShape(const TextShape& text, double x, double y) {
     recording_.push_back(std::move(call));
   }
   if (painter_ == nullptr || text.Text.empty()) return;
+  FlushPending();
   const QFont font = MakeFont(text.TextFont, text.TextSize, false);
   const QString qtext = QString::fromStdString(text.Text);
   const double width = QFontMetricsF(font).horizontalAdvance(qtext);

@@ -3,6 +3,11 @@
 // all while it records. It is stateful like the painter it wraps: a fore
 // colour, pen width, text font, size and bold that later calls use.
 //
+// Shapes, ovals, arcs and slanted lines are drawn antialiased; rectangles
+// and horizontal and vertical lines (frames, axes, ticks, grids) are drawn
+// unsmoothed, so they stay one crisp pixel wide. Colours two or more pixels
+// inside a shape are exact.
+//
 // Every call can be recorded (texts with positions and colours, shapes with
 // their coordinates) so that tests check what was drawn without reading
 // glyph pixels. A call with a non-finite coordinate or size is never drawn;
@@ -15,6 +20,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QRectF>
 
 #include <cstdint>
 #include <span>
@@ -87,6 +93,10 @@ class Graphics {
   // painter may be null: the context then only records (and checks).
   // width and height are the size of the surface being drawn on.
   Graphics(QPainter* painter, int width, int height);
+  // Paints what still waits (see FillOval and DrawLine).
+  ~Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -110,8 +120,13 @@ class Graphics {
   // such calls are still recorded.
   void FillRect(double x, double y, double w, double h);
   void DrawRect(double x, double y, double w, double h);
+  // Slanted lines that join end to start are stroked together as one
+  // chain, painted when the next call is not another link.
   void DrawLine(double x1, double y1, double x2, double y2);
-  // Ovals inscribed in the rectangle with top-left (x, y).
+  // Ovals inscribed in the rectangle with top-left (x, y). A filled oval is
+  // painted at the next call; when that call outlines the same oval, the
+  // fill stops inside the outline, so no fill colour blends into the
+  // outline's smoothed outer edge.
   void DrawOval(double x, double y, double w, double h);
   void FillOval(double x, double y, double w, double h);
   // Integer points as x1, y1, x2, y2, ...; the polygon closes itself.
@@ -147,6 +162,11 @@ class Graphics {
               const Rgb* color = nullptr);
   // Pen, brush and font are rebuilt only after the state changed: a diagram
   // draws thousands of lines per paint.
+  // Smoothing on for curves and slanted lines, off for axis-aligned ones.
+  void SetSmooth(bool smooth);
+  // Paints what waits: a filled oval (for a possible outline) or a chain of
+  // slanted lines (for its next link).
+  void FlushPending();
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();
@@ -170,6 +190,13 @@ class Graphics {
   bool brushDirty_ = true;
   mutable bool fontDirty_ = true;
   QPolygonF polygon_;  // reused by FillPolygon
+  bool smooth_ = false;
+  bool ovalPending_ = false;
+  QRectF pendingOval_;
+  QColor pendingOvalColor_;
+  bool linePending_ = false;
+  QPolygonF pendingLine_;
+  QPointF lineEnd_;  // where the chain's last line ended, as given
 };
 
 }  // namespace corvanel

@@ -42,8 +42,12 @@ QImage PaintImage(int w, int h, DrawFn&& draw) {
   QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
-  Graphics g(&painter, w, h);
-  draw(g);
+  {
+    // The context paints what it holds back when it ends, before the
+    // painter does.
+    Graphics g(&painter, w, h);
+    draw(g);
+  }
   painter.end();
   return image;
 }

@@ -164,7 +164,8 @@ TEST(GraphicsTest, RectanglesAndOvalsStayInsideTheirRectangle) {
 }
 
 // The Earth is a filled disc with an outline drawn over it at a real
-// position: no pixel of the fill may show outside the outline.
+// position. The fill stops inside the outline: beyond the outline's middle
+// the smoothed edge blends black with the white beneath, never with red.
 TEST(GraphicsTest, OutlineCoversTheFillOfTheSameOvalAtFractionalPositions) {
   for (double at : {10.0, 10.3, 10.6, 10.9}) {
     SCOPED_TRACE(at);
@@ -174,22 +175,71 @@ TEST(GraphicsTest, OutlineCoversTheFillOfTheSameOvalAtFractionalPositions) {
     s.g().SetForeColor({0, 0, 0});
     s.g().DrawOval(at, at, 30, 30);
     const QImage& image = s.Done();
+    const double c = at + 15.0;
     for (int y = 0; y < image.height(); ++y) {
-      int first = -1;
-      int last = -1;
       for (int x = 0; x < image.width(); ++x) {
-        if (At(image, x, y) == qRgb(0, 0, 0)) {
-          if (first < 0) first = x;
-          last = x;
-        }
-      }
-      for (int x = 0; x < image.width(); ++x) {
-        if (At(image, x, y) == qRgb(255, 0, 0)) {
-          ASSERT_TRUE(first >= 0 && x > first && x < last) << "fill outside at " << x << "," << y;
+        const QRgb p = At(image, x, y);
+        const double d = std::hypot(x + 0.5 - c, y + 0.5 - c);
+        if (d > 15.0 + 0.25) {
+          ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p))
+              << "fill shows outside at " << x << "," << y;
+        } else if (d < 15.0 - 1.0 - 0.75) {
+          ASSERT_EQ(p, qRgb(255, 0, 0)) << "inside at " << x << "," << y;
         }
       }
     }
   }
+}
+
+// A disc without an outline keeps its whole size, and one outlined
+// elsewhere is painted before that outline.
+TEST(GraphicsTest, FilledOvalWithoutItsOutlineIsPaintedWhole) {
+  Surface s(60, 60);
+  s.g().SetForeColor({255, 0, 0});
+  s.g().FillOval(10, 10, 30, 30);
+  s.g().SetForeColor({0, 0, 0});
+  s.g().DrawOval(20, 20, 10, 10);
+  s.g().SetForeColor({0, 0, 255});
+  s.g().FillOval(42, 42, 16, 16);  // the last call: painted when the context ends
+  const QImage& image = s.Done();
+  EXPECT_EQ(At(image, 11, 25), qRgb(255, 0, 0));  // 1 px inside the edge
+  // The small outline lies over the fill: its pixel is mostly black.
+  EXPECT_LT(qRed(At(image, 25, 20)), 100);
+  EXPECT_EQ(At(image, 50, 50), qRgb(0, 0, 255));
+}
+
+// Frames, axes and ticks are one crisp pixel wide; slanted lines and
+// curves are smoothed.
+TEST(GraphicsTest, AxisAlignedLinesStayCrispAndSlantedOnesAreSmoothed) {
+  Surface s(60, 60);
+  s.g().SetForeColor({0, 0, 0});
+  s.g().DrawLine(10, 5, 10, 50);         // vertical
+  s.g().DrawLine(20.5, 30.7, 55, 30.7);  // horizontal at a real y
+  s.g().DrawRect(30, 5, 20, 15);
+  s.g().DrawLine(15, 55, 55, 40);  // slanted
+  const QImage& image = s.Done();
+  for (int x = 8; x <= 12; ++x) {
+    EXPECT_EQ(At(image, x, 25), x == 10 ? qRgb(0, 0, 0) : kWhite) << x;
+  }
+  int dark = 0, grey = 0;
+  for (int y = 28; y <= 33; ++y) {
+    const QRgb p = At(image, 40, y);
+    if (p == qRgb(0, 0, 0))
+      ++dark;
+    else if (p != kWhite)
+      ++grey;
+  }
+  EXPECT_EQ(dark, 1);
+  EXPECT_EQ(grey, 0);
+  EXPECT_EQ(At(image, 30, 12), qRgb(0, 0, 0));
+  EXPECT_EQ(At(image, 49, 12), qRgb(0, 0, 0));
+  EXPECT_EQ(At(image, 31, 12), kWhite);
+  bool halfTone = false;
+  for (int y = 38; y <= 57; ++y) {
+    const QRgb p = At(image, 35, y);
+    halfTone = halfTone || (p != kWhite && p != qRgb(0, 0, 0));
+  }
+  EXPECT_TRUE(halfTone);
 }
 
 TEST(GraphicsTest, WidePenLineIsDrawnAndZeroWidthPenDrawsNothing) {

@@ -70,7 +70,19 @@ class DiagramSweep : public testing::TestWithParam<std::tuple<std::size_t, Surfa
   void PaintAndCheck(CorvanelWindow& w, const DiagramUnderTest& d, QSize size) {
     Graphics g(nullptr, size.width(), size.height());
     g.StartRecording(std::move(record_));
-    w.CanvasControl(d.Canvas)->PaintOn(g);
+    Canvas* canvas = w.CanvasControl(d.Canvas);
+    canvas->PaintOn(g);
+    if (canvas->testAttribute(Qt::WA_OpaquePaintEvent)) {
+      // Qt paints nothing beneath an opaque canvas: its paint must cover
+      // the whole surface before it draws anything else.
+      ASSERT_FALSE(g.Recording().empty());
+      const DrawCall& first = g.Recording().front();
+      ASSERT_EQ(first.Op, DrawOp::FillRect) << "an opaque canvas starts with a fill";
+      ASSERT_LE(first.Coords[0], 0);
+      ASSERT_LE(first.Coords[1], 0);
+      ASSERT_GE(first.Coords[0] + first.Coords[2], size.width());
+      ASSERT_GE(first.Coords[1] + first.Coords[3], size.height());
+    }
     const double limit = 100.0 * std::max(size.width(), size.height());
     for (const DrawCall& call : g.Recording()) {
       for (double c : call.Coords) {

@@ -87,6 +87,37 @@ TEST(EarthOrbitPixels, BluePoleDotStandsMirroredInTheTwoViews) {
   }
 }
 
+// Pixels of a smoothed line in `colour`: the colour itself, or a blend of
+// at least a quarter of it over one of the backgrounds it crosses.
+int CountLinePixels(const QImage& image, Rgb colour, std::initializer_list<Rgb> backgrounds) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const Rgb p = Pixel(image, x, y);
+      for (const Rgb& b : backgrounds) {
+        const int pc[3] = {p.r, p.g, p.b}, cc[3] = {colour.r, colour.g, colour.b},
+                  bc[3] = {b.r, b.g, b.b};
+        double lo = 1.0, hi = 0.0;
+        bool blend = true;
+        for (int i = 0; i < 3 && blend; ++i) {
+          if (cc[i] == bc[i]) {
+            blend = std::abs(pc[i] - bc[i]) <= 2;
+            continue;
+          }
+          const double a = static_cast<double>(pc[i] - bc[i]) / (cc[i] - bc[i]);
+          lo = std::min(lo, a);
+          hi = std::max(hi, a);
+        }
+        if (blend && lo >= 0.25 && hi <= 1.02 && hi - lo <= 0.06) {
+          ++count;
+          break;
+        }
+      }
+    }
+  }
+  return count;
+}
+
 TEST(EarthOrbitPixels, SelectedCircleShowsOnlyFromTheHemisphereThatFacesTheViewer) {
   struct Case {
     double latitude;
@@ -104,7 +135,7 @@ TEST(EarthOrbitPixels, SelectedCircleShowsOnlyFromTheHemisphereThatFacesTheViewe
     SCOPED_TRACE(testing::Message() << c.text << " view " << c.view);
     SolarModelState m = OpenedModel(c.latitude, c.text);
     const QImage image = Paint(m, Inputs(4, c.view));
-    const int orange = CountColour(image, kOrangeFaceOn);
+    const int orange = CountLinePixels(image, kOrangeFaceOn, {kLit, kDark, kBlack});
     if (c.shown) {
       EXPECT_GT(orange, 150);
     } else {
