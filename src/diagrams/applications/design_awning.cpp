@@ -3,8 +3,11 @@
 // sunlight that passes the awning (or the shadow's boundary when the awning
 // shades the whole window), the settings and the percent of the window in
 // shade.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "diagrams/applications/applications_topics.h"
 #include "model/number_format.h"
@@ -18,6 +21,10 @@ constexpr Rgb kSunlight{240, 240, 0};
 constexpr Rgb kShadowEdgeGrey{220, 220, 220};
 
 constexpr double kTextSize = 18;
+// A beam's pen reaches a pixel either side of its row; the band runs this
+// far past the canvas's edge.
+constexpr double kBeamHalfWidth = 1;
+constexpr double kBeamMargin = 4;
 constexpr double kHeaderHeight = 105;
 constexpr const char* kHeaderLines[] = {
     "Sunlight passing through windows warms the room, which is wonderful during",
@@ -54,6 +61,30 @@ void DrawRoom(Graphics& g, const Room& room) {
   g.DrawLine(left, floor, wall, floor);
   g.DrawLine(wall, ceiling, wall, static_cast<double>(room.WindowTopY));
   g.DrawLine(wall, static_cast<double>(room.WindowBottomY), wall, floor);
+}
+
+// The noon sunlight through the window: one beam, 2 pixels wide, from
+// each lit pixel row out towards the Sun, longer than any canvas. Together
+// they make one solid band, filled as such as far as the canvas's edge: a
+// hundred smoothed lines thousands of pixels long took tens of
+// milliseconds.
+void DrawSunbeams(Graphics& g, const Room& room, std::int64_t litRows, double c, double sn) {
+  const auto wall = static_cast<double>(room.WallX);
+  const auto bottom = static_cast<double>(room.WindowBottomY) + kBeamHalfWidth;
+  const double top = static_cast<double>(room.WindowBottomY - litRows) - kBeamHalfWidth;
+  const double reachX = room.BeamLength * c;
+  const double reachY = room.BeamLength * sn;
+  double part = 1;
+  if (reachX > 0) part = std::min(part, (g.Width() + kBeamMargin - wall) / reachX);
+  if (reachY > 0) part = std::min(part, (bottom + kBeamMargin) / reachY);
+  part = std::max(part, 0.0);
+  const auto x0 = static_cast<std::int64_t>(wall);
+  const auto x1 = static_cast<std::int64_t>(wall + part * reachX);
+  const double rise = part * reachY;
+  g.SetForeColor(kSunlight);
+  g.FillPolygon(std::vector<std::int64_t>{
+      x0, static_cast<std::int64_t>(bottom), x0, static_cast<std::int64_t>(top), x1,
+      static_cast<std::int64_t>(top - rise), x1, static_cast<std::int64_t>(bottom - rise)});
 }
 
 // The noon Sun: beyond the zenith, below the horizon, shading the whole
@@ -98,13 +129,7 @@ void DrawNoonSun(Graphics& g, const Room& room, double alpha, double dtr) {
   if (static_cast<double>(litRows) > s * room.WindowLength) {
     litRows = static_cast<std::int64_t>(s * room.WindowLength);
   }
-  g.SetForeColor(kSunlight);
-  const double reachX = room.BeamLength * c;
-  const double reachY = room.BeamLength * sn;
-  for (std::int64_t i = 0; i <= litRows; ++i) {
-    const double y = bottom - static_cast<double>(i);
-    g.DrawLine(wall, y, wall + reachX, y - reachY);
-  }
+  DrawSunbeams(g, room, litRows, c, sn);
 }
 
 void DrawSettings(Graphics& g, const SolarModelState& model, const ApplicationsInputs& in,

@@ -14,8 +14,14 @@ namespace {
 
 using namespace applications_test;
 
-std::vector<const DrawCall*> Beams(const std::vector<DrawCall>& rec) {
+// The single rays past the awning or over the roof.
+std::vector<const DrawCall*> Rays(const std::vector<DrawCall>& rec) {
   return Calls(rec, DrawOp::DrawLine, kSunlight);
+}
+
+// The band of sunbeams through the window.
+std::vector<const DrawCall*> Band(const std::vector<DrawCall>& rec) {
+  return Calls(rec, DrawOp::FillPolygon, kSunlight);
 }
 
 // The last text drawn that ends in "%".
@@ -45,24 +51,33 @@ TEST(DesignAwning, PercentShadedAndBeamsForEachSeasonAt45North) {
   const struct {
     std::int64_t Season;
     double Declination;
-    std::size_t Beams;
+    double TopRow;  // the highest lit row: beams for rows 499 down to it
     const char* Percent;
     const char* Name;
   } cases[] = {
-      {kSummerSolstice, 23.5, 41, "64%", "Summer Solstice"},
-      {kEquinox, 0, 83, "25%", "Equinox"},
-      {kWinterSolstice, -23.5, 100, "10%", "Winter Solstice"},
+      {kSummerSolstice, 23.5, 459, "64%", "Summer Solstice"},
+      {kEquinox, 0, 417, "25%", "Equinox"},
+      {kWinterSolstice, -23.5, 400, "10%", "Winter Solstice"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     SolarModelState m = Opened();
     const std::vector<DrawCall> rec = Record(m, Awning(c.Season));
     EXPECT_EQ(m.Declination, c.Declination);
-    EXPECT_EQ(Beams(rec).size(), c.Beams);
-    // The band's lowest line leaves the window's bottom row, 2 px wide.
-    EXPECT_EQ(Beams(rec).front()->Coords[0], 255);
-    EXPECT_EQ(Beams(rec).front()->Coords[1], 499);
-    EXPECT_EQ(Beams(rec).front()->PenWidth, 2);
+    // The beams, 2 px wide, make one band from the lit rows towards the Sun.
+    const auto band = Band(rec);
+    ASSERT_EQ(band.size(), 1u);
+    const std::vector<double>& p = band[0]->Coords;
+    ASSERT_EQ(p.size(), 8u);
+    EXPECT_EQ((std::vector<double>{p[0], p[1], p[2], p[3]}),
+              (std::vector<double>{255, 500, 255, c.TopRow - 1}));
+    // Out past the canvas's edge, rising at the Sun's noon angle.
+    EXPECT_TRUE(p[4] > 700 || p[7] < 0);
+    EXPECT_EQ(p[4], p[6]);
+    EXPECT_NEAR(p[5] - p[7], c.TopRow - 1 - 500, 1);
+    const double alpha = 45 + c.Declination;
+    EXPECT_NEAR((p[1] - p[7]) / (p[6] - p[0]), std::tan(alpha * SolarModelState::kPi / 180), 0.01);
+    EXPECT_TRUE(Rays(rec).empty());
     EXPECT_EQ(Percent(rec), c.Percent);
     ASSERT_NE(FindText(rec, c.Name), nullptr);
     EXPECT_EQ(FindText(rec, c.Name)->Coords, (std::vector<double>{30, 134}));
@@ -133,7 +148,7 @@ TEST(DesignAwning, WholeWindowInShade) {
   ApplicationsInputs in = Awning(kSummerSolstice);
   in.AwningLength = 150;
   std::vector<DrawCall> rec = Record(in);
-  auto rays = Beams(rec);
+  auto rays = Rays(rec);
   ASSERT_EQ(rays.size(), 1u);
   EXPECT_EQ(rays[0]->Coords[0], 668);
   EXPECT_EQ(rays[0]->Coords[1], 389);
@@ -142,6 +157,7 @@ TEST(DesignAwning, WholeWindowInShade) {
   ASSERT_EQ(edge.size(), 1u);
   EXPECT_EQ(edge[0]->Coords, (std::vector<double>{668, 389, 255, 1438}));
   EXPECT_EQ(Percent(rec), "100%");
+  EXPECT_TRUE(Band(rec).empty());
 
   // A raised awning at 30 degrees north shades all of the window too.
   in = Awning(kSummerSolstice, 30);
@@ -154,7 +170,7 @@ TEST(DesignAwning, WholeWindowInShade) {
 TEST(DesignAwning, SunBeyondTheZenithAndBelowTheHorizon) {
   // The equator in June: the noon Sun stands north, over the roof.
   std::vector<DrawCall> rec = Record(Awning(kSummerSolstice, 0));
-  auto ray = Beams(rec);
+  auto ray = Rays(rec);
   ASSERT_EQ(ray.size(), 1u);
   EXPECT_EQ(ray[0]->Coords[0], 255);
   EXPECT_EQ(ray[0]->Coords[1], 114);
@@ -170,7 +186,8 @@ TEST(DesignAwning, SunBeyondTheZenithAndBelowTheHorizon) {
     const DrawCall* dark = FindText(rec, "There are 24 hours of darkness this day.");
     ASSERT_NE(dark, nullptr) << pole;
     EXPECT_EQ(dark->Coords, (std::vector<double>{275, 429}));
-    EXPECT_TRUE(Beams(rec).empty());
+    EXPECT_TRUE(Rays(rec).empty());
+    EXPECT_TRUE(Band(rec).empty());
     EXPECT_EQ(Percent(rec), "0%");
   }
 }
@@ -200,9 +217,10 @@ TEST(DesignAwning, SunInTheZenithShadesTheWholeWindow) {
     SCOPED_TRACE(latitude);
     const std::vector<DrawCall> rec = Record(Awning(season, latitude));
     EXPECT_EQ(Percent(rec), "100%");
+    EXPECT_TRUE(Band(rec).empty());
     // The ray comes straight down past the awning's end; the shadow's edge
     // runs down from it to the floor.
-    const auto rays = Beams(rec);
+    const auto rays = Rays(rec);
     ASSERT_EQ(rays.size(), 1u);
     EXPECT_NEAR(rays[0]->Coords[2], 282, 1e-6);
     EXPECT_EQ(Calls(rec, DrawOp::DrawLine, kShadowEdgeGrey)[0]->Coords,
