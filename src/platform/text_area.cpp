@@ -25,14 +25,10 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
   QTextCursor cursor(area->document());
   cursor.select(QTextCursor::Document);
   cursor.setCharFormat(format);
-  // Text typed at the start takes the same format.
-  cursor.setPosition(0);
-  cursor.setBlockCharFormat(format);
+  // Text typed at the cursor takes the same format. (Not through the first
+  // block's char format: changing it leaves that paragraph unlaid in an
+  // area on screen, so it would not show.)
   area->setCurrentCharFormat(format);
-  // A block format set on a shown area leaves the first paragraph's layout
-  // empty (drawn as nothing) until something else lays it out again.
-  QTextDocument* document = area->document();
-  document->markContentsDirty(0, document->characterCount());
 }
 
 void SetBoldRange(QTextEdit* area, int start, int length) {

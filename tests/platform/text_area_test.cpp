@@ -5,6 +5,7 @@
 #include "platform/qt_printers.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -64,20 +65,21 @@ TEST(TextAreaTest, NewTextAfterABoldRangeIsPlainInTheGivenFontAndSize) {
   EXPECT_EQ(area.currentCharFormat().font().pixelSize(), 16);
 }
 
-// A text replaced while the area shows is laid out whole: every paragraph
-// with text takes up lines, the first one too.
-TEST(TextAreaTest, EveryParagraphOfANewTextIsLaidOutWhileShown) {
+// Every paragraph of a text written into an area on screen is laid out,
+// the first included, whatever the area showed before.
+TEST(TextAreaTest, EveryParagraphShowsInAVisibleArea) {
   QTextEdit area;
-  area.resize(280, 318);
+  area.resize(280, 340);
   area.show();
-  SetStyledText(&area, "We use the timing of shadows.\r\rDesign awnings.", "Helvetica", 16);
-  for (const char* text : {"We use the timing of shadows.\r\rSundials have been used.\r\rEnd.",
-                           "Another start.\r\rSundials have been used."}) {
+  QApplication::processEvents();
+  const QString texts[] = {"First paragraph\r\rsecond\r\rthird\r\rfourth\r\rfifth\r\rsixth",
+                           "One question?", "Big Ideas\r\rThe Sun."};
+  for (const QString& text : texts) {
     SetStyledText(&area, text, "Helvetica", 16);
-    for (QTextBlock b = area.document()->begin(); b.isValid(); b = b.next()) {
-      if (b.text().isEmpty()) continue;
-      EXPECT_GT(area.document()->documentLayout()->blockBoundingRect(b).height(), 0)
-          << b.text().toStdString();
+    QApplication::processEvents();
+    for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+      const QRectF box = area.document()->documentLayout()->blockBoundingRect(block);
+      EXPECT_GT(box.height(), 0) << text.toStdString() << " block " << block.blockNumber();
     }
   }
 }

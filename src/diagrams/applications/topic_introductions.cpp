@@ -7,20 +7,20 @@ namespace corvanel {
 namespace {
 
 constexpr const char* kOpening =
-    "We use the timing of shadows, the duration of sunlight, and the location the Sun in the sky "
+    "We use the timing of shadows, the duration of sunlight, and the place of the Sun in the sky "
     "for buildings, technology, arts, and sports.";
 constexpr const char* kAwnings =
     "Design awnings to allow sunlight to enter windows during the cold winter months and be "
     "blocked by the awning during the hot summer months.";
 constexpr const char* kSundials =
-    "Sundials have been used as a clock, a calendar, and even a compass.  Explore shadow traces "
-    "for any place on Earth on any day to see how versatile sundials are.";
+    "Sundials have been used as a clock, a calendar, and even a compass. Explore shadow traces for "
+    "any place on Earth on any day to see just how versatile they are.";
 constexpr const char* kSunMarkerYellow =
     "The yellow circle represents the location of the Sun when it is above the horizon, and the "
     "black circle when it is below.";
 constexpr const char* kBuildings =
-    "Shadows of buildings impact how we design cities and energy-efficient buildings, where we "
-    "grow gardens nearby, and more.";
+    "Shadows of buildings impact how we design cities and energy-efficient buildings, what grows "
+    "in nearby gardens, and more.";
 constexpr const char* kSunMarkerYellowish =
     "The yellowish circle represents the location of the Sun when it is above the horizon, and "
     "the black circle when it is below.";

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
-#include "app/introductions.h"
 #include "applications_test_support.h"
 #include "platform/canvas.h"
 
@@ -198,7 +197,7 @@ class ApplicationsTopicMenu : public ApplicationsCanvasPaint {
 
 TEST_F(ApplicationsTopicMenu, WritesTheTopicsIntroductionThenRedraws) {
   auto* area = w->Control<QTextEdit>("ChallengeTextAreaE");
-  const QString opening = OpenIntroduction(5, w->CR).replace('\r', '\n');
+  QString awning;
   const struct {
     int Row;
     int Length;
@@ -222,7 +221,15 @@ TEST_F(ApplicationsTopicMenu, WritesTheTopicsIntroductionThenRedraws) {
     ASSERT_GE(paragraphs.size(), 3);
     EXPECT_TRUE(paragraphs[2].startsWith(c.Third));
     if (c.Row < 2) {
-      EXPECT_EQ(text, opening);  // the text the window opened with
+      // Both awning topics write the one awning text.
+      if (awning.isEmpty()) awning = text;
+      EXPECT_EQ(text, awning);
+      EXPECT_TRUE(paragraphs[1].startsWith("Design awnings to allow sunlight to"));
+      EXPECT_EQ(paragraphs.size(), 3);
+    } else {
+      EXPECT_TRUE(paragraphs[1].startsWith(c.Row == 2 ? "Sundials have been used as a"
+                                                      : "Shadows of buildings impact how we"));
+      EXPECT_EQ(paragraphs.size(), 4);
     }
     EXPECT_EQ(canvas->RedrawRequests(), 1);
     for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next()) {
