@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
+#include "diagrams/yearly_trends/yearly_trends_graphs.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "quality/diagram_catalogue.h"
@@ -72,6 +73,21 @@ void YearOfDeclinations(benchmark::State& state) {
   }
 }
 BENCHMARK(YearOfDeclinations);
+
+// One year scan of the Yearly Trends range graphs (365 days by 181
+// latitudes), as the first paint of a range graph makes it; later paints
+// of the same graph reuse it.
+void YearlyRangeScan(benchmark::State& state) {
+  SolarModelState model;
+  model.CalculateYearOfDeclinations();
+  const auto quantity = static_cast<yearly_trends::Quantity>(state.range(0));
+  yearly_trends::YearExtremes year;
+  for (auto _ : state) {
+    yearly_trends::ScanYearExtremes(model, quantity, year);
+    benchmark::DoNotOptimize(year.Maximum[0]);
+  }
+}
+BENCHMARK(YearlyRangeScan)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // Creates, opens and shows a main window and waits for its first paint.
 void StartUpToFirstPaint(benchmark::State& state) {

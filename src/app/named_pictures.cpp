@@ -6,15 +6,14 @@
 namespace corvanel {
 
 const QImage* NamedPicture(const QString& name) {
-  // A failed load is remembered too: a missing picture stays missing, and
-  // asking again costs nothing.
+  // Only a loaded picture is kept: one that could not be loaded is asked
+  // for again at the next use.
   static std::map<QString, std::unique_ptr<const QImage>> pictures;
   auto found = pictures.find(name);
   if (found == pictures.end()) {
-    std::unique_ptr<const QImage> picture;
     QImage image(QStringLiteral(":/pictures/%1.png").arg(name));
-    if (!image.isNull()) picture = std::make_unique<const QImage>(std::move(image));
-    found = pictures.emplace(name, std::move(picture)).first;
+    if (image.isNull()) return nullptr;
+    found = pictures.emplace(name, std::make_unique<const QImage>(std::move(image))).first;
   }
   return found->second.get();
 }

@@ -8,8 +8,9 @@
 
 namespace corvanel {
 
-// The picture of that name (":/pictures/<name>.png"), or null when it
-// cannot be loaded; the same pointer on every call.
+// The picture of that name (":/pictures/<name>.png"), the same pointer on
+// every call once loaded; null while it cannot be loaded, and each call
+// then tries again.
 const QImage* NamedPicture(const QString& name);
 
 }  // namespace corvanel

@@ -371,13 +371,19 @@ void SolarModelState::SunAboveBelowHorizon(std::int64_t index,
 // Daylight, noon Sun angle and solar energy
 
 double SolarModelState::CalculateHoursOfDaylight(double latitude, double declination) const {
-  if (latitude == 90) {
-    return declination <= 0 ? 0.0 : 24.0;
+  return HoursOfDaylight({latitude, 0.0, 0.0, std::tan(latitude * DtR)},
+                         {declination, 0.0, 0.0, std::tan(declination * DtR)});
+}
+
+double SolarModelState::HoursOfDaylight(const AngleTerms& latitude,
+                                        const AngleTerms& declination) const {
+  if (latitude.Degrees == 90) {
+    return declination.Degrees <= 0 ? 0.0 : 24.0;
   }
-  if (latitude == -90) {
-    return declination < 0 ? 24.0 : 0.0;
+  if (latitude.Degrees == -90) {
+    return declination.Degrees < 0 ? 24.0 : 0.0;
   }
-  const double v = -std::tan(latitude * DtR) * std::tan(declination * DtR);
+  const double v = -latitude.Tan * declination.Tan;
   if (v < -1) {
     return 24.0;
   }
@@ -410,17 +416,35 @@ double SolarModelState::CalculateTotalDailySolarEnergy(double latitude, double d
   if (!(distance > 0)) {
     return 0.0;
   }
-  const double S = kSolarConstant * (24 / Pi) / (distance * distance);
+  return TotalDailySolarEnergy(TermsOf(latitude), TermsOf(declination), DailyEnergyScale(distance));
+}
+
+AngleTerms SolarModelState::TermsOf(double degrees) const {
+  const double radians = degrees * DtR;
+  return {degrees, std::sin(radians), std::cos(radians), std::tan(radians)};
+}
+
+double SolarModelState::DailyEnergyScale(double distance) const {
+  if (!(distance > 0)) {
+    return 0.0;
+  }
+  return kSolarConstant * (24 / Pi) / (distance * distance);
+}
+
+double SolarModelState::TotalDailySolarEnergy(const AngleTerms& latitude,
+                                              const AngleTerms& declination,
+                                              double dailyEnergyScale) const {
+  const double S = dailyEnergyScale;
   double energy = 0.0;
-  if (latitude == -90) {
-    energy = declination < 0 ? -S * Pi * std::sin(declination * DtR) : 0.0;
-  } else if (latitude == 90) {
-    energy = declination > 0 ? S * Pi * std::sin(declination * DtR) : 0.0;
+  if (latitude.Degrees == -90) {
+    energy = declination.Degrees < 0 ? -S * Pi * declination.Sin : 0.0;
+  } else if (latitude.Degrees == 90) {
+    energy = declination.Degrees > 0 ? S * Pi * declination.Sin : 0.0;
   } else {
-    const double v = ClampUnit(-std::tan(latitude * DtR) * std::tan(declination * DtR));
+    const double v = ClampUnit(-latitude.Tan * declination.Tan);
     const double h0 = std::acos(v);
-    energy = S * (h0 * std::sin(latitude * DtR) * std::sin(declination * DtR) +
-                  std::cos(latitude * DtR) * std::cos(declination * DtR) * std::sin(h0));
+    energy =
+        S * (h0 * latitude.Sin * declination.Sin + latitude.Cos * declination.Cos * std::sin(h0));
   }
   return energy < 0 ? 0.0 : energy;
 }

@@ -20,6 +20,17 @@ struct OrbitPoint {
   double y = 0.0;
 };
 
+// A latitude or declination in degrees with its sine, cosine and tangent.
+// Loops that pair many latitudes with many declinations take the terms once
+// per angle; the operations on terms give exactly the results of those
+// taking degrees, which are built on them.
+struct AngleTerms {
+  double Degrees = 0.0;
+  double Sin = 0.0;
+  double Cos = 0.0;
+  double Tan = 0.0;
+};
+
 // The Sun's daily path on a dial (canvas pixels, y growing downward).
 struct SunPath {
   OrbitPoint Noon;      // N: where the Sun stands at noon
@@ -108,6 +119,16 @@ class SolarModelState {
   double CalculatePeakSolarEnergy(double latitude, double declination) const;
   double CalculateTotalDailySolarEnergy(double latitude, double declination, double distance) const;
   double CalculateSunAltitude(double latitude, double declination, double hour) const;
+
+  // The same quantities from angle terms (see AngleTerms).
+  AngleTerms TermsOf(double degrees) const;
+  // Reads the angles' Degrees and Tan only.
+  double HoursOfDaylight(const AngleTerms& latitude, const AngleTerms& declination) const;
+  // The day's energy scale 1367 * (24 / Pi) / distance² in Wh/m², 0 without
+  // a positive distance.
+  double DailyEnergyScale(double distance) const;
+  double TotalDailySolarEnergy(const AngleTerms& latitude, const AngleTerms& declination,
+                               double dailyEnergyScale) const;
 };
 
 }  // namespace corvanel

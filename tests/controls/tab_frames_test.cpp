@@ -139,9 +139,12 @@ TEST_F(TabFrames, LogoCanvasesOpenTheBigIdeasWindow) {
 
 TEST_F(TabFrames, AboutPagePlacesTheLogoByItsHeight) {
   for (const auto& [height, top] : {std::pair{689, 440.0}, std::pair{690, 520.0}}) {
+    // The layout follows the canvas control's own height.
+    Canvas* about = w.Control<Canvas>("AboutCanvas");
+    about->resize(984, height);
     Graphics g(nullptr, 984, height);
     g.StartRecording();
-    w.Control<Canvas>("AboutCanvas")->PaintOn(g);
+    about->PaintOn(g);
     ASSERT_FALSE(g.Recording().empty());
     EXPECT_EQ(g.Recording().front().Op, DrawOp::FillRect);
     EXPECT_EQ(g.Recording().front().Color, (Rgb{245, 245, 200}));

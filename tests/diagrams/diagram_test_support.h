@@ -3,6 +3,7 @@
 // a shape in a colour.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
 
@@ -80,6 +81,18 @@ inline const DrawCall* FindTextShape(const std::vector<DrawCall>& calls, const s
     if (call.Op == DrawOp::DrawTextShape && call.Text == text) return &call;
   }
   return nullptr;
+}
+
+// A plain text drawn at (x, y) in this colour, in "Helvetica" at this size.
+inline void ExpectTextAt(const std::vector<DrawCall>& calls, const std::string& text, double x,
+                         double y, Rgb color, double size) {
+  const DrawCall* call = FindText(calls, text);
+  ASSERT_NE(call, nullptr) << "missing text \"" << text << '"';
+  EXPECT_DOUBLE_EQ(call->Coords[0], x) << text;
+  EXPECT_DOUBLE_EQ(call->Coords[1], y) << text;
+  EXPECT_EQ(call->Color, color) << text;
+  EXPECT_EQ(call->TextFont, "Helvetica") << text;
+  EXPECT_EQ(call->TextSize, size) << text;
 }
 
 // Every text drawn, plain or as a shape, in drawing order.

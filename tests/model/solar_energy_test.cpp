@@ -124,6 +124,29 @@ TEST_F(ModelSolarEnergy, EveryLatitudeAndDayGivesFiniteValuesInRange) {
 
 TEST_F(ModelSolarEnergy, EnergyNeedsADistance) {
   EXPECT_EQ(m.CalculateTotalDailySolarEnergy(45, 23.5, 0.0), 0.0);
+  EXPECT_EQ(m.DailyEnergyScale(0.0), 0.0);
+  EXPECT_EQ(m.DailyEnergyScale(-1.0), 0.0);
+}
+
+// Loops over many latitude and day pairs take each angle's terms once; the
+// results must be the very values of the operations on degrees.
+TEST_F(ModelSolarEnergy, TermsGiveExactlyTheValuesOfTheDegreeOperations) {
+  m.CalculateYearOfDeclinations();
+  std::vector<double> declinations = {-23.5, -0.0, 0.0, 23.5};
+  for (std::int64_t day = 1; day <= 365; day += 4) declinations.push_back(m.yDec(day));
+  for (std::int64_t v = 0; v <= 360; ++v) {
+    const double latitude = SolarModelState::ScrollValueToLatitude(v);
+    const AngleTerms lat = m.TermsOf(latitude);
+    for (const double declination : declinations) {
+      const AngleTerms dec = m.TermsOf(declination);
+      const double distance = 0.983 + 0.0001 * static_cast<double>(v);
+      ASSERT_EQ(m.HoursOfDaylight(lat, dec), m.CalculateHoursOfDaylight(latitude, declination))
+          << latitude << ", " << declination;
+      ASSERT_EQ(m.TotalDailySolarEnergy(lat, dec, m.DailyEnergyScale(distance)),
+                m.CalculateTotalDailySolarEnergy(latitude, declination, distance))
+          << latitude << ", " << declination;
+    }
+  }
 }
 
 }  // namespace

@@ -20,6 +20,16 @@ const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
        "LatitudeScrollBarA",
        "OrbitViewPopupMenu",
        {"ShowSpecialLatitudesCheckBox", "OrbitPerpendicularCheckBox"}},
+      {"YearlyTrends",
+       4,
+       "YearlyTrendsCanvas",
+       QSize(700, 687),
+       nullptr,
+       "YearlyLatScrollBar1",
+       "YearlyTrendsPopupMenu",
+       {},
+       {"YearlyLatScrollBar2"},
+       {}},
       {"Applications",
        5,
        "ApplicationsCanvas",
@@ -31,6 +41,16 @@ const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
        {"TimeScrollBarE", "WindowLengthScrollBar", "AwningLengthScrollBar",
         "AwningSeparationScrollBar"},
        {"SeasonPopupMenu"}},
+      // The two text pages: the Overview's menu chooses text or picture.
+      {"OverviewPage",
+       0,
+       "IntroductionCanvas",
+       QSize(962, 561),
+       nullptr,
+       nullptr,
+       "IntroductionPopupMenu",
+       {}},
+      {"AboutPage", 6, "AboutCanvas", QSize(984, 690), nullptr, nullptr, nullptr, {}},
   };
   return diagrams;
 }

@@ -5,15 +5,15 @@
 #include <QTextEdit>
 
 #include "app/corvanel_window.h"
+#include "content/challenge_text.h"
 #include "diagrams/applications/topic_introductions.h"
-#include "platform/text_area.h"
 
 namespace corvanel {
 
 void CorvanelWindow::ApplicationsPopupMenu_Change() {
   auto* area = Control<QTextEdit>(QStringLiteral("ChallengeTextAreaE"));
   const int topic = Control<QComboBox>(QStringLiteral("ApplicationsPopupMenu"))->currentIndex();
-  SetStyledText(area, ApplicationsIntroduction(topic, CR), QStringLiteral("Helvetica"), 16);
+  SetChallengeText(area, ApplicationsIntroduction(topic, CR));
   RequestRedraw(QStringLiteral("ApplicationsCanvas"));
 }
 

@@ -1,34 +1,45 @@
-// The Yearly Trends diagram, for now its frame only: the canvas is cleared
-// and the two latitudes' controls are shown for the four per-latitude
-// graphs and hidden for the others.
 #include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
 
 #include <array>
 
 #include "app/corvanel_window.h"
+#include "diagrams/yearly_trends/yearly_trends_diagram.h"
+#include "platform/canvas.h"
 #include "platform/graphics.h"
 
 namespace corvanel {
 
 namespace {
+
+// The two latitudes' controls, which only the year-long graphs use.
 constexpr std::array<const char*, 10> kLatitudeControls{
-    "YearlyLatScrollBar1",       "YearlyLatScrollBar2",       "YearlyLatLabel1",
-    "YearlyLatLabel2",           "YearlyLatOutLabel1",        "YearlyLatOutLabel2",
-    "YearlyLat1DecreaseCanvasD", "YearlyLat1IncreaseCanvasD", "YearlyLat2DecreaseCanvasD",
-    "YearlyLat2IncreaseCanvasD"};
-// Rows 0 to 3 graph two latitudes; the ranges and the distance use none.
-constexpr int kLastPerLatitudeRow = 3;
+    "YearlyLatScrollBar1",       "YearlyLat1DecreaseCanvasD", "YearlyLat1IncreaseCanvasD",
+    "YearlyLatLabel1",           "YearlyLatOutLabel1",        "YearlyLatScrollBar2",
+    "YearlyLat2DecreaseCanvasD", "YearlyLat2IncreaseCanvasD", "YearlyLatLabel2",
+    "YearlyLatOutLabel2"};
+
 }  // namespace
 
 void CorvanelWindow::YearlyTrendsCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
-  g.SetForeColor({255, 255, 255});
-  g.FillRect(0, 0, g.Width(), g.Height());
+  YearlyTrendsInputs in;
+  in.Row = Control<QComboBox>(QStringLiteral("YearlyTrendsPopupMenu"))->currentIndex();
+  in.LatitudeScroll1 = Control<QScrollBar>(QStringLiteral("YearlyLatScrollBar1"))->value();
+  in.LatitudeScroll2 = Control<QScrollBar>(QStringLiteral("YearlyLatScrollBar2"))->value();
+  in.Legend1 = Control<QLabel>(QStringLiteral("YearlyLatOutLabel1"))->text().toStdString();
+  in.Legend2 = Control<QLabel>(QStringLiteral("YearlyLatOutLabel2"))->text().toStdString();
 
-  const int row = Control<QComboBox>(QStringLiteral("YearlyTrendsPopupMenu"))->currentIndex();
-  const bool shown = row >= 0 && row <= kLastPerLatitudeRow;
-  for (const char* name : kLatitudeControls) {
-    Control<QWidget>(QString::fromUtf8(name))->setVisible(shown);
+  // Only a real change of a control's state is applied: showing or hiding
+  // asks for painting, and a paint must not ask for another of its own.
+  if (const std::optional<bool> shown = LatitudeControlsShown(in.Row)) {
+    for (const char* name : kLatitudeControls) {
+      QWidget* control = Control<QWidget>(QString::fromUtf8(name));
+      if (control->isHidden() == *shown) control->setVisible(*shown);
+    }
   }
+
+  DrawYearlyTrends(g, Model, in);
 }
 
 }  // namespace corvanel

@@ -16,7 +16,11 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
+#include "app/introductions.h"
 #include "applications_test_support.h"
+#include "content/challenge_text.h"
+#include "content/teaching_texts.h"
+#include "diagrams/applications/topic_introductions.h"
 #include "platform/canvas.h"
 
 namespace corvanel {
@@ -247,6 +251,23 @@ TEST_F(ApplicationsTopicMenu, WritesTheTopicsIntroductionThenRedraws) {
   Menu("ApplicationsPopupMenu")->setCurrentIndex(-1);
   EXPECT_TRUE(AreaText().isEmpty());
   EXPECT_EQ(canvas->RedrawRequests(), 1);
+}
+
+// The topic menu keeps its own copy of the introductions: the window's
+// opening text for the awning, the challenge menu's for the buildings, and
+// the same for the sundial but for the Sun marker's "yellow".
+TEST(ApplicationsIntroductions, TheCopiesAgree) {
+  const QString cr = QStringLiteral("\r");
+  EXPECT_EQ(ApplicationsIntroduction(0, cr), OpenIntroduction(5, cr));
+  for (std::int64_t row = -1; row <= 4; ++row) {
+    EXPECT_EQ(ApplicationsIntroduction(row, cr), ApplicationsTopicIntroduction(row, cr)) << row;
+    const QString challengeCopy = IntroductionText(TeachingTexts(5), row, cr);
+    EXPECT_EQ(QString(ApplicationsIntroduction(row, cr))
+                  .replace("The yellow circle", "The yellowish circle"),
+              challengeCopy)
+        << row;
+  }
+  EXPECT_TRUE(ApplicationsIntroduction(2, cr).contains("The yellow circle"));
 }
 
 TEST_F(ApplicationsTopicMenu, NoRowDrawsTheBackgroundOnly) {

@@ -15,13 +15,7 @@ using namespace orbit_test;
 
 void ExpectText(const std::vector<DrawCall>& rec, const std::string& text, double x, double y,
                 Rgb color) {
-  const DrawCall* call = FindText(rec, text);
-  ASSERT_NE(call, nullptr) << "missing text \"" << text << '"';
-  EXPECT_DOUBLE_EQ(call->Coords[0], x) << text;
-  EXPECT_DOUBLE_EQ(call->Coords[1], y) << text;
-  EXPECT_EQ(call->Color, color) << text;
-  EXPECT_EQ(call->TextFont, "Helvetica") << text;
-  EXPECT_EQ(call->TextSize, 16) << text;
+  ExpectTextAt(rec, text, x, y, color, 16);
 }
 
 TEST(EarthOrbitHeader, FourLinesForTheDay) {

@@ -1,0 +1,66 @@
+// The logo canvases of the "Overview" tab and the five diagram tabs: a click
+// fills the Big Ideas window with the tab's Big Ideas, led by the answer to
+// the challenge chosen in the tab's challenge menu, and brings it up.
+#include <QComboBox>
+#include <QTextEdit>
+
+#include "app/big_ideas_window.h"
+#include "app/corvanel_window.h"
+#include "content/teaching_texts.h"
+#include "platform/text_area.h"
+
+namespace corvanel {
+
+namespace {
+
+constexpr int kBigIdeasTextSize = 20;
+// Bold covers the first nine characters whatever they are: "Big Ideas", or
+// "Answer 3)" (and "Answer 13", without its ")") when an answer leads.
+constexpr int kBoldLength = 9;
+
+// Writes the text into the window's text area and shows the window.
+void ShowBigIdeas(BigIdeasWindow* window, const QString& text) {
+  QTextEdit* area = window->BigIdeasTextArea();
+  SetStyledText(area, text, QStringLiteral("Helvetica"), kBigIdeasTextSize);
+  SetBoldRange(area, 0, kBoldLength);
+  // Shown on every click, in front, so a window left behind the main window
+  // still answers the click.
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+// challengeMenu: the tab's challenge menu, or null on the "Overview" tab.
+bool LogoClicked(const CorvanelWindow& w, int tab, const char* challengeMenu) {
+  // The window first: a closed one is made anew before anything is read.
+  BigIdeasWindow* window = BigIdeasWindow::BigIdeasWindowInstance();
+  const std::int64_t row =
+      challengeMenu != nullptr
+          ? w.Control<QComboBox>(QString::fromUtf8(challengeMenu))->currentIndex()
+          : 0;
+  ShowBigIdeas(window, BigIdeasText(TeachingTexts(tab), row, w.CR));
+  return false;
+}
+
+}  // namespace
+
+bool CorvanelWindow::QuenmoorCanvas0_MouseDown(std::int64_t, std::int64_t) {
+  return LogoClicked(*this, 0, nullptr);
+}
+bool CorvanelWindow::QuenmoorCanvasA_MouseDown(std::int64_t, std::int64_t) {
+  return LogoClicked(*this, 1, "ChallengePopupMenuA");
+}
+bool CorvanelWindow::QuenmoorCanvasB_MouseDown(std::int64_t, std::int64_t) {
+  return LogoClicked(*this, 2, "ChallengePopupMenuB");
+}
+bool CorvanelWindow::QuenmoorCanvasC_MouseDown(std::int64_t, std::int64_t) {
+  return LogoClicked(*this, 3, "ChallengePopupMenuC");
+}
+bool CorvanelWindow::QuenmoorCanvasD_MouseDown(std::int64_t, std::int64_t) {
+  return LogoClicked(*this, 4, "ChallengePopupMenuD");
+}
+bool CorvanelWindow::QuenmoorCanvasE_MouseDown(std::int64_t, std::int64_t) {
+  return LogoClicked(*this, 5, "ChallengePopupMenuE");
+}
+
+}  // namespace corvanel

@@ -1,0 +1,111 @@
+// The "Overview" tab: a text page introducing the program and its five
+// diagram tabs, or the sunset picture, chosen by the page's menu; and the
+// tab's Big Ideas, which come without answers.
+#include <QComboBox>
+
+#include <array>
+
+#include "app/corvanel_window.h"
+#include "app/named_pictures.h"
+#include "content/tab_texts.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+
+namespace corvanel {
+
+namespace {
+
+// The canvas's design height: shorter canvases take the compact layout.
+constexpr int kTallHeight = 561;
+
+struct PageLine {
+  const char* Text;
+  bool Bold;
+  double CompactX, CompactY;
+  double TallX, TallY;
+};
+
+// A title and four lines of introduction, then each diagram tab's name in
+// bold over a one-line summary indented beneath it.
+constexpr std::array<PageLine, 15> kPageLines{{
+    {"The Corvanel", true, 30, 30, 40, 30},
+    // The sentence runs on into the next line.
+    {"The Sun is the essential source of the energy that drives most processes at the Earth's "
+     "surface ",
+     false, 30, 60, 40, 60},
+    {"and underlies cycles throughout nature. Challenges are in the right-hand column of each "
+     "tab.",
+     false, 30, 90, 40, 90},
+    {"Click the Quenmoor logo at the lower right for a summary of Big Ideas and answers. A PDF "
+     "of key",
+     false, 30, 120, 40, 120},
+    {"terms is in the menu bar, and support materials are on Corvanel's page at "
+     "www.quenmoor.example.",
+     false, 30, 150, 40, 150},
+    {"Earth's Orbit", true, 30, 180, 40, 190},
+    {"- see how the orientation of Earth's axis with its orbit around the Sun causes seasons.",
+     false, 50, 210, 60, 220},
+    {"Earth View", true, 30, 240, 40, 260},
+    {"- see annual changes in the angle of Sun's rays striking Earth and number of hours of "
+     "daylight.",
+     false, 50, 270, 60, 290},
+    {"Daily Trends", true, 30, 300, 40, 330},
+    {"- see the path of the Sun through the sky at different latitudes through the year.", false,
+     50, 330, 60, 360},
+    {"Yearly Trends", true, 30, 360, 40, 400},
+    {"- compare daylight and energy patterns at different latitudes throughout the year.", false,
+     50, 390, 60, 430},
+    {"Applications", true, 30, 420, 40, 470},
+    {"- explore how sun angles affect design of things including awnings and sundials.", false, 50,
+     450, 60, 500},
+}};
+
+}  // namespace
+
+const TabTeachingTexts& OverviewTexts() {
+  static const TabTeachingTexts texts{
+      .BigIdeas = Paragraphs({
+          "The Earth is rotating and orbiting the Sun, yet from the ground it looks as if the Sun "
+          "moves across the sky. This apparent motion is like the way the landscape seems to move "
+          "past people riding in a car, while it is really the car that moves.",
+          "To understand the apparent motion of the Sun (from here on simply called the motion of "
+          "the Sun), explore the Sun-Earth system from as many perspectives and scales of space "
+          "and time as possible.",
+          "Sunrise/sunset are usually not due east and due west of you, and their directions "
+          "change from day to day at varying rates.",
+          "You can calculate your latitude from the angle at which the Sun’s path meets the "
+          "horizon at sunrise and sunset.",
+      }),
+  };
+  return texts;
+}
+
+void CorvanelWindow::IntroductionCanvas_Paint(Canvas& canvas, Graphics& g) {
+  const int row = Control<QComboBox>(QStringLiteral("IntroductionPopupMenu"))->currentIndex();
+  if (row == 0) {
+    g.SetForeColor({255, 255, 255});
+    g.FillRect(0, 0, g.Width(), g.Height());
+    g.SetTextSize(20);
+    g.SetTextFont("Helvetica");
+    g.SetForeColor({0, 0, 0});
+    // The layout follows the control, also when the page is drawn elsewhere.
+    const bool tall = canvas.height() >= kTallHeight;
+    for (const PageLine& line : kPageLines) {
+      g.SetBold(line.Bold);
+      g.DrawText(line.Text, tall ? line.TallX : line.CompactX, tall ? line.TallY : line.CompactY);
+    }
+    g.SetBold(false);
+  } else if (row == 1) {
+    // A picture that cannot be loaded leaves the canvas as it is; the next
+    // paint asks for it again.
+    if (const QImage* sunset = NamedPicture(QStringLiteral("sunset"))) {
+      g.DrawPicture(*sunset, 0, 0, g.Width(), g.Height());
+    }
+  }
+}
+
+void CorvanelWindow::IntroductionPopupMenu_Change() {
+  RequestRedraw(QStringLiteral("IntroductionCanvas"));
+}
+
+}  // namespace corvanel

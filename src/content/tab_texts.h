@@ -1,0 +1,19 @@
+// The teaching texts of each tab, one builder per tab; TeachingTexts()
+// hands them out by tab number.
+#pragma once
+
+#include "content/teaching_texts.h"
+
+namespace corvanel {
+
+const TabTeachingTexts& OverviewTexts();
+const TabTeachingTexts& EarthOrbitTexts();
+const TabTeachingTexts& EarthViewTexts();
+const TabTeachingTexts& DailyTrendsTexts();
+const TabTeachingTexts& YearlyTrendsTexts();
+const TabTeachingTexts& ApplicationsTexts();
+
+// UTF-8 literals to paragraphs.
+QStringList Paragraphs(std::initializer_list<const char*> texts);
+
+}  // namespace corvanel

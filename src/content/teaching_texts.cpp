@@ -1,0 +1,99 @@
+#include "content/teaching_texts.h"
+
+#include <QTextEdit>
+
+#include <stdexcept>
+#include <string>
+
+#include "content/challenge_text.h"
+#include "content/tab_texts.h"
+#include "platform/text_area.h"
+
+namespace corvanel {
+
+const char* const kIntroductionFooter = "Key terms and articles are in the menu bar.";
+const char* const kBigIdeasHeading = "Big Ideas";
+
+namespace {
+
+constexpr int kChallengeTextSize = 16;
+
+}  // namespace
+
+QStringList Paragraphs(std::initializer_list<const char*> texts) {
+  QStringList paragraphs;
+  paragraphs.reserve(static_cast<qsizetype>(texts.size()));
+  for (const char* text : texts) paragraphs << QString::fromUtf8(text);
+  return paragraphs;
+}
+
+ChallengeEntry MakeChallenge(const char* menuRow, const char* question, QStringList answers) {
+  ChallengeEntry entry{
+      QString::fromUtf8(menuRow), QString::fromUtf8(question), {}, std::move(answers)};
+  entry.Heading = QStringLiteral("Answer ") + entry.MenuRow + QStringLiteral(": ") + entry.Question;
+  return entry;
+}
+
+const TabTeachingTexts& TeachingTexts(int tab) {
+  switch (tab) {
+    case 0:
+      return OverviewTexts();
+    case 1:
+      return EarthOrbitTexts();
+    case 2:
+      return EarthViewTexts();
+    case 3:
+      return DailyTrendsTexts();
+    case 4:
+      return YearlyTrendsTexts();
+    case 5:
+      return ApplicationsTexts();
+    default:
+      throw std::out_of_range("no teaching texts for tab " + std::to_string(tab));
+  }
+}
+
+QString IntroductionText(const TabTeachingTexts& texts, std::int64_t menuRow,
+                         const QString& lineBreak) {
+  const int index = texts.IntroductionFor != nullptr ? texts.IntroductionFor(menuRow) : 0;
+  if (index < 0 || static_cast<std::size_t>(index) >= texts.Introductions.size()) {
+    return {};
+  }
+  QStringList paragraphs = texts.Introductions[static_cast<std::size_t>(index)];
+  paragraphs << QString::fromUtf8(kIntroductionFooter);
+  return paragraphs.join(lineBreak + lineBreak);
+}
+
+QString ChallengeAreaText(const TabTeachingTexts& texts, std::int64_t challengeRow,
+                          std::int64_t introductionMenuRow, const QString& lineBreak) {
+  if (challengeRow == 0) {
+    return IntroductionText(texts, introductionMenuRow, lineBreak);
+  }
+  if (challengeRow >= 1 && challengeRow <= static_cast<std::int64_t>(texts.Challenges.size())) {
+    return texts.Challenges[static_cast<std::size_t>(challengeRow - 1)].Question;
+  }
+  return {};
+}
+
+QString BigIdeasText(const TabTeachingTexts& texts, std::int64_t challengeRow,
+                     const QString& lineBreak) {
+  const QString blank = lineBreak + lineBreak;
+  QString text;
+  if (challengeRow >= 1 && challengeRow <= static_cast<std::int64_t>(texts.Challenges.size())) {
+    const ChallengeEntry& challenge = texts.Challenges[static_cast<std::size_t>(challengeRow - 1)];
+    text += challenge.Heading + blank;
+    for (const QString& answer : challenge.Answers) text += answer + blank;
+  }
+  text += QString::fromUtf8(kBigIdeasHeading) + blank + texts.BigIdeas.join(blank);
+  return text;
+}
+
+void SetChallengeText(QTextEdit* area, const QString& text) {
+  SetStyledText(area, text, QStringLiteral("Helvetica"), kChallengeTextSize);
+}
+
+QString DailyTrendsIntroduction(std::int64_t viewRow, const QString& lineBreak) {
+  return IntroductionText(DailyTrendsTexts(), viewRow, lineBreak);
+}
+
+}  // namespace corvanel

@@ -1,0 +1,100 @@
+// Rows 4 to 7: for every whole latitude, the difference between the
+// largest and the smallest value the row's quantity takes over the year,
+// drawn as one green curve against latitude.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "diagrams/yearly_trends/yearly_trends_graphs.h"
+#include "model/number_format.h"
+
+namespace corvanel::yearly_trends {
+
+namespace {
+
+constexpr Rgb kRangeGreen{0, 200, 0};
+
+// The scan pairs 181 latitudes with 365 days: each angle's sines, cosines
+// and tangents are taken once, and the quantity is picked once per scan.
+template <Quantity Q>
+void ScanYear(const SolarModelState& m, const YearOfDays& days, YearExtremes& year) {
+  year.Maximum.fill(-99999);
+  year.Minimum.fill(99999);
+  for (std::size_t i = 0; i < kRangeLatitudes; ++i) {
+    const AngleTerms latitude = m.TermsOf(static_cast<double>(static_cast<int>(i) - 90));
+    double highest = year.Maximum[i];
+    double lowest = year.Minimum[i];
+    for (std::size_t d = 1; d <= 365; ++d) {
+      const double value = QuantityValue<Q>(m, latitude, days.Declination[d], days.EnergyScale[d]);
+      highest = std::max(highest, value);
+      lowest = std::min(lowest, value);
+    }
+    year.Maximum[i] = highest;
+    year.Minimum[i] = lowest;
+  }
+}
+
+}  // namespace
+
+void ScanYearExtremes(const SolarModelState& m, Quantity q, YearExtremes& year) {
+  YearOfDays days;
+  FillYearOfDays(m, q == Quantity::TotalDailyEnergy, days);
+  switch (q) {
+    case Quantity::HoursOfDaylight:
+      return ScanYear<Quantity::HoursOfDaylight>(m, days, year);
+    case Quantity::NoonSunAngle:
+      return ScanYear<Quantity::NoonSunAngle>(m, days, year);
+    case Quantity::PeakSolarEnergy:
+      return ScanYear<Quantity::PeakSolarEnergy>(m, days, year);
+    case Quantity::TotalDailyEnergy:
+      return ScanYear<Quantity::TotalDailyEnergy>(m, days, year);
+  }
+}
+
+namespace {
+
+// The box with latitude ticks every 10 degrees and the x caption.
+void DrawLatitudeFrame(Graphics& g, const YearGraphBox& box, double xScale) {
+  YearGraphFrame frame;
+  frame.Box = box;
+  DrawYearGraphFrame(g, frame, FrameStep::Box, FrameStep::Box);
+
+  g.SetTextFont("Helvetica");
+  g.SetTextSize(14);
+  for (int i = 0; i <= 180; i += 10) {
+    const auto xTick = static_cast<std::int64_t>(i * xScale + box.x0);
+    g.DrawText(PlainNumberText(i - 90), static_cast<double>(xTick - 3), 1.05 * box.y1);
+    g.DrawLine(static_cast<double>(xTick), box.y1, static_cast<double>(xTick),
+               box.y1 + kTickLength);
+  }
+  g.SetTextSize(16);
+  g.DrawText("Latitude", box.x1 / 2.05, 1.11 * box.y1);
+}
+
+}  // namespace
+
+void DrawYearRangeGraph(Graphics& g, const SolarModelState& m, std::int64_t row) {
+  const YearGraphBox box = YearGraphBox::For(g.Width(), g.Height());
+  const double xScale = (box.x1 - box.x0) / 180;
+  DrawLatitudeFrame(g, box, xScale);
+
+  const ValueAxis& axis = AxisOfRow(row);
+  const double yScale = DrawValueAxis(g, box, axis);
+
+  // Scanned afresh at every paint, like everything else the diagram draws.
+  YearExtremes year;
+  ScanYearExtremes(m, axis.Of, year);
+  std::array<double, kRangeLatitudes> range{};
+  for (std::size_t i = 0; i < kRangeLatitudes; ++i) {
+    range[i] = year.Maximum[i] - year.Minimum[i];
+  }
+
+  g.SetPenWidth(2);
+  g.SetForeColor(kRangeGreen);
+  for (std::size_t i = 0; i + 1 < kRangeLatitudes; ++i) {
+    g.DrawLine(static_cast<double>(i) * xScale + box.x0, box.y1 - range[i] * yScale,
+               static_cast<double>(i + 1) * xScale + box.x0, box.y1 - range[i + 1] * yScale);
+  }
+}
+
+}  // namespace corvanel::yearly_trends

@@ -1,0 +1,101 @@
+// The parts of the Yearly Trends diagram: the quantities its rows graph,
+// the value axis of rows 0 to 7, the day-of-year frame of rows 0 to 3 and
+// 8, and the three kinds of graph the paint dispatches to.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "diagrams/shared/year_graph.h"
+#include "diagrams/yearly_trends/yearly_trends_diagram.h"
+#include "model/solar_model.h"
+#include "platform/graphics.h"
+
+namespace corvanel::yearly_trends {
+
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr int kTickLength = 5;
+inline constexpr int kYLabelOffset = 25;
+// Close to, but not exactly, a quarter turn: the captions read upward.
+inline constexpr double kLabelRotation = -1.57;
+
+// What a row graphs over the year (rows 0 to 3) or ranges over (rows 4 to
+// 7), for one latitude on one day.
+enum class Quantity { HoursOfDaylight, NoonSunAngle, PeakSolarEnergy, TotalDailyEnergy };
+
+// The year's declination terms and, for the energy, each day's scale from
+// the Earth-Sun distance of the orbit of semi-major axis 1. Index = day.
+struct YearOfDays {
+  std::array<AngleTerms, 366> Declination{};
+  std::array<double, 366> EnergyScale{};
+};
+
+// After CalculateYearOfDeclinations; the scales only when `energy`.
+void FillYearOfDays(const SolarModelState& m, bool energy, YearOfDays& days);
+
+// The quantity in the graphs' units: hours, degrees (a Sun below the
+// horizon at noon counts 0), percent, kWh/m².
+template <Quantity Q>
+inline double QuantityValue(const SolarModelState& m, const AngleTerms& latitude,
+                            const AngleTerms& declination, double energyScale) {
+  if constexpr (Q == Quantity::HoursOfDaylight) {
+    return m.HoursOfDaylight(latitude, declination);
+  } else if constexpr (Q == Quantity::NoonSunAngle) {
+    const double a = m.CalculateLocalNoonSunAngle(latitude.Degrees, declination.Degrees);
+    return a < 0 ? 0.0 : a;
+  } else if constexpr (Q == Quantity::PeakSolarEnergy) {
+    return m.CalculatePeakSolarEnergy(latitude.Degrees, declination.Degrees);
+  } else {
+    const double kwh = m.TotalDailySolarEnergy(latitude, declination, energyScale) / 1000;
+    return kwh < 0 ? 0.0 : kwh;
+  }
+}
+
+// Each whole latitude's largest and smallest value of a quantity over the
+// year. Index = latitude + 90.
+inline constexpr std::size_t kRangeLatitudes = 181;
+struct YearExtremes {
+  std::array<double, kRangeLatitudes> Maximum{};
+  std::array<double, kRangeLatitudes> Minimum{};
+};
+
+// Scans the 365 days for the 181 latitudes, after CalculateYearOfDeclinations.
+void ScanYearExtremes(const SolarModelState& m, Quantity q, YearExtremes& year);
+
+// The title, vertical scale and caption of rows 0 to 7.
+struct ValueAxis {
+  const char* Title;
+  double TitleOffset;  // the title starts this far left of the middle
+  double Top;          // the axis runs from 0 to Top
+  int Step;            // between labelled ticks
+  const char* Caption;
+  Quantity Of;
+};
+
+// Rows 0 to 7.
+const ValueAxis& AxisOfRow(std::int64_t row);
+
+// The title (black, 24), the labelled ticks left of the box with the zero
+// line, and the rotated caption (size 16) left of them. Returns the pixels
+// per unit of the quantity.
+double DrawValueAxis(Graphics& g, const YearGraphBox& box, const ValueAxis& axis);
+
+// A caption turned to read upward, in the context's current colour, font
+// and size.
+void DrawRotatedCaption(Graphics& g, const std::string& text, double x, double y);
+
+// Month blocks, the solstice and equinox lines with the season labels,
+// then the box, the month ticks and the caption over them.
+void DrawDayOfYearFrame(Graphics& g, const SolarModelState& m, const YearGraphBox& box,
+                        const std::string& caption, double captionX);
+
+// Rows 0 to 3: the frame, the legend, the axis and the two latitudes'
+// curves.
+void DrawDailyValueGraph(Graphics& g, const SolarModelState& m, const YearlyTrendsInputs& in);
+// Rows 4 to 7: the yearly range of the row's quantity against latitude.
+void DrawYearRangeGraph(Graphics& g, const SolarModelState& m, std::int64_t row);
+// Row 8: the Earth-Sun distance over the year.
+void DrawSunDistanceGraph(Graphics& g, const SolarModelState& m);
+
+}  // namespace corvanel::yearly_trends

@@ -1,0 +1,208 @@
+// The "Overview" and "About" pages, painted through a recording drawing
+// context: their layouts on either side of the height that switches them,
+// the sunset picture, and lines that fit their canvases.
+#include <map>
+
+#include "app/named_pictures.h"
+#include "content/content_fixture.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+
+namespace corvanel {
+namespace {
+
+class Pages : public ContentTest {
+ protected:
+  void TearDown() override {
+    Menu("IntroductionPopupMenu")->setCurrentIndex(0);
+    for (const auto& [canvas, size] : sizes_) canvas->resize(size);
+  }
+
+  // Paints the canvas at that size, as the platform would after a resize.
+  std::vector<DrawCall> Paint(const char* name, int width, int height) {
+    Canvas* canvas = w->Control<Canvas>(name);
+    sizes_.emplace(canvas, canvas->size());  // the first size it had
+    canvas->resize(width, height);
+    Graphics g(nullptr, width, height);
+    g.StartRecording();
+    canvas->PaintOn(g);
+    return g.TakeRecording();
+  }
+
+  static std::vector<DrawCall> TextCalls(const std::vector<DrawCall>& calls) {
+    std::vector<DrawCall> texts;
+    for (const DrawCall& call : calls) {
+      if (call.Op == DrawOp::DrawText) texts.push_back(call);
+    }
+    return texts;
+  }
+
+  // The width of a line at size 20, in its own weight.
+  static double LineWidth(const DrawCall& call) {
+    Graphics g(nullptr, 10, 10);
+    g.SetTextFont("Helvetica");
+    g.SetTextSize(20);
+    g.SetBold(call.Bold);
+    return g.StringWidth(call.Text);
+  }
+
+ private:
+  std::map<Canvas*, QSize> sizes_;
+};
+
+// Line, bold, compact (x, y), tall (x, y).
+struct OverviewLine {
+  bool Bold;
+  double CompactX, CompactY, TallX, TallY;
+  const char* Text;  // given whole, or null for our own wording
+};
+
+constexpr OverviewLine kOverview[] = {
+    {true, 30, 30, 40, 30, "The Corvanel"},
+    {false, 30, 60, 40, 60, nullptr},
+    {false, 30, 90, 40, 90, nullptr},
+    {false, 30, 120, 40, 120, nullptr},
+    {false, 30, 150, 40, 150, nullptr},
+    {true, 30, 180, 40, 190, "Earth's Orbit"},
+    {false, 50, 210, 60, 220,
+     "- see how the orientation of Earth's axis with its orbit around the Sun causes seasons."},
+    {true, 30, 240, 40, 260, "Earth View"},
+    {false, 50, 270, 60, 290,
+     "- see annual changes in the angle of Sun's rays striking Earth and number of hours of "
+     "daylight."},
+    {true, 30, 300, 40, 330, "Daily Trends"},
+    {false, 50, 330, 60, 360,
+     "- see the path of the Sun through the sky at different latitudes through the year."},
+    {true, 30, 360, 40, 400, "Yearly Trends"},
+    {false, 50, 390, 60, 430,
+     "- compare daylight and energy patterns at different latitudes throughout the year."},
+    {true, 30, 420, 40, 470, "Applications"},
+    {false, 50, 450, 60, 500,
+     "- explore how sun angles affect design of things including awnings and sundials."},
+};
+
+// 560 high is compact, 561 (the design height) and more tall; the drawing
+// context's size only bounds the white fill.
+TEST_F(Pages, OverviewLayoutsAroundTheDesignHeight) {
+  for (int height : {505, 560, 561, 700}) {
+    SCOPED_TRACE(height);
+    const bool tall = height >= 561;
+    const std::vector<DrawCall> calls = Paint("IntroductionCanvas", 962, height);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().Op, DrawOp::FillRect);
+    EXPECT_EQ(calls.front().Color, (Rgb{255, 255, 255}));
+    EXPECT_EQ(calls.front().Coords, (std::vector<double>{0, 0, 962, static_cast<double>(height)}));
+    const std::vector<DrawCall> texts = TextCalls(calls);
+    ASSERT_EQ(texts.size(), std::size(kOverview));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const OverviewLine& line = kOverview[i];
+      const DrawCall& call = texts[i];
+      SCOPED_TRACE(call.Text);
+      if (line.Text != nullptr) {
+        EXPECT_EQ(call.Text, line.Text);
+      }
+      EXPECT_EQ(call.Bold, line.Bold);
+      EXPECT_EQ(call.Coords, (std::vector<double>{tall ? line.TallX : line.CompactX,
+                                                  tall ? line.TallY : line.CompactY}));
+      EXPECT_EQ(call.Color, (Rgb{0, 0, 0}));
+      EXPECT_EQ(call.TextSize, 20);
+      EXPECT_EQ(call.TextFont, "Helvetica");
+      // Never wrapped: it fits the narrowest canvas, 962 wide.
+      EXPECT_LE(call.Coords[0] + LineWidth(call), 962 - 10);
+    }
+  }
+}
+
+// The introduction's lines: the first runs on into the second, the fourth
+// sends the user to the logo, the fifth to the menu bar and the maker.
+TEST_F(Pages, OverviewIntroductionLines) {
+  const std::vector<DrawCall> texts = TextCalls(Paint("IntroductionCanvas", 962, 561));
+  ASSERT_EQ(texts.size(), 15u);
+  EXPECT_TRUE(texts[1].Text.starts_with("The Sun is the essential source"));
+  EXPECT_TRUE(texts[1].Text.ends_with(" "));
+  EXPECT_TRUE(texts[2].Text.starts_with("and underlies cycles throughout nature. Challenges"));
+  EXPECT_NE(texts[3].Text.find("logo"), std::string::npos);
+  EXPECT_NE(texts[3].Text.find("Big Ideas"), std::string::npos);
+  EXPECT_NE(texts[4].Text.find("menu bar"), std::string::npos);
+  EXPECT_NE(texts[4].Text.find("quenmoor"), std::string::npos);
+}
+
+// Row 1 stretches the sunset over the whole canvas and draws nothing else;
+// no row draws nothing at all; the menu asks for a redraw.
+TEST_F(Pages, OverviewPictureAndNoRow) {
+  testing::ResetRedraws(*w);
+  Menu("IntroductionPopupMenu")->setCurrentIndex(1);
+  EXPECT_EQ(testing::Redraws(*w), QStringList{"IntroductionCanvas"});
+  ASSERT_NE(NamedPicture("sunset"), nullptr);
+  for (const QSize size : {QSize(962, 561), QSize(1300, 505)}) {
+    const std::vector<DrawCall> calls = Paint("IntroductionCanvas", size.width(), size.height());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].Op, DrawOp::DrawPicture);
+    EXPECT_EQ(calls[0].Coords, (std::vector<double>{0, 0, static_cast<double>(size.width()),
+                                                    static_cast<double>(size.height())}));
+  }
+  Menu("IntroductionPopupMenu")->setCurrentIndex(-1);
+  EXPECT_TRUE(Paint("IntroductionCanvas", 962, 561).empty());
+  Menu("IntroductionPopupMenu")->setCurrentIndex(0);
+  EXPECT_EQ(Paint("IntroductionCanvas", 962, 561).front().Op, DrawOp::FillRect);
+}
+
+// The "About" page: 689 high compact, 690 (the design height) tall; 634 is
+// the canvas in the shortest window.
+TEST_F(Pages, AboutLayoutsAroundTheDesignHeight) {
+  const double compact[] = {30,  60,  90,  120, 150, 190, 220, 250,
+                            280, 310, 350, 390, 420, 460, 490, 520};
+  const double tall[] = {30,  60,  90,  120, 150, 210, 240, 270,
+                         300, 330, 390, 450, 480, 540, 600, 660};
+  for (int height : {634, 689, 690, 756}) {
+    SCOPED_TRACE(height);
+    const bool isTall = height >= 690;
+    const std::vector<DrawCall> calls = Paint("AboutCanvas", 984, height);
+    ASSERT_GE(calls.size(), 17u);
+    EXPECT_EQ(calls.front().Op, DrawOp::FillRect);
+    EXPECT_EQ(calls.front().Color, (Rgb{245, 245, 200}));
+    EXPECT_EQ(calls.front().Coords, (std::vector<double>{0, 0, 984, static_cast<double>(height)}));
+    const std::vector<DrawCall> texts = TextCalls(calls);
+    ASSERT_EQ(texts.size(), 16u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const DrawCall& call = texts[i];
+      SCOPED_TRACE(call.Text);
+      EXPECT_EQ(call.Coords, (std::vector<double>{20, isTall ? tall[i] : compact[i]}));
+      EXPECT_LT(call.Coords[1], height);
+      EXPECT_FALSE(call.Bold);
+      EXPECT_EQ(call.Color, (Rgb{0, 0, 0}));
+      EXPECT_EQ(call.TextSize, 20);
+      EXPECT_EQ(call.TextFont, "Helvetica");
+      EXPECT_LE(20 + LineWidth(call), 984 - 10);
+    }
+    // The logo last, beside the sign-off; the two lines beside it end left
+    // of it.
+    EXPECT_EQ(calls.back().Op, DrawOp::DrawPicture);
+    EXPECT_EQ(calls.back().Coords, (std::vector<double>{250, isTall ? 520.0 : 440.0, 150, 55}));
+    EXPECT_LT(20 + LineWidth(texts[13]), 250);
+    EXPECT_LT(20 + LineWidth(texts[14]), 250);
+  }
+}
+
+// The lines the page gives by their role: the maker and its site, an
+// address for suggestions, two lines of terms of use, the sign-off and the
+// author, and the ownership notice with its year.
+TEST_F(Pages, AboutLinesByRole) {
+  const std::vector<DrawCall> texts = TextCalls(Paint("AboutCanvas", 984, 690));
+  ASSERT_EQ(texts.size(), 16u);
+  EXPECT_TRUE(texts[0].Text.starts_with("This Corvanel software supports a number"));
+  EXPECT_TRUE(
+      texts[3].Text.starts_with("ecology, environmental science, geology, meteorology, and"));
+  EXPECT_TRUE(texts[4].Text.starts_with("order to mask any personal preference"));
+  EXPECT_TRUE(texts[5].Text.starts_with("Quenmoor (www.quenmoor.example)"));
+  EXPECT_TRUE(texts[9].Text.starts_with("self-graded assessments. Let your questions drive"));
+  EXPECT_NE(texts[10].Text.find("@quenmoor.example"), std::string::npos);
+  EXPECT_NE(texts[11].Text.find("use this software"), std::string::npos);
+  EXPECT_NE(texts[12].Text.find("without warranty"), std::string::npos);
+  EXPECT_EQ(texts[13].Text, "Happy exploring,");
+  EXPECT_FALSE(texts[14].Text.empty());
+  EXPECT_EQ(texts[15].Text, "Copyright 2024 Quenmoor. All rights reserved.");
+}
+
+}  // namespace
+}  // namespace corvanel
