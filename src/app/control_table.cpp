@@ -487,7 +487,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 5,
      .Rect = {732, 353, 280, 318},
      .Locks = TRB,
-     .Text = "We use the timing of shadows, the duration of sunlight, and the place of the Sun in "
+     .Text = "We use the timing of shadows, the duration of sunlight, and the location the Sun in "
              "the sky for buildings, technology, arts, and sports.\r\r"
              "Design awnings to allow sunlight to enter windows during the cold winter months and "
              "be blocked by the awning during the hot summer months.\r\r"

@@ -20,7 +20,7 @@ struct IntroductionPieces {
 
 const IntroductionPieces& Pieces() {
   static const IntroductionPieces pieces{
-      QString::fromUtf8("We use the timing of shadows, the duration of sunlight, and the place of "
+      QString::fromUtf8("We use the timing of shadows, the duration of sunlight, and the location "
                         "the Sun in the sky for buildings, technology, arts, and sports."),
       QString::fromUtf8("Design awnings to allow sunlight to enter windows during the cold winter "
                         "months and be blocked by the awning during the hot summer months."),

@@ -22,7 +22,7 @@ int IntroductionForView(std::int64_t viewRow) {
 const TabTeachingTexts& DailyTrendsTexts() {
   static const QString opening = QString::fromUtf8(
       "Explore how to make detailed measurements of the Sun's location in the sky throughout the "
-      "day and year. Humans have used the Sun's position in the sky to navigate and keep track of "
+      "Day and year. Humans have used the Sun's position in the sky to navigate and keep track of "
       "time and dates for millennia.");
   static const TabTeachingTexts texts{
       .Introductions =

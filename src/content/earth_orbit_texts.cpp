@@ -8,9 +8,9 @@ namespace corvanel {
 const TabTeachingTexts& EarthOrbitTexts() {
   static const TabTeachingTexts texts{
       .Introductions = {Paragraphs({
-          "Explore how the Earth orbits the Sun. Note how the Earth's axial tilt orients the "
-          "illuminated half of the globe. The tilt, or obliquity, shifts the amount of heating "
-          "between the hemispheres during the year.",
+          "Explore how the Earth orbits the Sun.  Note how the illuminated half is oriented due "
+          "the Earth's axial tilt.  The tilt or obliquity changes the amount of heating between "
+          "the hemispheres throughout the year.",
       })},
       .Challenges =
           {

@@ -9,12 +9,12 @@ namespace corvanel {
 const TabTeachingTexts& EarthViewTexts() {
   static const TabTeachingTexts texts{
       .Introductions = {Paragraphs({
-          "This view is from the Earth's perspective, so the Sun appears to be moving. This is "
-          "like riding in a car: the landscape appears to move relative to the people inside it, "
-          "while it is the car that moves.",
+          "This view is from the Earth's perspective so the Sun appears to be moving.  This is "
+          "similar to what is experienced in a moving car - the landscape appears to be moving "
+          "relative to those inside the car.",
           "How intensely sunlight heats the ground depends on the orientation of the horizon to "
-          "the Sun. If sunlight is parallel to the horizon, there is no heating. The most intense "
-          "heating happens when the sunlight is perpendicular to the horizon.",
+          "the Sun. If sunlight is parallel to the horizon, there is no heating.  The most "
+          "intense heating occurs when the horizon is perpendicular to the sunlight.",
       })},
       .Challenges =
           {

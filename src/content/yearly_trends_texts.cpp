@@ -28,8 +28,8 @@ QString EccentricityParagraph(const char* heating) {
 const TabTeachingTexts& YearlyTrendsTexts() {
   static const TabTeachingTexts texts{
       .Introductions = {Paragraphs({
-          "Compare yearly patterns between two latitudes on the Earth. See which have greater "
-          "seasonal changes, and compare the timing of seasonal patterns between hemispheres.",
+          "Compare yearly patterns between two latitudes on the Earth.  See which have greater "
+          "seasonal changes and compare the timing of seasonal patterns between hemispheres.",
           "If you have explored 'Earth's Orbit', 'Earth View', and 'Daily Trends', try "
           "predicting trends before selecting new latitudes.",
       })},

@@ -177,19 +177,23 @@ TEST(TeachingTexts, HeadingsAreMenuRowAndQuestion) {
 
 // Paragraphs hold no line break, except the fourth Big Ideas paragraph of
 // "Earth View", whose two lines follow each other directly; no paragraph
-// begins or ends with a blank or holds two in a row.
+// begins or ends with a blank, and none but the introductions (which keep
+// the window's own wording, two blanks between sentences included) holds
+// two blanks in a row.
 TEST(TeachingTexts, ParagraphsAreSingleClean) {
   for (int tab = 0; tab <= 5; ++tab) {
     SCOPED_TRACE(tab);
     const TabTeachingTexts& texts = TeachingTexts(tab);
     QStringList all = texts.BigIdeas;
-    for (const QStringList& introduction : texts.Introductions) all += introduction;
+    QStringList introductions;
+    for (const QStringList& introduction : texts.Introductions) introductions += introduction;
+    all += introductions;
     for (const ChallengeEntry& c : texts.Challenges) all += QStringList{c.Question} + c.Answers;
     for (const QString& text : all) {
       SCOPED_TRACE(text.toStdString());
       EXPECT_FALSE(text.isEmpty());
       EXPECT_EQ(text, text.trimmed());
-      EXPECT_FALSE(text.contains("  "));
+      EXPECT_TRUE(introductions.contains(text) || !text.contains("  "));
       EXPECT_FALSE(text.contains('\n'));
       EXPECT_FALSE(text.contains("°"));  // degrees are written "º"
       const bool splitOne = tab == 2 && text == texts.BigIdeas.value(3);
