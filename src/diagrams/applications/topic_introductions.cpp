@@ -7,7 +7,7 @@ namespace corvanel {
 namespace {
 
 constexpr const char* kOpening =
-    "We use the timing of shadows, the duration of sunlight, and the place of the Sun in the sky "
+    "We use the timing of shadows, the duration of sunlight, and the location the Sun in the sky "
     "for buildings, technology, arts, and sports.";
 constexpr const char* kAwnings =
     "Design awnings to allow sunlight to enter windows during the cold winter months and be "
