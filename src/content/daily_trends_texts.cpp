@@ -32,11 +32,11 @@ const TabTeachingTexts& DailyTrendsTexts() {
                               "it is above the horizon, and the gray circles when below the "
                               "horizon."}),
               QStringList{opening} +
-                  Paragraphs({"Use this graph to identify the declination for each day, or the "
-                              "day or days that have a given declination."}),
+                  Paragraphs({"Use this graph to identify the declination for a given day or "
+                              "identify the day(s) for a given declination."}),
               QStringList{opening} +
-                  Paragraphs({"Working with declination circles by hand helps you learn the "
-                              "concepts. Save and print these templates for practice."}),
+                  Paragraphs({"Working with declination circles by hand is a useful way to "
+                              "learn the concepts. Save and print copies for practice."}),
           },
       .IntroductionFor = IntroductionForView,
       .Challenges =

@@ -1,13 +1,16 @@
 #include "platform/graphics.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -35,6 +38,47 @@ QFont MakeFont(const std::string& family, double size, bool bold) {
   font.setPixelSize(PixelSize(size));
   font.setBold(bold);
   return font;
+}
+
+// Small filled ovals (degree dots, data points, the hourly Suns) come by
+// the hundred at a few sizes, colours and offsets within their pixel. Each
+// such disc is smoothed once into a small picture with those offsets and
+// then copied to every place it recurs: the same pixels, a fraction of the
+// time. Discs off the half-pixel grid are filled as they come (see
+// FillOvalNow).
+constexpr double kLargestCopiedDisc = 16.0;
+constexpr std::size_t kDiscSides = 32;
+
+struct DiscKey {
+  double w;
+  double h;
+  double fx;  // offset of the oval's corner within its pixel
+  double fy;
+  QRgb color;
+  auto operator<=>(const DiscKey&) const = default;
+};
+
+bool OnHalfPixelGrid(double fraction) { return fraction == 0.0 || fraction == 0.5; }
+
+const QImage& DiscPicture(const DiscKey& key) {
+  static std::map<DiscKey, QImage> pictures;
+  if (pictures.size() > 256) pictures.clear();  // a bound, never reached by the diagrams
+  auto [it, added] = pictures.try_emplace(key);
+  if (added) {
+    QImage& picture = it->second;
+    // A pixel of margin all round keeps the disc clear of the picture's
+    // edge.
+    picture = QImage(static_cast<int>(std::ceil(key.fx + key.w)) + 2,
+                     static_cast<int>(std::ceil(key.fy + key.h)) + 2,
+                     QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath oval;
+    oval.addEllipse(QRectF(key.fx + 1, key.fy + 1, key.w, key.h));
+    painter.fillPath(oval, QColor::fromRgba(key.color));
+  }
+  return it->second;
 }
 
 bool AllFinite(std::initializer_list<double> values) {
@@ -67,9 +111,9 @@ void Graphics::FlushPending() {
     ovalPending_ = false;
     if (!painter_->isActive()) return;
     SetSmooth(true);
-    QPainterPath oval;
-    oval.addEllipse(pendingOval_);
-    painter_->fillPath(oval, pendingOvalColor_);
+    if (!CopySmallDisc(pendingOval_, pendingOvalColor_)) {
+      FillOvalNow(pendingOval_, pendingOvalColor_);
+    }
   }
   if (linePending_) {
     linePending_ = false;
@@ -78,6 +122,58 @@ void Graphics::FlushPending() {
     ApplyPen();
     painter_->drawPolyline(pendingLine_);
   }
+}
+
+void Graphics::FillOvalNow(const QRectF& rect, const QColor& color) {
+  if (rect.width() > kLargestCopiedDisc || rect.height() > kLargestCopiedDisc) {
+    QPainterPath oval;
+    oval.addEllipse(rect);
+    painter_->fillPath(oval, color);
+    return;
+  }
+  // A small oval's rim as a polygon of 32 sides lies within a fiftieth of
+  // a pixel of the curve; Qt would find a coarser chain of lines by a far
+  // slower subdivision of the curve.
+  static const std::array<QPointF, kDiscSides> unit = [] {
+    // Corners a little beyond the rim give the polygon the disc's area.
+    const double step = 2 * std::numbers::pi / kDiscSides;
+    const double reach = std::sqrt(step / std::sin(step));
+    std::array<QPointF, kDiscSides> points;
+    for (std::size_t i = 0; i < kDiscSides; ++i) {
+      const double a = step * static_cast<double>(i);
+      points[i] = QPointF(reach * std::cos(a), reach * std::sin(a));
+    }
+    return points;
+  }();
+  const QPointF centre = rect.center();
+  const double rx = rect.width() / 2;
+  const double ry = rect.height() / 2;
+  polygon_.resize(kDiscSides);
+  for (std::size_t i = 0; i < kDiscSides; ++i) {
+    polygon_[static_cast<qsizetype>(i)] =
+        QPointF(centre.x() + rx * unit[i].x(), centre.y() + ry * unit[i].y());
+  }
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(color);
+  painter_->drawPolygon(polygon_);
+}
+
+bool Graphics::CopySmallDisc(const QRectF& rect, const QColor& color) {
+  if (rect.width() > kLargestCopiedDisc || rect.height() > kLargestCopiedDisc) return false;
+  const double left = std::floor(rect.x());
+  const double top = std::floor(rect.y());
+  const DiscKey key{rect.width(), rect.height(), rect.x() - left, rect.y() - top, color.rgba()};
+  if (!OnHalfPixelGrid(key.fx) || !OnHalfPixelGrid(key.fy)) return false;
+  // A copy is pixel for pixel only on a plain raster surface.
+  const QPaintDevice* device = painter_->device();
+  if (device == nullptr || device->devicePixelRatioF() != 1.0 ||
+      painter_->paintEngine()->type() != QPaintEngine::Raster ||
+      !painter_->worldTransform().isIdentity() ||
+      painter_->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return false;
+  }
+  painter_->drawImage(QPointF(left - 1, top - 1), DiscPicture(key));
+  return true;
 }
 
 void Graphics::SetStrictChecking(bool strict) { g_strictChecking = strict; }

@@ -167,6 +167,12 @@ class Graphics {
   // Paints what waits: a filled oval (for a possible outline) or a chain of
   // slanted lines (for its next link).
   void FlushPending();
+  // Paints a small smoothed disc as a copy of the same disc drawn once;
+  // false when it is too large, off the half-pixel grid or the surface
+  // is not a plain raster one.
+  bool CopySmallDisc(const QRectF& rect, const QColor& color);
+  // Fills an oval at once.
+  void FillOvalNow(const QRectF& rect, const QColor& color);
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();

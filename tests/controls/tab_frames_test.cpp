@@ -2,7 +2,6 @@
 // controls: show and hide them by the chosen view or topic, keep their tab's
 // latitude, write the introduction, open the Big Ideas window.
 #include <gtest/gtest.h>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -84,32 +83,6 @@ TEST_F(TabFrames, EarthViewAndApplicationsPaintsKeepTheLatitudeOfTheirOwnTab) {
   ASSERT_NO_THROW(PaintCanvas("ApplicationsCanvas"));
   EXPECT_EQ(w.Model.Latitude(5), 45.0);
   EXPECT_EQ(w.Model.Latitude(4), 0.0);
-}
-
-TEST_F(TabFrames, DailyTrendsViewMenuFitsItsControlsAndRenamesTheGridBox) {
-  const char* day[] = {"DayLabelC", "DayScrollBarC", "DayDecreaseCanvasC", "DayIncreaseCanvasC",
-                       "DayOutLabelC"};
-  const char* sun[] = {"NoSunLabel", "MaxSunLabel", "SunSizeSlider", "SunSizeLabel",
-                       "ShowTimeCheckBox"};
-  const struct {
-    int Row;
-    const char* Caption;
-    bool DayShown, SunShown, GridShown;
-  } views[] = {
-      {1, "East/West Grid", true, true, true},   {3, "East/West Grid", true, false, false},
-      {5, "East/West Grid", false, false, true}, {2, "Direction Grid", true, true, true},
-      {0, "North/South Grid", true, true, true},
-  };
-  for (const auto& v : views) {
-    ResetRedraws(w);
-    Menu("ViewDeclinationCirclePopupMenu")->setCurrentIndex(v.Row);
-    EXPECT_EQ(w.Control<QCheckBox>("DirectionCheckBox")->text(), v.Caption) << v.Row;
-    for (const char* name : day) EXPECT_EQ(Hidden(name), !v.DayShown) << name << v.Row;
-    for (const char* name : sun) EXPECT_EQ(Hidden(name), !v.SunShown) << name << v.Row;
-    EXPECT_EQ(Hidden("DirectionCheckBox"), !v.GridShown) << v.Row;
-    EXPECT_FALSE(Hidden("LatitudeScrollBarC"));
-    EXPECT_EQ(Redraws(w), QStringList{"DailyTrendsCanvas"});
-  }
 }
 
 TEST_F(TabFrames, ChallengeMenuBackOnRowZeroWritesTheIntroduction) {

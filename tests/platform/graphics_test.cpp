@@ -6,8 +6,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -206,6 +208,55 @@ TEST(GraphicsTest, FilledOvalWithoutItsOutlineIsPaintedWhole) {
   // The small outline lies over the fill: its pixel is mostly black.
   EXPECT_LT(qRed(At(image, 25, 20)), 100);
   EXPECT_EQ(At(image, 50, 50), qRgb(0, 0, 255));
+}
+
+// Small discs on the half-pixel grid are copied from one drawn before;
+// off it they are filled as polygons that keep within a fiftieth of a
+// pixel of the rim. Either way each must show the pixels a smoothed fill
+// of its own would: exact inside, and at the rim within a tenth of the
+// colour, as Qt's own fills of one disc differ from place to
+// place (a disc half a pixel off would differ by half).
+TEST(GraphicsTest, RepeatedSmallDiscsShowTheirOwnSmoothedFill) {
+  const Rgb colors[] = {{255, 200, 0}, {0, 0, 255}};
+  for (const double size : {1.0, 2.0, 4.0, 5.0, 10.0, 16.0, 17.0}) {
+    for (const double at : {3.0, 3.5, 6.25}) {
+      for (const Rgb color : colors) {
+        SCOPED_TRACE(testing::Message() << size << " at " << at);
+        const QRectF places[] = {QRectF(at, at + 2, size, size),
+                                 QRectF(at + 30, at + 1, size, size)};
+        QImage expected(60, 30, QImage::Format_RGB32);
+        expected.fill(kWhite);
+        {
+          QPainter painter(&expected);
+          painter.setRenderHint(QPainter::Antialiasing, true);
+          for (const QRectF& place : places) {
+            QPainterPath oval;
+            oval.addEllipse(place);
+            painter.fillPath(oval, QColor(color.r, color.g, color.b));
+          }
+        }
+        Surface s(60, 30);
+        s.g().SetForeColor(color);
+        for (const QRectF& place : places) {
+          s.g().FillOval(place.x(), place.y(), place.width(), place.height());
+        }
+        const QImage& image = s.Done();
+        for (int y = 0; y < image.height(); ++y) {
+          for (int x = 0; x < image.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const QRgb got = image.pixel(x, y);
+            const int d =
+                std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                          std::abs(qBlue(got) - qBlue(want))});
+            ASSERT_LE(d, 25) << x << "," << y;
+            if (want == qRgb(color.r, color.g, color.b)) {
+              ASSERT_EQ(got, want) << x << "," << y;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 // Frames, axes and ticks are one crisp pixel wide; slanted lines and

@@ -1,0 +1,74 @@
+#include "diagrams/daily_trends/daily_trends_diagram.h"
+
+#include <algorithm>
+
+#include "diagrams/daily_trends/daily_trends_views.h"
+#include "diagrams/shared/day_info_block.h"
+
+namespace corvanel {
+
+namespace daily_trends {
+
+Dial Dial::For(const Graphics& g) {
+  Dial d;
+  d.W = g.Width();
+  d.H = g.Height();
+  // The canvas is 685 high at design; 687 keeps its dial a little inside.
+  d.r = std::min(d.W * 300.0 / 700.0, d.H * 300.0 / 687.0);
+  d.cx = d.W / 2;
+  d.cy = d.H / 2;
+  return d;
+}
+
+PoleCase PoleOfScroll(std::int64_t latitudeScroll) {
+  if (latitudeScroll == 360) return PoleCase::North;
+  if (latitudeScroll == 0) return PoleCase::South;
+  return PoleCase::None;
+}
+
+}  // namespace daily_trends
+
+using namespace daily_trends;
+
+void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInputs& in) {
+  const Dial d = Dial::For(g);
+  g.SetForeColor(kWhite);
+  g.FillRect(0, 0, d.W, d.H);
+
+  g.SetTextFont("Helvetica");
+  g.SetTextSize(16);
+  g.SetForeColor(kTextGrey);
+
+  const OrbitPoint earth = model.CalculateDeclinationForDay(in.Day, 1000.0);
+  model.CalculateDate(in.Day);
+
+  const std::int64_t row = in.View;
+  if (row < kDeclinationGraph) {
+    DayInfoBlock block;
+    block.Left = 10;
+    block.Top = 0;
+    block.BlockColor = kTextGrey;
+    block.DeclinationColor = kTextGrey;
+    block.AllLines = true;
+    block.Tab = kDailyTrendsTab;
+    block.SemiMajorAxis = 1000.0;
+    block.EarthOffset = earth;
+    DrawDayInfoBlock(g, model, block);
+  }
+
+  if (row < kMapView) {
+    DrawHorizonScene(g, d, model, in.Grid);
+    if (row == kNorthSouthView) DrawNorthSouthView(g, d, model, in);
+    if (row == kEastWestView) DrawEastWestView(g, d, model, in);
+  } else if (row == kMapView) {
+    DrawMapView(g, d, model, in);
+  } else if (row == kDeclinationGraph) {
+    DrawDeclinationGraph(g, model, in);
+  } else if (row == kNorthSouthTemplate || row == kEastWestTemplate) {
+    DrawSkyTemplate(g, d, model, in);
+  } else if (row == kMapTemplate) {
+    DrawMapTemplate(g, d, model, in);
+  }
+}
+
+}  // namespace corvanel

@@ -1,0 +1,44 @@
+// The Daily Trends diagram: the Sun's daily path through the sky for a day
+// and latitude seen from the side looking east (North/South view) or north
+// (East/West view) and from the zenith (map view), with a Sun for each
+// hour; the year's curve of the Sun's declination with the seasons; and
+// three blank dials for printing. Sized from the drawing context, so the
+// same code paints the canvas and the saved picture.
+#pragma once
+
+#include <cstdint>
+
+#include "model/solar_model.h"
+#include "platform/graphics.h"
+
+namespace corvanel {
+
+// The rows of the view menu; any other value draws no view.
+inline constexpr std::int64_t kNorthSouthView = 0;
+inline constexpr std::int64_t kEastWestView = 1;
+inline constexpr std::int64_t kMapView = 2;
+inline constexpr std::int64_t kDeclinationGraph = 3;
+inline constexpr std::int64_t kNorthSouthTemplate = 4;
+inline constexpr std::int64_t kEastWestTemplate = 5;
+inline constexpr std::int64_t kMapTemplate = 6;
+
+// The tab whose latitude the diagram shows, whichever tab is current.
+inline constexpr std::int64_t kDailyTrendsTab = 3;
+
+struct DailyTrendsInputs {
+  std::int64_t Day = 1;  // 1 to 365
+  std::int64_t View = kNorthSouthView;
+  // The latitude bar's own value, 0 to 360: its ends letter the dials for
+  // the poles.
+  std::int64_t LatitudeScroll = 270;
+  bool Grid = false;          // direction and angle grids
+  std::int64_t SunSize = 10;  // diameter of an hourly Sun, 0 (none) to 16
+  bool ShowHours = false;     // hour labels beside the Suns
+};
+
+// Draws the whole diagram anew. Writes the model's orbit, declination and
+// date fields through the operations it calls; the declination graph also
+// the year's declinations and seasons, the map view the day/night table.
+void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInputs& in);
+
+}  // namespace corvanel

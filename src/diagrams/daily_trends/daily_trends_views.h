@@ -1,0 +1,116 @@
+// The views of the Daily Trends diagram and the pieces they share: the
+// dial every sky view and template stands on, its rim and grids, the Sun's
+// daily path and the hourly Sun. Internal to the diagram's folder.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "diagrams/daily_trends/daily_trends_diagram.h"
+#include "diagrams/shared/compass_letters.h"
+#include "model/solar_model.h"
+#include "platform/graphics.h"
+
+namespace corvanel::daily_trends {
+
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kTextGrey{100, 100, 100};
+inline constexpr Rgb kSky{245, 245, 255};
+inline constexpr Rgb kGround{245, 225, 200};
+inline constexpr Rgb kHorizonGreen{0, 200, 0};
+inline constexpr Rgb kGridGrey{180, 180, 180};
+inline constexpr Rgb kTemplateGrey{160, 160, 160};
+inline constexpr Rgb kDegreeBlue{0, 0, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kMapDisc{140, 240, 140};
+inline constexpr Rgb kSunAbove{255, 200, 0};
+inline constexpr Rgb kSunBelowNorthSouth{160, 160, 160};
+inline constexpr Rgb kSunBelow{200, 200, 200};
+inline constexpr Rgb kMagenta{255, 0, 255};
+
+// Canvas coordinates that become whole pixels are truncated toward zero.
+inline std::int64_t Truncate(double value) { return static_cast<std::int64_t>(value); }
+
+// The dial of the sky views and templates on the surface being drawn: its
+// radius is 300 at 700 x 687 and scales with the smaller side; its centre
+// is the surface's middle, truncated to a pixel.
+struct Dial {
+  int W = 0;
+  int H = 0;
+  double r = 0.0;
+  std::int64_t cx = 0;
+  std::int64_t cy = 0;
+
+  static Dial For(const Graphics& g);
+};
+
+// The latitude bar's ends stand for the poles.
+PoleCase PoleOfScroll(std::int64_t latitudeScroll);
+
+// The horizon (green, pen 2), the zenith line, the optional 10-degree grid
+// of chords and the degree dots around the rim: one-degree dots in
+// `degreeDots`, red dots every 5 degrees, larger red dots every 10. Leaves
+// the fore colour red and pen width 1.
+void DrawDialLines(Graphics& g, const Dial& d, const SolarModelState& model, bool grid,
+                   Rgb degreeDots);
+
+// The two captions at the top right and the colour key at the bottom of
+// the North/South and East/West views, in grey.
+void DrawSkyViewCaptions(Graphics& g, const Dial& d, const char* into, const char* outOf);
+
+// A Sun of diameter s for the integer path point (x, y): its corner one
+// pixel right of and below x - s/2, y - s/2, in the current fore colour.
+void DrawHourlySun(Graphics& g, std::int64_t x, std::int64_t y, std::int64_t s);
+
+struct PixelPoint {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+};
+
+// The path's point at step a (degrees), truncated to a pixel.
+PixelPoint PathStep(const SunPath& path, std::int64_t a);
+
+// Where the hour labels of a path stand: the rows in order of their last
+// step, each an offset of the label's baseline from its Sun's point.
+struct HourLabelOffset {
+  std::int64_t LastStep = 0;
+  double dx = 0.0;
+  double dy = 0.0;
+};
+
+// The baseline of the label at step a, from the first row reaching a.
+OrbitPoint HourLabelPoint(std::span<const HourLabelOffset> table, std::int64_t a, PixelPoint p);
+
+// The path as 360 one-degree segments, from its east end round and back,
+// in the current colour and pen.
+void DrawPathOutline(Graphics& g, const SunPath& path);
+
+// Circles of altitude i = 10, 20, ... lastAltitude degrees on the map dial
+// (radius r sin i, truncated), each as 360 one-degree segments; the current
+// colour and pen.
+void DrawAltitudeCircles(Graphics& g, const Dial& d, const SolarModelState& model,
+                         std::int64_t lastAltitude);
+
+// The dial's horizontal and vertical diameters in that colour, pen 1.
+void DrawCrossLines(Graphics& g, const Dial& d, Rgb color);
+
+// Diameters of the map dial every 10 degrees of azimuth from `first` to
+// `last` degrees; the current colour and pen.
+void DrawDirectionLines(Graphics& g, const Dial& d, const SolarModelState& model,
+                        std::int64_t first, std::int64_t last);
+
+// The views, each drawn after the frame's white fill and day block.
+void DrawHorizonScene(Graphics& g, const Dial& d, const SolarModelState& model, bool grid);
+void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model,
+                        const DailyTrendsInputs& in);
+void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
+                      const DailyTrendsInputs& in);
+void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const DailyTrendsInputs& in);
+void DrawDeclinationGraph(Graphics& g, SolarModelState& model, const DailyTrendsInputs& in);
+void DrawSkyTemplate(Graphics& g, const Dial& d, const SolarModelState& model,
+                     const DailyTrendsInputs& in);
+void DrawMapTemplate(Graphics& g, const Dial& d, const SolarModelState& model,
+                     const DailyTrendsInputs& in);
+
+}  // namespace corvanel::daily_trends

@@ -1,0 +1,49 @@
+// The East/West view: the Sun's daily path as seen facing north, the daily
+// circle projected onto the east-west plane, an ellipse with east on the
+// right, noon at the top and midnight at the bottom.
+#include <string>
+
+#include "diagrams/daily_trends/daily_trends_views.h"
+
+namespace corvanel::daily_trends {
+
+namespace {
+
+// Labels below the lower half of the path, above the upper half and beside
+// its ends; one-digit labels a little further right.
+constexpr HourLabelOffset kHourLabels[] = {
+    {0, 12, 6}, {90, -3, 22}, {165, -6, 22}, {180, -15, 6}, {300, -6, -10}, {345, -3, -10},
+};
+
+}  // namespace
+
+void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
+                      const DailyTrendsInputs& in) {
+  DrawSkyViewCaptions(g, d, "Looking into diagram is North,", "out of diagram is South.");
+  DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::HorizonEastWest,
+                     PoleOfScroll(in.LatitudeScroll), 16);
+
+  const SunPath path =
+      model.CalculateSunPathParameters(d.r, model.Latitude(kDailyTrendsTab), model.Declination,
+                                       static_cast<double>(d.cx), static_cast<double>(d.cy));
+  g.SetForeColor(kBlack);
+  DrawPathOutline(g, path);
+  if (in.SunSize <= 0) return;
+
+  g.SetTextSize(16);
+  const double halfHeight = d.H / 2.0;
+  for (std::int64_t a = 0; a <= 350; a += 15) {
+    const PixelPoint p = PathStep(path, a);
+    g.SetForeColor(static_cast<double>(p.y) < halfHeight ? kSunAbove : kSunBelow);
+    DrawHourlySun(g, p.x, p.y, in.SunSize);
+    if (in.ShowHours) {
+      g.SetForeColor(kBlack);
+      // Step 0 is the east end at 6 o'clock; the hours run back from there
+      // through midnight at the bottom to noon at the top.
+      const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
+      g.DrawText(std::to_string((30 - a / 15) % 24), at.x, at.y);
+    }
+  }
+}
+
+}  // namespace corvanel::daily_trends

@@ -1,0 +1,72 @@
+// The tab's view menu: it fits the tab's explanation, the grid box's
+// caption and the controls shown to the chosen view.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTextEdit>
+
+#include <array>
+
+#include "app/corvanel_window.h"
+#include "content/challenge_text.h"
+
+namespace corvanel {
+
+namespace {
+
+// Which of the tab's controls each group of views reads: the sky views
+// all of them, the declination graph the day only, the printable
+// templates the grid box only. The latitude controls serve every view.
+struct ViewControl {
+  const char* Name;
+  bool SkyViews;
+  bool DeclinationGraph;
+  bool Templates;
+};
+
+constexpr std::array<ViewControl, 11> kViewControls{{
+    {"DayLabelC", true, true, false},
+    {"DayScrollBarC", true, true, false},
+    {"DayDecreaseCanvasC", true, true, false},
+    {"DayIncreaseCanvasC", true, true, false},
+    {"DayOutLabelC", true, true, false},
+    {"NoSunLabel", true, false, false},
+    {"MaxSunLabel", true, false, false},
+    {"SunSizeSlider", true, false, false},
+    {"SunSizeLabel", true, false, false},
+    {"ShowTimeCheckBox", true, false, false},
+    {"DirectionCheckBox", true, false, true},
+}};
+
+// The grid box names the grid of each sky view; the other views keep the
+// caption it has.
+constexpr std::array<const char*, 3> kGridCaptions{"North/South Grid", "East/West Grid",
+                                                   "Direction Grid"};
+
+}  // namespace
+
+void CorvanelWindow::ViewDeclinationCirclePopupMenu_Change() {
+  const auto row = [this] {
+    return Control<QComboBox>(QStringLiteral("ViewDeclinationCirclePopupMenu"))->currentIndex();
+  };
+
+  SetChallengeText(Control<QTextEdit>(QStringLiteral("ChallengeTextAreaC")),
+                   DailyTrendsIntroduction(row(), CR));
+
+  const int captionRow = row();
+  if (captionRow >= 0 && captionRow < static_cast<int>(kGridCaptions.size())) {
+    Control<QCheckBox>(QStringLiteral("DirectionCheckBox"))
+        ->setText(QString::fromUtf8(kGridCaptions[static_cast<std::size_t>(captionRow)]));
+  }
+
+  for (const ViewControl& control : kViewControls) {
+    const int r = row();
+    const bool shown = r < 3    ? control.SkyViews
+                       : r == 3 ? control.DeclinationGraph
+                                : control.Templates;
+    Control<QWidget>(QString::fromUtf8(control.Name))->setVisible(shown);
+  }
+
+  RequestRedraw(QStringLiteral("DailyTrendsCanvas"));
+}
+
+}  // namespace corvanel

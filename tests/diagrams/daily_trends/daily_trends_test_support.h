@@ -1,0 +1,90 @@
+// Painting and recording the Daily Trends diagram for the tests.
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "diagrams/daily_trends/daily_trends_diagram.h"
+#include "diagrams/diagram_test_support.h"
+#include "model/solar_model.h"
+#include "platform/graphics.h"
+
+namespace corvanel::daily_trends_test {
+
+using namespace diagram_test;
+
+constexpr int kW = 700;
+constexpr int kH = 685;
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kGrey{100, 100, 100};
+constexpr Rgb kSky{245, 245, 255};
+constexpr Rgb kGround{245, 225, 200};
+constexpr Rgb kHorizon{0, 200, 0};
+constexpr Rgb kGrid{180, 180, 180};
+constexpr Rgb kTemplateGrey{160, 160, 160};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kDisc{140, 240, 140};
+constexpr Rgb kSunAbove{255, 200, 0};
+constexpr Rgb kSunBelowNorthSouth{160, 160, 160};
+constexpr Rgb kSunBelow{200, 200, 200};
+constexpr Rgb kMonthBlock{240, 255, 240};
+constexpr Rgb kSeasonGreen{160, 255, 160};
+constexpr Rgb kMagenta{255, 0, 255};
+
+// The latitude bar's value for a latitude: value/2 - 90.
+constexpr std::int64_t ScrollFor(double latitude) {
+  return static_cast<std::int64_t>((latitude + 90) * 2);
+}
+
+// The model as the window's Open handler and the latitude bar leave it.
+inline SolarModelState OpenedModel(double latitude = 45.0) {
+  return OpenedModelAt(kDailyTrendsTab, latitude, SolarModelState::FormatLatitude(latitude));
+}
+
+inline DailyTrendsInputs Inputs(std::int64_t view, std::int64_t day = 1, double latitude = 45.0,
+                                std::int64_t sunSize = 10, bool hours = false, bool grid = false) {
+  DailyTrendsInputs in;
+  in.View = view;
+  in.Day = day;
+  in.LatitudeScroll = ScrollFor(latitude);
+  in.SunSize = sunSize;
+  in.ShowHours = hours;
+  in.Grid = grid;
+  return in;
+}
+
+// Paints or records the diagram for the inputs at that latitude.
+inline QImage Paint(const DailyTrendsInputs& in, double latitude = 45.0, int w = kW, int h = kH) {
+  SolarModelState m = OpenedModel(latitude);
+  return PaintImage(w, h, [&](Graphics& g) { DrawDailyTrends(g, m, in); });
+}
+
+inline std::vector<DrawCall> Record(const DailyTrendsInputs& in, double latitude = 45.0, int w = kW,
+                                    int h = kH) {
+  SolarModelState m = OpenedModel(latitude);
+  return RecordCalls(w, h, [&](Graphics& g) { DrawDailyTrends(g, m, in); });
+}
+
+// The hourly Suns drawn, in drawing order, with their colours.
+inline std::vector<const DrawCall*> Suns(const std::vector<DrawCall>& calls) {
+  std::vector<const DrawCall*> suns;
+  for (const DrawCall* call : Calls(calls, DrawOp::FillOval)) {
+    const Rgb c = call->Color;
+    if (c == kSunAbove || c == kSunBelowNorthSouth || c == kSunBelow) suns.push_back(call);
+  }
+  return suns;
+}
+
+// The integer path point of a Sun of size s: its corner is one pixel right
+// of and below the point less half the size.
+inline std::pair<double, double> SunPoint(const DrawCall& sun) {
+  return {sun.Coords[0] + sun.Coords[2] / 2 - 1, sun.Coords[1] + sun.Coords[3] / 2 - 1};
+}
+
+}  // namespace corvanel::daily_trends_test

@@ -1,0 +1,168 @@
+// The map view from the zenith: the green disc, its letters and grid, the
+// projected path and the hourly Suns coloured by the model's day/night
+// table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "daily_trends_test_support.h"
+
+namespace corvanel {
+namespace {
+
+using namespace daily_trends_test;
+
+const double kR = 685 * 300.0 / 687;
+
+std::vector<std::string> Letters(const std::vector<DrawCall>& rec) {
+  std::vector<std::string> found;
+  for (const std::string& t : Texts(rec)) {
+    if (t == "N" || t == "S" || t == "E" || t == "W" || t == "Z") found.push_back(t);
+  }
+  return found;
+}
+
+TEST(MapView, CaptionsDiscCrossAndLetters) {
+  const std::vector<DrawCall> rec = Record(Inputs(kMapView));
+  const DrawCall* down = FindText(rec, "Looking down from zenith.");
+  ASSERT_NE(down, nullptr);
+  EXPECT_EQ(down->Coords, (std::vector<double>{480, 30}));
+  EXPECT_EQ(down->Color, kBlack);
+  EXPECT_EQ(FindText(rec, "Use to navigate by sun and shadow.")->Coords,
+            (std::vector<double>{440, 50}));
+
+  const auto discs = Calls(rec, DrawOp::DrawArcShape, kDisc);
+  ASSERT_EQ(discs.size(), 1U);
+  EXPECT_EQ(discs[0]->Coords[0], 350);
+  EXPECT_EQ(discs[0]->Coords[1], 342.5);
+  EXPECT_DOUBLE_EQ(discs[0]->Coords[2], 2 * kR);
+  EXPECT_EQ(discs[0]->Coords[5], 6.283);
+
+  EXPECT_EQ(Calls(rec, DrawOp::DrawLine, kWhite).size(), 2U);
+  EXPECT_EQ(Letters(rec), (std::vector<std::string>{"N", "E", "S", "W"}));
+  EXPECT_EQ(FindText(rec, "N")->Coords[0], 344);
+  EXPECT_DOUBLE_EQ(FindText(rec, "N")->Coords[1], 342 - kR - 12);
+}
+
+TEST(MapView, PoleLettersFollowTheLatitudeExactly) {
+  EXPECT_EQ(Letters(Record(Inputs(kMapView, 1, 90.0), 90.0)),
+            (std::vector<std::string>{"S", "S", "S", "S"}));
+  EXPECT_EQ(Letters(Record(Inputs(kMapView, 1, -90.0), -90.0)),
+            (std::vector<std::string>{"N", "N", "N", "N"}));
+  EXPECT_EQ(Letters(Record(Inputs(kMapView, 1, 89.99), 89.99)),
+            (std::vector<std::string>{"N", "E", "S", "W"}));
+}
+
+TEST(MapView, GridOfAltitudeCirclesAndDirectionLines) {
+  const std::vector<DrawCall> rec = Record(Inputs(kMapView, 1, 45.0, 10, false, true));
+  const auto white = Calls(rec, DrawOp::DrawLine, kWhite);
+  // Two cross lines, eight circles of 360 segments, seventeen diameters.
+  ASSERT_EQ(white.size(), 2U + 8 * 360 + 17);
+  // The circle of altitude 80 has radius r sin 10, truncated: 51.
+  EXPECT_EQ(white[2]->Coords[0], 350 + 51);
+  EXPECT_EQ(white[2]->Coords[1], 342);
+}
+
+TEST(MapView, DiscAndSunsInThePicture) {
+  const DailyTrendsInputs in = Inputs(kMapView, 172);
+  const QImage image = Paint(in);
+  EXPECT_EQ(Pixel(image, 200, 300), kDisc);
+  EXPECT_EQ(Pixel(image, 500, 500), kDisc);
+  EXPECT_EQ(Pixel(image, 20, 600), kWhite);
+
+  const std::vector<DrawCall> rec = Record(in);
+  const auto suns = Suns(rec);
+  ASSERT_EQ(suns.size(), 24U);
+  // Step 90 is local noon north of the equator, step 270 midnight; the
+  // Suns' centres are one pixel right of and below their points.
+  const auto [noonX, noonY] = SunPoint(*suns[6]);
+  const auto [nightX, nightY] = SunPoint(*suns[18]);
+  EXPECT_EQ(Pixel(image, static_cast<int>(noonX) + 1, static_cast<int>(noonY) + 1), kSunAbove);
+  EXPECT_EQ(Pixel(image, static_cast<int>(nightX) + 1, static_cast<int>(nightY) + 1), kSunBelow);
+}
+
+TEST(MapView, SunColoursComeFromTheDayNightTable) {
+  SolarModelState m = OpenedModel();
+  const std::vector<DrawCall> rec =
+      RecordCalls(kW, kH, [&](Graphics& g) { DrawDailyTrends(g, m, Inputs(kMapView, 172)); });
+  const auto suns = Suns(rec);
+  ASSERT_EQ(suns.size(), 24U);
+  int yellow = 0;
+  for (std::int64_t k = 0; k < 24; ++k) {
+    EXPECT_EQ(suns[static_cast<std::size_t>(k)]->Color,
+              m.SunDayNight(k) == 1 ? kSunAbove : kSunBelow)
+        << k;
+    yellow += m.SunDayNight(k) == 1 ? 1 : 0;
+  }
+  // 45ºN at the June solstice: the hours 5 to 19.
+  EXPECT_EQ(yellow, 15);
+}
+
+TEST(MapView, NoDayNightTableWithoutSuns) {
+  SolarModelState m = OpenedModel();
+  for (std::int64_t k = 0; k < 24; ++k) m.SunDayNight(k) = 7;
+  RecordCalls(kW, kH, [&](Graphics& g) { DrawDailyTrends(g, m, Inputs(kMapView, 172, 45.0, 0)); });
+  EXPECT_EQ(m.SunDayNight(0), 7);
+  RecordCalls(kW, kH, [&](Graphics& g) { DrawDailyTrends(g, m, Inputs(kMapView, 172, 45.0, 1)); });
+  EXPECT_EQ(m.SunDayNight(0), 1);
+}
+
+TEST(MapView, EveryEquatorSunIsInDayColour) {
+  for (const double latitude : {0.0, 0.5}) {
+    const std::vector<DrawCall> rec = Record(Inputs(kMapView, 172, latitude), latitude);
+    int yellow = 0;
+    for (const DrawCall* sun : Suns(rec)) yellow += sun->Color == kSunAbove ? 1 : 0;
+    EXPECT_EQ(yellow == 24, latitude == 0.0) << latitude;
+  }
+  // On the equator the path is a segment: steps a and 360 - a coincide.
+  const std::vector<DrawCall> rec = Record(Inputs(kMapView, 172, 0.0), 0.0);
+  const auto suns = Suns(rec);
+  EXPECT_EQ(SunPoint(*suns[1]), SunPoint(*suns[23]));
+}
+
+TEST(MapView, HourLabelsByHemisphere) {
+  const struct {
+    double Latitude;
+    const char* Noon;      // at step 90, the lowest point
+    const char* Midnight;  // at step 270, the highest point
+    const char* Step15;
+  } cases[] = {{45.0, "12", "0", "7"}, {0.0, "12", "0", "7"}, {-45.0, "00", "12", "5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Latitude);
+    const std::vector<DrawCall> rec =
+        Record(Inputs(kMapView, 80, c.Latitude, 10, true), c.Latitude);
+    const auto suns = Suns(rec);
+    ASSERT_EQ(suns.size(), 24U);
+    const auto at = [&](std::size_t step, double dx, double dy) {
+      const auto [x, y] = SunPoint(*suns[step]);
+      return std::vector<double>{x + dx, y + dy};
+    };
+    EXPECT_EQ(FindText(rec, c.Noon)->Coords, at(6, -8, 18));
+    EXPECT_EQ(FindText(rec, c.Midnight)->Coords, at(18, -4, -12));
+    EXPECT_EQ(FindText(rec, c.Step15)->Coords, at(1, -4, 18));
+    EXPECT_EQ(FindText(rec, "6")->Coords, at(0, 8, 8));
+    EXPECT_EQ(FindText(rec, "18")->Coords, at(12, -18, 8));
+  }
+}
+
+TEST(MapView, EquinoxPathReachesTheRimAndPolePathIsACircle) {
+  const std::vector<DrawCall> equinox = Record(Inputs(kMapView, 80));
+  const auto outline = Calls(equinox, DrawOp::DrawLine, kBlack);
+  ASSERT_EQ(outline.size(), 360U);
+  EXPECT_NEAR(outline.front()->Coords[0], 350 + kR, 1.0);
+  EXPECT_NEAR(outline[179]->Coords[2], 350 - kR, 1.0);
+
+  // At the pole every step lies r cos(declination) from the centre.
+  const std::vector<DrawCall> pole = Record(Inputs(kMapView, 172, 90.0), 90.0);
+  for (const DrawCall* sun : Suns(pole)) {
+    const auto [x, y] = SunPoint(*sun);
+    EXPECT_NEAR(std::hypot(x - 350, y - 342), kR * std::cos(23.5 * 3.14159265 / 180), 2.0);
+    EXPECT_EQ(sun->Color, kSunAbove);
+  }
+}
+
+}  // namespace
+}  // namespace corvanel
