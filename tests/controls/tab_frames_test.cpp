@@ -66,7 +66,9 @@ TEST_F(TabFrames, ApplicationsShowsTheControlsOfItsTopic) {
     for (const char* name : dayTime) EXPECT_EQ(Hidden(name), t.AwningShown) << name;
     for (const char* name : kept) EXPECT_FALSE(Hidden(name)) << name;
     EXPECT_EQ(Hidden("SeasonPopupMenu"), !t.SeasonShown) << "topic " << t.Topic;
-    EXPECT_EQ(w.Control<QWidget>("TimeOutLabelE")->property("text").toString(), "06");
+    // The first topic (a dial) wrote the time bar's noon; the awning topics
+    // leave the label as it was.
+    EXPECT_EQ(w.Control<QWidget>("TimeOutLabelE")->property("text").toString(), "12:00");
   }
 }
 

@@ -1,0 +1,51 @@
+// The four topics of the Applications diagram and the room that the two
+// awning topics share.
+#pragma once
+
+#include <cstdint>
+
+#include "diagrams/applications/applications_diagram.h"
+#include "model/solar_model.h"
+#include "platform/graphics.h"
+
+namespace corvanel::applications {
+
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+
+// The noon cross-section of a room whose window wall faces the Sun, in
+// canvas pixels (y downward). One unit of the awning bars is a twentieth
+// of the room's height.
+struct Room {
+  std::int64_t RoomLeftX = 20;  // the back wall
+  std::int64_t WallX = 255;     // the wall with the window
+  std::int64_t CeilingY = 0;
+  std::int64_t FloorY = 0;
+  double Scale = 0.0;  // pixels per unit
+  double WindowLength = 0.0;
+  double AwningLength = 0.0;      // the awning's reach out from the wall
+  double AwningSeparation = 0.0;  // its outer end's height over the window
+  std::int64_t WindowTopY = 0;
+  std::int64_t WindowBottomY = 0;
+  std::int64_t AwningEndX = 0;
+  std::int64_t AwningEndY = 0;
+  double BeamLength = 0.0;  // longer than any canvas
+
+  static Room For(int height, const ApplicationsInputs& in);
+  // Too short a surface has no room to draw.
+  bool Drawable() const { return Scale > 0; }
+
+  // Where the noon ray past the awning's end meets the window wall, for a
+  // noon Sun altitude in degrees.
+  double ShadowEdgeY(double altitude, double dtr) const;
+  // The percent of the window's height in the awning's shadow, 0 to 100.
+  // A Sun in the zenith shades the whole window.
+  double PercentShaded(double altitude, double dtr) const;
+};
+
+void DrawDesignAwning(Graphics& g, SolarModelState& model, const ApplicationsInputs& in,
+                      const Room& room);
+void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInputs& in,
+                    const Room& room);
+
+}  // namespace corvanel::applications

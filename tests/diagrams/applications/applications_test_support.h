@@ -1,0 +1,142 @@
+// Painting and recording the Applications diagram for the tests.
+#pragma once
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "diagrams/applications/applications_diagram.h"
+#include "diagrams/applications/sun_over_dial.h"
+#include "diagrams/diagram_test_support.h"
+#include "model/solar_model.h"
+#include "platform/graphics.h"
+
+namespace corvanel::applications_test {
+
+using namespace diagram_test;
+
+constexpr int kW = 700;
+constexpr int kH = 685;
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kSunlight{240, 240, 0};
+constexpr Rgb kShadowEdgeGrey{220, 220, 220};
+constexpr Rgb kAwningGreen{50, 175, 50};
+constexpr Rgb kDayGreen{140, 240, 140};
+constexpr Rgb kNightGreen{45, 145, 45};
+constexpr Rgb kSunGold{200, 160, 0};
+constexpr Rgb kTraceBlue{127, 127, 225};
+constexpr Rgb kBuildingBlue{0, 0, 255};
+constexpr Rgb kCurveBlue{0, 0, 255};
+
+// The tab's latitude bar value for a latitude in degrees.
+constexpr std::int64_t LatitudeScroll(double latitude) {
+  return static_cast<std::int64_t>(2 * (latitude + 90));
+}
+
+inline ApplicationsInputs Topic(std::int64_t topic, double latitude = 45.0) {
+  ApplicationsInputs in;
+  in.Topic = topic;
+  in.LatitudeScroll = LatitudeScroll(latitude);
+  in.LatitudeText = SolarModelState::FormatLatitude(latitude);
+  return in;
+}
+
+inline ApplicationsInputs Awning(std::int64_t season, double latitude = 45.0) {
+  ApplicationsInputs in = Topic(kDesignAwning, latitude);
+  in.Season = season;
+  return in;
+}
+
+inline ApplicationsInputs Dial(std::int64_t topic, double latitude, std::int64_t day,
+                               std::int64_t timeStep, bool shadowLength = true) {
+  ApplicationsInputs in = Topic(topic, latitude);
+  in.Day = day;
+  in.TimeStep = timeStep;
+  in.ShowShadowLength = shadowLength;
+  return in;
+}
+
+inline SolarModelState Opened() { return OpenedModelAt(kApplicationsTab); }
+
+inline std::vector<DrawCall> Record(SolarModelState& m, const ApplicationsInputs& in, int w = kW,
+                                    int h = kH) {
+  return RecordCalls(w, h, [&](Graphics& g) { DrawApplications(g, m, in); });
+}
+
+inline std::vector<DrawCall> Record(const ApplicationsInputs& in, int w = kW, int h = kH) {
+  SolarModelState m = Opened();
+  return Record(m, in, w, h);
+}
+
+inline QImage Paint(const ApplicationsInputs& in, int w = kW, int h = kH) {
+  SolarModelState m = Opened();
+  return PaintImage(w, h, [&](Graphics& g) { DrawApplications(g, m, in); });
+}
+
+// The day of the year whose declination lies closest to `declination`.
+inline std::int64_t DayWithDeclination(double declination) {
+  SolarModelState m;
+  std::int64_t best = 1;
+  double bestGap = 1e9;
+  for (std::int64_t day = 1; day <= 365; ++day) {
+    m.CalculateDeclinationForDay(day, 1000);
+    const double gap = std::abs(m.Declination - declination);
+    if (gap < bestGap) {
+      bestGap = gap;
+      best = day;
+    }
+  }
+  return best;
+}
+
+// A dial on a w x h surface for a latitude and an exact declination, as
+// the head leaves it, and what a dial topic draws after its head there.
+inline applications::Dial DialAt(double latitude, double declination, std::int64_t timeStep,
+                                 int w = kW, int h = kH) {
+  SolarModelState m = OpenedModelAt(kApplicationsTab, latitude);
+  ApplicationsInputs in;
+  in.TimeStep = timeStep;
+  const Graphics g(nullptr, w, h);
+  applications::Dial dial = applications::DialFor(g, m, in);
+  dial.Declination = declination;
+  return dial;
+}
+
+inline std::vector<DrawCall> RecordFace(bool building, const applications::Dial& dial,
+                                        bool shadowLength = true) {
+  const SolarModelState m = OpenedModelAt(kApplicationsTab, dial.Latitude);
+  ApplicationsInputs in;
+  in.TimeStep = dial.TimeStep;
+  in.ShowShadowLength = shadowLength;
+  return RecordCalls(dial.W, dial.H, [&](Graphics& g) {
+    applications::DrawDialFace(
+        g, m, dial, in, building ? applications::BuildingTopic() : applications::SundialTopic());
+  });
+}
+
+// The relative shadow-length labels: texts ending in "X".
+inline std::vector<const DrawCall*> ShadowLabels(const std::vector<DrawCall>& rec) {
+  std::vector<const DrawCall*> found;
+  for (const DrawCall& call : rec) {
+    if (call.Op == DrawOp::DrawText && !call.Text.empty() && call.Text.back() == 'X') {
+      found.push_back(&call);
+    }
+  }
+  return found;
+}
+
+// The one-letter texts around the dial, in drawing order.
+inline std::vector<std::string> CompassLetters(const std::vector<DrawCall>& rec) {
+  std::vector<std::string> found;
+  for (const DrawCall& call : rec) {
+    if (call.Op == DrawOp::DrawText && call.Text.size() == 1) found.push_back(call.Text);
+  }
+  return found;
+}
+
+}  // namespace corvanel::applications_test
