@@ -6,14 +6,13 @@
 
 #include "app/corvanel_window.h"
 #include "content/challenge_text.h"
-#include "diagrams/applications/topic_introductions.h"
 
 namespace corvanel {
 
 void CorvanelWindow::ApplicationsPopupMenu_Change() {
   auto* area = Control<QTextEdit>(QStringLiteral("ChallengeTextAreaE"));
   const int topic = Control<QComboBox>(QStringLiteral("ApplicationsPopupMenu"))->currentIndex();
-  SetChallengeText(area, ApplicationsIntroduction(topic, CR));
+  SetChallengeText(area, ApplicationsTopicIntroduction(topic, CR));
   RequestRedraw(QStringLiteral("ApplicationsCanvas"));
 }
 

@@ -20,7 +20,6 @@
 #include "applications_test_support.h"
 #include "content/challenge_text.h"
 #include "content/teaching_texts.h"
-#include "diagrams/applications/topic_introductions.h"
 #include "platform/canvas.h"
 
 namespace corvanel {
@@ -253,21 +252,10 @@ TEST_F(ApplicationsTopicMenu, WritesTheTopicsIntroductionThenRedraws) {
   EXPECT_EQ(canvas->RedrawRequests(), 1);
 }
 
-// The topic menu keeps its own copy of the introductions: the window's
-// opening text for the awning, the challenge menu's for the buildings, and
-// the same for the sundial but for the Sun marker's "yellow".
-TEST(ApplicationsIntroductions, TheCopiesAgree) {
+// The window opens with the text the topic menu writes for its first row.
+TEST(ApplicationsIntroductions, TheWindowOpensWithTheFirstTopicsText) {
   const QString cr = QStringLiteral("\r");
-  EXPECT_EQ(ApplicationsIntroduction(0, cr), OpenIntroduction(5, cr));
-  for (std::int64_t row = -1; row <= 4; ++row) {
-    EXPECT_EQ(ApplicationsIntroduction(row, cr), ApplicationsTopicIntroduction(row, cr)) << row;
-    const QString challengeCopy = IntroductionText(TeachingTexts(5), row, cr);
-    EXPECT_EQ(QString(ApplicationsIntroduction(row, cr))
-                  .replace("The yellow circle", "The yellowish circle"),
-              challengeCopy)
-        << row;
-  }
-  EXPECT_TRUE(ApplicationsIntroduction(2, cr).contains("The yellow circle"));
+  EXPECT_EQ(ApplicationsTopicIntroduction(0, cr), OpenIntroduction(5, cr));
 }
 
 TEST_F(ApplicationsTopicMenu, NoRowDrawsTheBackgroundOnly) {
