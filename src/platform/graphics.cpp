@@ -374,17 +374,21 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
   }
   FlushPending();
   SetSmooth(true);
-  // The outline is the ring between the oval and the oval one pen width
-  // inside it, filled like FillOval fills: an outline drawn over a filled
-  // disc at any real position covers the disc's edge exactly, with no
-  // pixel of the fill showing outside it.
-  QPainterPath ring;
-  ring.setFillRule(Qt::OddEvenFill);
-  ring.addEllipse(rect);
-  if (isRing) {
-    ring.addEllipse(QRectF(x + penWidth_, y + penWidth_, w - 2 * penWidth_, h - 2 * penWidth_));
+  if (!isRing) {
+    // Too small for a hole: the outline covers the whole oval.
+    QPainterPath oval;
+    oval.addEllipse(rect);
+    painter_->fillPath(oval, ToQColor(foreColor_));
+    return;
   }
-  painter_->fillPath(ring, ToQColor(foreColor_));
+  // The outline is the band one pen width wide inside the oval: a stroke
+  // along the oval half a pen width in, whose outer edge is the oval's
+  // own, so it covers the edge of a disc filled in the same rectangle.
+  // Stroking is several times quicker than filling the ring between two
+  // ovals.
+  ApplyPen();
+  const double half = penWidth_ / 2.0;
+  painter_->drawEllipse(rect.adjusted(half, half, -half, -half));
 }
 
 void Graphics::FillOval(double x, double y, double w, double h) {
