@@ -442,9 +442,12 @@ double SolarModelState::TotalDailySolarEnergy(const AngleTerms& latitude,
     energy = declination.Degrees > 0 ? S * Pi * declination.Sin : 0.0;
   } else {
     const double v = ClampUnit(-latitude.Tan * declination.Tan);
+    // The sunset hour angle h0 = acos(v) lies in [0, pi], where its sine is
+    // sqrt(1 - v^2): a square root is far cheaper than a sine, and the
+    // yearly ranges take this 66,000 times a paint.
     const double h0 = std::acos(v);
-    energy =
-        S * (h0 * latitude.Sin * declination.Sin + latitude.Cos * declination.Cos * std::sin(h0));
+    const double sinH0 = std::sqrt(1.0 - v * v);
+    energy = S * (h0 * latitude.Sin * declination.Sin + latitude.Cos * declination.Cos * sinH0);
   }
   return energy < 0 ? 0.0 : energy;
 }

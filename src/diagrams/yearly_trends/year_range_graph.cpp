@@ -14,6 +14,24 @@ namespace {
 
 constexpr Rgb kRangeGreen{0, 200, 0};
 
+// A key of each day that the quantity follows in one direction at any one
+// latitude: the hours of daylight rise or fall with the declination alone
+// (rise north of the equator, fall south of it, stay 12 on it), and the
+// percent of peak energy rises with the noon Sun angle. The quantity's
+// extremes then lie on the days with the extreme keys, and it is worked out
+// on those two days only: the same values a scan of every day finds.
+template <Quantity Q>
+constexpr bool kFollowsAKey = Q == Quantity::HoursOfDaylight || Q == Quantity::PeakSolarEnergy;
+
+template <Quantity Q>
+double DayKey(const SolarModelState& m, const AngleTerms& latitude, const AngleTerms& declination) {
+  if constexpr (Q == Quantity::HoursOfDaylight) {
+    return declination.Degrees;
+  } else {
+    return m.CalculateLocalNoonSunAngle(latitude.Degrees, declination.Degrees);
+  }
+}
+
 // The scan pairs 181 latitudes with 365 days: each angle's sines, cosines
 // and tangents are taken once, and the quantity is picked once per scan.
 template <Quantity Q>
@@ -24,10 +42,29 @@ void ScanYear(const SolarModelState& m, const YearOfDays& days, YearExtremes& ye
     const AngleTerms latitude = m.TermsOf(static_cast<double>(static_cast<int>(i) - 90));
     double highest = year.Maximum[i];
     double lowest = year.Minimum[i];
-    for (std::size_t d = 1; d <= 365; ++d) {
-      const double value = QuantityValue<Q>(m, latitude, days.Declination[d], days.EnergyScale[d]);
-      highest = std::max(highest, value);
-      lowest = std::min(lowest, value);
+    if constexpr (kFollowsAKey<Q>) {
+      std::size_t lowDay = 1;
+      std::size_t highDay = 1;
+      double lowKey = DayKey<Q>(m, latitude, days.Declination[1]);
+      double highKey = lowKey;
+      for (std::size_t d = 2; d <= 365; ++d) {
+        const double key = DayKey<Q>(m, latitude, days.Declination[d]);
+        if (key < lowKey) lowKey = key, lowDay = d;
+        if (key > highKey) highKey = key, highDay = d;
+      }
+      for (const std::size_t d : {lowDay, highDay}) {
+        const double value =
+            QuantityValue<Q>(m, latitude, days.Declination[d], days.EnergyScale[d]);
+        highest = std::max(highest, value);
+        lowest = std::min(lowest, value);
+      }
+    } else {
+      for (std::size_t d = 1; d <= 365; ++d) {
+        const double value =
+            QuantityValue<Q>(m, latitude, days.Declination[d], days.EnergyScale[d]);
+        highest = std::max(highest, value);
+        lowest = std::min(lowest, value);
+      }
     }
     year.Maximum[i] = highest;
     year.Minimum[i] = lowest;

@@ -191,7 +191,7 @@ TEST(YearlyTrendsRanges, EveryPaintDrawsExactlyTheModelsValues) {
   for (std::int64_t row = kRangeOfHoursRow; row <= kRangeOfTotalEnergyRow; ++row) {
     SCOPED_TRACE(row);
     const auto expected = ReferenceRanges(OpenedModelAt(), row);
-    // Twice: the second paint may reuse the first one's scan.
+    // Twice: nothing of one paint may change the next.
     ExpectCurveOf(Record(Inputs(row)), row, expected);
     ExpectCurveOf(Record(Inputs(row)), row, expected);
   }
