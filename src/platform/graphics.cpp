@@ -587,6 +587,10 @@ double Graphics::StringWidth(const std::string& text) const {
   return QFontMetricsF(CurrentFont()).horizontalAdvance(QString::fromStdString(text));
 }
 
+double Graphics::TextAscent() const { return QFontMetricsF(CurrentFont()).ascent(); }
+
+double Graphics::TextDescent() const { return QFontMetricsF(CurrentFont()).descent(); }
+
 void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "DrawPicture")) return;
   if (recording_on_) Record(DrawOp::DrawPicture, {x, y, w, h});

@@ -150,6 +150,10 @@ class Graphics {
   void DrawText(const std::string& text, double x, double y);
   // Width in pixels of a text in the current font, size and bold.
   double StringWidth(const std::string& text) const;
+  // How far the current font reaches above and below a text's baseline,
+  // in pixels: together, the height of a line of its text.
+  double TextAscent() const;
+  double TextDescent() const;
   void DrawPicture(const QImage& picture, double x, double y, double w, double h);
   void DrawShape(const ArcShape& arc, double x, double y);
   void DrawShape(const TextShape& text, double x, double y);

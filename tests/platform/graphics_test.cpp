@@ -467,6 +467,28 @@ TEST(GraphicsTest, TextHasTheLeftEndOfItsBaselineAtThePoint) {
   EXPECT_NEAR(ink.height(), 30 * 0.72, 4);  // cap height of a 30 px font
 }
 
+// A line of text, accents above and descenders below, stays within the
+// font's ascent above its baseline and descent below it.
+TEST(GraphicsTest, TextAscentAndDescentHoldALineOfText) {
+  Surface s(300, 100);
+  s.g().SetForeColor({0, 0, 0});
+  s.g().SetTextFont("Helvetica");
+  s.g().SetTextSize(30);
+  const double ascent = s.g().TextAscent();
+  const double descent = s.g().TextDescent();
+  s.g().DrawText("Àgjpqy 45.0ºN", 10, 60);
+  const QRect ink = Ink(s.Done());
+  ASSERT_FALSE(ink.isNull());
+  EXPECT_GE(ink.top(), 60 - ascent - 1);
+  EXPECT_LE(ink.bottom(), 60 + descent);
+  // Neither is far larger than the ink itself.
+  EXPECT_LT(ascent, 30 * 1.2);
+  EXPECT_LT(descent, 30 * 0.4);
+  Graphics small(nullptr, 10, 10);
+  small.SetTextSize(15);
+  EXPECT_NEAR(small.TextAscent(), ascent / 2, 1);
+}
+
 TEST(GraphicsTest, StringWidthNeedsNoPainterAndFollowsSizeAndBold) {
   Graphics g(nullptr, 10, 10);
   EXPECT_EQ(g.StringWidth(""), 0);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "diagrams/shared/legend.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
 
 namespace corvanel::yearly_trends {
@@ -36,13 +37,15 @@ void FillYear(const SolarModelState& m, Quantity q, const AngleTerms& latitude,
   }
 }
 
-void DrawLegend(Graphics& g, const YearGraphBox& box, const YearlyTrendsInputs& in) {
-  g.SetTextSize(16);
+// The two latitudes in their curves' colours, top right in the box, laid
+// over the curves on a backing of their own.
+void DrawLatitudeLegend(Graphics& g, const YearGraphBox& box, const YearlyTrendsInputs& in) {
   const double x = g.Width() - 120;
-  g.SetForeColor(kLineColors[0]);
-  g.DrawText(in.Legend1, x, box.y0 + 20);
-  g.SetForeColor(kLineColors[1]);
-  g.DrawText(in.Legend2, x, box.y0 + 40);
+  const std::array<LegendLine, 2> lines{
+      LegendLine{in.Legend1, kLineColors[0], x, box.y0 + 20},
+      LegendLine{in.Legend2, kLineColors[1], x, box.y0 + 40},
+  };
+  DrawLegend(g, lines, 16);
 }
 
 // Whole pixels, one pixel left of the day's tick, so that a month's first
@@ -75,7 +78,6 @@ void DrawDailyValueGraph(Graphics& g, const SolarModelState& m, const YearlyTren
 
   DrawDayOfYearFrame(g, m, box, "Days from Beginning of Year (Months Shown by Color Blocks)",
                      (box.x0 + box.x1) / 2 - 220);
-  DrawLegend(g, box, in);
 
   const ValueAxis& axis = AxisOfRow(in.Row);
   const double yScale = DrawValueAxis(g, box, axis);
@@ -92,6 +94,7 @@ void DrawDailyValueGraph(Graphics& g, const SolarModelState& m, const YearlyTren
     g.SetForeColor(kLineColors[k]);
     DrawCurve(g, box, yScale, values[k]);
   }
+  DrawLatitudeLegend(g, box, in);
 }
 
 }  // namespace corvanel::yearly_trends

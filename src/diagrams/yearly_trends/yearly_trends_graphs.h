@@ -90,8 +90,8 @@ void DrawRotatedCaption(Graphics& g, const std::string& text, double x, double y
 void DrawDayOfYearFrame(Graphics& g, const SolarModelState& m, const YearGraphBox& box,
                         const std::string& caption, double captionX);
 
-// Rows 0 to 3: the frame, the legend, the axis and the two latitudes'
-// curves.
+// Rows 0 to 3: the frame, the axis, the two latitudes' curves and the
+// legend over them.
 void DrawDailyValueGraph(Graphics& g, const SolarModelState& m, const YearlyTrendsInputs& in);
 // Rows 4 to 7: the yearly range of the row's quantity against latitude.
 void DrawYearRangeGraph(Graphics& g, const SolarModelState& m, std::int64_t row);

@@ -62,10 +62,11 @@ TEST(YearlyTrendsCurves, EachRowHasItsTitleAxisAndCaption) {
     EXPECT_EQ(title->TextSize, 24);
     EXPECT_EQ(title->Color, kBlack);
 
-    // The y labels follow the title, each 5 below its tick.
+    // The y labels follow the title, each 5 below its tick (the legend,
+    // in the curves' colours, comes last).
     std::vector<const DrawCall*> labels;
     for (std::size_t i = static_cast<std::size_t>(title - rec.data()) + 1; i < rec.size(); ++i) {
-      if (rec[i].Op == DrawOp::DrawText) labels.push_back(&rec[i]);
+      if (rec[i].Op == DrawOp::DrawText && rec[i].Color == kBlack) labels.push_back(&rec[i]);
     }
     ASSERT_EQ(labels.size(), c.labels.size());
     const auto lines = Lines(rec, kBlack, 1);

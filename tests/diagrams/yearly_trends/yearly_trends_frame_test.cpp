@@ -102,7 +102,7 @@ TEST(YearlyTrendsDayFrame, SeasonLabelsNameEachSeasonAndItsLengthAboutItsMiddleD
 }
 
 // Blocks, lines and labels lie under the box and the texts; the curves
-// over everything.
+// over them, and the legend on its white backing over the curves.
 TEST(YearlyTrendsDayFrame, DrawingOrder) {
   for (std::int64_t row = 0; row <= 3; ++row) {
     SCOPED_TRACE(row);
@@ -121,11 +121,20 @@ TEST(YearlyTrendsDayFrame, DrawingOrder) {
     EXPECT_LT(seasonLines, seasonLabels);
     EXPECT_LT(seasonLabels, box);
     EXPECT_LT(box, months);
+    // The white fills: the background, then the legend's backing.
+    const auto whites = Calls(rec, DrawOp::FillRect, kWhite);
+    ASSERT_EQ(whites.size(), 2u);
+    const auto backing = static_cast<int>(whites[1] - rec.data());
     EXPECT_EQ(rec[static_cast<std::size_t>(months)].Text, "1");
-    EXPECT_LT(months, legend);
-    EXPECT_LT(legend, caption);
+    EXPECT_LT(months, caption);
     EXPECT_LT(caption, red);
     EXPECT_LT(red, blue);
+    // Nothing but the backing's edge and the legend's two texts after it.
+    EXPECT_LT(blue, backing);
+    EXPECT_EQ(rec[static_cast<std::size_t>(backing) + 1].Op, DrawOp::DrawRect);
+    EXPECT_EQ(backing + 2, legend);
+    ASSERT_EQ(rec.size(), static_cast<std::size_t>(backing) + 4);
+    EXPECT_EQ(rec.back().Op, DrawOp::DrawText);
     EXPECT_EQ(rec.back().Color, kBlue);
   }
 }

@@ -1,0 +1,37 @@
+// A graph's legend: a few lines of text, each in its own colour, laid on a
+// white backing over whatever the graph drew there, so that no curve runs
+// through its words. The graphs draw it last.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "platform/graphics.h"
+
+namespace corvanel {
+
+struct LegendLine {
+  std::string Text;
+  Rgb Color;
+  double x = 0.0;  // the left end of the text's baseline
+  double y = 0.0;
+};
+
+struct LegendRect {
+  double x = 0.0;
+  double y = 0.0;
+  double w = 0.0;
+  double h = 0.0;
+};
+
+// The backing for the lines at the context's current font and size: from
+// the first line's ascent to the last line's descent, and a few pixels
+// wider than the widest text on either side.
+LegendRect LegendBacking(const Graphics& g, std::span<const LegendLine> lines);
+
+// At textSize: fills the backing white and edges it in light grey (pen
+// width 1), then writes each line in its colour, in order. Leaves that
+// size, that pen and the last line's colour set.
+void DrawLegend(Graphics& g, std::span<const LegendLine> lines, double textSize);
+
+}  // namespace corvanel
