@@ -13,8 +13,20 @@ namespace corvanel::applications {
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 
-// The noon cross-section of a room whose window wall faces the Sun, in
-// canvas pixels (y downward). One unit of the awning bars is a twentieth
+// "Design Awning" writes its explanation in a white band over the canvas's
+// top; the room's ceiling stays below it by as much as on the design canvas,
+// however low the canvas.
+inline constexpr double kHeaderBandHeight = 105;
+inline constexpr std::int64_t kHighestCeilingY = 114;
+
+// The noon Sun's altitude in degrees over the side a window facing the
+// equator looks out on (south at and north of the equator, north south of
+// it), not folded back: above 90 when the Sun stands beyond the zenith,
+// behind the building; below 0 when it stays under the horizon.
+double NoonAltitudeOverWindow(double latitude, double declination);
+
+// The noon cross-section of a room whose window wall faces the equator,
+// drawn on the right, in canvas pixels (y downward). One unit of the awning bars is a twentieth
 // of the room's height.
 struct Room {
   std::int64_t RoomLeftX = 20;  // the back wall
@@ -38,8 +50,10 @@ struct Room {
   // Where the noon ray past the awning's end meets the window wall, for a
   // noon Sun altitude in degrees.
   double ShadowEdgeY(double altitude, double dtr) const;
-  // The percent of the window's height in the awning's shadow, 0 to 100.
-  // A Sun in the zenith shades the whole window.
+  // The percent of the window's height in shade, 0 to 100, for a noon Sun
+  // altitude over the window's side (NoonAltitudeOverWindow). A Sun in the
+  // zenith or beyond it shades the whole window: the rays run down the wall
+  // or do not reach it at all.
   double PercentShaded(double altitude, double dtr) const;
 };
 

@@ -105,7 +105,7 @@ void DrawBuildingAtPole(Graphics& g, const Dial& dial, const ApplicationsInputs&
 }  // namespace
 
 const DialTopic& BuildingTopic() {
-  static const DialTopic topic{"Blue building is 40 unit cube.", true, DrawBuildingAwayFromPoles,
+  static const DialTopic topic{"Blue building is 40 unit cube.", DrawBuildingAwayFromPoles,
                                DrawBuildingAtPole};
   return topic;
 }

@@ -1,7 +1,8 @@
 // "Design Awning": a room's noon cross-section on the chosen solstice or
-// equinox, with the window facing the Sun, the awning above it, the noon
-// sunlight that passes the awning (or the shadow's boundary when the awning
-// shades the whole window), the settings and the percent of the window in
+// equinox, with the window facing the equator, the awning above it, the
+// noon sunlight that passes the awning (or the shadow's boundary when the
+// awning shades the whole window, or the ray past the roof when the Sun
+// stands behind the room), the settings and the percent of the window in
 // shade.
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,11 @@ constexpr double kTextSize = 18;
 // far past the canvas's edge.
 constexpr double kBeamHalfWidth = 1;
 constexpr double kBeamMargin = 4;
-constexpr double kHeaderHeight = 105;
+// The message beyond the zenith stands in the room under the percent, and
+// wraps to the room's width.
+constexpr double kBeyondZenithMessageY = 350;
+constexpr double kMessageLineSpacing = 25;
+constexpr const char* kBeyondZenithMessage = "Noontime sun is hitting the other side of building.";
 constexpr const char* kHeaderLines[] = {
     "Sunlight passing through windows warms the room, which is wonderful during",
     "cold winters, but creates problems during hot summers.  Awnings shade windows",
@@ -43,6 +48,29 @@ const char* SeasonName(std::int64_t season) {
   if (season == kSummerSolstice) return "Summer Solstice";
   if (season == kEquinox) return "Equinox";
   return "Winter Solstice";
+}
+
+// The words of a text in lines no wider than `width` at the current font
+// and size; a single word wider than that keeps a line of its own.
+std::vector<std::string> WrapToWidth(const Graphics& g, const std::string& text, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && g.StringWidth(longer) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 void DrawRoom(Graphics& g, const Room& room) {
@@ -98,11 +126,21 @@ void DrawNoonSun(Graphics& g, const Room& room, double alpha, double dtr) {
   const auto endY = static_cast<double>(room.AwningEndY);
   const auto bottom = static_cast<double>(room.WindowBottomY);
   if (alpha > 90) {
+    // The Sun stands behind the room: the ray that grazes the roof's corner
+    // goes on down past the window wall, which it never reaches, to the
+    // floor's level. The window lies wholly in the building's shade.
     g.SetForeColor(kSunlight);
     const auto ceiling = static_cast<double>(room.CeilingY);
-    g.DrawLine(wall, ceiling, wall + 150 * c, ceiling - 150 * sn);
+    const double past = static_cast<double>(room.FloorY - room.CeilingY) / sn;
+    g.DrawLine(wall + 150 * c, ceiling - 150 * sn, wall - past * c,
+               static_cast<double>(room.FloorY));
     g.SetForeColor(kBlack);
-    g.DrawText("Noontime sun is hitting the other side of building.", wall + 12, ceiling - 20);
+    const double x = static_cast<double>(room.RoomLeftX) + 10;
+    double y = ceiling + kBeyondZenithMessageY;
+    for (const std::string& line : WrapToWidth(g, kBeyondZenithMessage, wall - 10 - x)) {
+      g.DrawText(line, x, y);
+      y += kMessageLineSpacing;
+    }
     return;
   }
   if (alpha < 0) {
@@ -152,7 +190,7 @@ void DrawSettings(Graphics& g, const SolarModelState& model, const ApplicationsI
 
 void DrawHeader(Graphics& g) {
   g.SetForeColor(kWhite);
-  g.FillRect(0, 0, g.Width(), kHeaderHeight);
+  g.FillRect(0, 0, g.Width(), kHeaderBandHeight);
   g.SetForeColor(kBlack);
   g.SetTextSize(kTextSize);
   double y = 20;
@@ -164,9 +202,14 @@ void DrawHeader(Graphics& g) {
 
 }  // namespace
 
+double NoonAltitudeOverWindow(double latitude, double declination) {
+  const double towardWindow = latitude < 0 ? -declination : declination;
+  return (90 - std::fabs(latitude)) + towardWindow;
+}
+
 Room Room::For(int height, const ApplicationsInputs& in) {
   Room room;
-  room.CeilingY = height / 6;
+  room.CeilingY = std::max<std::int64_t>(height / 6, kHighestCeilingY);
   room.FloorY = height - 20;
   room.Scale = static_cast<double>(room.FloorY - room.CeilingY) / 20;
   room.WindowLength = static_cast<double>(in.WindowLength) / 10;
@@ -191,7 +234,7 @@ double Room::ShadowEdgeY(double altitude, double dtr) const {
 }
 
 double Room::PercentShaded(double altitude, double dtr) const {
-  if (altitude == 90) return 100;
+  if (altitude >= 90) return 100;
   const double lit = static_cast<double>(WindowBottomY) - ShadowEdgeY(altitude, dtr);
   const double percent = 100 - 100 * lit / (Scale * WindowLength);
   if (percent > 100) return 100;
@@ -205,8 +248,7 @@ void DrawDesignAwning(Graphics& g, SolarModelState& model, const ApplicationsInp
   // absolute, the south sees the north's picture with its own latitude text.
   model.Latitude(kApplicationsTab) = std::fabs(model.Latitude(kApplicationsTab));
   model.Declination = SeasonDeclination(in.Season);
-  const double phi = model.Latitude(kApplicationsTab);
-  const double alpha = (90 - phi) + model.Declination;
+  const double alpha = NoonAltitudeOverWindow(model.Latitude(kApplicationsTab), model.Declination);
 
   g.SetForeColor(kBlack);
   g.SetTextSize(kTextSize);

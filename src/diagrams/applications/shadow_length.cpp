@@ -11,6 +11,8 @@ namespace {
 
 // A drawn shadow reaches at most this many sizes of the surface.
 constexpr double kReachInSurfaces = 4.0;
+// The longest shadow the label gives a figure for, in heights.
+constexpr double kLongestRelativeShadow = 99;
 
 }  // namespace
 
@@ -61,7 +63,13 @@ Shadow CalculateShadowLength(double altitude, double sx, double sy, double dtr) 
 }
 
 std::string RelativeShadowText(double length) {
-  return FormatNumber(length / kObjectHeight, "#.0") + "X";
+  const double heights = length / kObjectHeight;
+  // A Sun grazing the horizon stretches the shadow without bound; past a
+  // hundred heights the figure says no more than "very long".
+  if (heights > kLongestRelativeShadow) {
+    return ">" + PlainNumberText(kLongestRelativeShadow) + "X";
+  }
+  return FormatNumber(heights, "#.0") + "X";
 }
 
 double DrawnReach(double length, const Graphics& g) {

@@ -35,7 +35,7 @@ struct Shadow {
 // altitude in degrees; dtr the model's degrees-to-radians factor.
 Shadow CalculateShadowLength(double altitude, double sunOffsetX, double sunOffsetY, double dtr);
 
-// "2.3X": the shadow's length in heights of the object.
+// "2.3X": the shadow's length in heights of the object; ">99X" above 99.
 std::string RelativeShadowText(double length);
 
 // How far a shadow is drawn: its own length, but no more than a few sizes

@@ -72,11 +72,13 @@ void DrawDialTopic(Graphics& g, SolarModelState& model, const ApplicationsInputs
                    const DialTopic& topic) {
   Dial dial = DialFor(g, model, in);
   if (!dial.Drawable()) return;
+  // Every direction from the north pole is south, and north from the south
+  // pole.
   PoleCase pole = PoleCase::None;
   if (dial.Latitude == 90) {
-    pole = topic.ReversedPoleLetters ? PoleCase::South : PoleCase::North;
+    pole = PoleCase::North;
   } else if (dial.Latitude == -90) {
-    pole = topic.ReversedPoleLetters ? PoleCase::North : PoleCase::South;
+    pole = PoleCase::South;
   }
   DrawCompassLetters(g, dial.cx, dial.cy, dial.r, CompassForm::Ring, pole, kLetterSize);
   g.SetForeColor(kBlack);

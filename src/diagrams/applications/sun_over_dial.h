@@ -44,11 +44,10 @@ struct Dial {
 
 Dial DialFor(const Graphics& g, const SolarModelState& model, const ApplicationsInputs& in);
 
-// A dial topic: its caption and pole letters, and what it draws after its
-// head away from the poles and at +-90.
+// A dial topic: its caption, and what it draws after its head away from
+// the poles and at +-90.
 struct DialTopic {
-  const char* Caption;       // the first caption, at (W/2 + 120, H - 40)
-  bool ReversedPoleLetters;  // "Impact of Shadows": "N" all round at 90
+  const char* Caption;  // the first caption, at (W/2 + 120, H - 40)
   void (*AwayFromPoles)(Graphics& g, const SolarModelState& model, const Dial& dial,
                         const ApplicationsInputs& in);
   void (*AtPole)(Graphics& g, const Dial& dial, const ApplicationsInputs& in);
@@ -58,7 +57,8 @@ const DialTopic& SundialTopic();
 const DialTopic& BuildingTopic();
 
 // The whole topic: the head every latitude draws (the direction letters,
-// the day's declination, left in the model, and in black, size 18, the
+// "S" all round at the north pole and "N" at the south pole, the day's
+// declination, left in the model, and in black, size 18, the
 // caption, the dial's radius, the date and time and the latitude text),
 // then the topic's face. Too small a surface draws nothing.
 void DrawDialTopic(Graphics& g, SolarModelState& model, const ApplicationsInputs& in,

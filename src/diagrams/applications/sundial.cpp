@@ -92,10 +92,13 @@ void DrawSundialAwayFromPoles(Graphics& g, const SolarModelState& model, const D
 }
 
 // At a pole the trace is the whole circle of the shadow's tip, one dot a
-// degree, whenever it fits on the dial.
-void DrawPoleShadowTrace(Graphics& g, const Dial& dial, double length) {
+// degree, whenever it fits on the dial. A polar night casts no shadow and
+// leaves no trace.
+void DrawPoleShadowTrace(Graphics& g, const Dial& dial, const PoleSun& sun) {
   g.SetForeColor(kTraceBlue);
   g.SetPenWidth(2);
+  if (!sun.PolarDay) return;
+  const double length = sun.Length;
   if (!(dial.r >= length)) return;
   for (int degree = 0; degree < 360; ++degree) {
     const PoleShadow tip = PoleShadowAt(dial, degree, length);
@@ -122,13 +125,13 @@ void DrawSundialAtPole(Graphics& g, const Dial& dial, const ApplicationsInputs& 
     DrawDialDisc(g, dial, kNightGreen);
     DrawPoleSunMarker(g, dial, sun, kBlack);
   }
-  DrawPoleShadowTrace(g, dial, sun.Length);
+  DrawPoleShadowTrace(g, dial, sun);
 }
 
 }  // namespace
 
 const DialTopic& SundialTopic() {
-  static const DialTopic topic{"Sundial is 40 units tall.", false, DrawSundialAwayFromPoles,
+  static const DialTopic topic{"Sundial is 40 units tall.", DrawSundialAwayFromPoles,
                                DrawSundialAtPole};
   return topic;
 }

@@ -1,12 +1,13 @@
 // "Test Awning": the percent of the window in shade at local noon on every
 // day of the year, for the tab's latitude and the awning bars, over month
-// blocks and season markers, with a legend of the settings.
+// blocks and season markers, with a legend of the settings laid over it.
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "diagrams/applications/applications_topics.h"
+#include "diagrams/shared/legend.h"
 #include "diagrams/shared/year_graph.h"
 #include "model/number_format.h"
 
@@ -32,12 +33,12 @@ void DrawPercentAxis(Graphics& g, const YearGraphBox& box, double yScale) {
   }
 }
 
-void DrawLegend(Graphics& g, const SolarModelState& model, const ApplicationsInputs& in,
-                const YearGraphBox& box) {
-  g.SetForeColor(kLegendGrey);
-  g.SetTextSize(14);
+// The settings, top right in the box (bottom right in the south), laid
+// over the curve on a backing of their own.
+void DrawSettingsLegend(Graphics& g, const SolarModelState& model, const ApplicationsInputs& in,
+                        const YearGraphBox& box) {
   const bool south = model.Latitude(kApplicationsTab) < 0;
-  // Texts from the top line down; the southern legend sits at the bottom.
+  // Texts from the top line down.
   const std::array<std::string, 4> texts{
       "Latitude = " + model.LatitudeOut(kApplicationsTab),
       "Window Length = " + in.WindowLengthText,
@@ -45,11 +46,13 @@ void DrawLegend(Graphics& g, const SolarModelState& model, const ApplicationsInp
       "Awning above Window = " + in.AwningSeparationText,
   };
   constexpr std::array<double, 4> kLeftOfRight{140, 170, 160, 190};
+  std::array<LegendLine, 4> lines;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const double step = 20.0 * static_cast<double>(i);
     const double y = south ? box.y1 - 80 + step : box.y0 + 20 + step;
-    g.DrawText(texts[i], box.x1 - kLeftOfRight[i], y);
+    lines[i] = LegendLine{texts[i], kLegendGrey, box.x1 - kLeftOfRight[i], y};
   }
+  DrawLegend(g, lines, 14);
 }
 
 }  // namespace
@@ -79,7 +82,6 @@ void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInput
   g.DrawText("Seasonal Benefits of Awning Design", g.Width() / 2.0 - 180, 50);
   DrawYearGraphFrame(g, frame, FrameStep::Box, FrameStep::Ticks);
   DrawPercentAxis(g, box, yScale);
-  DrawLegend(g, model, in, box);
   DrawYearGraphFrame(g, frame, FrameStep::Caption, FrameStep::Caption);
 
   TextShape caption;
@@ -90,11 +92,12 @@ void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInput
   caption.Rotation = kLabelRotation;
   g.DrawShape(caption, 0.5 * box.x0, (box.y0 + box.y1) / 2 + 20);
 
-  // The noon Sun always counts as standing on the window's side here.
+  // On the days the noon Sun stands beyond the zenith, the window lies in
+  // the building's own shade, as "Design Awning" shows it.
   std::array<double, 366> percent{};
   for (std::int64_t day = 1; day <= 365; ++day) {
     model.CalculateDeclinationForDay(day, 1000);
-    const double alpha = 90 - std::fabs(phi - model.Declination);
+    const double alpha = NoonAltitudeOverWindow(phi, model.Declination);
     percent[static_cast<std::size_t>(day)] = room.PercentShaded(alpha, model.DtR);
   }
   g.SetForeColor(kCurveBlue);
@@ -103,6 +106,7 @@ void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInput
     g.DrawLine(box.X(day), box.y1 - percent[d] * yScale, box.X(day + 1),
                box.y1 - percent[d + 1] * yScale);
   }
+  DrawSettingsLegend(g, model, in, box);
 }
 
 }  // namespace corvanel::applications

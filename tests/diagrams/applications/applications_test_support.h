@@ -119,6 +119,29 @@ inline std::vector<DrawCall> RecordFace(bool building, const applications::Dial&
   });
 }
 
+// The percent "Design Awning" shows: the last text drawn that ends in "%".
+inline std::string PercentText(const std::vector<DrawCall>& rec) {
+  std::string found;
+  for (const DrawCall& call : rec) {
+    if (call.Op == DrawOp::DrawText && !call.Text.empty() && call.Text.back() == '%') {
+      found = call.Text;
+    }
+  }
+  return found;
+}
+
+// The percent of each day 1 to 365 read back from the "Test Awning" curve
+// on a canvas h pixels high.
+inline std::vector<double> TestAwningPercents(const std::vector<DrawCall>& rec, int h = kH) {
+  const double bottom = 0.85 * h;
+  const double perPercent = (bottom - 0.1 * h) / 100;
+  const auto curve = Calls(rec, DrawOp::DrawLine, kCurveBlue);
+  std::vector<double> percent;
+  for (const DrawCall* line : curve) percent.push_back((bottom - line->Coords[1]) / perPercent);
+  if (!curve.empty()) percent.push_back((bottom - curve.back()->Coords[3]) / perPercent);
+  return percent;
+}
+
 // The relative shadow-length labels: texts ending in "X".
 inline std::vector<const DrawCall*> ShadowLabels(const std::vector<DrawCall>& rec) {
   std::vector<const DrawCall*> found;

@@ -24,17 +24,6 @@ std::vector<const DrawCall*> Band(const std::vector<DrawCall>& rec) {
   return Calls(rec, DrawOp::FillPolygon, kSunlight);
 }
 
-// The last text drawn that ends in "%".
-std::string Percent(const std::vector<DrawCall>& rec) {
-  std::string found;
-  for (const DrawCall& call : rec) {
-    if (call.Op == DrawOp::DrawText && !call.Text.empty() && call.Text.back() == '%') {
-      found = call.Text;
-    }
-  }
-  return found;
-}
-
 TEST(DesignAwning, RoomGeometryOnTheDesignCanvas) {
   const applications::Room room = applications::Room::For(kH, Awning(kSummerSolstice));
   EXPECT_EQ(room.CeilingY, 114);
@@ -78,7 +67,7 @@ TEST(DesignAwning, PercentShadedAndBeamsForEachSeasonAt45North) {
     const double alpha = 45 + c.Declination;
     EXPECT_NEAR((p[1] - p[7]) / (p[6] - p[0]), std::tan(alpha * SolarModelState::kPi / 180), 0.01);
     EXPECT_TRUE(Rays(rec).empty());
-    EXPECT_EQ(Percent(rec), c.Percent);
+    EXPECT_EQ(PercentText(rec), c.Percent);
     ASSERT_NE(FindText(rec, c.Name), nullptr);
     EXPECT_EQ(FindText(rec, c.Name)->Coords, (std::vector<double>{30, 134}));
   }
@@ -156,29 +145,33 @@ TEST(DesignAwning, WholeWindowInShade) {
   auto edge = Calls(rec, DrawOp::DrawLine, kShadowEdgeGrey);
   ASSERT_EQ(edge.size(), 1u);
   EXPECT_EQ(edge[0]->Coords, (std::vector<double>{668, 389, 255, 1438}));
-  EXPECT_EQ(Percent(rec), "100%");
+  EXPECT_EQ(PercentText(rec), "100%");
   EXPECT_TRUE(Band(rec).empty());
 
   // A raised awning at 30 degrees north shades all of the window too.
   in = Awning(kSummerSolstice, 30);
   in.AwningSeparation = 20;
   rec = Record(in);
-  EXPECT_EQ(Percent(rec), "100%");
+  EXPECT_EQ(PercentText(rec), "100%");
   EXPECT_EQ(Calls(rec, DrawOp::DrawLine, kShadowEdgeGrey).size(), 1u);
 }
 
 TEST(DesignAwning, SunBeyondTheZenithAndBelowTheHorizon) {
-  // The equator in June: the noon Sun stands north, over the roof.
+  // The equator in June: the noon Sun stands north, behind the room. Its
+  // ray grazes the roof's corner and runs on past the window wall, 113.5
+  // degrees up from the window's side, down to the floor's level.
   std::vector<DrawCall> rec = Record(Awning(kSummerSolstice, 0));
   auto ray = Rays(rec);
   ASSERT_EQ(ray.size(), 1u);
-  EXPECT_EQ(ray[0]->Coords[0], 255);
-  EXPECT_EQ(ray[0]->Coords[1], 114);
-  EXPECT_LT(ray[0]->Coords[2], 255);
-  ASSERT_NE(FindText(rec, "Noontime sun is hitting the other side of building."), nullptr);
-  EXPECT_EQ(FindText(rec, "Noontime sun is hitting the other side of building.")->Coords,
-            (std::vector<double>{267, 94}));
-  EXPECT_EQ(Percent(rec), "0%");
+  const std::vector<double>& p = ray[0]->Coords;
+  EXPECT_LT(p[0], 255);
+  EXPECT_LT(p[1], 114);
+  EXPECT_GT(p[2], 255);
+  EXPECT_EQ(p[3], 665);
+  const double slope = std::tan(113.5 * SolarModelState::kPi / 180);
+  EXPECT_NEAR((p[1] - 114) / (255 - p[0]), slope, 1e-9);
+  EXPECT_NEAR((p[3] - 114) / (255 - p[2]), slope, 1e-9);
+  EXPECT_TRUE(Band(rec).empty());
 
   // Either pole in December: darkness all day.
   for (const double pole : {90.0, -90.0}) {
@@ -188,7 +181,7 @@ TEST(DesignAwning, SunBeyondTheZenithAndBelowTheHorizon) {
     EXPECT_EQ(dark->Coords, (std::vector<double>{275, 429}));
     EXPECT_TRUE(Rays(rec).empty());
     EXPECT_TRUE(Band(rec).empty());
-    EXPECT_EQ(Percent(rec), "0%");
+    EXPECT_EQ(PercentText(rec), "0%");
   }
 }
 
@@ -216,7 +209,7 @@ TEST(DesignAwning, SunInTheZenithShadesTheWholeWindow) {
                                          std::pair{kSummerSolstice, -23.5}}) {
     SCOPED_TRACE(latitude);
     const std::vector<DrawCall> rec = Record(Awning(season, latitude));
-    EXPECT_EQ(Percent(rec), "100%");
+    EXPECT_EQ(PercentText(rec), "100%");
     EXPECT_TRUE(Band(rec).empty());
     // The ray comes straight down past the awning's end; the shadow's edge
     // runs down from it to the floor.
@@ -231,16 +224,17 @@ TEST(DesignAwning, SunInTheZenithShadesTheWholeWindow) {
   EXPECT_EQ(room.PercentShaded(90, SolarModelState::kPi / 180), 100);
 }
 
-// Mended: a canvas too short for the room drew from a negative scale.
+// Mended: a canvas too short for the room drew from a negative scale. The
+// room keeps below the header band, so it needs a canvas of 135 pixels.
 TEST(DesignAwning, TooShortACanvasDrawsTheBackgroundOnly) {
   for (const std::int64_t topic : {kDesignAwning, kTestAwning}) {
-    for (const int h : {0, 10, 24}) {
+    for (const int h : {0, 10, 24, 134}) {
       const std::vector<DrawCall> rec = Record(Topic(topic), 700, h);
       ASSERT_EQ(rec.size(), 1u) << topic << " " << h;
       EXPECT_EQ(rec[0].Op, DrawOp::FillRect);
     }
   }
-  EXPECT_GT(Record(Topic(kDesignAwning), 700, 25).size(), 1u);
+  EXPECT_GT(Record(Topic(kDesignAwning), 700, 135).size(), 1u);
 }
 
 }  // namespace

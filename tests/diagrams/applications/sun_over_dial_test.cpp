@@ -76,6 +76,10 @@ TEST(CalculateShadowLength, RelativeTextAndDrawnReach) {
   EXPECT_EQ(applications::RelativeShadowText(40), "1.0X");
   EXPECT_EQ(applications::RelativeShadowText(91.99), "2.3X");
   EXPECT_EQ(applications::RelativeShadowText(2291.6), "57.3X");
+  // Past 99 heights, a grazing Sun's shadow gets no figure.
+  EXPECT_EQ(applications::RelativeShadowText(99 * 40), "99.0X");
+  EXPECT_EQ(applications::RelativeShadowText(99.01 * 40), ">99X");
+  EXPECT_EQ(applications::RelativeShadowText(8818263.0 * 40), ">99X");
   const Graphics g(nullptr, 700, 685);
   EXPECT_EQ(applications::DrawnReach(300, g), 300);
   EXPECT_EQ(applications::DrawnReach(1e7, g), 2800);

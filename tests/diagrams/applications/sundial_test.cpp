@@ -243,10 +243,8 @@ TEST(SundialAtPole, PolarNightAndAShallowSun) {
     EXPECT_TRUE(ShadowLines(rec).empty());
     EXPECT_TRUE(ShadowLabels(rec).empty());
     EXPECT_EQ(Calls(rec, DrawOp::FillOval, kBlack).size(), 1u);
-    // Every dot of the trace falls on the centre.
-    for (const DrawCall* dot : TraceDots(rec)) {
-      EXPECT_EQ(dot->Coords, (std::vector<double>{348, 340, 4, 4}));
-    }
+    // No shadow, so no trace either.
+    EXPECT_TRUE(TraceDots(rec).empty());
   }
   // One degree up: a shadow longer than the dial, so no trace.
   const std::vector<DrawCall> low = RecordFace(false, DialAt(90, 1, 180));

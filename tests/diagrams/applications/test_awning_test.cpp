@@ -16,20 +16,6 @@ using namespace applications_test;
 
 constexpr Rgb kSeasonGreen{160, 255, 160};
 constexpr Rgb kLegendGrey{100, 100, 100};
-constexpr double kGraphTop = 68.5;
-constexpr double kGraphBottom = 582.25;
-constexpr double kYScale = (kGraphBottom - kGraphTop) / 100;
-
-// The percent of each day 1 to 365 read back from the curve.
-std::vector<double> YearPercents(const std::vector<DrawCall>& rec) {
-  const auto curve = Calls(rec, DrawOp::DrawLine, kCurveBlue);
-  std::vector<double> percent;
-  for (const DrawCall* line : curve) {
-    percent.push_back((kGraphBottom - line->Coords[1]) / kYScale);
-  }
-  if (!curve.empty()) percent.push_back((kGraphBottom - curve.back()->Coords[3]) / kYScale);
-  return percent;
-}
 
 std::vector<std::string> SeasonWords(const std::vector<DrawCall>& rec) {
   std::vector<std::string> words;
@@ -103,7 +89,7 @@ TEST(TestAwning, WordsAndLegendFollowTheHemisphere) {
 
 TEST(TestAwning, TheYearOfShading) {
   // 45 north: most shade in June, least in December.
-  std::vector<double> percent = YearPercents(Record(Topic(kTestAwning)));
+  std::vector<double> percent = TestAwningPercents(Record(Topic(kTestAwning)));
   ASSERT_EQ(percent.size(), 365u);
   const auto most = std::max_element(percent.begin(), percent.end()) - percent.begin() + 1;
   const auto least = std::min_element(percent.begin(), percent.end()) - percent.begin() + 1;
@@ -111,7 +97,7 @@ TEST(TestAwning, TheYearOfShading) {
   EXPECT_NEAR(least, 355, 3);
 
   // The pole: (almost) nothing in the polar night, little in the polar day.
-  percent = YearPercents(Record(Topic(kTestAwning, 90)));
+  percent = TestAwningPercents(Record(Topic(kTestAwning, 90)));
   SolarModelState m;
   for (std::int64_t day = 1; day <= 365; ++day) {
     m.CalculateDeclinationForDay(day, 1000);
@@ -126,7 +112,7 @@ TEST(TestAwning, TheYearOfShading) {
   // A long awning shades every day: the curve runs along the box's top.
   ApplicationsInputs in = Topic(kTestAwning);
   in.AwningLength = 150;
-  for (const double p : YearPercents(Record(in))) EXPECT_NEAR(p, 100, 1e-9);
+  for (const double p : TestAwningPercents(Record(in))) EXPECT_NEAR(p, 100, 1e-9);
 }
 
 TEST(TestAwning, PixelsOfTheBlocksAndTheCurve) {
