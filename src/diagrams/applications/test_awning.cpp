@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "diagrams/applications/applications_topics.h"
@@ -33,11 +34,11 @@ void DrawPercentAxis(Graphics& g, const YearGraphBox& box, double yScale) {
   }
 }
 
-// The settings, top right in the box (bottom right in the south), laid
-// over the curve on a backing of their own.
+// The settings, laid over the curve on a backing of their own: top right
+// in the box in the north, bottom right in the south, unless the other
+// place hides less of the curve.
 void DrawSettingsLegend(Graphics& g, const SolarModelState& model, const ApplicationsInputs& in,
-                        const YearGraphBox& box) {
-  const bool south = model.Latitude(kApplicationsTab) < 0;
+                        const YearGraphBox& box, const Curve& curve) {
   // Texts from the top line down.
   const std::array<std::string, 4> texts{
       "Latitude = " + model.LatitudeOut(kApplicationsTab),
@@ -46,13 +47,19 @@ void DrawSettingsLegend(Graphics& g, const SolarModelState& model, const Applica
       "Awning above Window = " + in.AwningSeparationText,
   };
   constexpr std::array<double, 4> kLeftOfRight{140, 170, 160, 190};
-  std::array<LegendLine, 4> lines;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const double step = 20.0 * static_cast<double>(i);
-    const double y = south ? box.y1 - 80 + step : box.y0 + 20 + step;
-    lines[i] = LegendLine{texts[i], kLegendGrey, box.x1 - kLeftOfRight[i], y};
-  }
-  DrawLegend(g, lines, 14);
+  const auto place = [&](double firstY) {
+    LegendPlace lines;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      lines.push_back({texts[i], kLegendGrey, box.x1 - kLeftOfRight[i],
+                       firstY + 20.0 * static_cast<double>(i)});
+    }
+    return lines;
+  };
+  const LegendPlace top = place(box.y0 + 20);
+  const LegendPlace bottom = place(box.y1 - 80);
+  const bool south = model.Latitude(kApplicationsTab) < 0;
+  const std::array<LegendPlace, 2> places{south ? bottom : top, south ? top : bottom};
+  DrawLegendClearOf(g, places, std::span<const Curve>(&curve, 1), 14);
 }
 
 }  // namespace
@@ -100,13 +107,16 @@ void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInput
     const double alpha = NoonAltitudeOverWindow(phi, model.Declination);
     percent[static_cast<std::size_t>(day)] = room.PercentShaded(alpha, model.DtR);
   }
-  g.SetForeColor(kCurveBlue);
-  for (std::int64_t day = 1; day < 365; ++day) {
+  Curve curve(365);
+  for (std::int64_t day = 1; day <= 365; ++day) {
     const auto d = static_cast<std::size_t>(day);
-    g.DrawLine(box.X(day), box.y1 - percent[d] * yScale, box.X(day + 1),
-               box.y1 - percent[d + 1] * yScale);
+    curve[d - 1] = {box.X(day), box.y1 - percent[d] * yScale};
   }
-  DrawSettingsLegend(g, model, in, box);
+  g.SetForeColor(kCurveBlue);
+  for (std::size_t i = 1; i < curve.size(); ++i) {
+    g.DrawLine(curve[i - 1].x, curve[i - 1].y, curve[i].x, curve[i].y);
+  }
+  DrawSettingsLegend(g, model, in, box, curve);
 }
 
 }  // namespace corvanel::applications

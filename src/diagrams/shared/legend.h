@@ -1,10 +1,13 @@
 // A graph's legend: a few lines of text, each in its own colour, laid on a
 // white backing over whatever the graph drew there, so that no curve runs
-// through its words. The graphs draw it last.
+// through its words. The graphs draw it last, and where they offer it more
+// than one place it stands where it hides the least of their curves.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 
@@ -24,14 +27,33 @@ struct LegendRect {
   double h = 0.0;
 };
 
+// One place for a legend: its lines where they stand there.
+using LegendPlace = std::vector<LegendLine>;
+
+// A curve as the graph draws it: straight segments between its points.
+struct CurvePoint {
+  double x = 0.0;
+  double y = 0.0;
+};
+using Curve = std::vector<CurvePoint>;
+
 // The backing for the lines at the context's current font and size: from
 // the first line's ascent to the last line's descent, and a few pixels
 // wider than the widest text on either side.
 LegendRect LegendBacking(const Graphics& g, std::span<const LegendLine> lines);
 
+// How many of the curve's segments meet the rectangle.
+std::size_t SegmentsMeeting(const Curve& curve, const LegendRect& r);
+
 // At textSize: fills the backing white and edges it in light grey (pen
 // width 1), then writes each line in its colour, in order. Leaves that
 // size, that pen and the last line's colour set.
 void DrawLegend(Graphics& g, std::span<const LegendLine> lines, double textSize);
+
+// Draws the legend at the place, of those offered in order of preference,
+// whose backing hides the fewest segments of the curves (the first of
+// equals), as DrawLegend does.
+void DrawLegendClearOf(Graphics& g, std::span<const LegendPlace> places,
+                       std::span<const Curve> curves, double textSize);
 
 }  // namespace corvanel

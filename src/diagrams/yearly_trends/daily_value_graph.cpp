@@ -2,6 +2,7 @@
 // chosen latitudes, latitude 1 in red and latitude 2 in blue over it.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "diagrams/shared/legend.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
@@ -37,36 +38,37 @@ void FillYear(const SolarModelState& m, Quantity q, const AngleTerms& latitude,
   }
 }
 
-// The two latitudes in their curves' colours, top right in the box, laid
-// over the curves on a backing of their own.
-void DrawLatitudeLegend(Graphics& g, const YearGraphBox& box, const YearlyTrendsInputs& in) {
-  const double x = g.Width() - 120;
-  const std::array<LegendLine, 2> lines{
-      LegendLine{in.Legend1, kLineColors[0], x, box.y0 + 20},
-      LegendLine{in.Legend2, kLineColors[1], x, box.y0 + 40},
-  };
-  DrawLegend(g, lines, 16);
-}
-
 // Whole pixels, one pixel left of the day's tick, so that a month's first
 // day sits just inside its tick.
-void DrawCurve(Graphics& g, const YearGraphBox& box, double yScale, const YearOfValues& values) {
-  const auto x = [&](std::size_t d) {
-    return static_cast<double>(
-        static_cast<std::int64_t>(static_cast<double>(d) * box.xs + box.x0 - 1));
-  };
-  const auto y = [&](std::size_t d) {
-    return static_cast<double>(static_cast<std::int64_t>(box.y1 - values[d] * yScale));
-  };
-  double x1 = x(1);
-  double y1 = y(1);
-  for (std::size_t d = 2; d <= 365; ++d) {
-    const double x2 = x(d);
-    const double y2 = y(d);
-    g.DrawLine(x1, y1, x2, y2);
-    x1 = x2;
-    y1 = y2;
+Curve CurveOf(const YearGraphBox& box, double yScale, const YearOfValues& values) {
+  Curve curve(365);
+  for (std::size_t d = 1; d <= 365; ++d) {
+    curve[d - 1] = {static_cast<double>(
+                        static_cast<std::int64_t>(static_cast<double>(d) * box.xs + box.x0 - 1)),
+                    static_cast<double>(static_cast<std::int64_t>(box.y1 - values[d] * yScale))};
   }
+  return curve;
+}
+
+void DrawCurve(Graphics& g, const Curve& curve) {
+  for (std::size_t i = 1; i < curve.size(); ++i) {
+    g.DrawLine(curve[i - 1].x, curve[i - 1].y, curve[i].x, curve[i].y);
+  }
+}
+
+// The two latitudes in their curves' colours, laid over the curves on a
+// backing of their own: top right in the box, or bottom right where that
+// hides less of the curves.
+void DrawLatitudeLegend(Graphics& g, const YearGraphBox& box, const YearlyTrendsInputs& in,
+                        std::span<const Curve> curves) {
+  const double x = g.Width() - 120;
+  const std::array<LegendPlace, 2> places{
+      LegendPlace{{in.Legend1, kLineColors[0], x, box.y0 + 20},
+                  {in.Legend2, kLineColors[1], x, box.y0 + 40}},
+      LegendPlace{{in.Legend1, kLineColors[0], x, box.y1 - 40},
+                  {in.Legend2, kLineColors[1], x, box.y1 - 20}},
+  };
+  DrawLegendClearOf(g, places, curves, 16);
 }
 
 }  // namespace
@@ -89,12 +91,14 @@ void DrawDailyValueGraph(Graphics& g, const SolarModelState& m, const YearlyTren
     FillYear(m, axis.Of, m.TermsOf(latitudes[k]), days, values[k]);
   }
 
+  const std::array<Curve, 2> curves{CurveOf(box, yScale, values[0]),
+                                    CurveOf(box, yScale, values[1])};
   g.SetPenWidth(2);
   for (std::size_t k = 0; k < 2; ++k) {
     g.SetForeColor(kLineColors[k]);
-    DrawCurve(g, box, yScale, values[k]);
+    DrawCurve(g, curves[k]);
   }
-  DrawLatitudeLegend(g, box, in);
+  DrawLatitudeLegend(g, box, in, curves);
 }
 
 }  // namespace corvanel::yearly_trends

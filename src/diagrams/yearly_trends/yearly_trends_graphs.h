@@ -91,7 +91,7 @@ void DrawDayOfYearFrame(Graphics& g, const SolarModelState& m, const YearGraphBo
                         const std::string& caption, double captionX);
 
 // Rows 0 to 3: the frame, the axis, the two latitudes' curves and the
-// legend over them.
+// legend over them, top right, or bottom right where it hides less of them.
 void DrawDailyValueGraph(Graphics& g, const SolarModelState& m, const YearlyTrendsInputs& in);
 // Rows 4 to 7: the yearly range of the row's quantity against latitude.
 void DrawYearRangeGraph(Graphics& g, const SolarModelState& m, std::int64_t row);

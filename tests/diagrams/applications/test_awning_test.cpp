@@ -71,7 +71,8 @@ TEST(TestAwning, WordsAndLegendFollowTheHemisphere) {
   } cases[] = {
       {45, {"Winter", "Spring", "Summer", "Fall"}, 88.5},
       {-45, {"Summer", "Fall", "Winter", "Spring"}, 502.25},
-      {0, {"Summer", "Fall", "Winter", "Spring"}, 88.5},
+      // The curve runs along the top right here: the legend stands clear of it.
+      {0, {"Summer", "Fall", "Winter", "Spring"}, 502.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Latitude);

@@ -16,7 +16,9 @@
 
 #include "diagrams/applications/applications_test_support.h"
 #include "diagrams/diagram_test_support.h"
+#include "diagrams/shared/legend.h"
 #include "diagrams/yearly_trends/yearly_trends_test_support.h"
+#include "model/number_format.h"
 
 namespace corvanel {
 namespace {
@@ -31,6 +33,10 @@ constexpr Rgb kSunlight{240, 240, 0};
 constexpr Rgb kNightGreen{45, 145, 45};
 constexpr Rgb kTraceBlue{127, 127, 225};
 constexpr Rgb kAwningGreen{50, 175, 50};
+// The curves of the year graphs: Yearly Trends' two latitudes, the
+// awning's year in blue.
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlue{0, 0, 255};
 constexpr double kHeaderBand = 105;
 const std::string kBeyondZenith = "Noontime sun is hitting the other side of building.";
 
@@ -74,6 +80,14 @@ Setting DesignAwning(std::int64_t season, double latitude, int w = 700, int h = 
 
 Setting TestAwning(double latitude, int w = 700, int h = 685) {
   return {Diagram::Applications, applications_test::Topic(kTestAwning, latitude), {}, w, h};
+}
+
+// With the awning bar at `awning` tenths of a unit.
+Setting TestAwningWithAwning(double latitude, std::int64_t awning) {
+  Setting s = TestAwning(latitude);
+  s.App.AwningLength = awning;
+  s.App.AwningLengthText = FormatNumber(static_cast<double>(awning) / 10, "#.0");
+  return s;
 }
 
 Setting YearlyTrends(std::int64_t row, double latitude1, double latitude2, int w = 700,
@@ -189,33 +203,23 @@ struct Rect {
   bool Holds(const Rect& r) const { return r.x0 >= x0 && r.y0 >= y0 && r.x1 <= x1 && r.y1 <= y1; }
 };
 
-// Whether the segment meets the rectangle (clipped parametrically).
+// Whether a line drawn meets the rectangle.
 bool Crosses(const DrawCall& line, const Rect& r) {
-  const double x = line.Coords[0], y = line.Coords[1];
-  const double dx = line.Coords[2] - x, dy = line.Coords[3] - y;
-  double t0 = 0, t1 = 1;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {x - r.x0, r.x1 - x, y - r.y0, r.y1 - y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-  }
-  return t0 <= t1;
+  const Curve segment{{line.Coords[0], line.Coords[1]}, {line.Coords[2], line.Coords[3]}};
+  return SegmentsMeeting(segment, LegendRect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}) > 0;
 }
 
+// Where a legend must stand, and whether a curve still runs under it
+// because every place it may take has one.
+enum class Under { Nothing, ACurve };
+
 // The legend's white backing, edged, comes after every curve and holds
-// each of its texts whole; a curve runs under the legend here, and inside the backing
-// no pixel outside the texts is anything but white.
-Fact LegendOverTheCurves(double textSize) {
-  return [textSize](const Setting& s, const Picture& p) {
+// each of its texts whole, the first of them at the baseline y given;
+// inside the backing no pixel outside the texts is anything but white. No
+// curve meets the backing, or, where every place has one, a curve runs
+// under the texts themselves and the backing hides it.
+Fact Legend(double textSize, double firstBaseline, Under under) {
+  return [=](const Setting& s, const Picture& p) {
     const auto whites = Calls(p.Calls, DrawOp::FillRect, kWhite);
     ASSERT_GE(whites.size(), 2u);
     const DrawCall& backingCall = *whites.back();
@@ -224,13 +228,14 @@ Fact LegendOverTheCurves(double textSize) {
                        backingCall.Coords[0] + backingCall.Coords[2],
                        backingCall.Coords[1] + backingCall.Coords[3]};
 
+    // Its edge, then its texts, and nothing else.
+    ASSERT_GT(p.Calls.size(), at + 2);
+    EXPECT_EQ(p.Calls[at + 1].Op, DrawOp::DrawRect);
+    EXPECT_EQ(p.Calls[at + 1].Coords, backingCall.Coords);
+    EXPECT_DOUBLE_EQ(p.Calls[at + 2].Coords[1], firstBaseline);
     Graphics metrics(nullptr, s.W, s.H);
     metrics.SetTextSize(textSize);
     std::vector<Rect> texts;
-    // Its edge, then its texts, and nothing else.
-    ASSERT_GT(p.Calls.size(), at + 1);
-    EXPECT_EQ(p.Calls[at + 1].Op, DrawOp::DrawRect);
-    EXPECT_EQ(p.Calls[at + 1].Coords, backingCall.Coords);
     for (std::size_t i = at + 2; i < p.Calls.size(); ++i) {
       const DrawCall& call = p.Calls[i];
       ASSERT_EQ(call.Op, DrawOp::DrawText) << "only the legend's texts follow its backing";
@@ -240,18 +245,22 @@ Fact LegendOverTheCurves(double textSize) {
                        call.Coords[1] + metrics.TextDescent()});
       EXPECT_TRUE(backing.Holds(texts.back())) << call.Text;
     }
-    ASSERT_FALSE(texts.empty());
 
-    bool under = false;
+    bool meetsBacking = false;
+    bool meetsText = false;
     for (std::size_t i = 0; i < at; ++i) {
       const DrawCall& call = p.Calls[i];
-      if (call.Op == DrawOp::DrawLine && call.PenWidth >= 1 && Crosses(call, backing) &&
-          !(call.Color == kBlack)) {
-        under = under || std::any_of(texts.begin(), texts.end(),
-                                     [&](const Rect& t) { return Crosses(call, t); });
-      }
+      const bool curve = call.Color == kRed || call.Color == kBlue;
+      if (call.Op != DrawOp::DrawLine || !curve || !Crosses(call, backing)) continue;
+      meetsBacking = true;
+      meetsText = meetsText || std::any_of(texts.begin(), texts.end(),
+                                           [&](const Rect& t) { return Crosses(call, t); });
     }
-    EXPECT_TRUE(under) << "no curve runs under the legend in this setting";
+    if (under == Under::Nothing) {
+      EXPECT_FALSE(meetsBacking) << "a curve runs under the legend";
+    } else {
+      EXPECT_TRUE(meetsText) << "no curve runs under the legend in this setting";
+    }
 
     for (int y = static_cast<int>(backing.y0) + 2; y <= static_cast<int>(backing.y1) - 2; ++y) {
       for (int x = static_cast<int>(backing.x0) + 2; x <= static_cast<int>(backing.x1) - 2; ++x) {
@@ -325,18 +334,34 @@ TEST(TeachingPictures, EachSettingShowsItsFact) {
       {"Sundial at 90.0ºN in December", Sundial(90, 355, 180), NoTrace()},
       {"Sundial at 90.0ºS in June", Sundial(-90, 172, 180), NoTrace()},
 
-      // No curve runs through a legend.
-      {"Yearly Trends, hours of daylight at 72.5ºS", YearlyTrends(0, -72.5, 45),
-       LegendOverTheCurves(16)},
-      {"Yearly Trends, noon Sun angle at 20.0ºS", YearlyTrends(1, 45, -20),
-       LegendOverTheCurves(16)},
-      {"Yearly Trends, peak energy at 30.0ºS", YearlyTrends(2, -30, 0), LegendOverTheCurves(16)},
-      {"Yearly Trends, daily energy at 90.0ºS", YearlyTrends(3, 45, -90), LegendOverTheCurves(16)},
-      {"Yearly Trends, peak energy at 30.0ºS on the saved picture",
-       YearlyTrends(2, -30, 0, 800, 700), LegendOverTheCurves(16)},
-      {"Test Awning at 5.0ºN", TestAwning(5), LegendOverTheCurves(14)},
-      {"Test Awning at 5.0ºN at the window's minimum size", TestAwning(5, 700, 629),
-       LegendOverTheCurves(14)},
+      // No curve runs through a legend: it stands where it hides no curve,
+      // its own place first; where every place has one, it lies over it.
+      {"Yearly Trends, 45.0ºN and 45.0ºS: the legend top right, clear of the curves",
+       YearlyTrends(0, 45, -45), Legend(16, 0.1 * 687 + 20, Under::Nothing)},
+      {"Yearly Trends, hours of daylight at 72.5ºS: the legend moves to the bottom right",
+       YearlyTrends(0, -72.5, 45), Legend(16, 0.85 * 687 - 40, Under::Nothing)},
+      {"Yearly Trends, noon Sun angle at 20.0ºS: the same", YearlyTrends(1, 45, -20),
+       Legend(16, 0.85 * 687 - 40, Under::Nothing)},
+      {"Yearly Trends, peak energy at 30.0ºS: the same", YearlyTrends(2, -30, 0),
+       Legend(16, 0.85 * 687 - 40, Under::Nothing)},
+      {"Yearly Trends, daily energy at 90.0ºS: the same", YearlyTrends(3, 45, -90),
+       Legend(16, 0.85 * 687 - 40, Under::Nothing)},
+      {"Yearly Trends, peak energy at 30.0ºS on the saved picture: the same",
+       YearlyTrends(2, -30, 0, 800, 700), Legend(16, 0.85 * 700 - 40, Under::Nothing)},
+      {"Yearly Trends, hours of daylight at 72.5ºS and 72.0ºN: a curve at either place; the "
+       "legend lies over them top right",
+       YearlyTrends(0, -72.5, 72), Legend(16, 0.1 * 687 + 20, Under::ACurve)},
+      {"Test Awning at 45.0ºN: the legend top right, clear of the curve", TestAwning(45),
+       Legend(14, 0.1 * 685 + 20, Under::Nothing)},
+      {"Test Awning at 5.0ºN: the legend moves to the bottom right", TestAwning(5),
+       Legend(14, 0.85 * 685 - 80, Under::Nothing)},
+      {"Test Awning at 5.0ºN at the window's minimum size: the same", TestAwning(5, 700, 629),
+       Legend(14, 0.85 * 629 - 80, Under::Nothing)},
+      {"Test Awning at 90.0ºS: the legend moves to the top right", TestAwning(-90),
+       Legend(14, 0.1 * 685 + 20, Under::Nothing)},
+      {"Test Awning at 60.0ºN with a 5.0 awning: a curve at either place; the legend lies "
+       "over it top right",
+       TestAwningWithAwning(60, 50), Legend(14, 0.1 * 685 + 20, Under::ACurve)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Fact);
