@@ -16,6 +16,11 @@ constexpr double kSideMargin = 4.0;
 // Whether the segment from a to b meets the rectangle: the part of the
 // segment left after cutting it at the rectangle's four sides.
 bool Meets(const CurvePoint& a, const CurvePoint& b, const LegendRect& r) {
+  // Most segments of a curve lie wholly to one side of the legend.
+  if (std::max(a.x, b.x) < r.x || std::min(a.x, b.x) > r.x + r.w || std::max(a.y, b.y) < r.y ||
+      std::min(a.y, b.y) > r.y + r.h) {
+    return false;
+  }
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   const double p[] = {-dx, dx, -dy, dy};
