@@ -26,11 +26,13 @@ constexpr double kTextSize = 18;
 // far past the canvas's edge.
 constexpr double kBeamHalfWidth = 1;
 constexpr double kBeamMargin = 4;
-// The message beyond the zenith stands in the room under the percent, and
-// wraps to the room's width.
+// The message beyond the zenith stands in the room under the percent, in
+// two lines that fit the room's width (215 pixels at 18 px Helvetica: the
+// first is 212 wide). The room keeps its width at every canvas size.
 constexpr double kBeyondZenithMessageY = 350;
 constexpr double kMessageLineSpacing = 25;
-constexpr const char* kBeyondZenithMessage = "Noontime sun is hitting the other side of building.";
+constexpr const char* kBeyondZenithMessage[] = {"Noontime sun is hitting the",
+                                                "other side of building."};
 constexpr const char* kHeaderLines[] = {
     "Sunlight passing through windows warms the room, which is wonderful during",
     "cold winters, but creates problems during hot summers.  Awnings shade windows",
@@ -48,29 +50,6 @@ const char* SeasonName(std::int64_t season) {
   if (season == kSummerSolstice) return "Summer Solstice";
   if (season == kEquinox) return "Equinox";
   return "Winter Solstice";
-}
-
-// The words of a text in lines no wider than `width` at the current font
-// and size; a single word wider than that keeps a line of its own.
-std::vector<std::string> WrapToWidth(const Graphics& g, const std::string& text, double width) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && g.StringWidth(longer) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-    start = end + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
 }
 
 void DrawRoom(Graphics& g, const Room& room) {
@@ -128,16 +107,19 @@ void DrawNoonSun(Graphics& g, const Room& room, double alpha, double dtr) {
   if (alpha > 90) {
     // The Sun stands behind the room: the ray that grazes the roof's corner
     // goes on down past the window wall, which it never reaches, to the
-    // floor's level. The window lies wholly in the building's shade.
+    // floor's level. The window lies wholly in the building's shade. Of the
+    // ray's 150 pixels over the roof, those under the header band are left
+    // out: smoothing a long line costs by its length.
     g.SetForeColor(kSunlight);
     const auto ceiling = static_cast<double>(room.CeilingY);
+    const double over = std::min(150.0, (ceiling - kHeaderBandHeight) / sn);
     const double past = static_cast<double>(room.FloorY - room.CeilingY) / sn;
-    g.DrawLine(wall + 150 * c, ceiling - 150 * sn, wall - past * c,
+    g.DrawLine(wall + over * c, ceiling - over * sn, wall - past * c,
                static_cast<double>(room.FloorY));
     g.SetForeColor(kBlack);
     const double x = static_cast<double>(room.RoomLeftX) + 10;
     double y = ceiling + kBeyondZenithMessageY;
-    for (const std::string& line : WrapToWidth(g, kBeyondZenithMessage, wall - 10 - x)) {
+    for (const char* line : kBeyondZenithMessage) {
       g.DrawText(line, x, y);
       y += kMessageLineSpacing;
     }

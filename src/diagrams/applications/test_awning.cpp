@@ -47,19 +47,18 @@ void DrawSettingsLegend(Graphics& g, const SolarModelState& model, const Applica
       "Awning above Window = " + in.AwningSeparationText,
   };
   constexpr std::array<double, 4> kLeftOfRight{140, 170, 160, 190};
-  const auto place = [&](double firstY) {
-    LegendPlace lines;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      lines.push_back({texts[i], kLegendGrey, box.x1 - kLeftOfRight[i],
-                       firstY + 20.0 * static_cast<double>(i)});
-    }
-    return lines;
-  };
-  const LegendPlace top = place(box.y0 + 20);
-  const LegendPlace bottom = place(box.y1 - 80);
+  // The first line 20 pixels under the box's top, or 80 over its floor.
+  const double top = box.y0 + 20;
+  const double bottom = box.y1 - 80;
   const bool south = model.Latitude(kApplicationsTab) < 0;
-  const std::array<LegendPlace, 2> places{south ? bottom : top, south ? top : bottom};
-  DrawLegendClearOf(g, places, std::span<const Curve>(&curve, 1), 14);
+  const double first = south ? bottom : top;
+  std::array<LegendLine, 4> lines;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    lines[i] = LegendLine{texts[i], kLegendGrey, box.x1 - kLeftOfRight[i],
+                          first + 20.0 * static_cast<double>(i)};
+  }
+  const std::array<double, 2> shifts{0.0, (south ? top : bottom) - first};
+  DrawLegendClearOf(g, lines, shifts, std::span<const Curve>(&curve, 1), 14);
 }
 
 }  // namespace

@@ -43,23 +43,46 @@ bool Meets(const CurvePoint& a, const CurvePoint& b, const LegendRect& r) {
   return true;
 }
 
-}  // namespace
-
-LegendRect LegendBacking(const Graphics& g, std::span<const LegendLine> lines) {
+// The backing of lines whose texts are `widths` wide.
+LegendRect BackingOf(const Graphics& g, std::span<const LegendLine> lines,
+                     std::span<const double> widths) {
   if (lines.empty()) return {};
   double left = lines.front().x;
   double right = left;
   double top = lines.front().y;
   double bottom = top;
-  for (const LegendLine& line : lines) {
-    left = std::min(left, line.x);
-    right = std::max(right, line.x + g.StringWidth(line.Text));
-    top = std::min(top, line.y);
-    bottom = std::max(bottom, line.y);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    left = std::min(left, lines[i].x);
+    right = std::max(right, lines[i].x + widths[i]);
+    top = std::min(top, lines[i].y);
+    bottom = std::max(bottom, lines[i].y);
   }
   top -= g.TextAscent();
   bottom += g.TextDescent();
   return {left - kSideMargin, top, right - left + 2 * kSideMargin, bottom - top};
+}
+
+// The backing filled and edged, then the lines moved down by `shift`.
+void DrawOn(Graphics& g, std::span<const LegendLine> lines, const LegendRect& backing,
+            double shift) {
+  g.SetForeColor(kBacking);
+  g.FillRect(backing.x, backing.y, backing.w, backing.h);
+  g.SetForeColor(kEdge);
+  g.SetPenWidth(1);
+  g.DrawRect(backing.x, backing.y, backing.w, backing.h);
+  for (const LegendLine& line : lines) {
+    g.SetForeColor(line.Color);
+    g.DrawText(line.Text, line.x, line.y + shift);
+  }
+}
+
+}  // namespace
+
+LegendRect LegendBacking(const Graphics& g, std::span<const LegendLine> lines) {
+  std::vector<double> widths;
+  widths.reserve(lines.size());
+  for (const LegendLine& line : lines) widths.push_back(g.StringWidth(line.Text));
+  return BackingOf(g, lines, widths);
 }
 
 std::size_t SegmentsMeeting(const Curve& curve, const LegendRect& r) {
@@ -72,34 +95,33 @@ std::size_t SegmentsMeeting(const Curve& curve, const LegendRect& r) {
 
 void DrawLegend(Graphics& g, std::span<const LegendLine> lines, double textSize) {
   g.SetTextSize(textSize);
-  const LegendRect backing = LegendBacking(g, lines);
-  g.SetForeColor(kBacking);
-  g.FillRect(backing.x, backing.y, backing.w, backing.h);
-  g.SetForeColor(kEdge);
-  g.SetPenWidth(1);
-  g.DrawRect(backing.x, backing.y, backing.w, backing.h);
-  for (const LegendLine& line : lines) {
-    g.SetForeColor(line.Color);
-    g.DrawText(line.Text, line.x, line.y);
-  }
+  DrawOn(g, lines, LegendBacking(g, lines), 0.0);
 }
 
-void DrawLegendClearOf(Graphics& g, std::span<const LegendPlace> places,
-                       std::span<const Curve> curves, double textSize) {
-  if (places.empty()) return;
+void DrawLegendClearOf(Graphics& g, std::span<const LegendLine> lines,
+                       std::span<const double> shifts, std::span<const Curve> curves,
+                       double textSize) {
   g.SetTextSize(textSize);
-  std::size_t best = 0;
+  std::vector<double> widths;
+  widths.reserve(lines.size());
+  for (const LegendLine& line : lines) widths.push_back(g.StringWidth(line.Text));
+  const LegendRect backing = BackingOf(g, lines, widths);
+  double best = 0.0;
   std::size_t fewest = std::numeric_limits<std::size_t>::max();
-  for (std::size_t i = 0; i < places.size() && fewest > 0; ++i) {
-    const LegendRect backing = LegendBacking(g, places[i]);
+  for (const double shift : shifts) {
+    LegendRect moved = backing;
+    moved.y += shift;
     std::size_t hidden = 0;
-    for (const Curve& curve : curves) hidden += SegmentsMeeting(curve, backing);
+    for (const Curve& curve : curves) hidden += SegmentsMeeting(curve, moved);
     if (hidden < fewest) {
       fewest = hidden;
-      best = i;
+      best = shift;
     }
+    if (fewest == 0) break;
   }
-  DrawLegend(g, places[best], textSize);
+  LegendRect at = backing;
+  at.y += best;
+  DrawOn(g, lines, at, best);
 }
 
 }  // namespace corvanel

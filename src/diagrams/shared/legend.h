@@ -27,9 +27,6 @@ struct LegendRect {
   double h = 0.0;
 };
 
-// One place for a legend: its lines where they stand there.
-using LegendPlace = std::vector<LegendLine>;
-
 // A curve as the graph draws it: straight segments between its points.
 struct CurvePoint {
   double x = 0.0;
@@ -50,10 +47,11 @@ std::size_t SegmentsMeeting(const Curve& curve, const LegendRect& r);
 // size, that pen and the last line's colour set.
 void DrawLegend(Graphics& g, std::span<const LegendLine> lines, double textSize);
 
-// Draws the legend at the place, of those offered in order of preference,
-// whose backing hides the fewest segments of the curves (the first of
-// equals), as DrawLegend does.
-void DrawLegendClearOf(Graphics& g, std::span<const LegendPlace> places,
-                       std::span<const Curve> curves, double textSize);
+// Draws the legend as DrawLegend does, moved down by the first of the
+// shifts offered (in order of preference; 0 keeps it where its lines
+// stand) whose backing hides the fewest segments of the curves.
+void DrawLegendClearOf(Graphics& g, std::span<const LegendLine> lines,
+                       std::span<const double> shifts, std::span<const Curve> curves,
+                       double textSize);
 
 }  // namespace corvanel

@@ -62,13 +62,13 @@ void DrawCurve(Graphics& g, const Curve& curve) {
 void DrawLatitudeLegend(Graphics& g, const YearGraphBox& box, const YearlyTrendsInputs& in,
                         std::span<const Curve> curves) {
   const double x = g.Width() - 120;
-  const std::array<LegendPlace, 2> places{
-      LegendPlace{{in.Legend1, kLineColors[0], x, box.y0 + 20},
-                  {in.Legend2, kLineColors[1], x, box.y0 + 40}},
-      LegendPlace{{in.Legend1, kLineColors[0], x, box.y1 - 40},
-                  {in.Legend2, kLineColors[1], x, box.y1 - 20}},
+  const std::array<LegendLine, 2> lines{
+      LegendLine{in.Legend1, kLineColors[0], x, box.y0 + 20},
+      LegendLine{in.Legend2, kLineColors[1], x, box.y0 + 40},
   };
-  DrawLegendClearOf(g, places, curves, 16);
+  // At the bottom its lines stand 40 and 20 pixels over the box's floor.
+  const std::array<double, 2> shifts{0.0, (box.y1 - 40) - (box.y0 + 20)};
+  DrawLegendClearOf(g, lines, shifts, curves, 16);
 }
 
 }  // namespace
