@@ -58,7 +58,7 @@ void DrawSettingsLegend(Graphics& g, const SolarModelState& model, const Applica
                           first + 20.0 * static_cast<double>(i)};
   }
   const std::array<double, 2> shifts{0.0, (south ? top : bottom) - first};
-  DrawLegendClearOf(g, lines, shifts, std::span<const Curve>(&curve, 1), 14);
+  DrawLegend(g, lines, shifts, std::span<const Curve>(&curve, 1), 14);
 }
 
 }  // namespace

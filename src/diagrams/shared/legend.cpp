@@ -78,13 +78,6 @@ void DrawOn(Graphics& g, std::span<const LegendLine> lines, const LegendRect& ba
 
 }  // namespace
 
-LegendRect LegendBacking(const Graphics& g, std::span<const LegendLine> lines) {
-  std::vector<double> widths;
-  widths.reserve(lines.size());
-  for (const LegendLine& line : lines) widths.push_back(g.StringWidth(line.Text));
-  return BackingOf(g, lines, widths);
-}
-
 std::size_t SegmentsMeeting(const Curve& curve, const LegendRect& r) {
   std::size_t count = 0;
   for (std::size_t i = 1; i < curve.size(); ++i) {
@@ -93,14 +86,8 @@ std::size_t SegmentsMeeting(const Curve& curve, const LegendRect& r) {
   return count;
 }
 
-void DrawLegend(Graphics& g, std::span<const LegendLine> lines, double textSize) {
-  g.SetTextSize(textSize);
-  DrawOn(g, lines, LegendBacking(g, lines), 0.0);
-}
-
-void DrawLegendClearOf(Graphics& g, std::span<const LegendLine> lines,
-                       std::span<const double> shifts, std::span<const Curve> curves,
-                       double textSize) {
+void DrawLegend(Graphics& g, std::span<const LegendLine> lines, std::span<const double> shifts,
+                std::span<const Curve> curves, double textSize) {
   g.SetTextSize(textSize);
   std::vector<double> widths;
   widths.reserve(lines.size());

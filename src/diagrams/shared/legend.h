@@ -34,24 +34,18 @@ struct CurvePoint {
 };
 using Curve = std::vector<CurvePoint>;
 
-// The backing for the lines at the context's current font and size: from
-// the first line's ascent to the last line's descent, and a few pixels
-// wider than the widest text on either side.
-LegendRect LegendBacking(const Graphics& g, std::span<const LegendLine> lines);
-
 // How many of the curve's segments meet the rectangle.
 std::size_t SegmentsMeeting(const Curve& curve, const LegendRect& r);
 
-// At textSize: fills the backing white and edges it in light grey (pen
-// width 1), then writes each line in its colour, in order. Leaves that
-// size, that pen and the last line's colour set.
-void DrawLegend(Graphics& g, std::span<const LegendLine> lines, double textSize);
-
-// Draws the legend as DrawLegend does, moved down by the first of the
-// shifts offered (in order of preference; 0 keeps it where its lines
-// stand) whose backing hides the fewest segments of the curves.
-void DrawLegendClearOf(Graphics& g, std::span<const LegendLine> lines,
-                       std::span<const double> shifts, std::span<const Curve> curves,
-                       double textSize);
+// At textSize: fills the legend's backing white and edges it in light
+// grey (pen width 1), then writes each line in its colour, in order. The
+// backing runs from the first line's ascent to the last line's descent, a
+// few pixels wider than the widest text on either side. The legend stands
+// moved down by the first of the shifts offered (in order of preference;
+// 0 keeps it where its lines stand) whose backing meets the fewest
+// segments of the curves. Leaves that size, that pen and the last line's
+// colour set.
+void DrawLegend(Graphics& g, std::span<const LegendLine> lines, std::span<const double> shifts,
+                std::span<const Curve> curves, double textSize);
 
 }  // namespace corvanel

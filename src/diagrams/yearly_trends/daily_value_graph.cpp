@@ -68,7 +68,7 @@ void DrawLatitudeLegend(Graphics& g, const YearGraphBox& box, const YearlyTrends
   };
   // At the bottom its lines stand 40 and 20 pixels over the box's floor.
   const std::array<double, 2> shifts{0.0, (box.y1 - 40) - (box.y0 + 20)};
-  DrawLegendClearOf(g, lines, shifts, curves, 16);
+  DrawLegend(g, lines, shifts, curves, 16);
 }
 
 }  // namespace
