@@ -346,13 +346,16 @@ QImage MakeAppIcon(int size) {
   const double ry = 38;
   const double tilt = -16;
   const QPen orbitPen(QColor(150, 196, 255), std::max(small ? 16.0 : 7.0, 1.1 * pixel));
-  p.save();
-  p.translate(centre);
-  p.rotate(tilt);
-  p.setPen(orbitPen);
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(-rx, -ry, 2 * rx, 2 * ry), 0, 180 * 16);
-  p.restore();
+  auto drawOrbitHalf = [&](int startDegrees) {
+    p.save();
+    p.translate(centre);
+    p.rotate(tilt);
+    p.setPen(orbitPen);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-rx, -ry, 2 * rx, 2 * ry), startDegrees * 16, 180 * 16);
+    p.restore();
+  };
+  drawOrbitHalf(0);
 
   // The Sun with its glow.
   const double sunRadius = small ? 50 : 44;
@@ -370,13 +373,7 @@ QImage MakeAppIcon(int size) {
   p.setBrush(sunFill);
   p.drawEllipse(centre, sunRadius, sunRadius);
 
-  p.save();
-  p.translate(centre);
-  p.rotate(tilt);
-  p.setPen(orbitPen);
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(-rx, -ry, 2 * rx, 2 * ry), 180 * 16, 180 * 16);
-  p.restore();
+  drawOrbitHalf(180);
 
   // The Earth on the front right of its orbit, lit on its sunward half.
   const double a = -28 * kDtR;
@@ -419,7 +416,7 @@ QImage MakeAppIcon(int size) {
 
 bool WriteAppIcons(const QString& folder, const QString& name, const QList<int>& sizes) {
   for (const int size : sizes) {
-    const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
+    const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder, QString::number(size));
     const QString path = dir + '/' + name + ".png";
     if (!QDir().mkpath(dir) || !MakeAppIcon(size).save(path, "PNG")) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
