@@ -1,14 +1,25 @@
 #include "platform/text_area.h"
 
 #include <QFont>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvanel {
+
+namespace {
+
+// Lines 1.2 font sizes apart, as print sets body text. The text face's own
+// spacing (1.375 sizes for Helvetica's stand-in) would push the last lines
+// of the introductions out of their areas.
+constexpr double kLineSpacing = 1.2;
+
+}  // namespace
 
 void SetStyledText(QTextEdit* area, const QString& text, const QString& font, int pixelSize) {
   if (area == nullptr) return;
@@ -25,6 +36,10 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
   QTextCursor cursor(area->document());
   cursor.select(QTextCursor::Document);
   cursor.setCharFormat(format);
+  QTextBlockFormat lines;
+  lines.setLineHeight(std::round(kLineSpacing * std::max(pixelSize, 1)),
+                      QTextBlockFormat::FixedHeight);
+  cursor.mergeBlockFormat(lines);
   // Text typed at the cursor takes the same format. (Not through the first
   // block's char format: changing it leaves that paragraph unlaid in an
   // area on screen, so it would not show.)
