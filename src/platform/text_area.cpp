@@ -35,11 +35,14 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
   area->setPlainText(text);
   QTextCursor cursor(area->document());
   cursor.select(QTextCursor::Document);
+  // One edit, so the text is laid out once for both formats.
+  cursor.beginEditBlock();
   cursor.setCharFormat(format);
   QTextBlockFormat lines;
   lines.setLineHeight(std::round(kLineSpacing * std::max(pixelSize, 1)),
                       QTextBlockFormat::FixedHeight);
   cursor.mergeBlockFormat(lines);
+  cursor.endEditBlock();
   // Text typed at the cursor takes the same format. (Not through the first
   // block's char format: changing it leaves that paragraph unlaid in an
   // area on screen, so it would not show.)
