@@ -19,9 +19,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kDtR = kPi / 180.0;
 
-// Where the sunset was taken: North Carolina, about 35ºN.
-constexpr double kSunsetLatitude = 35.0;
-
 // A small deterministic generator: the pictures come out byte-identical on
 // every build, whatever the standard library's distributions do.
 class Lcg {
@@ -116,9 +113,10 @@ QImage MakeSunset() {
   // it does when one faces west from mid-northern latitudes. It meets the
   // horizon at 90º less the latitude, here North Carolina's 35º, so that a
   // student can read the latitude off the picture.
+  const double latitude = 35.0;
   const QPointF last(716, horizon + 14);
   const double top = 64;
-  const double run = (last.y() - top) / std::tan((90.0 - kSunsetLatitude) * kDtR);
+  const double run = (last.y() - top) / std::tan((90.0 - latitude) * kDtR);
   const QPointF first(last.x() - run, top);
   const int steps = 9;
   const QPointF lastSun = last;
