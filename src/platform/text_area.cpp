@@ -2,14 +2,25 @@
 
 #include <QFont>
 #include <QMimeData>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvanel {
+
+namespace {
+
+// Lines 1.2 font sizes apart, as print sets body text. The text face's own
+// spacing (1.375 sizes for Helvetica's stand-in) would push the last lines
+// of the introductions out of their areas.
+constexpr double kLineSpacing = 1.2;
+
+}  // namespace
 
 void SetStyledText(QTextEdit* area, const QString& text, const QString& font, int pixelSize) {
   if (area == nullptr) return;
@@ -25,7 +36,14 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
   area->setPlainText(text);
   QTextCursor cursor(area->document());
   cursor.select(QTextCursor::Document);
+  // One edit, so the text is laid out once for both formats.
+  cursor.beginEditBlock();
   cursor.setCharFormat(format);
+  QTextBlockFormat lines;
+  lines.setLineHeight(std::round(kLineSpacing * std::max(pixelSize, 1)),
+                      QTextBlockFormat::FixedHeight);
+  cursor.mergeBlockFormat(lines);
+  cursor.endEditBlock();
   // Text typed at the cursor takes the same format. (Not through the first
   // block's char format: changing it leaves that paragraph unlaid in an
   // area on screen, so it would not show.)

@@ -11,7 +11,8 @@ class QMimeData;
 namespace corvanel {
 
 // Replaces the whole text and sets the font family and pixel size over all
-// of it, not bold. A carriage return starts a new paragraph.
+// of it, not bold, its lines 1.2 sizes apart. A carriage return starts a
+// new paragraph.
 void SetStyledText(QTextEdit* area, const QString& text, const QString& font, int pixelSize);
 
 // Sets bold over `length` characters from `start` (clamped to the text).

@@ -14,6 +14,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextLayout>
+
+#include <utility>
+#include <vector>
 
 namespace corvanel {
 namespace {
@@ -83,6 +87,31 @@ TEST(TextAreaTest, EveryParagraphShowsInAVisibleArea) {
     for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
       const QRectF box = area.document()->documentLayout()->blockBoundingRect(block);
       EXPECT_GT(box.height(), 0) << text.toStdString() << " block " << block.blockNumber();
+    }
+  }
+}
+
+// Lines stand 1.2 font sizes apart, within a paragraph and across the
+// empty line between two, whatever the face's own spacing: 19 pixels at
+// the challenge areas' 16, 24 at the Big Ideas window's 20.
+TEST(TextAreaTest, LinesStandOnePointTwoSizesApart) {
+  QTextEdit area;
+  area.resize(280, 600);
+  area.show();
+  const QString paragraph = "The Sun rises well north of east and sets well north of west in June.";
+  for (const auto& [size, spacing] : {std::pair{16, 19.0}, std::pair{20, 24.0}}) {
+    SetStyledText(&area, paragraph + "\r\r" + paragraph, "Helvetica", size);
+    QApplication::processEvents();
+    std::vector<double> tops;
+    for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+      const QPointF origin = area.document()->documentLayout()->blockBoundingRect(block).topLeft();
+      for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        tops.push_back(origin.y() + block.layout()->lineAt(i).y());
+      }
+    }
+    ASSERT_GE(tops.size(), 5u) << size;  // each paragraph wraps
+    for (std::size_t i = 1; i < tops.size(); ++i) {
+      EXPECT_DOUBLE_EQ(tops[i] - tops[i - 1], spacing) << size << " line " << i;
     }
   }
 }
