@@ -18,6 +18,7 @@ namespace {
 constexpr double kBeamLength = 500.0;
 constexpr std::int64_t kEquatorLabelBelow = -14;  // the baseline 14 pixels above the centre line
 constexpr double kEdgeMargin = 4.0;               // between a label and the canvas's right edge
+constexpr double kNoticeBelowLabel = 20.0;        // a line under the selected latitude's label
 
 struct Caption {
   const char* First;
@@ -30,6 +31,13 @@ constexpr Caption kCaptions[] = {
     {"Magenta dot represents location when it is sunrise", 180},
     {"Magenta dot represents location when it is sunset", 180},
 };
+
+// The baseline of the selected latitude's label, beside its circle 15
+// degrees above the noon end.
+double SelectedLabelBaseline(const SolarModelState& model, const EarthViewFrame& f) {
+  return static_cast<double>(f.yc) -
+         f.R * std::cos(f.Latitude * model.DtR) * std::sin(15 * model.DtR);
+}
 
 // A circle about the centre with its label 20 pixels left of its leftmost
 // point, the label's baseline `below` pixels below the centre line.
@@ -182,7 +190,7 @@ void DrawPoleLatitudeLines(Graphics& g, const SolarModelState& model, const Eart
   const double labelX =
       std::min(xc + rs * std::cos(tilt) + 3,
                static_cast<double>(g.Width()) - kEdgeMargin - g.StringWidth(label));
-  g.DrawText(label, labelX, yc - rs * std::sin(tilt));
+  g.DrawText(label, labelX, SelectedLabelBaseline(model, f));
   g.DrawOval(xc - rs, yc - rs, 2 * rs, 2 * rs);
 
   DrawGlobeOutline(g, f);
@@ -229,7 +237,11 @@ void DrawPoleObserver(Graphics& g, const SolarModelState& model, const EarthView
   auto notice = [&](const char* text) {
     g.SetTextSize(16);
     g.SetForeColor(kEarthViewBlack);
-    g.DrawText(text, noonX + 6, static_cast<double>(f.yc + 12));
+    // Under the selected latitude's label, which near the pole comes down
+    // to the centre line: the two never run together.
+    const double below = std::max(static_cast<double>(f.yc + 12),
+                                  SelectedLabelBaseline(model, f) + kNoticeBelowLabel);
+    g.DrawText(text, noonX + 6, below);
   };
   // The sign of the local noon Sun angle.
   const double A = phi >= 0 ? 90 - (phi - delta) : 90 + (phi - delta);

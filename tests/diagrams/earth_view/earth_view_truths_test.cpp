@@ -176,14 +176,17 @@ void LabelMoved(const Picture& p) {
   LabelsOnTheCanvas(p);
 }
 
-// No two labels of the pole view's circles overlap.
+// No two labels on the pole view's disc overlap: the circles' and the
+// observer's notice.
 void PoleLabelsApart(const Picture& p) {
   std::vector<const DrawCall*> labels;
   for (const DrawCall& call : p.Calls) {
-    const bool circleLabel = call.Color == kPink || call.Color == kBlue || call.Color == kOrange;
-    if (call.Op == DrawOp::DrawText && call.TextSize == 16 && circleLabel) labels.push_back(&call);
+    const bool onDisc = call.Color == kPink || call.Color == kBlue || call.Color == kOrange ||
+                        (call.Color == kBlack && call.Text.rfind("No ", 0) == 0);
+    if (call.Op == DrawOp::DrawText && call.TextSize == 16 && onDisc) labels.push_back(&call);
   }
-  ASSERT_EQ(labels.size(), 4u);  // the equator, tropic, polar circle and selected latitude
+  // The equator, tropic, polar circle and selected latitude, and a notice.
+  ASSERT_GE(labels.size(), 4u);
   for (std::size_t i = 0; i < labels.size(); ++i) {
     for (std::size_t j = i + 1; j < labels.size(); ++j) {
       EXPECT_FALSE(BoxOf(*labels[i]).Overlaps(BoxOf(*labels[j])))
@@ -244,6 +247,13 @@ TEST(EarthViewTruths, EachSettingShowsItsFact) {
        PoleLabelsApart},
       {"", Inputs(kDecember, 359, kHoursDaylight, kViewFromPole, true, true), kMinimum,
        PoleLabelsApart},
+      {"the pole's label and \"No Daylight\" apart",
+       Inputs(kMarch, 360, kIlluminationAtNoon, kViewFromPole, true), kDesign, PoleLabelsApart},
+      {"", Inputs(kDecember, 356, kIlluminationAtSunrise, kViewFromPole, true), kMinimum,
+       PoleLabelsApart},
+      {"the pole's label and \"No Sunset\" apart",
+       Inputs(kJune, 360, kIlluminationAtSunset, kViewFromPole, true), kSaved, PoleLabelsApart},
+      {"", Inputs(kJune, 0, kIlluminationAtNoon, kViewFromPole, true), kDesign, PoleLabelsApart},
   };
   // The value label inside the canvas at every latitude of the quantity
   // rows, on the equinox and both solstices, at the three sizes.

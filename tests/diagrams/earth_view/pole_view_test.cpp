@@ -4,6 +4,7 @@
 // sunrise or sunset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -286,7 +287,11 @@ TEST(PoleViewObserver, NoonSunriseSunsetOrANotice) {
     const auto dots = Calls(calls, DrawOp::FillOval, kMagenta);
     const auto beams = Calls(calls, DrawOp::DrawLine, kYellow);
     if (c.text != nullptr) {
-      ExpectNoticeInsteadOfObserver(calls, c.text, kXc + kR * Cos(phi) + 6, kYc + 12);
+      // Under the selected latitude's label where, near the pole, that
+      // comes down to the centre line.
+      const double labelBaseline = kYc - kR * Cos(phi) * Sin(15);
+      ExpectNoticeInsteadOfObserver(calls, c.text, kXc + kR * Cos(phi) + 6,
+                                    std::max(kYc + 12.0, labelBaseline + 20));
       continue;
     }
     OrbitPoint p{kXc + kR * Cos(phi), kYc};
