@@ -89,7 +89,9 @@ TEST(SunAltitudeTest, AgreesWithTheModelsAltitude) {
         const double altitude = m.CalculateSunAltitude(latitude, declination, hour);
         EXPECT_NEAR(std::asin(sun.AltitudeSine(hour)) / m.DtR, altitude, 1e-6)
             << latitude << ", " << declination << ", " << hour;
-        if (std::fabs(altitude) > 1e-6) EXPECT_EQ(sun.IsUp(hour), altitude > 0);
+        if (std::fabs(altitude) > 1e-6) {
+          EXPECT_EQ(sun.IsUp(hour), altitude > 0);
+        }
       }
     }
   }

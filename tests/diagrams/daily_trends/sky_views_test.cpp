@@ -195,9 +195,8 @@ TEST(NorthSouthView, PolesAtTheEquinoxOnTheHorizonRow) {
   for (std::size_t k = 0; k < suns.size(); ++k) {
     EXPECT_EQ(suns[k]->Color, kSunBelowNorthSouth) << k;
   }
-  for (const DrawCall* sun : Suns(Record(Inputs(kNorthSouthView, 80, -90.0), -90.0))) {
-    EXPECT_EQ(sun->Color, kSunAbove);
-  }
+  const std::vector<DrawCall> south = Record(Inputs(kNorthSouthView, 80, -90.0), -90.0);
+  for (const DrawCall* sun : Suns(south)) EXPECT_EQ(sun->Color, kSunAbove);
   EXPECT_EQ(FindText(rec, "12")->Coords, (std::vector<double>{667, 342}));
   EXPECT_EQ(FindText(rec, "0")->Coords, (std::vector<double>{32, 342}));
   // Both ends of the horizon read "S" at the north pole, "N" at the south.

@@ -99,7 +99,9 @@ void NoBeamButNoDaylight(const Picture& p) {
   const auto values = Calls(p.Calls, DrawOp::DrawText, kOrange);
   const double below = values.empty() ? 0 : 20;
   EXPECT_EQ(values.size(), p.In.Quantity == kIlluminationAtNoon ? 0u : 1u);
-  if (!values.empty()) EXPECT_EQ(values[0]->Coords, (std::vector<double>{zx + 8, zy}));
+  if (!values.empty()) {
+    EXPECT_EQ(values[0]->Coords, (std::vector<double>{zx + 8, zy}));
+  }
   EXPECT_EQ(notice->Coords, (std::vector<double>{zx + 8, zy + below}));
 }
 
