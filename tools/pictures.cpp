@@ -112,9 +112,14 @@ QImage MakeSunset() {
   }
 
   // The Sun's path: one disc every few minutes, sliding down to the right as
-  // it does when one faces west from mid-northern latitudes.
-  const QPointF first(236, 64);
+  // it does when one faces west from mid-northern latitudes. It meets the
+  // horizon at 90º less the latitude, here North Carolina's 35º, so that a
+  // student can read the latitude off the picture.
+  const double latitude = 35.0;
   const QPointF last(716, horizon + 14);
+  const double top = 64;
+  const double run = (last.y() - top) / std::tan((90.0 - latitude) * kDtR);
+  const QPointF first(last.x() - run, top);
   const int steps = 9;
   const QPointF lastSun = last;
 

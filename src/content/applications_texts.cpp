@@ -74,10 +74,12 @@ const TabTeachingTexts& ApplicationsTexts() {
                   "the Sun shines on it. On which days of the year and at what times of day can "
                   "you do so?",
                   Paragraphs({
-                      "A few hours before sunrise and again before sunset, be in position. From "
-                      "mid April to the end of August the Sun rises well north of east and sets "
-                      "well north of west, lighting the north face for about 1.5 to nearly 4 hours "
-                      "after sunrise and before sunset. Other dates give much less time, or none.",
+                      "A few hours right after sunrise and again right before sunset. The north "
+                      "face is lit only while the Sun stands north of the east-west line, so be "
+                      "in position at sunrise. From mid April to the end of August the Sun rises "
+                      "well north of east and sets well north of west, lighting the north face "
+                      "for about 1.2 to 3.7 hours after sunrise and again before sunset, longest "
+                      "at the June solstice. Other dates give much less time, or none.",
                   })),
               MakeChallenge(
                   "2) Hiking",
@@ -116,8 +118,14 @@ const TabTeachingTexts& ApplicationsTexts() {
                   "of the year?",
                   Paragraphs({
                       "This does hold for all latitudes except the poles, where east and west do "
-                      "not exist, and at most times of day, though it is less accurate close to "
-                      "sunrise and sunset.",
+                      "not exist, but only near the equinoxes and around midday, when the shadow "
+                      "tip moves almost due east. At other times its path curves, and the error "
+                      "grows with the latitude and with the distance from the equinox, to 15-35º "
+                      "in the morning and afternoon: marks 15 minutes apart are off east-west by "
+                      "about 18º at 9:00 and 28º at 7:00 at 45ºN on June 21, by 34º at 7:00 at "
+                      "60ºN, and even on the equator at a solstice by 17º at 9:00. Compare the "
+                      "curved shadow trace of the 'Sundials' topic at 45ºN in June with the "
+                      "straight one on Mar 21, the March equinox in this program.",
                   })),
           },
       .BigIdeas = Paragraphs({

@@ -163,8 +163,9 @@ const TabTeachingTexts& DailyTrendsTexts() {
                   "time of year?",
                   Paragraphs({
                       "Looking at the graph of the daily solar declination, the curve is "
-                      "steepest, changing about 0.4º a day, at the equinoxes in March and "
-                      "September, when winter turns to spring and summer to fall.",
+                      "steepest, changing about 0.4º a day, at the equinoxes. In March spring "
+                      "begins in the Northern Hemisphere and fall in the Southern; in September "
+                      "fall begins in the north and spring in the south.",
                   })),
           },
       .BigIdeas = Paragraphs({

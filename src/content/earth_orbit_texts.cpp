@@ -54,10 +54,11 @@ const TabTeachingTexts& EarthOrbitTexts() {
                       "The solstices occur when the Earth's axis is tilted most toward or most "
                       "away from the Sun. The equinoxes occur when the axis is tilted neither "
                       "toward nor away from the Sun.",
-                      "The equinoxes occur on March 21 (day 80) and September 22 (day 265), and "
-                      "the solstices on June 21 (day 172) and December 21 (day 355), counting "
-                      "the days of the year as this simulation does.",
-                      "March 21 (+/- a day) is the first day of spring in the Northern "
+                      "The equinoxes occur about March 20 (day 80, Mar 21, in this program) and "
+                      "September 22 (day 265), and the solstices about June 21 (day 172) and "
+                      "December 21 (day 355), counting the days of the year as this simulation "
+                      "does.",
+                      "March 20 (+/- a day) is the first day of spring in the Northern "
                       "Hemisphere and of fall in the Southern Hemisphere. June 21 (+/- a day) "
                       "begins summer in the north and winter in the south. September 22 (+/- a "
                       "day) begins fall in the north and spring in the south. December 21 (+/- a "

@@ -1,6 +1,7 @@
 // The "Yearly Trends" tab: year-long patterns of two latitudes, day/night
 // heating, the seasons and the climate regimes. Distances, energies and
-// season lengths in the answers are those of the solar model.
+// season lengths in the answers are those of the solar model; the real
+// Earth's season lengths stand beside the model's.
 #include "content/tab_texts.h"
 
 namespace corvanel {
@@ -122,12 +123,17 @@ const TabTeachingTexts& YearlyTrendsTexts() {
                           "Earth’s obliquity alters the intensity of the seasonal change in the "
                           "midlatitudes: the greater the tilt, the stronger the contrast between "
                           "summer and winter. The eccentricity alters the durations of the "
-                          "seasons: the Earth swings around the Sun faster when it is nearer, so "
-                          "the seasons around perihelion in early January pass a little more "
-                          "quickly. Where the seasons fall in the year shifts only slowly, over "
-                          "thousands of years. Today the seasons are of similar length. In this "
-                          "simulation the Northern Hemisphere's winter lasts 90 days, spring 92, "
-                          "summer 93 and fall 90.",
+                          "seasons. This simulation moves the Earth along its orbit at an even "
+                          "pace, so its seasons differ in length only because the Sun stands off "
+                          "the center of the orbit: the line through the two equinoxes cuts the "
+                          "orbit into unequal parts, and the part with aphelion, the northern "
+                          "spring and summer, is the longer. In this simulation the Northern "
+                          "Hemisphere's winter lasts 90 days, spring 92, summer 93 and fall 90. "
+                          "The real Earth also moves faster when it is nearer the Sun, around "
+                          "perihelion in early January, which adds to the difference: winter "
+                          "lasts about 89.0 days, spring 92.8, summer 93.6 and fall 89.8. The "
+                          "seasons are still of similar length, and where they fall in the year "
+                          "shifts only slowly, over thousands of years.",
                       })),
               MakeChallenge(
                   "4) Climate Regimes",

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/number_format.h"
+#include "model/sun_altitude.h"
 
 namespace corvanel {
 
@@ -348,22 +349,14 @@ SunPath SolarModelState::CalculateSunPathParameters(double r, double tilt, doubl
   return path;
 }
 
-void SolarModelState::SunAboveBelowHorizon(std::int64_t index,
-                                           std::int64_t dailyTrendsCanvasWidth) {
-  const double margin = 20.0;
-  // A canvas narrower than its margins still gets a dial of one pixel.
-  const double r = std::max(1.0, (static_cast<double>(dailyTrendsCanvasWidth) - 2 * margin) / 2);
-  const auto centre = static_cast<std::int64_t>(margin + r);
+void SolarModelState::SunAboveBelowHorizon(std::int64_t index) {
+  // Element k is the map view's path step 15 k: clock hour 6 + k north of
+  // the equator and on it, 6 - k south of it.
   const double phi = Latitude(index);
-  const SunPath path = CalculateSunPathParameters(r, phi, Declination, static_cast<double>(centre),
-                                                  static_cast<double>(centre));
-  for (std::int64_t a = 0; a <= 350; a += 15) {
-    const double rise = path.B * std::sin(static_cast<double>(a) * DtR);
-    const double h = phi >= 0 ? path.y0 + rise : path.y0 - rise;
-    const auto py = static_cast<std::int64_t>(h);
-    const std::int64_t step = a / 15;
-    const std::int64_t k = step < 12 ? step + 12 : step - 12;
-    SunDayNight(k) = py < centre ? 1 : 0;
+  const SunAltitudeTest sun(phi, Declination);
+  for (std::int64_t k = 0; k <= 23; ++k) {
+    const double hour = phi >= 0 ? 6.0 + static_cast<double>(k) : 6.0 - static_cast<double>(k);
+    SunDayNight(k) = sun.IsUp(hour) ? 1 : 0;
   }
 }
 

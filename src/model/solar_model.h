@@ -89,9 +89,9 @@ class SolarModelState {
 
   // The nine model operations: they leave their results in the fields.
   void UpdateVariableOutput(std::int64_t index, std::int64_t scrollValue);
-  // dailyTrendsCanvasWidth: the current width in pixels of the Daily Trends
-  // canvas, which sets the scale of the dial construction.
-  void SunAboveBelowHorizon(std::int64_t index, std::int64_t dailyTrendsCanvasWidth);
+  // Fills SunDayNight(0 to 23) from the tab's latitude and the declination
+  // through SunAltitudeTest: 1 where the Sun is on or above the horizon.
+  void SunAboveBelowHorizon(std::int64_t index);
   void CalculateDeclination(double x, double y);
   void CalculateOrbitalParameters(double a);
   void CalculateLatidueCircleParameters(std::int64_t tab, double R, double latitude,

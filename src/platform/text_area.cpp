@@ -1,14 +1,26 @@
 #include "platform/text_area.h"
 
 #include <QFont>
+#include <QMimeData>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvanel {
+
+namespace {
+
+// Lines 1.2 font sizes apart, as print sets body text. The text face's own
+// spacing (1.375 sizes for Helvetica's stand-in) would push the last lines
+// of the introductions out of their areas.
+constexpr double kLineSpacing = 1.2;
+
+}  // namespace
 
 void SetStyledText(QTextEdit* area, const QString& text, const QString& font, int pixelSize) {
   if (area == nullptr) return;
@@ -24,7 +36,14 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
   area->setPlainText(text);
   QTextCursor cursor(area->document());
   cursor.select(QTextCursor::Document);
+  // One edit, so the text is laid out once for both formats.
+  cursor.beginEditBlock();
   cursor.setCharFormat(format);
+  QTextBlockFormat lines;
+  lines.setLineHeight(std::round(kLineSpacing * std::max(pixelSize, 1)),
+                      QTextBlockFormat::FixedHeight);
+  cursor.mergeBlockFormat(lines);
+  cursor.endEditBlock();
   // Text typed at the cursor takes the same format. (Not through the first
   // block's char format: changing it leaves that paragraph unlaid in an
   // area on screen, so it would not show.)
@@ -45,6 +64,24 @@ void SetBoldRange(QTextEdit* area, int start, int length) {
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
   cursor.mergeCharFormat(bold);
+}
+
+namespace {
+
+bool CarriesData(const QMimeData* source) {
+  return source != nullptr && !source->formats().isEmpty();
+}
+
+}  // namespace
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {}
+
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
+  return CarriesData(source) && QTextEdit::canInsertFromMimeData(source);
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+  if (CarriesData(source)) QTextEdit::insertFromMimeData(source);
 }
 
 }  // namespace corvanel

@@ -1,7 +1,11 @@
 // The challenge menus of the five diagram tabs, driven through the real
 // window: what each row writes into the tab's text area, in what style.
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTextCursor>
 
+#include "app/window_fit.h"
 #include "content/content_fixture.h"
 #include "content/teaching_texts.h"
 
@@ -187,6 +191,39 @@ TEST_F(ChallengeMenus, ChangeTouchesNothingElse) {
   EXPECT_EQ(Menu("ViewDeclinationCirclePopupMenu")->currentIndex(), 4);
   EXPECT_EQ(Menu("ApplicationsPopupMenu")->currentIndex(), 2);
   EXPECT_EQ(Menu("ChallengePopupMenuB")->currentIndex(), 5);
+}
+
+// At the design size every tab's introduction shows whole, down to its
+// footer line, without scrolling: as the window opens it, and as the
+// challenge menu writes it for each view of "Daily Trends" and the awning
+// topics of "Applications".
+TEST_F(ChallengeMenus, IntroductionsFitTheirAreasAtDesignSize) {
+  ASSERT_EQ(ContentHeight(*w), kMainContentHeight);
+  auto expectWhole = [](QTextEdit* area, const std::string& what) {
+    QApplication::processEvents();
+    const QTextDocument* document = area->document();
+    EXPECT_TRUE(area->toPlainText().endsWith("Key terms and articles are in the menu bar."))
+        << what;
+    EXPECT_LE(document->size().height(), area->viewport()->height()) << what;
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << what;
+    const QRectF footer = document->documentLayout()->blockBoundingRect(document->lastBlock());
+    EXPECT_LE(footer.bottom(), area->viewport()->height()) << what;
+  };
+  for (const ChallengeTab& t : kTabs) {
+    testing::Tabs(*w)->setCurrentIndex(t.Tab);
+    expectWhole(Area(t.Area), std::string(t.Area) + " as opened");
+  }
+  testing::Tabs(*w)->setCurrentIndex(3);
+  for (int view : {3, 4}) {
+    Choose("ViewDeclinationCirclePopupMenu", view);
+    Choose("ChallengePopupMenuC", 0);
+    expectWhole(Area("ChallengeTextAreaC"), "Daily Trends view " + std::to_string(view));
+  }
+  testing::Tabs(*w)->setCurrentIndex(5);
+  Choose("ApplicationsPopupMenu", 1);
+  Choose("ChallengePopupMenuE", 0);
+  expectWhole(Area("ChallengeTextAreaE"), "Test Awning");
+  testing::Tabs(*w)->setCurrentIndex(0);
 }
 
 }  // namespace

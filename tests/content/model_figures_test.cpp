@@ -3,7 +3,11 @@
 // the text that states it.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "content/teaching_texts.h"
@@ -50,6 +54,28 @@ class ModelFigures : public ::testing::Test {
   static void ExpectSays(const QString& text, const QString& words) {
     EXPECT_TRUE(text.contains(words)) << words.toStdString() << " not in " << text.toStdString();
   }
+  // A support document's source as written, and with its lines joined by
+  // blanks.
+  static QString DocumentSource(const char* name) {
+    QFile file(QString(CORVANEL_DOC_SOURCES_DIR) + "/" + name + ".md");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return QString::fromUtf8(file.readAll());
+  }
+  static QString Document(const char* name) { return DocumentSource(name).simplified(); }
+  // Where the shadow tip of a stick one unit tall stands at an hour: east
+  // and north of the stick's foot.
+  QPointF ShadowTip(double latitude, std::int64_t day, double hour) {
+    const double r = SolarModelState::kPi / 180.0;
+    const double length = 1.0 / std::tan(model.CalculateSunAltitude(latitude, Dec(day), hour) * r);
+    const double azimuth = Azimuth(latitude, day, hour) * r;
+    return {-length * std::sin(azimuth), -length * std::cos(azimuth)};
+  }
+  // Degrees between true east-west and the line from the shadow tip's mark
+  // at an hour to its mark 15 minutes later.
+  double ShadowStickError(double latitude, std::int64_t day, double hour) {
+    const QPointF move = ShadowTip(latitude, day, hour + 0.25) - ShadowTip(latitude, day, hour);
+    return std::fabs(std::atan2(move.y(), move.x()) * 180.0 / std::numbers::pi);
+  }
 
   SolarModelState model;
 };
@@ -70,8 +96,8 @@ TEST_F(ModelFigures, SeasonDatesAndLengths) {
     EXPECT_EQ(model.DateOut, d.Date);
   }
   ExpectSays(Answer(1, 4, 1),
-             "March 21 (day 80) and September 22 (day 265), and the solstices on June 21 (day "
-             "172) and December 21 (day 355)");
+             "about March 20 (day 80, Mar 21, in this program) and September 22 (day 265), and "
+             "the solstices about June 21 (day 172) and December 21 (day 355)");
   EXPECT_EQ(model.DaysSpring, 92);
   EXPECT_EQ(model.DaysSummer, 93);
   EXPECT_EQ(model.DaysFall, 90);
@@ -80,6 +106,180 @@ TEST_F(ModelFigures, SeasonDatesAndLengths) {
              "spring (92 days) and summer (93 days) are longer than fall (90 "
              "days) and winter (90 days)");
   ExpectSays(Answer(4, 3, 2), "winter lasts 90 days, spring 92, summer 93 and fall 90");
+  ExpectSays(Document("EarthSeasons"), "spring lasts 92 days, summer 93, fall 90 and winter 90");
+}
+
+// The model's March equinox is day 80, Mar 21, with the Sun a hair south of
+// the equator; the real one falls on March 20 in most years of this
+// century (the almanacs' mean equinox), never after March 21. Every text
+// that dates it says so in the same words.
+TEST_F(ModelFigures, MarchEquinoxDate) {
+  EXPECT_EQ(model.DaySpringEquinox, 80);
+  model.CalculateDate(80);
+  EXPECT_EQ(model.DateOut, "Mar 21");
+  EXPECT_LT(Dec(80), 0.0);
+  EXPECT_GT(Dec(80), -0.05);
+  int onMarch20 = 0;
+  for (int year = 2000; year < 2100; ++year) {
+    const double y = (year - 2000) / 1000.0;
+    // Days from 2000 January 1.0 to the equinox, and to March 1.0 of the
+    // year (every fourth year a leap year, 2000 among them).
+    const double equinox = 79.30984 + 365242.37404 * y + 0.05169 * y * y - 0.00411 * y * y * y -
+                           0.00057 * y * y * y * y;
+    const int march1 = 365 * (year - 2000) + (year - 1997) / 4 + 31 + 28 + (year % 4 == 0);
+    const double fromMarch1 = equinox - march1;
+    EXPECT_LT(fromMarch1, 21.0) << year;  // by the end of March 21
+    if (fromMarch1 >= 19.0 && fromMarch1 < 20.0) ++onMarch20;
+  }
+  EXPECT_GE(onMarch20, 70);
+
+  const QString wording = "about March 20 (day 80, Mar 21, in this program)";
+  ExpectSays(Answer(1, 4, 1), wording);
+  ExpectSays(Document("CorvanelKeyTerms"), wording);
+  ExpectSays(Document("EarthSeasons"), wording);
+  // No other date for it: no paragraph speaks of the equinox on March 21.
+  QStringList paragraphs;
+  for (int tab = 0; tab <= 5; ++tab) {
+    const TabTeachingTexts& texts = TeachingTexts(tab);
+    for (const QStringList& introduction : texts.Introductions) paragraphs += introduction;
+    for (const ChallengeEntry& c : texts.Challenges)
+      paragraphs += QStringList{c.Question} + c.Answers;
+    paragraphs += texts.BigIdeas;
+  }
+  for (const char* document :
+       {"CorvanelKeyTerms", "UsingDeclinationCircles", "CalculatingTimeWithDeclinationCircles",
+        "DeclinationCirclesAndRadiationBudgets", "EarthSeasons", "DeclinationCircleChallenges1",
+        "DeclinationCircleChallenges2"}) {
+    paragraphs += DocumentSource(document).split('\n');
+  }
+  for (const QString& paragraph : paragraphs) {
+    EXPECT_FALSE(paragraph.contains("equinox", Qt::CaseInsensitive) &&
+                 paragraph.contains("March 21"))
+        << paragraph.toStdString();
+  }
+}
+
+// This simulation moves the Earth along its orbit at an even pace, so its
+// seasons differ only because the Sun stands off the orbit's centre. The
+// real Earth (eccentricity 0.0167, perihelion at the Sun's longitude
+// 282.9º, a tropical year of 365.2422 days) keeps Kepler's timing, faster
+// near the Sun, which adds to the difference.
+TEST_F(ModelFigures, SeasonLengthsModelAndRealEarth) {
+  // Even pace: the orbit's daily steps are all the same length, to a few
+  // parts in a hundred thousand, while the direction seen from the Sun
+  // turns by unequal steps.
+  double shortest = 1e9, longest = 0.0, slowest = 1e9, fastest = 0.0;
+  const double e = model.Eccentricity, b = std::sqrt(1 - e * e);
+  for (std::int64_t day = 1; day <= 365; ++day) {
+    const double a0 = model.CalculateOrbitAngle(day), a1 = model.CalculateOrbitAngle(day + 1);
+    const double step = std::hypot(std::cos(a1) - std::cos(a0), b * (std::sin(a1) - std::sin(a0)));
+    shortest = std::min(shortest, step);
+    longest = std::max(longest, step);
+    const double turn = std::remainder(std::atan2(b * std::sin(a1), std::cos(a1) - e) -
+                                           std::atan2(b * std::sin(a0), std::cos(a0) - e),
+                                       2 * std::numbers::pi);
+    slowest = std::min(slowest, turn);
+    fastest = std::max(fastest, turn);
+  }
+  EXPECT_LT(longest / shortest, 1.0002);
+  EXPECT_GT(fastest / slowest, 1.03);
+
+  // Season lengths of an orbit, winter, spring, summer, fall: from the
+  // Sun's longitude 270º, 0º, 90º, 180º to the next; `kepler` times the
+  // orbit by Kepler's equation, otherwise at an even pace.
+  auto seasons = [](bool kepler) {
+    const double eccentricity = 0.0167, perihelion = 282.9, year = 365.2422;
+    const double pi = std::numbers::pi;
+    auto time = [&](double longitude) {
+      const double trueAnomaly = (longitude - perihelion) * pi / 180.0;
+      const double anomaly = 2 * std::atan(std::sqrt((1 - eccentricity) / (1 + eccentricity)) *
+                                           std::tan(trueAnomaly / 2));
+      const double mean = kepler ? anomaly - eccentricity * std::sin(anomaly) : anomaly;
+      return mean / (2 * pi) * year;
+    };
+    std::array<double, 4> lengths{};
+    for (int k = 0; k < 4; ++k) {
+      const double from = 270.0 + 90.0 * k;
+      lengths[k] = std::fmod(time(from + 90.0) - time(from) + 2 * year, year);
+    }
+    return lengths;
+  };
+  const std::array<double, 4> real = seasons(true), evenPace = seasons(false);
+  const double expected[] = {89.0, 92.8, 93.6, 89.8};
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(real[k], expected[k], 0.05) << k;
+  // Kepler's timing about doubles the spread the off-centre Sun gives.
+  const double realSpread = real[2] - real[0], evenSpread = evenPace[2] - evenPace[0];
+  EXPECT_GT(realSpread, 1.7 * evenSpread);
+  EXPECT_LT(realSpread, 2.3 * evenSpread);
+
+  const QString seasons3 = Answer(4, 3, 2);
+  ExpectSays(seasons3, "moves the Earth along its orbit at an even pace");
+  ExpectSays(seasons3, "only because the Sun stands off the center of the orbit");
+  ExpectSays(seasons3, "winter lasts about 89.0 days, spring 92.8, summer 93.6 and fall 89.8");
+  EXPECT_FALSE(seasons3.contains("faster when it is nearer, so"));
+  const QString document = Document("EarthSeasons");
+  ExpectSays(document, "Corvanel moves the Earth along its orbit at an even pace");
+  ExpectSays(document, "spring lasts about 92.8 days, summer 93.6, fall 89.8 and winter 89.0");
+  // The challenge sheet tells the same cause.
+  ExpectSays(Document("DeclinationCircleChallenges2"),
+             "The Sun is not at the centre of the Earth's elliptical orbit");
+}
+
+// Applications challenge 5: two marks of a shadow tip 15 minutes apart
+// point east only near the equinoxes and around midday.
+TEST_F(ModelFigures, ShadowStickError) {
+  const struct {
+    double Latitude;
+    std::int64_t Day;
+    double Hour;     // of the first mark
+    double Degrees;  // off east-west, as the text rounds it
+    const char* Words;
+  } cases[] = {
+      {45.0, kJun21, 9.0, 18.0, "about 18º at 9:00 and 28º at 7:00 at 45ºN on June 21"},
+      {45.0, kJun21, 7.0, 28.0, "about 18º at 9:00 and 28º at 7:00 at 45ºN on June 21"},
+      {60.0, kJun21, 7.0, 34.0, "by 34º at 7:00 at 60ºN"},
+      {0.0, kJun21, 9.0, 17.0, "on the equator at a solstice by 17º at 9:00"},
+      {0.0, kDec21, 9.0, 17.0, "on the equator at a solstice by 17º at 9:00"},
+  };
+  const QString survival = Answer(5, 5);
+  for (const auto& c : cases) {
+    EXPECT_NEAR(ShadowStickError(c.Latitude, c.Day, c.Hour), c.Degrees, 0.5)
+        << c.Latitude << " " << c.Day << " " << c.Hour;
+    ExpectSays(survival, c.Words);
+  }
+  // Good at the equinox all day and around midday on any day.
+  for (double latitude : {0.0, 30.0, 45.0, 60.0}) {
+    for (double hour : {7.0, 8.0, 9.0, 10.0, 11.0, 14.0, 16.0}) {
+      EXPECT_LT(ShadowStickError(latitude, kMar21, hour), 0.5) << latitude << " " << hour;
+    }
+    for (std::int64_t day : {kJun21, kDec21}) {
+      EXPECT_LT(ShadowStickError(latitude, day, 12.0 - 0.125), 1.0) << latitude << " " << day;
+    }
+  }
+  ExpectSays(survival, "only near the equinoxes and around midday");
+  // Elsewhere the error grows with the latitude and with the distance from
+  // the equinox, to 15-35º in the morning and afternoon of a solstice.
+  double previous = 0.0;
+  for (double latitude : {0.0, 30.0, 45.0, 60.0}) {
+    const double error = ShadowStickError(latitude, kJun21, 7.0);
+    EXPECT_GT(error, previous) << latitude;
+    previous = error;
+    for (double hour : {7.0, 8.0, 9.0, 14.75, 15.75, 16.75}) {
+      const double atHour = ShadowStickError(latitude, kJun21, hour);
+      EXPECT_GE(atHour, 15.0) << latitude << " " << hour;
+      EXPECT_LE(atHour, 35.0) << latitude << " " << hour;
+    }
+  }
+  previous = 0.0;
+  for (std::int64_t day : {kMar21, kApr1, std::int64_t{121}, std::int64_t{141}, kJun21}) {
+    const double error = ShadowStickError(45.0, day, 9.0);
+    EXPECT_GT(error, previous) << day;
+    previous = error;
+  }
+  ExpectSays(survival,
+             "grows with the latitude and with the distance from the equinox, to 15-35º "
+             "in the morning and afternoon");
+  EXPECT_FALSE(survival.contains("at most times of day"));
 }
 
 // Earth's Orbit challenge 1: the latitudes with 24 hours of daylight.
@@ -191,23 +391,43 @@ TEST_F(ModelFigures, ApplicationsAnswers) {
   EXPECT_EQ(Answer(5, 4), "Roughly 22.5ºN.");
 
   // K2's north face is lit while the Sun is north of the east-west line:
-  // from mid April to the end of August for 1.5 to almost 4 hours at each
-  // end of the day.
-  auto northLitHours = [this](std::int64_t day) {
-    double morning = 0.0;
-    for (double t = 0.0; t < 12.0; t += 1.0 / 120.0) {
+  // from mid April to the end of August for 1.2 to 3.7 hours after sunrise
+  // and as long before sunset, longest at the June solstice.
+  auto northLitHours = [this](std::int64_t day, double from) {
+    double lit = 0.0;
+    for (double t = from; t < from + 12.0; t += 1.0 / 120.0) {
       const double a = Azimuth(36.0, day, t);
       if (model.CalculateSunAltitude(36.0, Dec(day), t) > 0.0 && (a < 90.0 || a > 270.0)) {
-        morning += 1.0 / 120.0;
+        lit += 1.0 / 120.0;
       }
     }
-    return morning;
+    return lit;
   };
-  EXPECT_NEAR(northLitHours(105), 1.4, 0.15);  // Apr 15
-  EXPECT_NEAR(northLitHours(240), 1.4, 0.15);  // Aug 28
-  EXPECT_NEAR(northLitHours(kJun21), 3.7, 0.15);
-  EXPECT_EQ(northLitHours(kSep22 + 5), 0.0);
-  ExpectSays(Answer(5, 1), "1.5 to nearly 4 hours");
+  double fewest = 24.0, most = 0.0;
+  std::int64_t mostDay = 0;
+  for (std::int64_t day = 105; day <= 243; ++day) {  // Apr 15 to Aug 31
+    const double morning = northLitHours(day, 0.0);
+    EXPECT_NEAR(northLitHours(day, 12.0), morning, 0.02) << day;
+    fewest = std::min(fewest, morning);
+    if (morning > most) {
+      most = morning;
+      mostDay = day;
+    }
+  }
+  EXPECT_NEAR(fewest, 1.2, 0.05);
+  EXPECT_NEAR(most, 3.7, 0.05);
+  EXPECT_LE(std::abs(mostDay - kJun21), 3);
+  EXPECT_NEAR(northLitHours(105, 0.0), 1.4, 0.05);  // Apr 15
+  EXPECT_EQ(northLitHours(kSep22 + 5, 0.0), 0.0);
+  // The light comes with the Sun: the face is lit from sunrise on.
+  const double sunrise = 12.0 - Hours(36.0, kJun21) / 2.0;
+  EXPECT_LT(Azimuth(36.0, kJun21, sunrise + 0.05), 90.0);
+  const QString photography = Answer(5, 1);
+  ExpectSays(photography, "A few hours right after sunrise and again right before sunset");
+  ExpectSays(photography,
+             "about 1.2 to 3.7 hours after sunrise and again before sunset, longest "
+             "at the June solstice");
+  EXPECT_FALSE(photography.contains("before sunrise"));
 }
 
 // Yearly Trends: distances, energies and noon angles.
@@ -319,6 +539,18 @@ TEST_F(ModelFigures, NoonAnglesDaylightAndDeclination) {
   EXPECT_TRUE(std::abs(fastestDay - kMar21) <= 1 || std::abs(fastestDay - kSep22) <= 1)
       << fastestDay;
   ExpectSays(Answer(3, 13), "about 0.4º a day, at the equinoxes");
+  // The graph's labels name both hemispheres' seasons, and so does the
+  // answer: the March equinox begins the northern spring and the southern
+  // fall, the September one the reverse.
+  model.CalculateDate(model.DaySpringEquinox);
+  EXPECT_TRUE(model.DateOut.starts_with("Mar"));
+  model.CalculateDate(model.DayFallEquinox);
+  EXPECT_TRUE(model.DateOut.starts_with("Sep"));
+  EXPECT_LT(Dec(model.DaySpringEquinox - 5), 0.0);
+  EXPECT_GT(Dec(model.DaySpringEquinox + 5), 0.0);
+  ExpectSays(Answer(3, 13),
+             "In March spring begins in the Northern Hemisphere and fall in the Southern; in "
+             "September fall begins in the north and spring in the south.");
 }
 
 }  // namespace

@@ -227,10 +227,10 @@ TEST(ModelSunPath, NoonPointAtTheSunsNoonDirection) {
 
 class ModelSunDayNight : public ::testing::Test {
  protected:
-  std::string Table(double latitude, double declination, std::int64_t width) {
+  std::string Table(double latitude, double declination) {
     m.Latitude(3) = latitude;
     m.Declination = declination;
-    m.SunAboveBelowHorizon(3, width);
+    m.SunAboveBelowHorizon(3);
     std::string table;
     for (std::int64_t k = 0; k <= 23; ++k) {
       table += m.SunDayNight(k) == 1 ? '1' : (m.SunDayNight(k) == 0 ? '0' : '?');
@@ -241,7 +241,7 @@ class ModelSunDayNight : public ::testing::Test {
   SolarModelState m;
 };
 
-TEST_F(ModelSunDayNight, TableForCanvasWidth700) {
+TEST_F(ModelSunDayNight, TableOfTheMapViewsSteps) {
   struct Row {
     double latitude, declination;
     const char* table;  // K = 0 .. 23
@@ -250,29 +250,30 @@ TEST_F(ModelSunDayNight, TableForCanvasWidth700) {
       {45, 23.5, "111111111111110000000001"},   // hours 5 to 19
       {45, -23.5, "001111111110000000000000"},  // hours 8 to 16
       {-45, 23.5, "000000000000001111111110"},  // hours 16 back to 8
-      {0, 0, "111111111111000000000000"},       // 6 o'clock counts as up, 18 as down
+      {0, 0, "111111111111100000000000"},       // 6 and 18 o'clock on the horizon, both up
+      {0, 23.5, "111111111111100000000000"},    // on the equator every day
       {70, 23.5, "111111111111111111111111"},   // midnight Sun
       {90, 10, "111111111111111111111111"},
+      {90, -0.0403, "000000000000000000000000"},   // the equinox at the poles: just below
+      {-90, -0.0403, "111111111111111111111111"},  // and just above the horizon
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.latitude << ", " << row.declination);
-    EXPECT_EQ(Table(row.latitude, row.declination, 700), row.table);
+    EXPECT_EQ(Table(row.latitude, row.declination), row.table);
   }
 }
 
 TEST_F(ModelSunDayNight, TableFollowsTheSunsAltitude) {
-  const double r = (700 - 40) / 2.0;
   for (std::int64_t v = 0; v <= 360; v += 5) {
     const double latitude = SolarModelState::ScrollValueToLatitude(v);
-    for (double declination : {-23.5, -8.0, 0.0, 15.0, 23.5}) {
+    for (double declination : {-23.5, -8.0, -0.0403, 0.0, 15.0, 23.5}) {
       SCOPED_TRACE(testing::Message() << latitude << ", " << declination);
-      Table(latitude, declination, 700);
+      Table(latitude, declination);
       for (std::int64_t k = 0; k <= 23; ++k) {
         const double hour = latitude >= 0 ? 6 + k : 6 - k;
-        const double height =
-            r * std::sin(m.CalculateSunAltitude(latitude, declination, hour) * m.DtR);
-        if (std::fabs(height) < 1) continue;  // within a pixel the truncation decides
-        EXPECT_EQ(m.SunDayNight(k), height > 0 ? 1 : 0) << "K " << k;
+        const double altitude = m.CalculateSunAltitude(latitude, declination, hour);
+        if (std::fabs(altitude) < 1e-6) continue;  // on the horizon: SunAltitudeTest's table
+        EXPECT_EQ(m.SunDayNight(k), altitude > 0 ? 1 : 0) << "K " << k;
       }
     }
   }
@@ -280,21 +281,8 @@ TEST_F(ModelSunDayNight, TableFollowsTheSunsAltitude) {
 
 TEST_F(ModelSunDayNight, LastElementIsNeverWritten) {
   m.SunDayNight(24) = 7;
-  Table(45, 23.5, 700);
+  Table(45, 23.5);
   EXPECT_EQ(m.SunDayNight(24), 7);
-}
-
-TEST_F(ModelSunDayNight, NarrowCanvasKeepsADialOfOnePixel) {
-  EXPECT_EQ(Table(0, 0, 42), "111111111111000000000000");
-  for (std::int64_t width : {41, 40, 0, -100}) {
-    for (double latitude : {45.0, 0.0, -45.0, 70.0}) {
-      for (double declination : {23.5, 0.0, -23.5}) {
-        SCOPED_TRACE(testing::Message()
-                     << "width " << width << ", " << latitude << ", " << declination);
-        EXPECT_EQ(Table(latitude, declination, width), Table(latitude, declination, 42));
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(ModelSolarState, IndexOutsideAnArrayThrows) {
   EXPECT_THROW(m.SunDayNight(25), std::out_of_range);
   EXPECT_THROW(m.EllipseX(361), std::out_of_range);
   EXPECT_THROW(m.UpdateVariableOutput(6, 270), std::out_of_range);
-  EXPECT_THROW(m.SunAboveBelowHorizon(-1, 700), std::out_of_range);
+  EXPECT_THROW(m.SunAboveBelowHorizon(-1), std::out_of_range);
   EXPECT_THROW(SolarModelState::MonthStartDays()(12), std::out_of_range);
   EXPECT_NO_THROW(m.UpdateVariableOutput(0, 270));
 }

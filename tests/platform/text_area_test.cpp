@@ -6,11 +6,18 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <QTextLayout>
+
+#include <utility>
+#include <vector>
 
 namespace corvanel {
 namespace {
@@ -84,6 +91,31 @@ TEST(TextAreaTest, EveryParagraphShowsInAVisibleArea) {
   }
 }
 
+// Lines stand 1.2 font sizes apart, within a paragraph and across the
+// empty line between two, whatever the face's own spacing: 19 pixels at
+// the challenge areas' 16, 24 at the Big Ideas window's 20.
+TEST(TextAreaTest, LinesStandOnePointTwoSizesApart) {
+  QTextEdit area;
+  area.resize(280, 600);
+  area.show();
+  const QString paragraph = "The Sun rises well north of east and sets well north of west in June.";
+  for (const auto& [size, spacing] : {std::pair{16, 19.0}, std::pair{20, 24.0}}) {
+    SetStyledText(&area, paragraph + "\r\r" + paragraph, "Helvetica", size);
+    QApplication::processEvents();
+    std::vector<double> tops;
+    for (QTextBlock block = area.document()->begin(); block.isValid(); block = block.next()) {
+      const QPointF origin = area.document()->documentLayout()->blockBoundingRect(block).topLeft();
+      for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        tops.push_back(origin.y() + block.layout()->lineAt(i).y());
+      }
+    }
+    ASSERT_GE(tops.size(), 5u) << size;  // each paragraph wraps
+    for (std::size_t i = 1; i < tops.size(); ++i) {
+      EXPECT_DOUBLE_EQ(tops[i] - tops[i - 1], spacing) << size << " line " << i;
+    }
+  }
+}
+
 TEST(TextAreaTest, CarriageReturnsMakeParagraphs) {
   QTextEdit area;
   SetStyledText(&area, "A\r\rB", "Helvetica", 16);
@@ -115,6 +147,39 @@ TEST(TextAreaTest, BoldRangeIsClampedToTheText) {
   SetStyledText(&area, "", "Helvetica", 16);
   SetBoldRange(&area, 0, 9);  // nothing to make bold
   EXPECT_TRUE(area.toPlainText().isEmpty());
+}
+
+// With nothing copied yet, the X11 clipboard answers with data of no
+// format at all; the standard text area crashes inserting it.
+TEST(TextAreaTest, PasteOrDropWithoutDataLeavesTheTextAsItWas) {
+  TextArea area;
+  area.setPlainText("Sun");
+  area.moveCursor(QTextCursor::End);
+  area.show();
+  QApplication::processEvents();
+
+  QMimeData empty;
+  EXPECT_FALSE(area.canInsertFromMimeData(&empty));
+  EXPECT_FALSE(area.canInsertFromMimeData(nullptr));
+  area.insertFromMimeData(&empty);
+  area.insertFromMimeData(nullptr);
+  // The clipboard owns what it is given.
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+  area.paste();
+  QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(&area, &ctrlV);
+  EXPECT_EQ(area.toPlainText(), "Sun");
+
+  // Data that carries text still goes in, by the insert path and by a paste.
+  QMimeData text;
+  text.setText(" and Earth");
+  EXPECT_TRUE(area.canInsertFromMimeData(&text));
+  area.insertFromMimeData(&text);
+  EXPECT_EQ(area.toPlainText(), "Sun and Earth");
+  QGuiApplication::clipboard()->setText("!");
+  area.paste();
+  EXPECT_EQ(area.toPlainText(), "Sun and Earth!");
+  QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace

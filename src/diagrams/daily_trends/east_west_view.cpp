@@ -4,6 +4,7 @@
 #include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
+#include "model/sun_altitude.h"
 
 namespace corvanel::daily_trends {
 
@@ -31,17 +32,18 @@ void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
   if (in.SunSize <= 0) return;
 
   g.SetTextSize(16);
-  const double halfHeight = d.H / 2.0;
+  const SunAltitudeTest sun(model.Latitude(kDailyTrendsTab), model.Declination);
   for (std::int64_t a = 0; a <= 350; a += 15) {
     const PixelPoint p = PathStep(path, a);
-    g.SetForeColor(static_cast<double>(p.y) < halfHeight ? kSunAbove : kSunBelow);
+    // Step 0 is the east end at 6 o'clock; the hours run back from there
+    // through midnight at the bottom to noon at the top.
+    const std::int64_t hour = (30 - a / 15) % 24;
+    g.SetForeColor(sun.IsUp(static_cast<double>(hour)) ? kSunAbove : kSunBelow);
     DrawHourlySun(g, p.x, p.y, in.SunSize);
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
-      // Step 0 is the east end at 6 o'clock; the hours run back from there
-      // through midnight at the bottom to noon at the top.
       const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
-      g.DrawText(std::to_string((30 - a / 15) % 24), at.x, at.y);
+      g.DrawText(std::to_string(hour), at.x, at.y);
     }
   }
 }

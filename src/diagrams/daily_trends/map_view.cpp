@@ -2,7 +2,7 @@
 // the horizon plane, north at the top and east on the right. A point at
 // altitude h lies r cos h from the centre toward its azimuth; the night
 // part of the path falls into the same disc, told apart by its Suns'
-// colour.
+// colour, which comes from the Sun's altitude at the step's hour.
 #include <cmath>
 #include <string>
 
@@ -108,20 +108,22 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
   DrawPathOutline(g, path);
   if (in.SunSize <= 0) return;
 
-  model.SunAboveBelowHorizon(kDailyTrendsTab, d.W);
-  for (std::int64_t a = 0; a <= 350; a += 15) {
-    const PixelPoint p = PathStep(path, a);
-    const double latitude = model.Latitude(kDailyTrendsTab);
-    // On the equator the path is a segment whose morning and evening steps
-    // coincide: every Sun there takes the day colour.
-    const bool day = model.SunDayNight(a / 15) == 1 || latitude == 0;
-    g.SetForeColor(day ? kSunAbove : kSunBelow);
-    DrawHourlySun(g, p.x, p.y, in.SunSize);
-    if (in.ShowHours) {
-      g.SetForeColor(kBlack);
-      g.SetTextSize(16);
-      const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
-      g.DrawText(HourLabel(a, latitude >= 0), at.x, at.y);
+  model.SunAboveBelowHorizon(kDailyTrendsTab);
+  const bool north = phi >= 0;
+  // The night Suns first, then the day Suns over them: where two share a
+  // point (on the equator steps a and 360 - a coincide) the day Sun shows.
+  for (const int up : {0, 1}) {
+    for (std::int64_t a = 0; a <= 350; a += 15) {
+      if (model.SunDayNight(a / 15) != up) continue;
+      const PixelPoint p = PathStep(path, a);
+      g.SetForeColor(up == 1 ? kSunAbove : kSunBelow);
+      DrawHourlySun(g, p.x, p.y, in.SunSize);
+      if (in.ShowHours) {
+        g.SetForeColor(kBlack);
+        g.SetTextSize(16);
+        const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
+        g.DrawText(HourLabel(a, north), at.x, at.y);
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
+#include "model/sun_altitude.h"
 
 namespace corvanel::daily_trends {
 
@@ -73,7 +74,9 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
   offsets.u = static_cast<double>(Truncate((90 - std::fabs(phi)) / 5));
   offsets.v = static_cast<double>(Truncate(std::fabs(phi) / 5));
   offsets.north = phi >= 0;
-  const double halfHeight = d.H / 2.0;
+  // P(i) and Q(i) each serve two hours equally far from noon, which stand
+  // at the same altitude.
+  const SunAltitudeTest sun(phi, model.Declination);
 
   // The Sun at clock hour h stands at the chord's middle plus cos(15 (h -
   // 12)) times half of N - M: P(i) serves the hours 6 + i and 18 - i, Q(i)
@@ -83,7 +86,8 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
     const PixelPoint P{Truncate(midX + dx * w / 2), Truncate(midY + dy * w / 2)};
     const PixelPoint Q{Truncate(midX - dx * w / 2), Truncate(midY - dy * w / 2)};
 
-    g.SetForeColor(halfHeight > static_cast<double>(P.y) ? kSunAbove : kSunBelowNorthSouth);
+    const double fromSix = static_cast<double>(i);  // hours from 6 o'clock
+    g.SetForeColor(sun.IsUp(6 + fromSix) ? kSunAbove : kSunBelowNorthSouth);
     DrawHourlySun(g, P.x, P.y, in.SunSize);
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
@@ -95,7 +99,7 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
       }
     }
 
-    g.SetForeColor(Q.y < d.cy ? kSunAbove : kSunBelowNorthSouth);
+    g.SetForeColor(sun.IsUp(6 - fromSix) ? kSunAbove : kSunBelowNorthSouth);
     DrawHourlySun(g, Q.x, Q.y, in.SunSize);
     if (in.ShowHours && i > 0) {
       g.SetForeColor(kBlack);

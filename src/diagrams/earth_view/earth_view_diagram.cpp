@@ -84,18 +84,6 @@ void DrawEarthView(Graphics& g, SolarModelState& model, const EarthViewInputs& i
     return;
   }
 
-  g.SetTextSize(16);
-  DayInfoBlock block;
-  block.Left = 10;
-  block.Top = 0;
-  block.BlockColor = kExplanationGrey;
-  block.DeclinationColor = kExplanationGrey;
-  block.AllLines = true;
-  block.Tab = kEarthViewTab;
-  block.SemiMajorAxis = kOrbitSemiMajorAxis;
-  block.EarthOffset = earth;
-  DrawDayInfoBlock(g, model, block);
-
   // Only the quantity rows read the tables; the others leave them all 0.
   const LatitudeTables tables = QuantityRow(in.Quantity)
                                     ? BuildLatitudeTables(model, in.Quantity, f.Declination,
@@ -112,6 +100,18 @@ void DrawEarthView(Graphics& g, SolarModelState& model, const EarthViewInputs& i
       DrawPoleView(g, model, f);
     }
   }
+  // After the view, so no sunbeam or shade covers it; the title last.
+  g.SetTextSize(16);
+  DayInfoBlock block;
+  block.Left = 10;
+  block.Top = 0;
+  block.BlockColor = kExplanationGrey;
+  block.DeclinationColor = kExplanationGrey;
+  block.AllLines = true;
+  block.Tab = kEarthViewTab;
+  block.SemiMajorAxis = kOrbitSemiMajorAxis;
+  block.EarthOffset = earth;
+  DrawDayInfoBlock(g, model, block);
   DrawTitle(g, f);
 }
 

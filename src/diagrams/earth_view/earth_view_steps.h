@@ -27,6 +27,9 @@ inline constexpr Rgb kAxisRed{255, 0, 0};
 inline constexpr Rgb kMeridianBlue{150, 150, 255};  // also the polar circles
 inline constexpr Rgb kTropicPink{255, 150, 150};    // the equator and the tropics
 
+// Where the noon Sun stays below the horizon all day.
+inline constexpr const char* kNoDaylight = "No Daylight";
+
 struct EarthViewFrame {
   int W = 0;
   int H = 0;
@@ -90,8 +93,10 @@ BoundedArray<std::int64_t, 360> BuildNightPolygon(const SolarModelState& model,
                                                   const EarthViewFrame& f);
 
 // Where the selected latitude's circle meets the terminator at sunrise or
-// sunset, as an offset from the centre; none where the latitude has polar
-// day and its circle never reaches the terminator.
+// sunset, as an offset from the centre in the view of its hemisphere
+// (sunrise below the centre line from above the North Pole, above it from
+// above the South Pole); none where the latitude has polar day and its
+// circle never reaches the terminator.
 std::optional<OrbitPoint> CalculatePoleTerminatorCrossing(const SolarModelState& model,
                                                           std::int64_t quantity, double R,
                                                           double latitude, double declination);

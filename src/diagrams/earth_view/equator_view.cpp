@@ -1,7 +1,12 @@
 // The view from far out over the equator: north up, the Sun in the plane of
 // the picture, so the terminator is seen edge-on as a diameter.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "diagrams/earth_view/earth_view_steps.h"
 
@@ -12,6 +17,91 @@ namespace {
 constexpr double kBeamLength = 500.0;
 constexpr double kZenithLength = 60.0;  // also the half-length of the horizon
 constexpr double kAxisLength = 60.0;
+constexpr double kLineSpacing = 20.0;  // between the label's lines
+constexpr double kCapHeight = 12.0;    // of a 16 px text, above its baseline
+constexpr double kDescent = 4.0;       // below it
+constexpr double kEdgeMargin = 4.0;    // between a moved label and the canvas's edge
+constexpr double kClearance = 2.0;     // between a moved label and the observer's lines
+
+// A line drawn at the observer, with its pen width.
+struct Segment {
+  double x1, y1, x2, y2;
+  double Width;
+};
+
+struct LabelLine {
+  std::string Text;
+  Rgb Color;
+};
+
+struct Box {
+  double Left, Top, Right, Bottom;
+};
+
+// Whether the segment meets the box: clipped to the box's four sides
+// (Liang-Barsky), some of it is left.
+bool Meets(const Segment& s, const Box& b) {
+  const double dx = s.x2 - s.x1;
+  const double dy = s.y2 - s.y1;
+  double t0 = 0.0;
+  double t1 = 1.0;
+  auto clip = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  return clip(-dx, s.x1 - b.Left) && clip(dx, b.Right - s.x1) && clip(-dy, s.y1 - b.Top) &&
+         clip(dy, b.Bottom - s.y1);
+}
+
+// What lines of a 16 px text take with their first baseline at y.
+Box LinesBox(double x, double y, double width, std::size_t count) {
+  return {x, y - kCapHeight, x + width,
+          y + kLineSpacing * static_cast<double>(count - 1) + kDescent};
+}
+
+// Whether a line, with its pen and a little space, comes into the box.
+bool Crosses(const Segment& s, const Box& b) {
+  const double grow = s.Width / 2 + kClearance;
+  return Meets(s, {b.Left - grow, b.Top - grow, b.Right + grow, b.Bottom + grow});
+}
+
+// The first baseline of the label's lines: eight pixels right of the
+// zenith line's end wherever they fit on the canvas. Where they would run
+// off its right edge (near the equator, with a long value), they move left
+// as far as it needs and step up or down as little as clears the
+// observer's lines, first toward the side away from the beam.
+OrbitPoint PlaceObserverLabel(const Graphics& g, std::span<const LabelLine> lines, OrbitPoint at,
+                              std::span<const Segment> obstacles, double awayFromBeam) {
+  double width = 0.0;
+  for (const LabelLine& line : lines) width = std::max(width, g.StringWidth(line.Text));
+  const double W = g.Width();
+  const double H = g.Height();
+  auto inside = [&](const Box& b) {
+    return b.Left >= 0 && b.Right <= W && b.Top >= 0 && b.Bottom <= H;
+  };
+  if (inside(LinesBox(at.x, at.y, width, lines.size()))) return at;
+
+  auto clear = [&](const Box& b) {
+    return inside(b) && std::none_of(obstacles.begin(), obstacles.end(),
+                                     [&](const Segment& s) { return Crosses(s, b); });
+  };
+  const double x = std::max(0.0, std::min(at.x, W - kEdgeMargin - width));
+  for (double shift = 0; shift <= H; shift += 1) {
+    for (const double side : {awayFromBeam, -awayFromBeam}) {
+      const double y = at.y + side * shift;
+      if (clear(LinesBox(x, y, width, lines.size()))) return {x, y};
+    }
+  }
+  return {x, at.y};
+}
 
 // Rows 0 to 2: the lit half faces the Sun, on the right at noon and
 // sunrise, on the left at sunset, raised by the declination.
@@ -153,24 +243,42 @@ void DrawEquatorObserver(Graphics& g, const SolarModelState& model, const EarthV
   const double yo = yc - f.R * std::sin(phi);
   const double hx = kZenithLength * std::cos((f.Latitude + 90) * model.DtR);
   const double hy = kZenithLength * std::sin((f.Latitude + 90) * model.DtR);
-  g.DrawLine(xo + hx + 1, yo - hy + 1, xo - hx + 1, yo + hy + 1);
+  const Segment horizon{xo + hx + 1, yo - hy + 1, xo - hx + 1, yo + hy + 1, 3};
+  g.DrawLine(horizon.x1, horizon.y1, horizon.x2, horizon.y2);
 
   g.SetForeColor(kZenithMagenta);
   const double zx = xo + kZenithLength * std::cos(phi);
   const double zy = yo - kZenithLength * std::sin(phi);
+  const Segment zenith{xo, yo, zx, zy, 3};
   g.DrawLine(xo, yo, zx, zy);
 
-  g.SetForeColor(kSunbeamYellow);
-  g.SetPenWidth(6);
-  g.DrawLine(xo, yo, xo + kBeamLength * std::cos(delta), yo - kBeamLength * std::sin(delta));
+  // In polar night the noon Sun stays below the horizon: no sunlight
+  // reaches the observer, and the label's place says so.
+  const bool daylight = model.CalculateLocalNoonSunAngle(f.Latitude, f.Declination) >= 0;
+  const Segment beam{xo, yo, xo + kBeamLength * std::cos(delta), yo - kBeamLength * std::sin(delta),
+                     6};
+  if (daylight) {
+    g.SetForeColor(kSunbeamYellow);
+    g.SetPenWidth(6);
+    g.DrawLine(beam.x1, beam.y1, beam.x2, beam.y2);
+  }
 
-  // At noon (row 0) the label's place stays empty.
+  // At noon (row 0) the value's place stays empty.
   g.SetTextSize(16);
   if (QuantityRow(row)) {
     g.SetForeColor(kExplanationGrey);
     g.DrawText(f.ValueLabel, 10, 150);
-    g.SetForeColor(kSelectedLatitudeOrange);
-    g.DrawText(f.ValueLabel, zx + 8, zy);
+  }
+  std::vector<LabelLine> lines;
+  if (QuantityRow(row)) lines.push_back({f.ValueLabel, kSelectedLatitudeOrange});
+  if (!daylight) lines.push_back({kNoDaylight, kEarthViewBlack});
+  if (lines.empty()) return;
+  const Segment obstacles[] = {horizon, zenith, beam};
+  const OrbitPoint at = PlaceObserverLabel(
+      g, lines, {zx + 8, zy}, std::span(obstacles, daylight ? 3 : 2), delta > phi ? 1.0 : -1.0);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    g.SetForeColor(lines[k].Color);
+    g.DrawText(lines[k].Text, at.x, at.y + kLineSpacing * static_cast<double>(k));
   }
 }
 

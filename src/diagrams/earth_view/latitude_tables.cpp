@@ -64,10 +64,12 @@ LatitudeTables BuildLatitudeTables(const SolarModelState& model, std::int64_t qu
 std::string FormatEarthViewValue(const LatitudeTables& tables, std::int64_t quantity,
                                  std::int64_t v) {
   switch (quantity) {
+    // Always one decimal with a digit before the point: "24.0 hr", not
+    // "24. hr"; "0.5º", not ".5º".
     case kHoursDaylight:
-      return FormatNumber(tables.LatitudeHours(v), "##.#") + " hr";
+      return FormatNumber(tables.LatitudeHours(v), "#0.0") + " hr";
     case kLocalNoonSunAngle:
-      return FormatNumber(tables.LatitudeNoonSun(v), "-##.#") + "º";
+      return FormatNumber(tables.LatitudeNoonSun(v), "-#0.0") + "º";
     case kPeakSolarEnergy:
       return FormatNumber(100 * tables.LatitudeNoonSun(v), "###") + "%";
     case kTotalDailySolarEnergy:

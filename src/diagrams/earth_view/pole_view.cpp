@@ -10,13 +10,15 @@
 #include <string>
 
 #include "diagrams/earth_view/earth_view_steps.h"
-#include "model/number_format.h"
 
 namespace corvanel {
 
 namespace {
 
 constexpr double kBeamLength = 500.0;
+constexpr std::int64_t kEquatorLabelBelow = -14;  // the baseline 14 pixels above the centre line
+constexpr double kEdgeMargin = 4.0;               // between a label and the canvas's right edge
+constexpr double kNoticeBelowLabel = 20.0;        // a line under the selected latitude's label
 
 struct Caption {
   const char* First;
@@ -30,25 +32,20 @@ constexpr Caption kCaptions[] = {
     {"Magenta dot represents location when it is sunset", 180},
 };
 
-// The latitude's own text beside its circle in rows 0 to 2; the equator
-// reads ".0º".
-std::string PoleLatitudeText(double latitude) {
-  if (latitude > 0) {
-    return FormatNumber(latitude, "#.0") + "ºN";
-  }
-  if (latitude < 0) {
-    return FormatNumber(std::fabs(latitude), "#.0") + "ºS";
-  }
-  return FormatNumber(latitude, "#.0") + "º";
+// The baseline of the selected latitude's label, beside its circle 15
+// degrees above the noon end.
+double SelectedLabelBaseline(const SolarModelState& model, const EarthViewFrame& f) {
+  return static_cast<double>(f.yc) -
+         f.R * std::cos(f.Latitude * model.DtR) * std::sin(15 * model.DtR);
 }
 
 // A circle about the centre with its label 20 pixels left of its leftmost
-// point, the label's baseline 4 pixels below the centre line.
+// point, the label's baseline `below` pixels below the centre line.
 void DrawLabelledCircle(Graphics& g, const EarthViewFrame& f, double radius,
-                        const std::string& label) {
+                        const std::string& label, std::int64_t below = 4) {
   const double xc = static_cast<double>(f.xc);
   const double yc = static_cast<double>(f.yc);
-  g.DrawText(label, xc - radius - 20, static_cast<double>(f.yc + 4));
+  g.DrawText(label, xc - radius - 20, static_cast<double>(f.yc + below));
   g.DrawOval(xc - radius, yc - radius, 2 * radius, 2 * radius);
 }
 
@@ -166,7 +163,10 @@ void DrawPoleLatitudeLines(Graphics& g, const SolarModelState& model, const Eart
     g.SetForeColor(kTropicPink);
     g.SetPenWidth(1);
     g.SetTextSize(16);
-    DrawLabelledCircle(g, f, R, "0º");
+    // The tropic's label starts only R (1 - cos 23.5º) right of the
+    // equator's, less than the width of "0º": the equator's stands a line
+    // higher, above the centre line, so the two never run together.
+    DrawLabelledCircle(g, f, R, "0º", kEquatorLabelBelow);
     DrawLabelledCircle(g, f, R * std::cos(model.Obliquity * model.DtR),
                        ReferenceLatitudeText(model.Obliquity, north));
     g.SetForeColor(kMeridianBlue);
@@ -177,7 +177,8 @@ void DrawPoleLatitudeLines(Graphics& g, const SolarModelState& model, const Eart
   g.SetTextSize(16);
   g.SetPenWidth(1);
   const bool quantity = QuantityRow(f.In->Quantity);
-  const std::string label = quantity ? f.ValueLabel : PoleLatitudeText(f.Latitude);
+  // In rows 0 to 2 the latitude's own text: "0º" at the equator.
+  const std::string label = quantity ? f.ValueLabel : SolarModelState::FormatLatitude(f.Latitude);
   if (quantity) {
     g.SetForeColor(kExplanationGrey);
     g.DrawText(label, 10, 150);
@@ -185,7 +186,11 @@ void DrawPoleLatitudeLines(Graphics& g, const SolarModelState& model, const Eart
   const double rs = R * std::cos(f.Latitude * model.DtR);
   const double tilt = 15 * model.DtR;
   g.SetForeColor(kSelectedLatitudeOrange);
-  g.DrawText(label, xc + rs * std::cos(tilt) + 3, yc - rs * std::sin(tilt));
+  // Wholly on the canvas, however narrow.
+  const double labelX =
+      std::min(xc + rs * std::cos(tilt) + 3,
+               static_cast<double>(g.Width()) - kEdgeMargin - g.StringWidth(label));
+  g.DrawText(label, labelX, SelectedLabelBaseline(model, f));
   g.DrawOval(xc - rs, yc - rs, 2 * rs, 2 * rs);
 
   DrawGlobeOutline(g, f);
@@ -194,7 +199,12 @@ void DrawPoleLatitudeLines(Graphics& g, const SolarModelState& model, const Eart
 std::optional<OrbitPoint> CalculatePoleTerminatorCrossing(const SolarModelState& model,
                                                           std::int64_t quantity, double R,
                                                           double latitude, double declination) {
-  const double side = quantity == kIlluminationAtSunrise ? 1.0 : -1.0;  // below or above
+  // Seen from above the North Pole the Earth turns counter-clockwise, so
+  // with the Sun on the right a place leaves the night below the centre
+  // line and enters it above; seen from above the South Pole it turns
+  // clockwise, and sunrise lies above the line, sunset below.
+  const bool northView = latitude >= 0;
+  const double side = (quantity == kIlluminationAtSunrise) == northView ? 1.0 : -1.0;
   if (latitude == 0) {
     return OrbitPoint{0.0, side * R};
   }
@@ -227,12 +237,16 @@ void DrawPoleObserver(Graphics& g, const SolarModelState& model, const EarthView
   auto notice = [&](const char* text) {
     g.SetTextSize(16);
     g.SetForeColor(kEarthViewBlack);
-    g.DrawText(text, noonX + 6, static_cast<double>(f.yc + 12));
+    // Under the selected latitude's label, which near the pole comes down
+    // to the centre line: the two never run together.
+    const double below = std::max(static_cast<double>(f.yc + 12),
+                                  SelectedLabelBaseline(model, f) + kNoticeBelowLabel);
+    g.DrawText(text, noonX + 6, below);
   };
   // The sign of the local noon Sun angle.
   const double A = phi >= 0 ? 90 - (phi - delta) : 90 + (phi - delta);
   if (A < 0) {
-    notice("No Daylight");
+    notice(kNoDaylight);
     return;
   }
   OrbitPoint p{noonX, yc};

@@ -87,4 +87,28 @@ inline std::pair<double, double> SunPoint(const DrawCall& sun) {
   return {sun.Coords[0] + sun.Coords[2] / 2 - 1, sun.Coords[1] + sun.Coords[3] / 2 - 1};
 }
 
+// An hourly Sun with the hour labels drawn right after it: each view draws
+// a Sun's labels before its next Sun. Needs the labels switched on.
+struct LabelledSun {
+  const DrawCall* Sun = nullptr;
+  std::vector<int> Hours;  // "00" reads 0
+  bool Yellow() const { return Sun->Color == kSunAbove; }
+};
+
+inline std::vector<LabelledSun> LabelledSuns(const std::vector<DrawCall>& calls) {
+  std::vector<LabelledSun> suns;
+  for (const DrawCall& call : calls) {
+    const bool sun =
+        call.Op == DrawOp::FillOval &&
+        (call.Color == kSunAbove || call.Color == kSunBelowNorthSouth || call.Color == kSunBelow);
+    if (sun) {
+      suns.push_back({&call, {}});
+    } else if (!suns.empty() && call.Op == DrawOp::DrawText && !call.Text.empty() &&
+               call.Text.find_first_not_of("0123456789") == std::string::npos) {
+      suns.back().Hours.push_back(std::stoi(call.Text));
+    }
+  }
+  return suns;
+}
+
 }  // namespace corvanel::daily_trends_test

@@ -1,9 +1,11 @@
 // The map view from the zenith: the green disc, its letters and grid, the
 // projected path and the hourly Suns coloured by the model's day/night
-// table.
+// table, the day Suns over the night Suns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,16 +68,31 @@ TEST(MapView, GridOfAltitudeCirclesAndDirectionLines) {
   EXPECT_EQ(white[2]->Coords[1], 342);
 }
 
+// The map view draws its night Suns first and its day Suns over them; its
+// Suns in step order (step a at a/15), told by their hour labels: step k is
+// clock hour 6 + k north of the equator and on it, 6 - k south of it.
+std::vector<const DrawCall*> SunsByStep(const std::vector<DrawCall>& rec, double latitude) {
+  std::vector<const DrawCall*> byStep(24, nullptr);
+  for (const LabelledSun& sun : LabelledSuns(rec)) {
+    EXPECT_EQ(sun.Hours.size(), 1U);
+    const int hour = sun.Hours.at(0);
+    const int step = latitude >= 0 ? (hour - 6 + 24) % 24 : (6 - hour + 24) % 24;
+    EXPECT_EQ(byStep[static_cast<std::size_t>(step)], nullptr) << step;
+    byStep[static_cast<std::size_t>(step)] = sun.Sun;
+  }
+  for (const DrawCall* sun : byStep) EXPECT_NE(sun, nullptr);
+  return byStep;
+}
+
 TEST(MapView, DiscAndSunsInThePicture) {
-  const DailyTrendsInputs in = Inputs(kMapView, 172);
+  const DailyTrendsInputs in = Inputs(kMapView, 172, 45.0, 10, true);
   const QImage image = Paint(in);
   EXPECT_EQ(Pixel(image, 200, 300), kDisc);
   EXPECT_EQ(Pixel(image, 500, 500), kDisc);
   EXPECT_EQ(Pixel(image, 20, 600), kWhite);
 
   const std::vector<DrawCall> rec = Record(in);
-  const auto suns = Suns(rec);
-  ASSERT_EQ(suns.size(), 24U);
+  const auto suns = SunsByStep(rec, 45.0);
   // Step 90 is local noon north of the equator, step 270 midnight; the
   // Suns' centres are one pixel right of and below their points.
   const auto [noonX, noonY] = SunPoint(*suns[6]);
@@ -86,10 +103,9 @@ TEST(MapView, DiscAndSunsInThePicture) {
 
 TEST(MapView, SunColoursComeFromTheDayNightTable) {
   SolarModelState m = OpenedModel();
-  const std::vector<DrawCall> rec =
-      RecordCalls(kW, kH, [&](Graphics& g) { DrawDailyTrends(g, m, Inputs(kMapView, 172)); });
-  const auto suns = Suns(rec);
-  ASSERT_EQ(suns.size(), 24U);
+  const std::vector<DrawCall> rec = RecordCalls(
+      kW, kH, [&](Graphics& g) { DrawDailyTrends(g, m, Inputs(kMapView, 172, 45.0, 10, true)); });
+  const auto suns = SunsByStep(rec, 45.0);
   int yellow = 0;
   for (std::int64_t k = 0; k < 24; ++k) {
     EXPECT_EQ(suns[static_cast<std::size_t>(k)]->Color,
@@ -110,17 +126,37 @@ TEST(MapView, NoDayNightTableWithoutSuns) {
   EXPECT_EQ(m.SunDayNight(0), 1);
 }
 
-TEST(MapView, EveryEquatorSunIsInDayColour) {
-  for (const double latitude : {0.0, 0.5}) {
-    const std::vector<DrawCall> rec = Record(Inputs(kMapView, 172, latitude), latitude);
+// The equator has night like every other latitude; where a morning and an
+// evening Sun share a point of the path, the day Sun is drawn over the
+// night one.
+TEST(MapView, EquatorNightSunsUnderTheDaySuns) {
+  for (const double latitude : {0.0, 0.5, -0.5}) {
+    SCOPED_TRACE(latitude);
+    const std::vector<DrawCall> rec = Record(Inputs(kMapView, 172, latitude, 10, true), latitude);
     int yellow = 0;
     for (const DrawCall* sun : Suns(rec)) yellow += sun->Color == kSunAbove ? 1 : 0;
-    EXPECT_EQ(yellow == 24, latitude == 0.0) << latitude;
+    // The hours 6 to 18 north of the equator and on it; 7 to 17 at 0.5ºS.
+    EXPECT_EQ(yellow, latitude < 0 ? 11 : 13);
+    const auto suns = SunsByStep(rec, latitude);
+    std::size_t lastNight = 0;
+    std::size_t firstDay = rec.size();
+    for (const DrawCall* sun : suns) {
+      const auto at = static_cast<std::size_t>(sun - rec.data());
+      if (sun->Color == kSunAbove) firstDay = std::min(firstDay, at);
+      if (sun->Color != kSunAbove) lastNight = std::max(lastNight, at);
+    }
+    EXPECT_LT(lastNight, firstDay);
   }
-  // On the equator the path is a segment: steps a and 360 - a coincide.
-  const std::vector<DrawCall> rec = Record(Inputs(kMapView, 172, 0.0), 0.0);
-  const auto suns = Suns(rec);
+  // On the equator the path is a segment: steps k and 24 - k coincide, 7
+  // and 5 o'clock at step 1 and 23; the day Sun shows there.
+  const DailyTrendsInputs in = Inputs(kMapView, 172, 0.0, 10, true);
+  const std::vector<DrawCall> equator = Record(in, 0.0);
+  const auto suns = SunsByStep(equator, 0.0);
   EXPECT_EQ(SunPoint(*suns[1]), SunPoint(*suns[23]));
+  EXPECT_EQ(suns[1]->Color, kSunAbove);
+  EXPECT_EQ(suns[23]->Color, kSunBelow);
+  const auto [x, y] = SunPoint(*suns[23]);
+  EXPECT_EQ(Pixel(Paint(in, 0.0), static_cast<int>(x) + 1, static_cast<int>(y) + 1), kSunAbove);
 }
 
 TEST(MapView, HourLabelsByHemisphere) {
@@ -134,8 +170,7 @@ TEST(MapView, HourLabelsByHemisphere) {
     SCOPED_TRACE(c.Latitude);
     const std::vector<DrawCall> rec =
         Record(Inputs(kMapView, 80, c.Latitude, 10, true), c.Latitude);
-    const auto suns = Suns(rec);
-    ASSERT_EQ(suns.size(), 24U);
+    const auto suns = SunsByStep(rec, c.Latitude);
     const auto at = [&](std::size_t step, double dx, double dy) {
       const auto [x, y] = SunPoint(*suns[step]);
       return std::vector<double>{x + dx, y + dy};

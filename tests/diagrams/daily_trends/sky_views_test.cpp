@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,18 +183,20 @@ TEST(NorthSouthView, EquatorOnTheJuneSolstice) {
   EXPECT_EQ(FindText(rec, "0")->Coords, (std::vector<double>{230, 643}));
 }
 
-TEST(NorthSouthView, PolesOnTheHorizonRowSplitTheHalves) {
-  // Day 80 at the north pole: the chord truncates onto the horizon row;
-  // on the 685-high canvas the noon half counts as above, the midnight
-  // half as below, and the shared midpoint ends grey.
+TEST(NorthSouthView, PolesAtTheEquinoxOnTheHorizonRow) {
+  // Day 80 (declination -0.04º) at the north pole: the chord truncates
+  // onto the horizon row, and the Sun circles just below the horizon all
+  // day, so every Sun is grey; at the south pole just above it, yellow.
   const std::vector<DrawCall> rec = Record(Inputs(kNorthSouthView, 80, 90.0, 10, true), 90.0);
   EXPECT_EQ(Calls(rec, DrawOp::DrawLine, kBlack).at(0)->Coords,
             (std::vector<double>{649, 342, 50, 342}));
   const auto suns = Suns(rec);
   ASSERT_EQ(suns.size(), 14U);
   for (std::size_t k = 0; k < suns.size(); ++k) {
-    EXPECT_EQ(suns[k]->Color, k % 2 == 0 ? kSunAbove : kSunBelowNorthSouth) << k;
+    EXPECT_EQ(suns[k]->Color, kSunBelowNorthSouth) << k;
   }
+  const std::vector<DrawCall> south = Record(Inputs(kNorthSouthView, 80, -90.0), -90.0);
+  for (const DrawCall* sun : Suns(south)) EXPECT_EQ(sun->Color, kSunAbove);
   EXPECT_EQ(FindText(rec, "12")->Coords, (std::vector<double>{667, 342}));
   EXPECT_EQ(FindText(rec, "0")->Coords, (std::vector<double>{32, 342}));
   // Both ends of the horizon read "S" at the north pole, "N" at the south.
@@ -252,9 +255,10 @@ TEST(EastWestView, HemispheresAndPoles) {
     std::int64_t Day;
     int Yellow;
   } cases[] = {
-      {-45.0, 1, 15},  // hours 5 to 19
-      {90.0, 80, 24},  // on the horizon row, above on an odd-height canvas
-      {90.0, 1, 0},   {90.0, 172, 24}, {0.0, 172, 13},  // hours 6 to 18
+      {-45.0, 1, 15},   // hours 5 to 19
+      {90.0, 80, 0},    // on the horizon row, the Sun 0.04º below it
+      {-90.0, 80, 24},  // and 0.04º above it
+      {90.0, 1, 0},    {90.0, 172, 24}, {0.0, 172, 13},  // hours 6 to 18
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Latitude << " day " << c.Day);
@@ -289,6 +293,48 @@ TEST(SkyViews, NoSunsOrLabelsAtSizeZeroAndCornersBySize) {
       ASSERT_FALSE(suns.empty());
       EXPECT_EQ(suns[0]->Coords[0], x + offset) << size;
       EXPECT_EQ(suns[0]->Coords[2], size);
+    }
+  }
+}
+
+// ---- One altitude test -----------------------------------------------------
+
+// Each Sun takes the day colour exactly when the Sun stands on or above the
+// horizon at its hours, from the latitude, the declination and the hour
+// alone: the three views agree at every latitude and on every canvas,
+// also where the Sun runs along the horizon.
+TEST(SkyViews, ThreeViewsColourEveryHourByTheSunsAltitude) {
+  const struct {
+    double Latitude;
+    std::int64_t Day;
+  } cases[] = {
+      {90.0, 80}, {-90.0, 80}, {89.5, 80},  {0.0, 172},   {0.0, 80}, {0.5, 172},  {-0.5, 355},
+      {45.0, 1},  {-45.0, 1},  {66.5, 172}, {-66.5, 172}, {90.0, 1}, {23.5, 265},
+  };
+  const std::pair<int, int> sizes[] = {{kW, kH}, {700, 629}, {800, 700}};
+  for (const auto& c : cases) {
+    SolarModelState m = OpenedModel(c.Latitude);
+    m.CalculateDeclinationForDay(c.Day, 1000);
+    for (const auto& [w, h] : sizes) {
+      std::vector<std::map<int, bool>> views;
+      for (const std::int64_t view : {kNorthSouthView, kEastWestView, kMapView}) {
+        SCOPED_TRACE(testing::Message() << c.Latitude << " day " << c.Day << " view " << view << " "
+                                        << w << " x " << h);
+        const std::vector<DrawCall> rec =
+            Record(Inputs(view, c.Day, c.Latitude, 10, true), c.Latitude, w, h);
+        std::map<int, bool> yellow;
+        for (const LabelledSun& sun : LabelledSuns(rec)) {
+          for (const int hour : sun.Hours) {
+            const double altitude = m.CalculateSunAltitude(c.Latitude, m.Declination, hour);
+            EXPECT_EQ(sun.Yellow(), altitude > -1e-6) << hour << " o'clock, " << altitude << "º";
+            yellow[hour] = sun.Yellow();
+          }
+        }
+        EXPECT_EQ(yellow.size(), 24U);
+        views.push_back(yellow);
+      }
+      EXPECT_EQ(views[0], views[1]) << c.Latitude << " day " << c.Day;
+      EXPECT_EQ(views[0], views[2]) << c.Latitude << " day " << c.Day;
     }
   }
 }

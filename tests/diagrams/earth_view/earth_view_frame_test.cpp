@@ -146,15 +146,37 @@ TEST(EarthViewFrame, TitlesByRowViewAndHemisphere) {
   }
 }
 
-// The block is drawn before the view and the title after it.
-TEST(EarthViewFrame, BlockFirstViewThenTitle) {
-  const std::vector<DrawCall> calls = Record(Inputs(172, k45N, kIlluminationAtSunrise));
-  EXPECT_EQ(calls[0].Op, DrawOp::FillRect);
-  EXPECT_EQ(calls[0].Coords, (std::vector<double>{0, 0, kW, kH}));
-  EXPECT_EQ(calls[0].Color, kWhite);
-  EXPECT_EQ(calls[1].Text, "Day = Jun 21");
-  EXPECT_EQ(calls[4].Text, "Dis = 1.016 AU");
-  EXPECT_EQ(calls[5].Op, DrawOp::DrawArcShape);
+// The view first, then the block over it, so no sunbeam hides the block,
+// and the title last.
+TEST(EarthViewFrame, ViewThenBlockThenTitle) {
+  for (const std::int64_t view : {kViewFromEquator, kViewFromPole}) {
+    SCOPED_TRACE(view);
+    const std::vector<DrawCall> calls = Record(Inputs(172, k45N, kIlluminationAtSunset, view));
+    const std::size_t n = calls.size();
+    ASSERT_GT(n, 6u);
+    EXPECT_EQ(calls[0].Op, DrawOp::FillRect);
+    EXPECT_EQ(calls[0].Coords, (std::vector<double>{0, 0, kW, kH}));
+    EXPECT_EQ(calls[0].Color, kWhite);
+    EXPECT_EQ(calls[1].Op, view == kViewFromEquator ? DrawOp::DrawArcShape : DrawOp::FillOval);
+    EXPECT_EQ(calls[n - 5].Text, "Day = Jun 21");
+    EXPECT_EQ(calls[n - 2].Text, "Dis = 1.016 AU");
+    EXPECT_EQ(calls[n - 1].Text, "Illuminated Earth at Sunset");
+  }
+}
+
+// At 45ºN in June the sunset beam runs up to the left across the block's
+// place; the block is drawn over it.
+TEST(EarthViewFrame, SunsetBeamLeavesTheBlockReadable) {
+  const std::vector<DrawCall> calls = Record(Inputs(172, k45N, kIlluminationAtSunset));
+  const auto beams = Calls(calls, DrawOp::DrawLine, kYellow);
+  ASSERT_EQ(beams.size(), 1u);
+  // The beam passes x = 40 between the baselines of "Day =" and "Dec =".
+  const std::vector<double>& b = beams[0]->Coords;
+  const double yAt40 = b[1] + (40 - b[0]) * (b[3] - b[1]) / (b[2] - b[0]);
+  EXPECT_GT(yAt40, 20);
+  EXPECT_LT(yAt40, 60);
+  EXPECT_LT(beams[0], FindText(calls, "Day = Jun 21"));
+  EXPECT_LT(beams[0], FindText(calls, "Dec = 23.50º"));
 }
 
 TEST(EarthViewFrame, NarrowCanvasStillDrawsThePoleTitle) {

@@ -189,7 +189,7 @@ TEST(EquatorViewObserver, NoonHorizonZenithBeamAndValueLabel) {
   using Case = RowCase;
   const Case cases[] = {
       {172, k45N, 0, nullptr}, {172, k45N, 3, "15.4 hr"},       {172, k45N, 4, "68.5º"},
-      {355, k45N, 5, "37%"},   {355, k45S, 6, "12,456 Wh/m^2"}, {80, kEquator, 3, "12. hr"},
+      {355, k45N, 5, "37%"},   {355, k45S, 6, "12,456 Wh/m^2"}, {80, kEquator, 3, "12.0 hr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "day " << c.day << " v " << c.v << " row " << c.quantity);

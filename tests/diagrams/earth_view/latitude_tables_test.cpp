@@ -86,13 +86,16 @@ TEST(LatitudeTables, ValueLabelsUseTheirPatterns) {
   const Case cases[] = {
       {172, k45N, kHoursDaylight, "15.4 hr"},  // 15.436
       {355, k45N, kHoursDaylight, "8.6 hr"},   // 8.564
-      {80, kEquator, kHoursDaylight, "12. hr"},
-      {172, 0, kHoursDaylight, "0. hr"},
-      {172, k45N, kLocalNoonSunAngle, "68.5º"},  // 90 - 45 + 23.49999
+      {80, kEquator, kHoursDaylight, "12.0 hr"},
+      {172, 0, kHoursDaylight, "0.0 hr"},
+      {172, 360, kHoursDaylight, "24.0 hr"},
+      {172, 180 + 133, kLocalNoonSunAngle, "47.0º"},  // 66.5ºN: 90 - 66.5 + 23.49999
+      {172, k45N, kLocalNoonSunAngle, "68.5º"},       // 90 - 45 + 23.49999
       {172, 0, kLocalNoonSunAngle, "-23.5º"},
-      {80, kEquator, kLocalNoonSunAngle, "90.º"},  // 89.96
-      {172, k45N, kPeakSolarEnergy, "93%"},        // sin 68.5 = .93042
-      {355, k45N, kPeakSolarEnergy, "37%"},        // sin 21.5 = .36650
+      {80, kEquator, kLocalNoonSunAngle, "90.0º"},  // 89.96
+      {80, 360, kLocalNoonSunAngle, "0.0º"},        // -0.04
+      {172, k45N, kPeakSolarEnergy, "93%"},         // sin 68.5 = .93042
+      {355, k45N, kPeakSolarEnergy, "37%"},         // sin 21.5 = .36650
       {172, 0, kPeakSolarEnergy, "0%"},
       {80, kEquator, kPeakSolarEnergy, "100%"},
       {172, k45N, kTotalDailySolarEnergy, "11,661 Wh/m^2"},

@@ -4,6 +4,7 @@
 // sunrise or sunset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -188,16 +189,18 @@ TEST(PoleViewLatitudes, LongitudesReferencesAndOutline) {
       std::string text;
       double radius;
       Rgb colour;
+      double below;  // the baseline below the centre line
     };
+    // The equator's label a line above the others, clear of the tropic's.
     const Label labels[] = {
-        {"0º", kR, kPink},
-        {north ? "23.5ºN" : "23.5ºS", rt, kPink},
-        {north ? "66.5ºN" : "66.5ºS", rp, kBlue},
+        {"0º", kR, kPink, -14},
+        {north ? "23.5ºN" : "23.5ºS", rt, kPink, 4},
+        {north ? "66.5ºN" : "66.5ºS", rp, kBlue, 4},
     };
     for (const Label& l : labels) {
       const DrawCall& text = TextCall(calls, l.text);
       EXPECT_NEAR(text.Coords[0], kXc - l.radius - 20, 1e-9) << l.text;
-      EXPECT_EQ(text.Coords[1], kYc + 4);
+      EXPECT_EQ(text.Coords[1], kYc + l.below);
       EXPECT_EQ(text.Color, l.colour);
       // Each circle follows its label.
       const DrawCall& circle = *(&text + 1);
@@ -205,8 +208,9 @@ TEST(PoleViewLatitudes, LongitudesReferencesAndOutline) {
       EXPECT_NEAR(circle.Coords[2], 2 * l.radius, 1e-9);
       EXPECT_EQ(circle.PenWidth, 1);
     }
-    // The black outline ends the view; only the title follows.
-    const DrawCall& outline = calls[calls.size() - 2];
+    // The black outline ends the view; only the day information block and
+    // the title follow.
+    const DrawCall& outline = calls[calls.size() - 6];
     EXPECT_EQ(outline.Op, DrawOp::DrawOval);
     EXPECT_EQ(outline.Color, kBlack);
     EXPECT_EQ(outline.Coords,
@@ -215,15 +219,15 @@ TEST(PoleViewLatitudes, LongitudesReferencesAndOutline) {
 }
 
 // The selected circle's label: the latitude's own text at noon, sunrise
-// and sunset (the equator reads ".0º"), the row's value in rows 3 to 6,
+// and sunset (the equator reads "0º"), the row's value in rows 3 to 6,
 // which also stands in grey at the top left.
 TEST(PoleViewLatitudes, SelectedCircleAndItsLabel) {
   using Case = RowCase;
   const Case cases[] = {
-      {172, k45N, 0, "45.0ºN"}, {172, kEquator, 1, ".0º"}, {172, 181, 2, ".5ºN"},
-      {172, 179, 0, ".5ºS"},    {355, k45S, 0, "45.0ºS"},  {172, k45N, 3, "15.4 hr"},
-      {172, k45N, 4, "68.5º"},  {355, k45N, 5, "37%"},     {355, k45S, 6, "12,456 Wh/m^2"},
-      {172, 360, 3, "24. hr"},
+      {172, k45N, 0, "45.0ºN"}, {172, kEquator, 1, "0º"}, {172, 181, 2, ".5ºN"},
+      {172, 179, 0, ".5ºS"},    {355, k45S, 0, "45.0ºS"}, {172, k45N, 3, "15.4 hr"},
+      {172, k45N, 4, "68.5º"},  {355, k45N, 5, "37%"},    {355, k45S, 6, "12,456 Wh/m^2"},
+      {172, 360, 3, "24.0 hr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -242,10 +246,10 @@ TEST(PoleViewLatitudes, SelectedCircleAndItsLabel) {
     EXPECT_EQ(circle.PenWidth, 1);
     const auto grey = Calls(calls, DrawOp::DrawText, kGrey);
     const bool valueRow = c.quantity >= 3;
-    ASSERT_EQ(grey.size(), valueRow ? 5u : 4u);  // after the day information block
+    ASSERT_EQ(grey.size(), valueRow ? 5u : 4u);  // before the day information block
     if (valueRow) {
-      EXPECT_EQ(grey[4]->Text, c.text);
-      EXPECT_EQ(grey[4]->Coords, (std::vector<double>{10, 150}));
+      EXPECT_EQ(grey[0]->Text, c.text);
+      EXPECT_EQ(grey[0]->Coords, (std::vector<double>{10, 150}));
     }
   }
 }
@@ -283,7 +287,11 @@ TEST(PoleViewObserver, NoonSunriseSunsetOrANotice) {
     const auto dots = Calls(calls, DrawOp::FillOval, kMagenta);
     const auto beams = Calls(calls, DrawOp::DrawLine, kYellow);
     if (c.text != nullptr) {
-      ExpectNoticeInsteadOfObserver(calls, c.text, kXc + kR * Cos(phi) + 6, kYc + 12);
+      // Under the selected latitude's label where, near the pole, that
+      // comes down to the centre line.
+      const double labelBaseline = kYc - kR * Cos(phi) * Sin(15);
+      ExpectNoticeInsteadOfObserver(calls, c.text, kXc + kR * Cos(phi) + 6,
+                                    std::max(kYc + 12.0, labelBaseline + 20));
       continue;
     }
     OrbitPoint p{kXc + kR * Cos(phi), kYc};
@@ -299,7 +307,7 @@ TEST(PoleViewObserver, NoonSunriseSunsetOrANotice) {
     EXPECT_EQ(beams[0]->PenWidth, 6);
     ASSERT_EQ(dots.size(), 1u);
     EXPECT_EQ(dots[0]->Coords, (std::vector<double>{p.x - 4, p.y - 4, 9, 9}));
-    EXPECT_EQ(dots[0], &calls[calls.size() - 2]);  // last before the title
+    EXPECT_EQ(dots[0], &calls[calls.size() - 6]);  // last of the view
   }
 }
 
@@ -314,14 +322,16 @@ TEST(PoleViewObserver, TerminatorCrossings) {
   };
   const double r45 = kR * Cos(45);
   const Case cases[] = {
-      // Summer: the meeting point on the night side, sunrise below the
-      // centre line, sunset above it.
+      // Summer: the meeting point on the night side; from above the North
+      // Pole sunrise below the centre line, sunset above it.
       {1, 45, 23.44, -65.72, 136.60},
       {2, 45, 23.44, -65.72, -136.60},
       // Winter: on the Sun's side.
       {1, 45, -23.44, 65.72, 136.60},
-      {1, -45, 23.44, 65.72, 136.60},
-      {2, -45, -23.44, -65.72, -136.60},
+      // From above the South Pole the Earth turns the other way: sunrise
+      // above the centre line, sunset below it.
+      {1, -45, 23.44, 65.72, -136.60},
+      {2, -45, -23.44, -65.72, 136.60},
       // The equinox: the bottom and top of the circle.
       {1, 45, 0, 0, r45},
       {2, 45, 0, 0, -r45},
@@ -332,6 +342,7 @@ TEST(PoleViewObserver, TerminatorCrossings) {
       // The Sun just grazes the horizon at noon: the noon point.
       {1, 66.5, -23.5, kR * Cos(66.5), 0},
       {2, -66.5, 23.5, kR * Cos(66.5), 0},
+      {1, -0.5, 0, 0, -kR * Cos(0.5)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()

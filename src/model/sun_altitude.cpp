@@ -1,0 +1,39 @@
+#include "model/sun_altitude.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace corvanel {
+
+namespace {
+
+// The true degree: the altitude test is geometry, and only with it is the
+// cosine of 90 degrees 0 and the sine of an angle the cosine of its
+// complement.
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+}  // namespace
+
+double CosDegrees(double degrees) {
+  // Folded into 0 to 90 degrees with its sign, so an angle and its
+  // negative (an hour before and after noon), or its supplement, give the
+  // very same magnitude.
+  double a = std::fabs(std::fmod(degrees, 360.0));
+  if (a > 180) a = 360 - a;
+  const double sign = a > 90 ? -1.0 : 1.0;
+  if (a > 90) a = 180 - a;
+  if (a == 90) return 0.0;
+  return sign * std::cos(a * kRadiansPerDegree);
+}
+
+double SinDegrees(double degrees) { return CosDegrees(90.0 - degrees); }
+
+SunAltitudeTest::SunAltitudeTest(double latitude, double declination)
+    : sinTerm_(SinDegrees(latitude) * SinDegrees(declination)),
+      cosTerm_(CosDegrees(latitude) * CosDegrees(declination)) {}
+
+double SunAltitudeTest::AltitudeSine(double hour) const {
+  return sinTerm_ + cosTerm_ * CosDegrees(15.0 * (hour - 12.0));
+}
+
+}  // namespace corvanel
