@@ -1,6 +1,7 @@
 // Timings against the smoothness targets: one full paint of each view of
 // each diagram (at most 2 ms median at the design size, an eighth of a
-// 60 Hz frame) and the year of declinations. Runs offscreen. Start-up is
+// 60 Hz frame), a played year's frames (median and 95th percentile at most
+// 4 ms) and the year of declinations. Runs offscreen. Start-up is
 // timed from outside, as a whole process: scripts/startup_time.sh.
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
+#include "app/play_controller.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
@@ -70,6 +72,72 @@ void DayStep(benchmark::State& state, const DiagramUnderTest& d) {
   }
 }
 
+// The clock of a benchmarked play: it moves by the frame timer's own wait
+// before each frame, as the timer would have waited.
+class FrameClock : public PlayClock {
+ public:
+  std::chrono::nanoseconds Now() const override { return now_; }
+  void Advance(std::chrono::nanoseconds by) { now_ += by; }
+
+ private:
+  std::chrono::nanoseconds now_{};
+};
+
+// A year played on the shown window at the fast speed: 365 frames (one day
+// each at 60 days a second; for the time of day, three 4-minute steps
+// each), every frame timed whole: the play's frame, the bar's handler and
+// the canvas's paint through Qt's backing store. Reports the median and
+// the 95th percentile of the frames of every iteration.
+void PlayYear(benchmark::State& state, const DiagramUnderTest& d, PlayKind kind) {
+  CorvanelWindow& w = Window();
+  w.show();
+  QApplication::processEvents();
+  w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
+  PlayController& player = w.Player();
+  // The first view, topic and further menu rows where the tab plays.
+  bool playable = false;
+  for (const std::vector<int>& rows : MenuRows(w, d)) {
+    if (rows.at(0) < 0) continue;
+    SetParameters(w, d, 172, 270, rows, 0b11);
+    if (player.CanPlay(kind)) {
+      playable = true;
+      break;
+    }
+  }
+  Canvas* canvas = w.CanvasControl(d.Canvas);
+  QApplication::processEvents();
+  if (!playable || !canvas->isVisible()) {
+    state.SkipWithError("the tab does not play that bar");
+    return;
+  }
+  auto clock = std::make_shared<FrameClock>();
+  player.SetClock(clock);
+  player.SetSpeed(PlaySpeed::Fast);
+  constexpr int kFrames = 365;
+  std::vector<double> frameMs;
+  for (auto _ : state) {
+    player.Play(kind);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const auto begin = std::chrono::steady_clock::now();
+      clock->Advance(player.FrameWait());
+      player.Tick();
+      canvas->repaint();
+      const std::chrono::duration<double, std::milli> took =
+          std::chrono::steady_clock::now() - begin;
+      frameMs.push_back(took.count());
+    }
+    player.Pause();
+  }
+  player.SetClock(nullptr);
+  player.SetSpeed(PlaySpeed::Normal);
+  std::sort(frameMs.begin(), frameMs.end());
+  const auto at = [&frameMs](double fraction) {
+    return frameMs[static_cast<std::size_t>(fraction * static_cast<double>(frameMs.size() - 1))];
+  };
+  state.counters["frame_median_ms"] = at(0.5);
+  state.counters["frame_p95_ms"] = at(0.95);
+}
+
 void YearOfDeclinations(benchmark::State& state) {
   SolarModelState model;
   for (auto _ : state) {
@@ -100,6 +168,16 @@ void RegisterPaints() {
       benchmark::RegisterBenchmark((std::string(d.Name) + "/day-step").c_str(),
                                    [&d](benchmark::State& s) { DayStep(s, d); })
           ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark((std::string(d.Name) + "/play-days").c_str(),
+                                   [&d](benchmark::State& s) { PlayYear(s, d, PlayKind::Days); })
+          ->Iterations(3)
+          ->Unit(benchmark::kMillisecond);
+    }
+    if (std::string(d.Name) == "Applications") {
+      benchmark::RegisterBenchmark((std::string(d.Name) + "/play-hours").c_str(),
+                                   [&d](benchmark::State& s) { PlayYear(s, d, PlayKind::Hours); })
+          ->Iterations(3)
+          ->Unit(benchmark::kMillisecond);
     }
     for (const std::vector<int>& rows : MenuRows(Window(), d)) {
       // Row -1 chooses no view: nothing worth timing.
