@@ -59,6 +59,11 @@ constexpr std::array<PlayTarget, 5> kTargets{{
 constexpr std::array<const char*, 2> kDecidingMenus{"ViewDeclinationCirclePopupMenu",
                                                     "ApplicationsPopupMenu"};
 
+// The View menu's items that follow the play, in menu order.
+constexpr std::array<const char*, 6> kViewItems{"ViewPlayDays",    "ViewPlayHours",
+                                                "ViewPause",       "ViewSpeedSlow",
+                                                "ViewSpeedNormal", "ViewSpeedFast"};
+
 constexpr std::int64_t kFirstDiagramTab = 1;
 constexpr std::int64_t kLastDiagramTab = 5;
 
@@ -328,22 +333,33 @@ bool PlayController::eventFilter(QObject* watched, QEvent* event) {
 
 void PlayController::UpdateMenu() const {
   // The menu bar goes with the window that shows it last.
-  const auto* bar = window_.findChild<MainMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* bar = window_.findChild<MainMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
   if (bar == nullptr) return;
-  const auto set = [bar](const char* name, bool enabled, int checked = -1) {
-    if (auto* action = bar->findChild<QAction*>(QString::fromLatin1(name))) {
-      action->setEnabled(enabled);
-      if (checked >= 0) action->setChecked(checked != 0);
+  if (bar != menuBar_) {
+    menuBar_ = bar;
+    for (std::size_t i = 0; i < kViewItems.size(); ++i) {
+      viewItems_[i] = bar->findChild<QAction*>(QString::fromLatin1(kViewItems[i]));
     }
-  };
+  }
   const bool days = CanPlay(PlayKind::Days);
   const bool hours = CanPlay(PlayKind::Hours);
-  set("ViewPlayDays", days);
-  set("ViewPlayHours", hours);
-  set("ViewPause", playing_ || days || hours, playing_ ? 0 : 1);
-  set("ViewSpeedSlow", true, speed_ == PlaySpeed::Slow ? 1 : 0);
-  set("ViewSpeedNormal", true, speed_ == PlaySpeed::Normal ? 1 : 0);
-  set("ViewSpeedFast", true, speed_ == PlaySpeed::Fast ? 1 : 0);
+  const std::array<bool, kViewItems.size()> enabled{days, hours, playing_ || days || hours,
+                                                    true, true,  true};
+  // -1: no check mark.
+  const std::array<int, kViewItems.size()> checked{
+      -1,
+      -1,
+      playing_ ? 0 : 1,
+      speed_ == PlaySpeed::Slow ? 1 : 0,
+      speed_ == PlaySpeed::Normal ? 1 : 0,
+      speed_ == PlaySpeed::Fast ? 1 : 0,
+  };
+  for (std::size_t i = 0; i < kViewItems.size(); ++i) {
+    QAction* item = viewItems_[i];
+    if (item == nullptr) continue;
+    item->setEnabled(enabled[i]);
+    if (checked[i] >= 0) item->setChecked(checked[i] != 0);
+  }
 }
 
 // ---- The main window's side: the View menu's commands ------------------

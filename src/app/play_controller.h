@@ -9,11 +9,14 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 
+class QAction;
 class QKeyEvent;
+class QMenuBar;
 class QScrollBar;
 class QTimer;
 class QWidget;
@@ -103,6 +106,10 @@ class PlayController : public QObject {
   std::int64_t stepsTaken_ = 0;           // steps set since then
   std::chrono::nanoseconds lastFrame_{};  // when the last frame was due
   std::chrono::milliseconds frameWait_{0};
+
+  // The View menu's items, found again when the window shows another bar.
+  mutable QPointer<QMenuBar> menuBar_;
+  mutable std::array<QPointer<QAction>, 6> viewItems_;
 };
 
 }  // namespace corvanel
