@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -55,17 +56,10 @@ constexpr std::array<PlayTarget, 5> kTargets{{
      kImpactOfShadows},
 }};
 
-// The menus whose row decides what a tab can play.
-constexpr std::array<const char*, 2> kDecidingMenus{"ViewDeclinationCirclePopupMenu",
-                                                    "ApplicationsPopupMenu"};
-
 // The View menu's items that follow the play, in menu order.
 constexpr std::array<const char*, 6> kViewItems{"ViewPlayDays",    "ViewPlayHours",
                                                 "ViewPause",       "ViewSpeedSlow",
                                                 "ViewSpeedNormal", "ViewSpeedFast"};
-
-constexpr std::int64_t kFirstDiagramTab = 1;
-constexpr std::int64_t kLastDiagramTab = 5;
 
 // A frame the timer brings a hair early still counts as on time.
 constexpr nanoseconds kEarlyAllowance = milliseconds(1);
@@ -129,9 +123,15 @@ PlayController::PlayController(CorvanelWindow& window)
     Pause();
     UpdateMenu();
   });
-  for (const char* name : kDecidingMenus) {
-    connect(window_.Control<QComboBox>(QString::fromLatin1(name)), &QComboBox::currentIndexChanged,
-            this, [this] { UpdateMenu(); });
+  // A new view or topic can show or hide the bar that plays.
+  QSet<QComboBox*> decidingMenus;
+  for (const PlayTarget& target : kTargets) {
+    if (target.Menu != nullptr) {
+      decidingMenus.insert(window_.Control<QComboBox>(QString::fromLatin1(target.Menu)));
+    }
+  }
+  for (QComboBox* menu : decidingMenus) {
+    connect(menu, &QComboBox::currentIndexChanged, this, [this] { UpdateMenu(); });
   }
   if (auto* viewMenu = window_.findChild<QMenu*>(QStringLiteral("ViewMenu"))) {
     connect(viewMenu, &QMenu::aboutToShow, this, [this] { UpdateMenu(); });
@@ -295,9 +295,8 @@ bool PlayController::KeyPressed(QObject* watched, const QKeyEvent& key) {
   const auto& widget = static_cast<const QWidget&>(*watched);
   if (widget.window() != &window_) return false;
   if (IsPlainSpace(key) && !UsesSpace(widget)) {
-    const std::int64_t tab = window_.CurrentTab();
-    const bool diagramTab = tab >= kFirstDiagramTab && tab <= kLastDiagramTab;
-    if (diagramTab && (playing_ || CanPlay(PlayKind::Days) || CanPlay(PlayKind::Hours))) {
+    // Only a diagram tab with a bar to play takes Space.
+    if (playing_ || CanPlay(PlayKind::Days) || CanPlay(PlayKind::Hours)) {
       if (!key.isAutoRepeat()) Toggle();
       return true;
     }
