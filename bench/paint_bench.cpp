@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -83,11 +84,26 @@ class FrameClock : public PlayClock {
   std::chrono::nanoseconds now_{};
 };
 
+// The processor time this thread has used, in ms.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The value below which that fraction of the samples lie.
+double Percentile(std::vector<double> samples, double fraction) {
+  std::sort(samples.begin(), samples.end());
+  return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
+}
+
 // A year played on the shown window at the fast speed: 365 frames (one day
 // each at 60 days a second; for the time of day, three 4-minute steps
 // each), every frame timed whole: the play's frame, the bar's handler and
-// the canvas's paint through Qt's backing store. Reports the median and
-// the 95th percentile of the frames of every iteration.
+// the paint that Qt's event loop then makes of the canvas and the label
+// through the backing store. Reports the median and the 95th percentile of
+// the frames of every iteration, in wall time and in the thread's
+// processor time.
 void PlayYear(benchmark::State& state, const DiagramUnderTest& d, PlayKind kind) {
   CorvanelWindow& w = Window();
   w.show();
@@ -114,28 +130,32 @@ void PlayYear(benchmark::State& state, const DiagramUnderTest& d, PlayKind kind)
   player.SetClock(clock);
   player.SetSpeed(PlaySpeed::Fast);
   constexpr int kFrames = 365;
-  std::vector<double> frameMs;
+  std::vector<double> wallMs;
+  std::vector<double> cpuMs;
   for (auto _ : state) {
     player.Play(kind);
     for (int frame = 0; frame < kFrames; ++frame) {
-      const auto begin = std::chrono::steady_clock::now();
+      const auto wallBegin = std::chrono::steady_clock::now();
+      const double cpuBegin = ThreadCpuMs();
       clock->Advance(player.FrameWait());
       player.Tick();
-      canvas->repaint();
-      const std::chrono::duration<double, std::milli> took =
-          std::chrono::steady_clock::now() - begin;
-      frameMs.push_back(took.count());
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+      cpuMs.push_back(ThreadCpuMs() - cpuBegin);
+      wallMs.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallBegin)
+              .count());
     }
     player.Pause();
   }
   player.SetClock(nullptr);
   player.SetSpeed(PlaySpeed::Normal);
-  std::sort(frameMs.begin(), frameMs.end());
-  const auto at = [&frameMs](double fraction) {
-    return frameMs[static_cast<std::size_t>(fraction * static_cast<double>(frameMs.size() - 1))];
-  };
-  state.counters["frame_median_ms"] = at(0.5);
-  state.counters["frame_p95_ms"] = at(0.95);
+  // Wall time is what the user waits for; on a busy machine it also holds
+  // the time other programs had the processor, which the frame's own
+  // processor time leaves out.
+  state.counters["frame_median_ms"] = Percentile(wallMs, 0.5);
+  state.counters["frame_p95_ms"] = Percentile(wallMs, 0.95);
+  state.counters["cpu_median_ms"] = Percentile(cpuMs, 0.5);
+  state.counters["cpu_p95_ms"] = Percentile(cpuMs, 0.95);
 }
 
 void YearOfDeclinations(benchmark::State& state) {
