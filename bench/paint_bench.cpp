@@ -1,6 +1,7 @@
 // Timings against the smoothness targets: one full paint of each view of
 // each diagram (at most 2 ms median at the design size, an eighth of a
-// 60 Hz frame) and the year of declinations. Runs offscreen. Start-up is
+// 60 Hz frame), a played year's frames (median and 95th percentile at most
+// 4 ms) and the year of declinations. Runs offscreen. Start-up is
 // timed from outside, as a whole process: scripts/startup_time.sh.
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -13,10 +14,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "app/corvanel_window.h"
+#include "app/play_controller.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
@@ -70,6 +73,91 @@ void DayStep(benchmark::State& state, const DiagramUnderTest& d) {
   }
 }
 
+// The clock of a benchmarked play: it moves by the frame timer's own wait
+// before each frame, as the timer would have waited.
+class FrameClock : public PlayClock {
+ public:
+  std::chrono::nanoseconds Now() const override { return now_; }
+  void Advance(std::chrono::nanoseconds by) { now_ += by; }
+
+ private:
+  std::chrono::nanoseconds now_{};
+};
+
+// The processor time this thread has used, in ms.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The value below which that fraction of the samples lie.
+double Percentile(std::vector<double> samples, double fraction) {
+  std::sort(samples.begin(), samples.end());
+  return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
+}
+
+// A year played on the shown window at the fast speed: 365 frames (one day
+// each at 60 days a second; for the time of day, three 4-minute steps
+// each), every frame timed whole: the play's frame, the bar's handler and
+// the paint that Qt's event loop then makes of the canvas and the label
+// through the backing store. Reports the median and the 95th percentile of
+// the frames of every iteration, in wall time and in the thread's
+// processor time.
+void PlayYear(benchmark::State& state, const DiagramUnderTest& d, PlayKind kind) {
+  CorvanelWindow& w = Window();
+  w.show();
+  QApplication::processEvents();
+  w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
+  PlayController& player = w.Player();
+  // The first view, topic and further menu rows where the tab plays.
+  bool playable = false;
+  for (const std::vector<int>& rows : MenuRows(w, d)) {
+    if (rows.at(0) < 0) continue;
+    SetParameters(w, d, 172, 270, rows, 0b11);
+    if (player.CanPlay(kind)) {
+      playable = true;
+      break;
+    }
+  }
+  Canvas* canvas = w.CanvasControl(d.Canvas);
+  QApplication::processEvents();
+  if (!playable || !canvas->isVisible()) {
+    state.SkipWithError("the tab does not play that bar");
+    return;
+  }
+  auto clock = std::make_shared<FrameClock>();
+  player.SetClock(clock);
+  player.SetSpeed(PlaySpeed::Fast);
+  constexpr int kFrames = 365;
+  std::vector<double> wallMs;
+  std::vector<double> cpuMs;
+  for (auto _ : state) {
+    player.Play(kind);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const auto wallBegin = std::chrono::steady_clock::now();
+      const double cpuBegin = ThreadCpuMs();
+      clock->Advance(player.FrameWait());
+      player.Tick();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+      cpuMs.push_back(ThreadCpuMs() - cpuBegin);
+      wallMs.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallBegin)
+              .count());
+    }
+    player.Pause();
+  }
+  player.SetClock(nullptr);
+  player.SetSpeed(PlaySpeed::Normal);
+  // Wall time is what the user waits for; on a busy machine it also holds
+  // the time other programs had the processor, which the frame's own
+  // processor time leaves out.
+  state.counters["frame_median_ms"] = Percentile(wallMs, 0.5);
+  state.counters["frame_p95_ms"] = Percentile(wallMs, 0.95);
+  state.counters["cpu_median_ms"] = Percentile(cpuMs, 0.5);
+  state.counters["cpu_p95_ms"] = Percentile(cpuMs, 0.95);
+}
+
 void YearOfDeclinations(benchmark::State& state) {
   SolarModelState model;
   for (auto _ : state) {
@@ -100,6 +188,16 @@ void RegisterPaints() {
       benchmark::RegisterBenchmark((std::string(d.Name) + "/day-step").c_str(),
                                    [&d](benchmark::State& s) { DayStep(s, d); })
           ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark((std::string(d.Name) + "/play-days").c_str(),
+                                   [&d](benchmark::State& s) { PlayYear(s, d, PlayKind::Days); })
+          ->Iterations(3)
+          ->Unit(benchmark::kMillisecond);
+    }
+    if (std::string(d.Name) == "Applications") {
+      benchmark::RegisterBenchmark((std::string(d.Name) + "/play-hours").c_str(),
+                                   [&d](benchmark::State& s) { PlayYear(s, d, PlayKind::Hours); })
+          ->Iterations(3)
+          ->Unit(benchmark::kMillisecond);
     }
     for (const std::vector<int>& rows : MenuRows(Window(), d)) {
       // Row -1 chooses no view: nothing worth timing.

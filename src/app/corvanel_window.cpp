@@ -12,6 +12,7 @@
 #include <array>
 
 #include "app/main_menu_bar.h"
+#include "app/play_controller.h"
 #include "app/window_fit.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
@@ -58,6 +59,7 @@ CorvanelWindow::CorvanelWindow(QWidget* parent) : QMainWindow(parent) {
   Layout();
   CreateControls();
   AddMenuHandlers();
+  player_ = std::make_unique<PlayController>(*this);
 }
 
 CorvanelWindow::~CorvanelWindow() = default;

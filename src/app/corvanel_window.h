@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +27,7 @@ namespace corvanel {
 class Canvas;
 class EdgeLockLayout;
 class Graphics;
+class PlayController;
 struct StepperSpec;
 
 class CorvanelWindow : public QMainWindow {
@@ -97,8 +99,17 @@ class CorvanelWindow : public QMainWindow {
   bool SupportDocumentsUsingDeclinationCircles_Action();
   bool SupportDocumentsTimeandDeclinationCircles_Action();
   bool SupportDocumentsBeamSpreadandEnergyBudgets_Action();
+  // Play (app/play_controller.cpp): the View menu's commands.
+  bool ViewPlayDays_Action();
+  bool ViewPlayHours_Action();
+  bool ViewPause_Action();
+  bool ViewSpeedSlow_Action();
+  bool ViewSpeedNormal_Action();
+  bool ViewSpeedFast_Action();
   // Runs a menu item's handler by the item's name; false when none.
   bool RunMenuHandler(const QString& itemName);
+  // Moves the shown tab's day or time bar by itself while playing.
+  PlayController& Player() const { return *player_; }
 
   // ---- Parameter handlers (controls/) ---------------------------------
   void DayScrollBarA_ValueChanged();
@@ -177,6 +188,9 @@ class CorvanelWindow : public QMainWindow {
   QHash<QString, QPointer<QObject>> controls_;
   // The handler names bound at creation, per control, in binding order.
   std::map<QString, QList<QString>> boundHandlers_;
+
+  // -- play (app/play_controller.cpp) --
+  std::unique_ptr<PlayController> player_;
 };
 
 }  // namespace corvanel

@@ -1,6 +1,7 @@
 #include "app/main_menu_bar.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -11,12 +12,13 @@
 #include <array>
 
 #include "app/corvanel_window.h"
+#include "app/play_controller.h"
 
 namespace corvanel {
 
 namespace {
 
-constexpr std::array<MenuEntry, 21> kMenuTable = {{
+constexpr std::array<MenuEntry, 30> kMenuTable = {{
     {"FileMenu", "&File", "", MenuEntryKind::Menu},
     {"FileSaveDiagram", "Save Diagram", "Ctrl+S", MenuEntryKind::Item},
     {"FileQuit", "&Quit", "Ctrl+Q", MenuEntryKind::Quit},
@@ -29,6 +31,17 @@ constexpr std::array<MenuEntry, 21> kMenuTable = {{
     {"EditClear", "&Delete", "", MenuEntryKind::EditDelete},
     {"EditSeparator2", "-", "", MenuEntryKind::Separator},
     {"EditSelmectAll", "Select &All", "Ctrl+A", MenuEntryKind::EditSelectAll},
+    // Play: Pause is checked while nothing plays; its shortcut plays and
+    // pauses (Ctrl+P is printing's).
+    {"ViewMenu", "&View", "", MenuEntryKind::Menu},
+    {"ViewPlayDays", "Play Days", "", MenuEntryKind::Item},
+    {"ViewPlayHours", "Play Hours", "", MenuEntryKind::Item},
+    {"ViewPause", "Pause", "Ctrl+Shift+P", MenuEntryKind::Check},
+    {"ViewSpeedMenu", "Speed", "", MenuEntryKind::Submenu},
+    {"ViewSpeedSlow", "Slow", "", MenuEntryKind::Choice},
+    {"ViewSpeedNormal", "Normal", "", MenuEntryKind::Choice},
+    {"ViewSpeedFast", "Fast", "", MenuEntryKind::Choice},
+    {"ViewSpeedMenuEnd", "", "", MenuEntryKind::SubmenuEnd},
     {"ChallengesMenu", "Challenges", "", MenuEntryKind::Menu},
     {"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", "",
      MenuEntryKind::Item},
@@ -103,15 +116,31 @@ MainMenuBar* MainMenuBar::MainMenuBarInstance() {
 
 MainMenuBar::MainMenuBar() {
   setObjectName(QStringLiteral("MainMenuBar"));
-  QMenu* menu = nullptr;
+  QMenu* barMenu = nullptr;  // the menu of the bar being filled
+  QMenu* menu = nullptr;     // where the next entry goes: it or its submenu
+  QActionGroup* choices = nullptr;
   for (const MenuEntry& entry : kMenuTable) {
     const QString name = QString::fromLatin1(entry.Name);
     const QString caption = QString::fromUtf8(entry.Caption);
-    if (entry.Kind == MenuEntryKind::Menu) {
-      menu = addMenu(caption);
-      menu->setObjectName(name);
-      menu->menuAction()->setObjectName(name);
-      continue;
+    switch (entry.Kind) {
+      case MenuEntryKind::Menu:
+        barMenu = menu = addMenu(caption);
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        choices = nullptr;
+        continue;
+      case MenuEntryKind::Submenu:
+        menu = barMenu->addMenu(caption);
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        choices = nullptr;
+        continue;
+      case MenuEntryKind::SubmenuEnd:
+        menu = barMenu;
+        choices = nullptr;
+        continue;
+      default:
+        break;
     }
     QAction* action = nullptr;
     if (entry.Kind == MenuEntryKind::Separator) {
@@ -124,6 +153,16 @@ MainMenuBar::MainMenuBar() {
     switch (entry.Kind) {
       case MenuEntryKind::Separator:
         break;
+      case MenuEntryKind::Choice:
+        if (choices == nullptr) {
+          choices = new QActionGroup(menu);
+          choices->setExclusive(true);
+        }
+        choices->addAction(action);
+        [[fallthrough]];
+      case MenuEntryKind::Check:
+        action->setCheckable(true);
+        [[fallthrough]];
       case MenuEntryKind::Item:
         connect(action, &QAction::triggered, this, [name] { RunItem(name); });
         break;
@@ -140,6 +179,18 @@ MainMenuBar::MainMenuBar() {
   }
 }
 
+QString MenuOfEntry(const QString& entryName) {
+  QString menu;
+  for (const MenuEntry& entry : kMenuTable) {
+    if (entry.Kind == MenuEntryKind::Menu) {
+      menu = QString::fromLatin1(entry.Name);
+    } else if (entryName == QLatin1String(entry.Name)) {
+      return menu;
+    }
+  }
+  return {};
+}
+
 // ---- The main window's side: handlers registered by item name ----------
 
 namespace {
@@ -150,7 +201,7 @@ struct MenuHandlerBinding {
 };
 
 // In the order they are registered.
-constexpr std::array<MenuHandlerBinding, 8> kMenuHandlers = {{
+constexpr std::array<MenuHandlerBinding, 14> kMenuHandlers = {{
     {"FileSaveDiagram", &CorvanelWindow::FileSaveDiagram_Action},
     {"SupportDocumentsKeyTerms", &CorvanelWindow::SupportDocumentsKeyTerms_Action},
     {"SupportDocumentsBeamSpreadandEnergyBudgets",
@@ -164,6 +215,12 @@ constexpr std::array<MenuHandlerBinding, 8> kMenuHandlers = {{
      &CorvanelWindow::SupportDocumentsUsingDeclinationCircles_Action},
     {"SupportDocumentsTimeandDeclinationCircles",
      &CorvanelWindow::SupportDocumentsTimeandDeclinationCircles_Action},
+    {"ViewPlayDays", &CorvanelWindow::ViewPlayDays_Action},
+    {"ViewPlayHours", &CorvanelWindow::ViewPlayHours_Action},
+    {"ViewPause", &CorvanelWindow::ViewPause_Action},
+    {"ViewSpeedSlow", &CorvanelWindow::ViewSpeedSlow_Action},
+    {"ViewSpeedNormal", &CorvanelWindow::ViewSpeedNormal_Action},
+    {"ViewSpeedFast", &CorvanelWindow::ViewSpeedFast_Action},
 }};
 
 }  // namespace
@@ -181,6 +238,11 @@ bool CorvanelWindow::RunMenuHandler(const QString& itemName) {
   const auto found = menuHandlers_.find(itemName);
   if (found == menuHandlers_.end()) {
     return false;
+  }
+  // The other menus' commands show a dialog or a message, or hand a
+  // document to the system: the diagram stops while the user turns away.
+  if (MenuOfEntry(itemName) != QLatin1String("ViewMenu")) {
+    Player().Pause();
   }
   return found->second();
 }

@@ -1,4 +1,4 @@
-// The program's one menu bar: "&File", "&Edit", "Challenges" and
+// The program's one menu bar: "&File", "&Edit", "&View", "Challenges" and
 // "Support Documents", built from a table. The application creates it and
 // the main window shows it. Items with a program handler reach it through
 // the main window by the item's name; the quit and editing items are served
@@ -12,10 +12,16 @@
 namespace corvanel {
 
 enum class MenuEntryKind {
-  Menu,       // a menu of the bar; the entries after it belong to it
-  Item,       // runs the main window's handler registered under its name
-  Quit,       // the platform's quit item
-  Separator,  // caption "-"
+  Menu,        // a menu of the bar; the entries after it belong to it
+  Submenu,     // a menu inside the current one; the entries after it belong
+               // to it up to its SubmenuEnd
+  SubmenuEnd,  // closes the submenu: the entries after it belong to the menu
+  Item,        // runs the main window's handler registered under its name
+  Check,       // an Item with a check mark, which the main window sets
+  Choice,      // an Item with a check mark, one of the submenu's exclusive
+               // choices
+  Quit,        // the platform's quit item
+  Separator,   // caption "-"
   EditUndo,
   EditCut,
   EditCopy,
@@ -33,6 +39,9 @@ struct MenuEntry {
 
 // The menus, each followed by its entries, in menu-bar and menu order.
 std::span<const MenuEntry> MenuTable();
+// The name of the menu of the bar that holds an entry (through any
+// submenu); empty for a name that is no entry.
+QString MenuOfEntry(const QString& entryName);
 
 class MainMenuBar : public QMenuBar {
   Q_OBJECT

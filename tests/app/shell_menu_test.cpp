@@ -24,6 +24,7 @@ struct Entry {
   const char* name;
   const char* caption;
   const char* shortcut;
+  bool enabled = true;  // on the "Overview" tab, where nothing plays
 };
 
 struct Menu {
@@ -47,6 +48,12 @@ const std::vector<Menu>& ExpectedMenus() {
         {"EditClear", "&Delete", ""},
         {"EditSeparator2", "-", ""},
         {"EditSelmectAll", "Select &All", "Ctrl+A"}}},
+      {"ViewMenu",
+       "&View",
+       {{"ViewPlayDays", "Play Days", "", false},
+        {"ViewPlayHours", "Play Hours", "", false},
+        {"ViewPause", "Pause", "Ctrl+Shift+P", false},
+        {"ViewSpeedMenu", "Speed", ""}}},
       {"ChallengesMenu",
        "Challenges",
        {{"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", ""},
@@ -76,7 +83,7 @@ TEST_F(MenuBarTest, MenusAndEntriesInOrder) {
   QMenuBar* bar = window->menuBar();
   ASSERT_EQ(bar, MainMenuBar::MainMenuBarInstance());
   const QList<QAction*> menus = bar->actions();
-  ASSERT_EQ(menus.size(), 4);
+  ASSERT_EQ(menus.size(), 5);
   int index = 0;
   for (const Menu& expected : ExpectedMenus()) {
     SCOPED_TRACE(expected.name);
@@ -99,7 +106,7 @@ TEST_F(MenuBarTest, MenusAndEntriesInOrder) {
         EXPECT_EQ(action->text(), e.caption);
       }
       EXPECT_EQ(action->shortcut(), QKeySequence(e.shortcut));
-      EXPECT_TRUE(action->isEnabled());
+      EXPECT_EQ(action->isEnabled(), e.enabled);
       EXPECT_TRUE(action->isVisible());
     }
   }

@@ -1,0 +1,398 @@
+#include "app/play_controller.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
+#include "app/corvanel_window.h"
+#include "app/main_menu_bar.h"
+#include "diagrams/applications/applications_diagram.h"
+#include "diagrams/daily_trends/daily_trends_diagram.h"
+#include "platform/canvas.h"
+
+namespace corvanel {
+
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+// A bar Play can move: on its tab, where the tab's view or topic menu (if
+// any) shows it.
+struct PlayTarget {
+  std::int64_t Tab;
+  PlayKind Kind;
+  const char* Bar;
+  int Period;        // steps in one turn: a year of days, a day of 4-minute steps
+  const char* Menu;  // null: the bar is always in use
+  std::int64_t FirstRow = 0;
+  std::int64_t LastRow = 0;
+};
+
+namespace {
+
+// The templates hide the Daily Trends day bar; the awning topics hide the
+// Applications day and time bars. Yearly Trends has no day at all.
+constexpr std::array<PlayTarget, 5> kTargets{{
+    {1, PlayKind::Days, "DayScrollBarA", 365, nullptr},
+    {2, PlayKind::Days, "DayScrollBarB", 365, nullptr},
+    {3, PlayKind::Days, "DayScrollBarC", 365, "ViewDeclinationCirclePopupMenu", kNorthSouthView,
+     kDeclinationGraph},
+    {5, PlayKind::Days, "DayScrollBarE", 365, "ApplicationsPopupMenu", kSundials, kImpactOfShadows},
+    // 24:00 is 0:00 again: the turn has 360 steps, not 361.
+    {5, PlayKind::Hours, "TimeScrollBarE", 360, "ApplicationsPopupMenu", kSundials,
+     kImpactOfShadows},
+}};
+
+// The View menu's items that follow the play, in menu order.
+constexpr std::array<const char*, 6> kViewItems{"ViewPlayDays",    "ViewPlayHours",
+                                                "ViewPause",       "ViewSpeedSlow",
+                                                "ViewSpeedNormal", "ViewSpeedFast"};
+
+// A frame the timer brings a hair early still counts as on time.
+constexpr nanoseconds kEarlyAllowance = milliseconds(1);
+constexpr nanoseconds kSecond = std::chrono::seconds(1);
+
+// Ceiling of a / b for non-negative a and positive b.
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
+
+class SteadyClock : public PlayClock {
+ public:
+  nanoseconds Now() const override {
+    return std::chrono::duration_cast<nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+  }
+};
+
+// The controls that act on Space themselves keep it: buttons and check
+// boxes (and the canvases that take the focus to act as buttons), pop-up
+// menus, text areas, menus.
+bool UsesSpace(const QWidget& w) {
+  return qobject_cast<const QAbstractButton*>(&w) != nullptr ||
+         qobject_cast<const QComboBox*>(&w) != nullptr ||
+         qobject_cast<const QAbstractScrollArea*>(&w) != nullptr ||
+         qobject_cast<const QLineEdit*>(&w) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(&w) != nullptr ||
+         qobject_cast<const QMenu*>(&w) != nullptr ||
+         qobject_cast<const QMenuBar*>(&w) != nullptr ||
+         (qobject_cast<const Canvas*>(&w) != nullptr && w.focusPolicy() != Qt::NoFocus);
+}
+
+bool IsPlainSpace(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Space && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// A modifier held down on its way to a shortcut is no use of a control.
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+PlayController::PlayController(CorvanelWindow& window)
+    : window_(window), clock_(std::make_shared<SteadyClock>()) {
+  auto* tabs = window_.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
+  connect(tabs, &QTabWidget::currentChanged, this, [this] {
+    Pause();
+    UpdateMenu();
+  });
+  // A new view or topic can show or hide the bar that plays.
+  QSet<QComboBox*> decidingMenus;
+  for (const PlayTarget& target : kTargets) {
+    if (target.Menu != nullptr) {
+      decidingMenus.insert(window_.Control<QComboBox>(QString::fromLatin1(target.Menu)));
+    }
+  }
+  for (QComboBox* menu : decidingMenus) {
+    connect(menu, &QComboBox::currentIndexChanged, this, [this] { UpdateMenu(); });
+  }
+  if (auto* viewMenu = window_.findChild<QMenu*>(QStringLiteral("ViewMenu"))) {
+    connect(viewMenu, &QMenu::aboutToShow, this, [this] { UpdateMenu(); });
+  }
+  // Every event passes here: the touch of a control can come to any of the
+  // played page's widgets, and Space to whichever has the focus.
+  qApp->installEventFilter(this);
+  UpdateMenu();
+}
+
+PlayController::~PlayController() { qApp->removeEventFilter(this); }
+
+void PlayController::SetClock(std::shared_ptr<const PlayClock> clock) {
+  Pause();
+  clock_ = clock != nullptr ? std::move(clock) : std::make_shared<SteadyClock>();
+}
+
+std::int64_t PlayController::StepsPerSecond(PlayKind kind, PlaySpeed speed) {
+  // Days: 5, 20 and 60 a second. Hours: 1, 4 and 12 a second, at 15 steps
+  // of 4 minutes an hour.
+  constexpr std::array<std::int64_t, 3> kDays{5, 20, 60};
+  constexpr std::array<std::int64_t, 3> kHours{15, 60, 180};
+  const auto i = static_cast<std::size_t>(speed);
+  return kind == PlayKind::Days ? kDays[i] : kHours[i];
+}
+
+const PlayTarget* PlayController::TargetOf(PlayKind kind) const {
+  const std::int64_t tab = window_.CurrentTab();
+  for (const PlayTarget& target : kTargets) {
+    if (target.Tab != tab || target.Kind != kind) continue;
+    if (target.Menu == nullptr) return &target;
+    const int row = window_.Control<QComboBox>(QString::fromLatin1(target.Menu))->currentIndex();
+    return row >= target.FirstRow && row <= target.LastRow ? &target : nullptr;
+  }
+  return nullptr;
+}
+
+bool PlayController::CanPlay(PlayKind kind) const { return TargetOf(kind) != nullptr; }
+
+bool PlayController::Shown() const { return window_.isVisible() && !window_.isMinimized(); }
+
+void PlayController::Play(PlayKind kind) {
+  const PlayTarget* target = TargetOf(kind);
+  if (target == nullptr || !Shown()) return;
+  if (playing_ && target == target_) return;
+  if (frameTimer_ == nullptr) {
+    frameTimer_ = new QTimer(this);
+    frameTimer_->setObjectName(QStringLiteral("PlayFrameTimer"));
+    frameTimer_->setSingleShot(true);
+    frameTimer_->setTimerType(Qt::PreciseTimer);
+    connect(frameTimer_, &QTimer::timeout, this, &PlayController::Tick);
+  }
+  playing_ = true;
+  kind_ = kind;
+  target_ = target;
+  bar_ = window_.Control<QScrollBar>(QString::fromLatin1(target->Bar));
+  auto* tabs = window_.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
+  page_ = tabs->widget(static_cast<int>(target->Tab));
+
+  // Never faster than the display shows frames.
+  double hertz = 60.0;
+  if (const QScreen* screen = window_.screen()) {
+    const double rate = screen->refreshRate();
+    if (rate >= 24.0 && rate <= 1000.0) hertz = rate;
+  }
+  frameInterval_ = nanoseconds(static_cast<std::int64_t>(1e9 / hertz));
+
+  const nanoseconds now = clock_->Now();
+  lastFrame_ = now - frameInterval_;
+  Restart(now);
+  ArmFrameTimer(now);
+  UpdateMenu();
+}
+
+void PlayController::Pause() {
+  if (!playing_) return;
+  playing_ = false;
+  frameTimer_->stop();
+  target_ = nullptr;
+  bar_.clear();
+  page_.clear();
+  UpdateMenu();
+}
+
+void PlayController::Toggle() {
+  if (playing_) {
+    Pause();
+  } else if (CanPlay(kind_)) {
+    Play(kind_);
+  } else if (CanPlay(PlayKind::Days)) {
+    Play(PlayKind::Days);
+  } else {
+    Play(PlayKind::Hours);
+  }
+}
+
+void PlayController::SetSpeed(PlaySpeed speed) {
+  speed_ = speed;
+  if (playing_) {
+    const nanoseconds now = clock_->Now();
+    Restart(now);
+    ArmFrameTimer(now);
+  }
+  UpdateMenu();
+}
+
+void PlayController::Restart(nanoseconds now) {
+  start_ = now;
+  startValue_ = bar_->value();
+  stepsTaken_ = 0;
+}
+
+std::int64_t PlayController::StepsDue(nanoseconds now) const {
+  const nanoseconds elapsed = now - start_ + kEarlyAllowance;
+  if (elapsed.count() <= 0) return 0;
+  // Whole seconds apart, so that no product overflows in a long play.
+  const std::int64_t rate = StepsPerSecond(kind_, speed_);
+  return (elapsed / kSecond) * rate + (elapsed % kSecond).count() * rate / kSecond.count();
+}
+
+void PlayController::Tick() {
+  if (!playing_) return;
+  if (!Shown() || bar_.isNull() || TargetOf(kind_) != target_) {
+    Pause();
+    return;
+  }
+  const nanoseconds now = clock_->Now();
+  const std::int64_t due = StepsDue(now);
+  if (due > stepsTaken_) {
+    stepsTaken_ = due;
+    const int minimum = bar_->minimum();
+    const std::int64_t turn = target_->Period;
+    const std::int64_t offset = (startValue_ - minimum + due) % turn;
+    bar_->setValue(minimum + static_cast<int>(offset));
+  }
+  ArmFrameTimer(now);
+}
+
+void PlayController::ArmFrameTimer(nanoseconds now) {
+  // The next frame is due when the next step is, but a display interval
+  // after the last frame at the soonest; after a late frame, half an
+  // interval from now, so frames never come in a burst.
+  const std::int64_t rate = StepsPerSecond(kind_, speed_);
+  const nanoseconds nextStep =
+      start_ + nanoseconds(CeilDiv((stepsTaken_ + 1) * kSecond.count(), rate)) - kEarlyAllowance;
+  const nanoseconds soonest = std::max(lastFrame_ + frameInterval_, now + frameInterval_ / 2);
+  const nanoseconds next = std::max(soonest, nextStep);
+  lastFrame_ = next;
+  frameWait_ = milliseconds(CeilDiv((next - now).count(), milliseconds(1) / nanoseconds(1)));
+  frameTimer_->start(frameWait_);
+}
+
+bool PlayController::OnPlayedPage(const QObject* watched) const {
+  if (page_.isNull() || !watched->isWidgetType()) return false;
+  const auto* widget = static_cast<const QWidget*>(watched);
+  return widget == page_ || page_->isAncestorOf(widget);
+}
+
+bool PlayController::KeyPressed(QObject* watched, const QKeyEvent& key) {
+  if (!watched->isWidgetType()) return false;
+  const auto& widget = static_cast<const QWidget&>(*watched);
+  if (widget.window() != &window_) return false;
+  if (IsPlainSpace(key) && !UsesSpace(widget)) {
+    // Only a diagram tab with a bar to play takes Space.
+    if (playing_ || CanPlay(PlayKind::Days) || CanPlay(PlayKind::Hours)) {
+      if (!key.isAutoRepeat()) Toggle();
+      return true;
+    }
+    return false;
+  }
+  if (playing_ && OnPlayedPage(watched) && !IsModifierKey(key.key())) Pause();
+  return false;
+}
+
+bool PlayController::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return KeyPressed(watched, static_cast<const QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+      if (playing_ && OnPlayedPage(watched)) Pause();
+      break;
+    case QEvent::Hide:
+    case QEvent::Close:
+      if (watched == &window_) Pause();
+      break;
+    case QEvent::WindowStateChange:
+      if (watched == &window_ && window_.isMinimized()) Pause();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void PlayController::UpdateMenu() const {
+  // The menu bar goes with the window that shows it last.
+  auto* bar = window_.findChild<MainMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (bar == nullptr) return;
+  if (bar != menuBar_) {
+    menuBar_ = bar;
+    for (std::size_t i = 0; i < kViewItems.size(); ++i) {
+      viewItems_[i] = bar->findChild<QAction*>(QString::fromLatin1(kViewItems[i]));
+    }
+  }
+  const bool days = CanPlay(PlayKind::Days);
+  const bool hours = CanPlay(PlayKind::Hours);
+  const std::array<bool, kViewItems.size()> enabled{days, hours, playing_ || days || hours,
+                                                    true, true,  true};
+  // -1: no check mark.
+  const std::array<int, kViewItems.size()> checked{
+      -1,
+      -1,
+      playing_ ? 0 : 1,
+      speed_ == PlaySpeed::Slow ? 1 : 0,
+      speed_ == PlaySpeed::Normal ? 1 : 0,
+      speed_ == PlaySpeed::Fast ? 1 : 0,
+  };
+  for (std::size_t i = 0; i < kViewItems.size(); ++i) {
+    QAction* item = viewItems_[i];
+    if (item == nullptr) continue;
+    item->setEnabled(enabled[i]);
+    if (checked[i] >= 0) item->setChecked(checked[i] != 0);
+  }
+}
+
+// ---- The main window's side: the View menu's commands ------------------
+
+bool CorvanelWindow::ViewPlayDays_Action() {
+  Player().Play(PlayKind::Days);
+  return true;
+}
+
+bool CorvanelWindow::ViewPlayHours_Action() {
+  Player().Play(PlayKind::Hours);
+  return true;
+}
+
+bool CorvanelWindow::ViewPause_Action() {
+  Player().Toggle();
+  // The item's check follows the play, whatever the click did to it.
+  Player().UpdateMenu();
+  return true;
+}
+
+bool CorvanelWindow::ViewSpeedSlow_Action() {
+  Player().SetSpeed(PlaySpeed::Slow);
+  return true;
+}
+
+bool CorvanelWindow::ViewSpeedNormal_Action() {
+  Player().SetSpeed(PlaySpeed::Normal);
+  return true;
+}
+
+bool CorvanelWindow::ViewSpeedFast_Action() {
+  Player().SetSpeed(PlaySpeed::Fast);
+  return true;
+}
+
+}  // namespace corvanel
