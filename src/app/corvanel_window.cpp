@@ -25,15 +25,10 @@ QPointer<CorvanelWindow>& OpenWindow() {
   return window;
 }
 
-// The canvas each tab paints with, by tab number; "Overview" has none.
+// The canvas each tab paints with, by tab number.
 constexpr std::array<const char*, 7> kTabCanvases = {
-    nullptr,
-    "EarthOrbitCanvas",
-    "EarthViewCanvas",
-    "DailyTrendsCanvas",
-    "YearlyTrendsCanvas",
-    "ApplicationsCanvas",
-    "AboutCanvas",
+    "IntroductionCanvas", "EarthOrbitCanvas",   "EarthViewCanvas", "DailyTrendsCanvas",
+    "YearlyTrendsCanvas", "ApplicationsCanvas", "AboutCanvas",
 };
 
 }  // namespace
@@ -98,7 +93,7 @@ void CorvanelWindow::RequestRedraw(const QString& canvasName) {
 }
 
 bool CorvanelWindow::PaintTabOn(std::int64_t tab, Graphics& g) {
-  if (tab < 1 || tab >= static_cast<std::int64_t>(kTabCanvases.size())) {
+  if (tab < 0 || tab >= static_cast<std::int64_t>(kTabCanvases.size())) {
     return false;
   }
   CanvasControl(QString::fromLatin1(kTabCanvases[static_cast<std::size_t>(tab)]))->PaintOn(g);

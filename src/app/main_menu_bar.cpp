@@ -16,9 +16,10 @@ namespace corvanel {
 
 namespace {
 
-constexpr std::array<MenuEntry, 21> kMenuTable = {{
+constexpr std::array<MenuEntry, 24> kMenuTable = {{
     {"FileMenu", "&File", "", MenuEntryKind::Menu},
     {"FileSaveDiagram", "Save Diagram", "Ctrl+S", MenuEntryKind::Item},
+    {"FilePrintDiagram", "Print Diagram…", "Ctrl+P", MenuEntryKind::Item},
     {"FileQuit", "&Quit", "Ctrl+Q", MenuEntryKind::Quit},
     {"EditMenu", "&Edit", "", MenuEntryKind::Menu},
     {"EditUndo", "&Undo", "Ctrl+Z", MenuEntryKind::EditUndo},
@@ -29,6 +30,8 @@ constexpr std::array<MenuEntry, 21> kMenuTable = {{
     {"EditClear", "&Delete", "", MenuEntryKind::EditDelete},
     {"EditSeparator2", "-", "", MenuEntryKind::Separator},
     {"EditSelmectAll", "Select &All", "Ctrl+A", MenuEntryKind::EditSelectAll},
+    {"ViewMenu", "&View", "", MenuEntryKind::Menu},
+    {"ViewFullScreen", "Full Screen", "F11", MenuEntryKind::Item},
     {"ChallengesMenu", "Challenges", "", MenuEntryKind::Menu},
     {"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", "",
      MenuEntryKind::Item},
@@ -150,7 +153,7 @@ struct MenuHandlerBinding {
 };
 
 // In the order they are registered.
-constexpr std::array<MenuHandlerBinding, 8> kMenuHandlers = {{
+constexpr std::array<MenuHandlerBinding, 10> kMenuHandlers = {{
     {"FileSaveDiagram", &CorvanelWindow::FileSaveDiagram_Action},
     {"SupportDocumentsKeyTerms", &CorvanelWindow::SupportDocumentsKeyTerms_Action},
     {"SupportDocumentsBeamSpreadandEnergyBudgets",
@@ -164,6 +167,8 @@ constexpr std::array<MenuHandlerBinding, 8> kMenuHandlers = {{
      &CorvanelWindow::SupportDocumentsUsingDeclinationCircles_Action},
     {"SupportDocumentsTimeandDeclinationCircles",
      &CorvanelWindow::SupportDocumentsTimeandDeclinationCircles_Action},
+    {"FilePrintDiagram", &CorvanelWindow::FilePrintDiagram_Action},
+    {"ViewFullScreen", &CorvanelWindow::ViewFullScreen_Action},
 }};
 
 }  // namespace

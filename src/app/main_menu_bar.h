@@ -1,4 +1,4 @@
-// The program's one menu bar: "&File", "&Edit", "Challenges" and
+// The program's one menu bar: "&File", "&Edit", "&View", "Challenges" and
 // "Support Documents", built from a table. The application creates it and
 // the main window shows it. Items with a program handler reach it through
 // the main window by the item's name; the quit and editing items are served
@@ -37,7 +37,7 @@ std::span<const MenuEntry> MenuTable();
 class MainMenuBar : public QMenuBar {
   Q_OBJECT
  public:
-  // The menu bar, created (with its four menus) on first use.
+  // The menu bar, created (with its menus) on first use.
   static MainMenuBar* MainMenuBarInstance();
 
  private:

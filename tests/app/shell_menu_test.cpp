@@ -33,7 +33,9 @@ const std::vector<Menu>& ExpectedMenus() {
   static const std::vector<Menu> menus = {
       {"FileMenu",
        "&File",
-       {{"FileSaveDiagram", "Save Diagram", "Ctrl+S"}, {"FileQuit", "&Quit", "Ctrl+Q"}}},
+       {{"FileSaveDiagram", "Save Diagram", "Ctrl+S"},
+        {"FilePrintDiagram", "Print Diagram…", "Ctrl+P"},
+        {"FileQuit", "&Quit", "Ctrl+Q"}}},
       {"EditMenu",
        "&Edit",
        {{"EditUndo", "&Undo", "Ctrl+Z"},
@@ -44,6 +46,7 @@ const std::vector<Menu>& ExpectedMenus() {
         {"EditClear", "&Delete", ""},
         {"EditSeparator2", "-", ""},
         {"EditSelmectAll", "Select &All", "Ctrl+A"}}},
+      {"ViewMenu", "&View", {{"ViewFullScreen", "Full Screen", "F11"}}},
       {"ChallengesMenu",
        "Challenges",
        {{"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", ""},
@@ -73,7 +76,7 @@ TEST_F(MenuBarTest, MenusAndEntriesInOrder) {
   QMenuBar* bar = window->menuBar();
   ASSERT_EQ(bar, MainMenuBar::MainMenuBarInstance());
   const QList<QAction*> menus = bar->actions();
-  ASSERT_EQ(menus.size(), 4);
+  ASSERT_EQ(menus.size(), static_cast<qsizetype>(ExpectedMenus().size()));
   int index = 0;
   for (const Menu& expected : ExpectedMenus()) {
     SCOPED_TRACE(expected.name);
