@@ -88,6 +88,12 @@ std::int64_t CorvanelWindow::CurrentTab() const {
   return Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))->currentIndex();
 }
 
+QString CorvanelWindow::TabTitle(std::int64_t tab) const {
+  return Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))
+      ->tabText(static_cast<int>(tab))
+      .remove(QLatin1Char('&'));
+}
+
 void CorvanelWindow::RequestRedraw(const QString& canvasName) {
   CanvasControl(canvasName)->Refresh();
 }

@@ -6,7 +6,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
-#include <QTabWidget>
 
 #include "app/corvanel_window.h"
 #include "platform/graphics.h"
@@ -56,12 +55,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 }  // namespace
-
-QString CorvanelWindow::TabTitle(std::int64_t tab) const {
-  return Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))
-      ->tabText(static_cast<int>(tab))
-      .remove(QLatin1Char('&'));
-}
 
 bool CorvanelWindow::FileSaveDiagram_Action() {
   const std::int64_t tab = CurrentTab();

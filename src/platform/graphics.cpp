@@ -349,24 +349,27 @@ void Graphics::DrawRect(double x, double y, double w, double h) {
   painter_->drawRect(StrokeRect(x, y, w, h, penWidth_, vector_));
 }
 
+double Graphics::LineShift() const {
+  // Unsmoothed, a line of odd width through integer points fills the
+  // pixels right and below them; smoothed, or on a vector surface, it is
+  // centred on its points, so it moves to the middle of those pixels.
+  return std::fmod(std::round(penWidth_ > 1.0 ? penWidth_ : 1.0), 2.0) == 1.0 ? 0.5 : 0.0;
+}
+
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
   if (!Check(AllFinite({x1, y1, x2, y2}), "DrawLine")) return;
   if (recording_on_) Record(DrawOp::DrawLine, {x1, y1, x2, y2});
   if (painter_ == nullptr || penWidth_ <= 0.0) return;
-  // Unsmoothed, a line of odd width through integer points fills the
-  // pixels right and below them; smoothed, or on a vector surface, it is
-  // centred on its points, so it moves to the middle of those pixels.
-  const double shift =
-      std::fmod(std::round(penWidth_ > 1.0 ? penWidth_ : 1.0), 2.0) == 1.0 ? 0.5 : 0.0;
   if (x1 == x2 || y1 == y2) {
     // Frames, axes, ticks and grids: crisp, on the same pixels as ever.
     FlushPending();
     ApplyPen();
     SetSmooth(false);
-    const double at = vector_ ? shift : 0.0;
+    const double at = vector_ ? LineShift() : 0.0;
     painter_->drawLine(QPointF(x1 + at, y1 + at), QPointF(x2 + at, y2 + at));
     return;
   }
+  const double shift = LineShift();
   // Curves come as chains of short lines, each starting where the last
   // one ended: one polyline strokes a chain far faster than its lines
   // one by one, and its joins show no doubled ink.

@@ -185,6 +185,9 @@ class Graphics {
   // draws thousands of lines per paint.
   // Smoothing on for curves and slanted lines, off for axis-aligned ones.
   void SetSmooth(bool smooth);
+  // How far a line moves to lie on the pixels it fills unsmoothed on
+  // screen: half a pixel for an odd pen width.
+  double LineShift() const;
   // Paints what waits: a filled oval (for a possible outline) or a chain of
   // slanted lines (for its next link).
   void FlushPending();

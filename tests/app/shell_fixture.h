@@ -20,7 +20,7 @@
 
 namespace corvanel {
 
-class ShellTest : public testing::Test {
+class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     OpenApplicationWindows();

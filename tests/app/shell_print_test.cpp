@@ -12,8 +12,6 @@
 #include <cmath>
 #include <vector>
 
-// The fixture first: the readers' namespace corvanel::testing would hide
-// GoogleTest's own from it.
 #include "app/drawn_texts.h"
 #include "app/pdf_text.h"
 #include "platform/vector_readback.h"

@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-// The fixture first: the readers' namespace corvanel::testing would hide
-// GoogleTest's own from it.
 #include "app/drawn_texts.h"
 #include "platform/vector_readback.h"
 #include "shell_fixture.h"
