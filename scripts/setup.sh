@@ -8,6 +8,10 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libvulkan-dev
   libgtest-dev libbenchmark-dev
   fonts-urw-base35
+  # the Debian package and its checks: dpkg-shlibdeps and file find the
+  # libraries the program needs; the desktop entry's and the metadata's
+  # validators
+  dpkg-dev file desktop-file-utils appstream
   "$@"  # what a caller needs besides, e.g. xvfb for the start-up timer
 )
 
