@@ -1,7 +1,8 @@
 // The few places where the program hands something to the system: a modal
 // message box, the picture save dialog, the print dialog and opening a
-// document with the system's default application. Each is one function the program calls;
-// tests replace the implementation to see what was asked and answer it.
+// document with the system's default application. Each is one function the
+// program calls; tests replace the implementation to see what was asked and
+// answer it.
 #pragma once
 
 #include <QString>
