@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libvulkan-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libvulkan-dev
   libgtest-dev libbenchmark-dev
   fonts-urw-base35
   # the Debian package and its checks: dpkg-shlibdeps and file find the

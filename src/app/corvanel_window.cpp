@@ -26,15 +26,10 @@ QPointer<CorvanelWindow>& OpenWindow() {
   return window;
 }
 
-// The canvas each tab paints with, by tab number; "Overview" has none.
+// The canvas each tab paints with, by tab number.
 constexpr std::array<const char*, 7> kTabCanvases = {
-    nullptr,
-    "EarthOrbitCanvas",
-    "EarthViewCanvas",
-    "DailyTrendsCanvas",
-    "YearlyTrendsCanvas",
-    "ApplicationsCanvas",
-    "AboutCanvas",
+    "IntroductionCanvas", "EarthOrbitCanvas",   "EarthViewCanvas", "DailyTrendsCanvas",
+    "YearlyTrendsCanvas", "ApplicationsCanvas", "AboutCanvas",
 };
 
 }  // namespace
@@ -95,12 +90,18 @@ std::int64_t CorvanelWindow::CurrentTab() const {
   return Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))->currentIndex();
 }
 
+QString CorvanelWindow::TabTitle(std::int64_t tab) const {
+  return Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))
+      ->tabText(static_cast<int>(tab))
+      .remove(QLatin1Char('&'));
+}
+
 void CorvanelWindow::RequestRedraw(const QString& canvasName) {
   CanvasControl(canvasName)->Refresh();
 }
 
 bool CorvanelWindow::PaintTabOn(std::int64_t tab, Graphics& g) {
-  if (tab < 1 || tab >= static_cast<std::int64_t>(kTabCanvases.size())) {
+  if (tab < 0 || tab >= static_cast<std::int64_t>(kTabCanvases.size())) {
     return false;
   }
   CanvasControl(QString::fromLatin1(kTabCanvases[static_cast<std::size_t>(tab)]))->PaintOn(g);

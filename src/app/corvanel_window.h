@@ -70,10 +70,12 @@ class CorvanelWindow : public QMainWindow {
   QList<QString> BoundHandlers(const QString& control) const;
   // The tab panel's value: 0 "Overview" ... 6 "About".
   std::int64_t CurrentTab() const;
+  // A tab's name as its tab shows it ("Earth's Orbit").
+  QString TabTitle(std::int64_t tab) const;
   // Ask a canvas to redraw (counted per canvas).
   void RequestRedraw(const QString& canvasName);
-  // Paint the current tab's diagram or page at w x h on g, as Save Diagram
-  // does (false on a tab with nothing to paint).
+  // Paint the tab's diagram or page on g at g's size, as Save Diagram and
+  // Print Diagram do (false for a number that is no tab).
   bool PaintTabOn(std::int64_t tab, Graphics& g);
   EdgeLockLayout* Layouter() const { return layout_; }
   QWidget* Content() const { return content_; }
@@ -92,6 +94,10 @@ class CorvanelWindow : public QMainWindow {
   // Bound to their items by the items' names; the leading underscore of
   // the item-handler names is left off (reserved in C++).
   bool FileSaveDiagram_Action();
+  // Prints the current tab's diagram or page fitted to the page; true.
+  bool FilePrintDiagram_Action();
+  // Switches the window to full screen and back; true.
+  bool ViewFullScreen_Action();
   bool ChallengesDeclinationCircleChallenges1_Action();
   bool ChallengesDeclinationCircleChallenge2_Action();
   bool ChallengesEarthsSeasons_Action();
@@ -172,6 +178,8 @@ class CorvanelWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape leaves full screen when nothing with the focus took it.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* content_ = nullptr;

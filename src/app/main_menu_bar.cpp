@@ -18,9 +18,10 @@ namespace corvanel {
 
 namespace {
 
-constexpr std::array<MenuEntry, 30> kMenuTable = {{
+constexpr std::array<MenuEntry, 33> kMenuTable = {{
     {"FileMenu", "&File", "", MenuEntryKind::Menu},
     {"FileSaveDiagram", "Save Diagram", "Ctrl+S", MenuEntryKind::Item},
+    {"FilePrintDiagram", "Print Diagram…", "Ctrl+P", MenuEntryKind::Item},
     {"FileQuit", "&Quit", "Ctrl+Q", MenuEntryKind::Quit},
     {"EditMenu", "&Edit", "", MenuEntryKind::Menu},
     {"EditUndo", "&Undo", "Ctrl+Z", MenuEntryKind::EditUndo},
@@ -42,6 +43,8 @@ constexpr std::array<MenuEntry, 30> kMenuTable = {{
     {"ViewSpeedNormal", "Normal", "", MenuEntryKind::Choice},
     {"ViewSpeedFast", "Fast", "", MenuEntryKind::Choice},
     {"ViewSpeedMenuEnd", "", "", MenuEntryKind::SubmenuEnd},
+    {"ViewSeparator1", "-", "", MenuEntryKind::Separator},
+    {"ViewFullScreen", "Full Screen", "F11", MenuEntryKind::Item},
     {"ChallengesMenu", "Challenges", "", MenuEntryKind::Menu},
     {"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", "",
      MenuEntryKind::Item},
@@ -201,7 +204,7 @@ struct MenuHandlerBinding {
 };
 
 // In the order they are registered.
-constexpr std::array<MenuHandlerBinding, 14> kMenuHandlers = {{
+constexpr std::array<MenuHandlerBinding, 16> kMenuHandlers = {{
     {"FileSaveDiagram", &CorvanelWindow::FileSaveDiagram_Action},
     {"SupportDocumentsKeyTerms", &CorvanelWindow::SupportDocumentsKeyTerms_Action},
     {"SupportDocumentsBeamSpreadandEnergyBudgets",
@@ -221,6 +224,8 @@ constexpr std::array<MenuHandlerBinding, 14> kMenuHandlers = {{
     {"ViewSpeedSlow", &CorvanelWindow::ViewSpeedSlow_Action},
     {"ViewSpeedNormal", &CorvanelWindow::ViewSpeedNormal_Action},
     {"ViewSpeedFast", &CorvanelWindow::ViewSpeedFast_Action},
+    {"FilePrintDiagram", &CorvanelWindow::FilePrintDiagram_Action},
+    {"ViewFullScreen", &CorvanelWindow::ViewFullScreen_Action},
 }};
 
 }  // namespace

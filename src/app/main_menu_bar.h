@@ -46,7 +46,7 @@ QString MenuOfEntry(const QString& entryName);
 class MainMenuBar : public QMenuBar {
   Q_OBJECT
  public:
-  // The menu bar, created (with its four menus) on first use.
+  // The menu bar, created (with its menus) on first use.
   static MainMenuBar* MainMenuBarInstance();
 
  private:

@@ -84,6 +84,22 @@ const QImage& DiscPicture(const DiscKey& key) {
   return it->second;
 }
 
+// Surfaces that keep what is drawn as shapes and text (PDF, SVG, a printer,
+// a recorded picture) rather than as pixels.
+bool IsVectorEngine(const QPaintEngine* engine) {
+  if (engine == nullptr) return false;
+  switch (engine->type()) {
+    case QPaintEngine::Pdf:
+    case QPaintEngine::SVG:
+    case QPaintEngine::Picture:
+    case QPaintEngine::MacPrinter:
+    case QPaintEngine::Windows:  // printing only in Qt 6
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool AllFinite(std::initializer_list<double> values) {
   for (double v : values) {
     if (!std::isfinite(v)) return false;
@@ -96,6 +112,7 @@ bool AllFinite(std::initializer_list<double> values) {
 Graphics::Graphics(QPainter* painter, int width, int height)
     : painter_(painter), width_(width), height_(height) {
   if (painter_ != nullptr) {
+    vector_ = IsVectorEngine(painter_->paintEngine());
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
   }
@@ -128,7 +145,8 @@ void Graphics::FlushPending() {
 }
 
 void Graphics::FillOvalNow(const QRectF& rect, const QColor& color) {
-  if (rect.width() > kLargestCopiedDisc || rect.height() > kLargestCopiedDisc) {
+  // On a vector surface every oval stays a true curve, sharp at any scale.
+  if (vector_ || rect.width() > kLargestCopiedDisc || rect.height() > kLargestCopiedDisc) {
     QPainterPath oval;
     oval.addEllipse(rect);
     painter_->fillPath(oval, color);
@@ -162,7 +180,8 @@ void Graphics::FillOvalNow(const QRectF& rect, const QColor& color) {
 }
 
 bool Graphics::CopySmallDisc(const QRectF& rect, const QColor& color) {
-  if (rect.width() > kLargestCopiedDisc || rect.height() > kLargestCopiedDisc) return false;
+  if (vector_ || rect.width() > kLargestCopiedDisc || rect.height() > kLargestCopiedDisc)
+    return false;
   const double left = std::floor(rect.x());
   const double top = std::floor(rect.y());
   const DiscKey key{rect.width(), rect.height(), rect.x() - left, rect.y() - top, color.rgba()};
@@ -310,9 +329,12 @@ void Graphics::FillRect(double x, double y, double w, double h) {
 }
 
 // The outline of a w x h rectangle covers exactly w x h pixels: the stroke
-// lies inside the rectangle.
-static QRectF StrokeRect(double x, double y, double w, double h, double penWidth) {
-  if (penWidth <= 1.0) return QRectF(x, y, w - 1.0, h - 1.0);
+// lies inside the rectangle. On screen a thin unsmoothed pen fills the
+// pixels right of and below the points it is given; a vector surface has
+// no pixels, so there the stroke is put where those pixels lie.
+static QRectF StrokeRect(double x, double y, double w, double h, double penWidth, bool vector) {
+  if (penWidth <= 1.0 && !vector) return QRectF(x, y, w - 1.0, h - 1.0);
+  penWidth = std::max(penWidth, 1.0);
   const double half = penWidth / 2.0;
   return QRectF(x + half, y + half, w - penWidth, h - penWidth);
 }
@@ -324,7 +346,14 @@ void Graphics::DrawRect(double x, double y, double w, double h) {
   FlushPending();
   SetSmooth(false);
   ApplyPen();
-  painter_->drawRect(StrokeRect(x, y, w, h, penWidth_));
+  painter_->drawRect(StrokeRect(x, y, w, h, penWidth_, vector_));
+}
+
+double Graphics::LineShift() const {
+  // Unsmoothed, a line of odd width through integer points fills the
+  // pixels right and below them; smoothed, or on a vector surface, it is
+  // centred on its points, so it moves to the middle of those pixels.
+  return std::fmod(std::round(penWidth_ > 1.0 ? penWidth_ : 1.0), 2.0) == 1.0 ? 0.5 : 0.0;
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
@@ -336,13 +365,11 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
     FlushPending();
     ApplyPen();
     SetSmooth(false);
-    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    const double at = vector_ ? LineShift() : 0.0;
+    painter_->drawLine(QPointF(x1 + at, y1 + at), QPointF(x2 + at, y2 + at));
     return;
   }
-  // Unsmoothed, a line of odd width through integer points fills the
-  // pixels right and below them; smoothed, it is centred on those pixels.
-  const double shift =
-      std::fmod(std::round(penWidth_ > 1.0 ? penWidth_ : 1.0), 2.0) == 1.0 ? 0.5 : 0.0;
+  const double shift = LineShift();
   // Curves come as chains of short lines, each starting where the last
   // one ended: one polyline strokes a chain far faster than its lines
   // one by one, and its joins show no doubled ink.
@@ -401,6 +428,68 @@ void Graphics::FillOval(double x, double y, double w, double h) {
   pendingOvalColor_ = ToQColor(foreColor_);
 }
 
+// Each outline is the ring between its circle and the circle one pen
+// width within, as DrawOval's is; without room for that inner circle it is
+// a whole disc. So the picture depends on the distance from the centre
+// alone: split the distances at every circle and work out once which
+// outline shows in each band, the last one drawn there.
+Graphics::OutlineBands Graphics::OutlineBandsOf(std::span<const CircleOutline> circles, double pen,
+                                                double scale) {
+  OutlineBands bands;
+  std::vector<double>& edges = bands.Edges;
+  edges.push_back(0.0);
+  for (const CircleOutline& c : circles) {
+    const double radius = c.Radius * scale;
+    if (!(radius > 0.0)) continue;  // DrawOval draws nothing without a size
+    edges.push_back(radius);
+    if (radius > pen) edges.push_back(radius - pen);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  bands.Colors.assign(edges.size(), nullptr);
+  for (const CircleOutline& c : circles) {
+    const double radius = c.Radius * scale;
+    if (!(radius > 0.0)) continue;
+    const double hole = radius > pen ? radius - pen : 0.0;
+    const auto first = std::lower_bound(edges.begin(), edges.end(), hole) - edges.begin();
+    const auto end = std::lower_bound(edges.begin(), edges.end(), radius) - edges.begin();
+    for (auto k = first; k < end; ++k) bands.Colors[static_cast<std::size_t>(k)] = &c.Color;
+  }
+  return bands;
+}
+
+void Graphics::FillOutlineBands(double cx, double cy, const OutlineBands& bands) {
+  // Bands filled one by one would leave faint seams where their smoothed
+  // edges meet. Each run of inked bands is filled from the outside in, each
+  // band as a disc (or a ring round the run's hole) reaching down to the
+  // run's inner edge, so that every band lies on the one outside it and only
+  // the outermost edge and the hole's blend with what lies beneath.
+  SetSmooth(true);
+  const QPointF centre(cx, cy);
+  const std::vector<double>& edges = bands.Edges;
+  std::size_t k = edges.size() - 1;  // beyond the last edge lies nothing
+  while (k > 0) {
+    if (bands.Colors[k - 1] == nullptr) {
+      --k;
+      continue;
+    }
+    std::size_t inner = k - 1;
+    while (inner > 0 && bands.Colors[inner - 1] != nullptr) --inner;
+    const double hole = edges[inner];
+    const Rgb* shown = nullptr;
+    for (std::size_t band = k; band-- > inner;) {
+      const Rgb* color = bands.Colors[band];
+      if (shown != nullptr && *color == *shown) continue;  // the disc outside shows it already
+      QPainterPath disc;
+      disc.addEllipse(centre, edges[band + 1], edges[band + 1]);
+      if (hole > 0.0) disc.addEllipse(centre, hole, hole);  // odd-even: a ring
+      painter_->fillPath(disc, ToQColor(*color));
+      shown = color;
+    }
+    k = inner;
+  }
+}
+
 void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOutline> circles) {
   bool finite = std::isfinite(cx) && std::isfinite(cy);
   double reach = 0.0;
@@ -421,35 +510,33 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   }
   FlushPending();
 
-  // Each outline is the ring between its circle and the circle one pen
-  // width within, as DrawOval's is; without room for that inner circle it
-  // is a whole disc. So the picture depends on the distance from the
-  // centre alone: split the distances at every circle and work out once
-  // which outline shows in each band, the last one drawn there.
-  std::vector<double> edges{0.0};
-  for (const CircleOutline& c : circles) {
-    if (!(c.Radius > 0.0)) continue;  // DrawOval draws nothing without a size
-    edges.push_back(c.Radius);
-    if (c.Radius > penWidth_) edges.push_back(c.Radius - penWidth_);
+  // The picture below is laid pixel for pixel on the device; on a vector
+  // surface, which must keep the rings as curves, or under a transform (a
+  // print fitted to its page) the bands are filled as shapes instead.
+  const QPaintDevice* device = painter_->device();
+  const double scale = device != nullptr ? device->devicePixelRatioF() : 1.0;
+  if (vector_ || !(scale > 0.0) || !painter_->worldTransform().isIdentity() ||
+      painter_->viewTransformEnabled()) {
+    FillOutlineBands(cx, cy, OutlineBandsOf(circles, penWidth_, 1.0));
+    return;
   }
-  std::sort(edges.begin(), edges.end());
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  // On a high-density screen the picture has the device's own pixels.
+  cx *= scale;
+  cy *= scale;
+  const int surfaceWidth = static_cast<int>(std::ceil(width_ * scale));
+  const int surfaceHeight = static_cast<int>(std::ceil(height_ * scale));
+  const OutlineBands outline = OutlineBandsOf(circles, penWidth_ * scale, scale);
+  const std::vector<double>& edges = outline.Edges;
   const std::size_t last = edges.size() - 1;
-  // Band k runs from edges[k] to edges[k + 1], in premultiplied colour;
-  // beyond the last edge lies nothing.
+  // The bands in premultiplied colour.
   struct Ink {
     double a = 0, r = 0, g = 0, b = 0;
   };
   std::vector<Ink> bands(edges.size());
-  for (const CircleOutline& c : circles) {
-    if (!(c.Radius > 0.0)) continue;
-    const double hole = c.Radius > penWidth_ ? c.Radius - penWidth_ : 0.0;
-    const auto first = std::lower_bound(edges.begin(), edges.end(), hole) - edges.begin();
-    const auto end = std::lower_bound(edges.begin(), edges.end(), c.Radius) - edges.begin();
-    for (auto k = first; k < end; ++k) {
-      bands[static_cast<std::size_t>(k)] = {255.0, static_cast<double>(c.Color.r),
-                                            static_cast<double>(c.Color.g),
-                                            static_cast<double>(c.Color.b)};
+  for (std::size_t k = 0; k < bands.size(); ++k) {
+    if (const Rgb* c = outline.Colors[k]) {
+      bands[k] = {255.0, static_cast<double>(c->r), static_cast<double>(c->g),
+                  static_cast<double>(c->b)};
     }
   }
   // The ink from the centre out to each edge.
@@ -477,10 +564,10 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
     return static_cast<int>(std::clamp(v, static_cast<double>(low), static_cast<double>(high)));
   };
   const double outer = edges[last] + 1.0;  // the smoothed edge's last pixels
-  const int left = index(std::floor(cx - outer), 0, width_);
-  const int top = index(std::floor(cy - outer), 0, height_);
-  const int right = index(std::ceil(cx + outer), 0, width_ - 1);  // inclusive
-  const int bottom = index(std::ceil(cy + outer), 0, height_ - 1);
+  const int left = index(std::floor(cx - outer), 0, surfaceWidth);
+  const int top = index(std::floor(cy - outer), 0, surfaceHeight);
+  const int right = index(std::ceil(cx + outer), 0, surfaceWidth - 1);  // inclusive
+  const int bottom = index(std::ceil(cy + outer), 0, surfaceHeight - 1);
   if (left > right || top > bottom) return;
   const QSize size(right - left + 1, bottom - top + 1);
   if (outlines_.size() != size) {
@@ -550,7 +637,8 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   // several times the plain copy.
   const bool smoothPictures = painter_->testRenderHint(QPainter::SmoothPixmapTransform);
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter_->drawImage(QPointF(left, top), outlines_);
+  outlines_.setDevicePixelRatio(scale);
+  painter_->drawImage(QPointF(left / scale, top / scale), outlines_);
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, smoothPictures);
 }
 

@@ -1,12 +1,19 @@
 // The drawing context every paint draws through: on a canvas on screen, on
-// the 800 x 700 picture of "Save Diagram", on a test image, or on nothing at
-// all while it records. It is stateful like the painter it wraps: a fore
-// colour, pen width, text font, size and bold that later calls use.
+// the 800 x 700 picture, PDF or SVG of "Save Diagram", on a printed page, on
+// a test image, or on nothing at all while it records. It is stateful like
+// the painter it wraps: a fore colour, pen width, text font, size and bold
+// that later calls use.
 //
 // Shapes, ovals, arcs and slanted lines are drawn antialiased; rectangles
 // and horizontal and vertical lines (frames, axes, ticks, grids) are drawn
 // unsmoothed, so they stay one crisp pixel wide. Colours two or more pixels
 // inside a shape are exact.
+//
+// On a vector surface (a PDF, an SVG picture, a printer) everything but
+// pictures stays shapes and text: the shortcuts taken on screen for speed
+// (small discs copied from a picture, circle outlines laid as one picture)
+// give way to plain curves there, and lines lie on the pixels they would
+// fill on screen.
 //
 // Every call can be recorded (texts with positions and colours, shapes with
 // their coordinates) so that tests check what was drawn without reading
@@ -105,6 +112,8 @@ class Graphics {
   Graphics& operator=(const Graphics&) = delete;
 
   int Width() const { return width_; }
+  // True on a surface that keeps shapes and text (PDF, SVG, printer).
+  bool VectorSurface() const { return vector_; }
   int Height() const { return height_; }
 
   void SetForeColor(Rgb color);
@@ -180,6 +189,9 @@ class Graphics {
   // draws thousands of lines per paint.
   // Smoothing on for curves and slanted lines, off for axis-aligned ones.
   void SetSmooth(bool smooth);
+  // How far a line moves to lie on the pixels it fills unsmoothed on
+  // screen: half a pixel for an odd pen width.
+  double LineShift() const;
   // Paints what waits: a filled oval (for a possible outline) or a chain of
   // slanted lines (for its next link).
   void FlushPending();
@@ -187,6 +199,19 @@ class Graphics {
   // false when it is too large, off the half-pixel grid or the surface
   // is not a plain raster one.
   bool CopySmallDisc(const QRectF& rect, const QColor& color);
+  // DrawCircleOutlines: the bands between the distances from the centre
+  // at which an outline begins or ends, with the colour each band shows
+  // (null: none); band k runs from Edges[k] to Edges[k + 1], and the last
+  // one, beyond every circle, is empty. Distances are scaled by `scale`,
+  // pen is the scaled pen width.
+  struct OutlineBands {
+    std::vector<double> Edges;
+    std::vector<const Rgb*> Colors;
+  };
+  static OutlineBands OutlineBandsOf(std::span<const CircleOutline> circles, double pen,
+                                     double scale);
+  // The bands as smoothed shapes, for any surface and transform.
+  void FillOutlineBands(double cx, double cy, const OutlineBands& bands);
   // Fills an oval at once.
   void FillOvalNow(const QRectF& rect, const QColor& color);
   void ApplyPen();
@@ -197,6 +222,7 @@ class Graphics {
   QPainter* painter_;
   int width_;
   int height_;
+  bool vector_ = false;
   Rgb foreColor_;
   double penWidth_ = 1.0;
   double penHeight_ = 1.0;

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -33,6 +35,15 @@ QString RealAskSavePicturePath(QWidget* parent, const QStringList& filters) {
       QFileDialog::getSaveFileName(parent, QStringLiteral("Save Diagram"), QString(),
                                    filters.join(QStringLiteral(";;")), &selected);
   return WithFilterSuffix(path, selected);
+}
+
+bool RealAskPrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Print Diagram"));
+  // One picture on one page: no page range to choose.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 QStringList DefaultOpenerCommand() { return {QStringLiteral("xdg-open")}; }
@@ -72,7 +83,8 @@ void RealOpenDocument(const QString& path, DocumentOpened done) {
 }
 
 SystemServices& Current() {
-  static SystemServices services{RealShowMessage, RealAskSavePicturePath, RealOpenDocument};
+  static SystemServices services{RealShowMessage, RealAskSavePicturePath, RealOpenDocument,
+                                 RealAskPrinter};
   return services;
 }
 
@@ -94,6 +106,10 @@ QString AskSavePicturePath(QWidget* parent, const QStringList& filters) {
   return Current().askSavePicturePath(parent, filters);
 }
 
+bool AskPrinter(QWidget* parent, QPrinter& printer) {
+  return Current().askPrinter(parent, printer);
+}
+
 void OpenDocument(const QString& path, DocumentOpened done) {
   Current().openDocument(path, std::move(done));
 }
@@ -112,6 +128,7 @@ SystemServices ReplaceSystemServices(SystemServices services) {
       services.askSavePicturePath ? std::move(services.askSavePicturePath) : RealAskSavePicturePath;
   current.openDocument =
       services.openDocument ? std::move(services.openDocument) : RealOpenDocument;
+  current.askPrinter = services.askPrinter ? std::move(services.askPrinter) : RealAskPrinter;
   return previous;
 }
 

@@ -1,7 +1,8 @@
 // The few places where the program hands something to the system: a modal
-// message box, the picture save dialog and opening a document with the
-// system's default application. Each is one function the program calls;
-// tests replace the implementation to see what was asked and answer it.
+// message box, the picture save dialog, the print dialog and opening a
+// document with the system's default application. Each is one function the
+// program calls; tests replace the implementation to see what was asked and
+// answer it.
 #pragma once
 
 #include <QString>
@@ -9,6 +10,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace corvanel {
@@ -21,6 +23,11 @@ void ShowMessage(QWidget* parent, const QString& text);
 // chosen format's suffix added when missing, or an empty string when the
 // user cancelled.
 QString AskSavePicturePath(QWidget* parent, const QStringList& filters);
+
+// Shows the system's print dialog for `printer`, where the user picks the
+// printer, the paper and its orientation; true when the user chose to
+// print (the printer then holds the choices), false when cancelled.
+bool AskPrinter(QWidget* parent, QPrinter& printer);
 
 // The path with the first suffix the filter names ("*.png") added when the
 // path has none; empty stays empty.
@@ -45,6 +52,7 @@ struct SystemServices {
   std::function<void(QWidget*, const QString&)> showMessage;
   std::function<QString(QWidget*, const QStringList&)> askSavePicturePath;
   std::function<void(const QString&, DocumentOpened)> openDocument;
+  std::function<bool(QWidget*, QPrinter&)> askPrinter;
 };
 
 // Replaces the services (tests); returns the previous ones. A missing

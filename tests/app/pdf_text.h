@@ -215,11 +215,16 @@ inline QList<QByteArray> Tokens(const QByteArray& content) {
 
 // One line of a page: its baseline's height in points from the page's
 // bottom, its text, and whether it starts inside the clip in force (text
-// outside it is stored in the page but never seen).
+// outside it is stored in the page but never seen); where its runs of
+// glyphs start, leftmost and rightmost, and the size of its first run on
+// the page, in points.
 struct PdfLine {
   double Baseline = 0;
   QString Text;
   bool Shown = true;
+  double Left = 0;
+  double Right = 0;
+  double Size = 0;
 };
 
 // Each page's lines, in the order they are drawn.
@@ -255,6 +260,7 @@ inline QList<QList<PdfLine>> PdfPageLines(const QByteArray& pdf) {
     };
     Matrix line;
     QString font;
+    double fontSize = 0;
     QList<QByteArray> operands;
     QList<QByteArray> array;
     bool inArray = false;
@@ -275,10 +281,14 @@ inline QList<QList<PdfLine>> PdfPageLines(const QByteArray& pdf) {
       const Matrix at = line.Then(ctm);
       const bool shown = !clip || clip->adjusted(-0.5, -0.5, 0.5, 0.5).contains(at.e, at.f);
       if (!lines.isEmpty() && std::abs(lines.back().Baseline - at.f) < 0.01) {
-        lines.back().Text += text;
-        lines.back().Shown = lines.back().Shown && shown;
+        PdfLine& last = lines.back();
+        last.Text += text;
+        last.Shown = last.Shown && shown;
+        last.Left = std::min(last.Left, at.e);
+        last.Right = std::max(last.Right, at.e);
       } else {
-        lines.append({at.f, text, shown});
+        const double size = fontSize * std::sqrt(std::abs(at.a * at.d - at.b * at.c));
+        lines.append({at.f, text, shown, at.e, at.e, size});
       }
     };
     for (const QByteArray& token : pdf_detail::Tokens(content)) {
@@ -327,6 +337,7 @@ inline QList<QList<PdfLine>> PdfPageLines(const QByteArray& pdf) {
           line = Matrix{1, 0, 0, 1, number(2), number(1)}.Then(line);
         } else if (token == "Tf") {
           font = QString::fromLatin1(operands.value(operands.size() - 2).mid(1));
+          fontSize = number(1);
         } else if (token == "Tj") {
           show({operands.value(operands.size() - 1)});
         } else if (token == "TJ") {

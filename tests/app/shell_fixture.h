@@ -1,12 +1,17 @@
 // The shell tests drive the real main window, opened as start-up opens it,
-// and answer for the system: messages, the save dialog and opening files
-// are recorded instead of shown.
+// and answer for the system: messages, the save and print dialogs and
+// opening files are recorded instead of shown.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QStringList>
 #include <QTabWidget>
+
+#include <optional>
 
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
@@ -15,7 +20,7 @@
 
 namespace corvanel {
 
-class ShellTest : public testing::Test {
+class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     OpenApplicationWindows();
@@ -31,6 +36,16 @@ class ShellTest : public testing::Test {
         [this](const QString& path, DocumentOpened done) {
           opened << path;
           openAnswers << std::move(done);
+        },
+        [this](QWidget*, QPrinter& printer) {
+          printOrientations << printer.pageLayout().orientation();
+          if (printPath.isEmpty()) return false;
+          // The user's choice in the dialog: printing to a PDF file.
+          printer.setOutputFormat(QPrinter::PdfFormat);
+          printer.setOutputFileName(printPath);
+          printer.setPageSize(printPaper);
+          if (printOrientation) printer.setPageOrientation(*printOrientation);
+          return true;
         },
     });
   }
@@ -54,6 +69,13 @@ class ShellTest : public testing::Test {
   // The system's answers still to come, one per document handed over; a
   // test gives them (true: opened) when it chooses.
   QList<DocumentOpened> openAnswers;
+  // The print dialog's answer: print to this PDF file on this paper, turned
+  // as the program proposed unless an orientation is given; an empty path
+  // cancels. Each dialog records the orientation the program proposed.
+  QString printPath;
+  QPageSize printPaper{QPageSize::A4};
+  std::optional<QPageLayout::Orientation> printOrientation;
+  QList<QPageLayout::Orientation> printOrientations;
 
  private:
   SystemServices previous_;

@@ -37,7 +37,9 @@ const std::vector<Menu>& ExpectedMenus() {
   static const std::vector<Menu> menus = {
       {"FileMenu",
        "&File",
-       {{"FileSaveDiagram", "Save Diagram", "Ctrl+S"}, {"FileQuit", "&Quit", "Ctrl+Q"}}},
+       {{"FileSaveDiagram", "Save Diagram", "Ctrl+S"},
+        {"FilePrintDiagram", "Print Diagram…", "Ctrl+P"},
+        {"FileQuit", "&Quit", "Ctrl+Q"}}},
       {"EditMenu",
        "&Edit",
        {{"EditUndo", "&Undo", "Ctrl+Z"},
@@ -53,7 +55,9 @@ const std::vector<Menu>& ExpectedMenus() {
        {{"ViewPlayDays", "Play Days", "", false},
         {"ViewPlayHours", "Play Hours", "", false},
         {"ViewPause", "Pause", "Ctrl+Shift+P", false},
-        {"ViewSpeedMenu", "Speed", ""}}},
+        {"ViewSpeedMenu", "Speed", ""},
+        {"ViewSeparator1", "-", ""},
+        {"ViewFullScreen", "Full Screen", "F11"}}},
       {"ChallengesMenu",
        "Challenges",
        {{"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", ""},
@@ -83,7 +87,7 @@ TEST_F(MenuBarTest, MenusAndEntriesInOrder) {
   QMenuBar* bar = window->menuBar();
   ASSERT_EQ(bar, MainMenuBar::MainMenuBarInstance());
   const QList<QAction*> menus = bar->actions();
-  ASSERT_EQ(menus.size(), 5);
+  ASSERT_EQ(menus.size(), static_cast<qsizetype>(ExpectedMenus().size()));
   int index = 0;
   for (const Menu& expected : ExpectedMenus()) {
     SCOPED_TRACE(expected.name);

@@ -1,11 +1,16 @@
 // "Save Diagram": refusal on "Overview", the dialog's answer, and a written
-// picture that shows the tab's drawing at 800 x 700.
+// picture that shows the tab's drawing at 800 x 700: as pixels, or as a PDF
+// or SVG vector picture read back for its texts and shapes.
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "app/drawn_texts.h"
 #include "platform/canvas.h"
+#include "platform/vector_readback.h"
 #include "shell_fixture.h"
 
 namespace corvanel {
@@ -55,7 +60,10 @@ TEST_F(SaveDiagramTest, DialogOffersWritableFormatsPngFirst) {
   }
   ASSERT_EQ(dialogs.size(), 6);
   EXPECT_EQ(dialogs.front().value(0), "PNG (*.png)");
+  EXPECT_EQ(dialogs.front().value(1), "PDF (*.pdf)");
+  EXPECT_EQ(dialogs.front().value(2), "SVG (*.svg)");
   EXPECT_TRUE(dialogs.front().contains("BMP (*.bmp)"));
+  EXPECT_EQ(dialogs.front().filter("(*.svg)").size(), 1);
 }
 
 TEST_F(SaveDiagramTest, CancelledDialogIsNotSaved) {
@@ -111,6 +119,80 @@ TEST_F(SaveDiagramTest, WrittenAboutPageHoldsTheWholePageWhateverTheCanvas) {
     EXPECT_EQ(SaveTab(6, "other.png"), picture) << size.width() << " x " << size.height();
   }
   canvas->resize(shown);
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The texts the tab's paint draws that the picture does not hold.
+QStringList MissingTexts(CorvanelWindow& window, int tab, const QStringList& held) {
+  QStringList missing;
+  const QString all = held.join(QLatin1Char('\n')).simplified();
+  for (const DrawnText& text : TabTexts(window, tab, QSize(800, 700))) {
+    if (!all.contains(text.Text.simplified())) missing << text.Text;
+  }
+  return missing;
+}
+
+// Each diagram, in a view where the screen takes its shortcuts (Earth View
+// from above a pole lays its rings as one picture, Daily Trends copies its
+// small hourly Suns), saved as PDF and SVG: one page or view box of 800 x
+// 700 holding the texts the paint draws, as text, and shapes, never a
+// picture; the About page holds its logo, a picture by nature.
+TEST_F(SaveDiagramTest, VectorPicturesHoldTheTabsTextsAndShapes) {
+  window->Control<QComboBox>("EarthViewPopupMenu")->setCurrentIndex(3);
+  window->Control<QComboBox>("ViewEarthPopupMenu")->setCurrentIndex(1);
+  for (int tab = 1; tab <= 6; ++tab) {
+    SCOPED_TRACE(::testing::Message() << "tab " << tab);
+    const int pictures = tab == 6 ? 1 : 0;
+    messages.clear();
+    SaveTab(tab, QStringLiteral("tab%1.pdf").arg(tab));
+    const QByteArray pdf = ReadAll(answerPath);
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(testing::PdfMediaBox(pdf), QRectF(0, 0, 600, 525));  // 800 x 700 pixels
+    EXPECT_EQ(testing::PdfImageCount(pdf), pictures);
+    const QList<QList<testing::PdfLine>> pages = testing::PdfPageLines(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList lines;
+    for (const testing::PdfLine& line : pages[0]) lines << line.Text;
+    EXPECT_EQ(MissingTexts(*window, tab, lines), QStringList());
+
+    messages.clear();
+    SaveTab(tab, QStringLiteral("tab%1.svg").arg(tab));
+    const testing::SvgContent svg = testing::ReadSvg(ReadAll(answerPath));
+    ASSERT_TRUE(svg.Valid);
+    EXPECT_EQ(svg.ViewBox, "0 0 800 700");
+    EXPECT_EQ(svg.Elements.value("image"), pictures);
+    EXPECT_GT(svg.Shapes(), 0);
+    EXPECT_EQ(MissingTexts(*window, tab, svg.Texts), QStringList());
+  }
+  window->Control<QComboBox>("EarthViewPopupMenu")->setCurrentIndex(0);
+  window->Control<QComboBox>("ViewEarthPopupMenu")->setCurrentIndex(0);
+}
+
+// The suffix the dialog hands back chooses the format, whatever its case.
+TEST_F(SaveDiagramTest, SuffixChoosesTheFormat) {
+  SaveTab(3, "UPPER.PDF");
+  EXPECT_TRUE(ReadAll(answerPath).startsWith("%PDF"));
+  messages.clear();
+  SaveTab(3, "picture.Svg");
+  EXPECT_TRUE(testing::ReadSvg(ReadAll(answerPath)).Valid);
+  messages.clear();
+  SaveTab(3, "picture.png");
+  EXPECT_EQ(QImage(answerPath).size(), QSize(800, 700));
+}
+
+TEST_F(SaveDiagramTest, FailedVectorWriteIsNotSaved) {
+  for (const char* name : {"no-such-folder/diagram.pdf", "no-such-folder/diagram.svg"}) {
+    messages.clear();
+    SelectTab(1);
+    answerPath = dir.filePath(name);
+    EXPECT_TRUE(window->FileSaveDiagram_Action());
+    EXPECT_EQ(messages, QStringList{kNotSaved});
+    EXPECT_FALSE(QFileInfo::exists(answerPath));
+  }
 }
 
 }  // namespace

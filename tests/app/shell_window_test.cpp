@@ -244,14 +244,15 @@ TEST_F(MainWindowTest, OpenFitsToTheScreen) {
   }
 }
 
-TEST_F(MainWindowTest, PaintTabOnKnowsTheTabsWithADrawing) {
+TEST_F(MainWindowTest, PaintTabOnKnowsEveryTab) {
   QImage image(800, 700, QImage::Format_ARGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   Graphics g(&painter, 800, 700);
-  EXPECT_FALSE(window->PaintTabOn(0, g));
-  EXPECT_FALSE(window->PaintTabOn(7, g));
+  EXPECT_TRUE(window->PaintTabOn(0, g));
   EXPECT_TRUE(window->PaintTabOn(6, g));
+  EXPECT_FALSE(window->PaintTabOn(-1, g));
+  EXPECT_FALSE(window->PaintTabOn(7, g));
 }
 
 }  // namespace

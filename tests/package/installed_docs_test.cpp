@@ -28,6 +28,7 @@ TEST(InstalledPackage, FindsEachDocumentThroughTheInstalledDataFolder) {
       [&](QWidget*, const QString& text) { messages << text; },
       nullptr,
       [&](const QString& path, DocumentOpened) { opened << path; },
+      nullptr,
   });
   SetDocsSearchFolders(DocsSearchFoldersFor(program));
   const QDir docs(tree.filePath("usr/share/corvanel/docs"));

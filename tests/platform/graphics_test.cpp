@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt_printers.h"
+#include "platform/vector_pictures.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +26,14 @@ constexpr double kPi = std::numbers::pi;
 const QRgb kWhite = qRgb(255, 255, 255);
 const Rgb kRed{255, 0, 0};
 
-// A white image with a painter and a drawing context on it.
+// A white image with a painter and a drawing context on it; with a ratio
+// above 1 it is a high-density surface of w x h device-independent
+// pixels, ratio times as many device pixels each way.
 class Surface {
  public:
-  Surface(int w, int h) : image_(w, h, QImage::Format_RGB32) {
+  Surface(int w, int h, double ratio = 1.0)
+      : image_(static_cast<int>(w * ratio), static_cast<int>(h * ratio), QImage::Format_RGB32) {
+    image_.setDevicePixelRatio(ratio);
     image_.fill(kWhite);
     painter_.emplace(&image_);
     g_.emplace(&*painter_, w, h);
@@ -196,7 +202,9 @@ TEST(GraphicsTest, OutlineCoversTheFillOfTheSameOvalAtFractionalPositions) {
 
 // Concentric outlines drawn together show what DrawOval one by one shows:
 // each a ring one pen width wide, later rings over earlier ones, a small
-// circle without room for its hole a whole disc, the edges smoothed.
+// circle without room for its hole a whole disc, the edges smoothed. So
+// they do on a high-density surface, in its own device pixels, and under a
+// transform, where they are filled as shapes.
 TEST(GraphicsTest, CircleOutlinesMatchTheirOvalsDrawnOneByOne) {
   const Rgb red{255, 0, 0};
   const Rgb green{0, 160, 0};
@@ -207,47 +215,109 @@ TEST(GraphicsTest, CircleOutlinesMatchTheirOvalsDrawnOneByOne) {
       {{30, red}, {26, green}, {22, blue}, {2, grey}},
       {{2, grey}, {22, blue}, {26, green}, {30, red}},
   };
-  for (const double centre : {40.0, 40.5, 40.3}) {
-    for (const std::vector<CircleOutline>& circles : sets) {
-      SCOPED_TRACE(testing::Message() << "centre " << centre << " first " << circles[0].Radius);
-      Surface together(80, 80);
-      together.g().SetPenWidth(4.5);
-      together.g().DrawCircleOutlines(centre, centre, circles);
-      EXPECT_EQ(together.g().ForeColor(), circles.back().Color);
-      Surface single(80, 80);
-      single.g().SetPenWidth(4.5);
-      for (const CircleOutline& c : circles) {
-        single.g().SetForeColor(c.Color);
-        single.g().DrawOval(centre - c.Radius, centre - c.Radius, 2 * c.Radius, 2 * c.Radius);
-      }
-      const QImage& a = together.Done();
-      const QImage& b = single.Done();
-      // Away from every edge the colours are exact and the same.
-      int compared = 0;
-      bool halfTone = false;
-      for (int y = 0; y < 80; ++y) {
-        for (int x = 0; x < 80; ++x) {
-          const double d = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
-          bool nearEdge = false;
-          for (const CircleOutline& c : circles) {
-            nearEdge =
-                nearEdge || std::fabs(d - c.Radius) < 1.5 || std::fabs(d - (c.Radius - 4.5)) < 1.5;
-          }
-          if (!nearEdge) {
-            ++compared;
-            ASSERT_EQ(At(a, x, y), At(b, x, y)) << x << ", " << y;
-          } else if (std::fabs(d - 30) < 0.5) {
-            halfTone = halfTone || (At(a, x, y) != kWhite && At(a, x, y) != qRgb(255, 0, 0));
+  const struct {
+    double ratio;
+    QPointF shift;  // a world transform moving the drawing
+  } surfaces[] = {{1.0, {}}, {2.0, {}}, {1.0, {0.25, 0.5}}};
+  constexpr double kPen = 4.5;
+  for (const auto& surface : surfaces) {
+    for (const double centre : {40.0, 40.5, 40.3}) {
+      for (const std::vector<CircleOutline>& circles : sets) {
+        SCOPED_TRACE(testing::Message()
+                     << "ratio " << surface.ratio << " shift " << surface.shift.x() << " centre "
+                     << centre << " first " << circles[0].Radius);
+        const double r = surface.ratio;
+        Surface together(80, 80, r);
+        Surface single(80, 80, r);
+        for (Surface* s : {&together, &single}) {
+          s->painter().translate(surface.shift);
+          s->g().SetPenWidth(kPen);
+        }
+        together.g().DrawCircleOutlines(centre, centre, circles);
+        EXPECT_EQ(together.g().ForeColor(), circles.back().Color);
+        for (const CircleOutline& c : circles) {
+          single.g().SetForeColor(c.Color);
+          single.g().DrawOval(centre - c.Radius, centre - c.Radius, 2 * c.Radius, 2 * c.Radius);
+        }
+        const QImage& a = together.Done();
+        const QImage& b = single.Done();
+        // Away from every edge the colours are exact and the same (in
+        // device pixels).
+        const QPointF middle = (QPointF(centre, centre) + surface.shift) * r;
+        int compared = 0;
+        bool halfTone = false;
+        for (int y = 0; y < a.height(); ++y) {
+          for (int x = 0; x < a.width(); ++x) {
+            const double d = std::hypot(x + 0.5 - middle.x(), y + 0.5 - middle.y());
+            bool nearEdge = false;
+            for (const CircleOutline& c : circles) {
+              nearEdge = nearEdge || std::fabs(d - c.Radius * r) < 1.5 ||
+                         std::fabs(d - (c.Radius - kPen) * r) < 1.5;
+            }
+            if (!nearEdge) {
+              ++compared;
+              ASSERT_EQ(At(a, x, y), At(b, x, y)) << x << ", " << y;
+            } else if (std::fabs(d - 30 * r) < 0.5) {
+              halfTone = halfTone || (At(a, x, y) != kWhite && At(a, x, y) != qRgb(255, 0, 0));
+            }
           }
         }
+        EXPECT_GT(compared, 4000 * r * r);
+        EXPECT_TRUE(halfTone);  // the outer edge is smoothed
+        const QRect inkA = Ink(a);
+        const QRect inkB = Ink(b);
+        EXPECT_LE(std::abs(inkA.top() - inkB.top()) + std::abs(inkA.bottom() - inkB.bottom()) +
+                      std::abs(inkA.left() - inkB.left()) + std::abs(inkA.right() - inkB.right()),
+                  4);
       }
-      EXPECT_GT(compared, 4000);
-      EXPECT_TRUE(halfTone);  // the outer edge is smoothed
-      const QRect inkA = Ink(a);
-      const QRect inkB = Ink(b);
-      EXPECT_LE(std::abs(inkA.top() - inkB.top()) + std::abs(inkA.bottom() - inkB.bottom()) +
-                    std::abs(inkA.left() - inkB.left()) + std::abs(inkA.right() - inkB.right()),
-                4);
+    }
+  }
+}
+
+// Shaded rings packed closer than their pen width (the Earth from above a
+// pole) leave no seam between them, on screen, under a transform and in a
+// vector picture drawn back: inside the outermost edge every pixel has a
+// ring's own grey or, where two greys meet, one between them.
+TEST(GraphicsTest, PackedCircleOutlinesLeaveNoSeams) {
+  std::vector<CircleOutline> rings;
+  for (int i = 0; i < 40; ++i) {
+    const int shade = (i / 8) % 2 == 0 ? 40 : 70;  // runs of one grey, then the other
+    rings.push_back({36.0 - 0.9 * i, {shade, shade, shade}});
+  }
+  auto draw = [&](Graphics& g) {
+    g.SetPenWidth(1.0);
+    g.DrawCircleOutlines(40.3, 40.3, rings);
+  };
+  std::vector<std::pair<const char*, QImage>> pictures;
+  {
+    Surface s(80, 80);
+    draw(s.g());
+    pictures.emplace_back("screen", s.Done());
+  }
+  {
+    Surface s(80, 80);
+    s.painter().translate(0.1, 0.2);
+    draw(s.g());
+    pictures.emplace_back("transformed", s.Done());
+  }
+  {
+    QSvgRenderer svg(SvgPicture(QSize(80, 80), "rings", draw));
+    QImage image(80, 80, QImage::Format_RGB32);
+    image.fill(kWhite);
+    QPainter painter(&image);
+    svg.render(&painter);
+    painter.end();
+    pictures.emplace_back("svg", image);
+  }
+  for (const auto& [name, image] : pictures) {
+    SCOPED_TRACE(name);
+    for (int y = 0; y < 80; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        if (std::hypot(x + 0.5 - 40.3, y + 0.5 - 40.3) > 36.0 - 1.5) continue;
+        const QRgb p = At(image, x, y);
+        ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 40 && qRed(p) <= 70)
+            << x << "," << y << " " << qRed(p);
+      }
     }
   }
 }

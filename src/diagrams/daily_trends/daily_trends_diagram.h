@@ -22,6 +22,11 @@ inline constexpr std::int64_t kNorthSouthTemplate = 4;
 inline constexpr std::int64_t kEastWestTemplate = 5;
 inline constexpr std::int64_t kMapTemplate = 6;
 
+// The blank dials, made for printing: a print fills the whole page.
+inline constexpr bool IsPrintTemplate(std::int64_t view) {
+  return view >= kNorthSouthTemplate && view <= kMapTemplate;
+}
+
 // The tab whose latitude the diagram shows, whichever tab is current.
 inline constexpr std::int64_t kDailyTrendsTab = 3;
 
