@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libvulkan-dev
   libgtest-dev libbenchmark-dev
   fonts-urw-base35
+  xvfb dbus-daemon at-spi2-core python3-pyatspi  # the screen reader check
   "$@"  # what a caller needs besides, e.g. xvfb for the start-up timer
 )
 

@@ -39,12 +39,6 @@ double SeasonDeclination(std::int64_t season) {
   return -23.5;
 }
 
-const char* SeasonName(std::int64_t season) {
-  if (season == kSummerSolstice) return "Summer Solstice";
-  if (season == kEquinox) return "Equinox";
-  return "Winter Solstice";
-}
-
 void DrawRoom(Graphics& g, const Room& room) {
   const auto left = static_cast<double>(room.RoomLeftX);
   const auto wall = static_cast<double>(room.WallX);
@@ -102,13 +96,12 @@ void DrawNoonSun(Graphics& g, const Room& room, double alpha, double dtr) {
     const auto ceiling = static_cast<double>(room.CeilingY);
     g.DrawLine(wall, ceiling, wall + 150 * c, ceiling - 150 * sn);
     g.SetForeColor(kBlack);
-    g.DrawText("Noontime sun is hitting the other side of building.", wall + 12, ceiling - 20);
+    g.DrawText(NoonSunNotice(alpha), wall + 12, ceiling - 20);
     return;
   }
   if (alpha < 0) {
     g.SetForeColor(kBlack);
-    g.DrawText("There are 24 hours of darkness this day.", wall + 20,
-               static_cast<double>(room.WindowTopY) + 40);
+    g.DrawText(NoonSunNotice(alpha), wall + 20, static_cast<double>(room.WindowTopY) + 40);
     return;
   }
   // Overhead, the rays run down the wall: the whole window lies in shade.
@@ -199,14 +192,30 @@ double Room::PercentShaded(double altitude, double dtr) const {
   return percent;
 }
 
-void DrawDesignAwning(Graphics& g, SolarModelState& model, const ApplicationsInputs& in,
-                      const Room& room) {
+const char* SeasonName(std::int64_t season) {
+  if (season == kSummerSolstice) return "Summer Solstice";
+  if (season == kEquinox) return "Equinox";
+  return "Winter Solstice";
+}
+
+const char* NoonSunNotice(double alpha) {
+  if (alpha > 90) return "Noontime sun is hitting the other side of building.";
+  if (alpha < 0) return "There are 24 hours of darkness this day.";
+  return nullptr;
+}
+
+double DesignAwningNoonAltitude(SolarModelState& model, const ApplicationsInputs& in) {
   // The season's declination is the northern one; with the latitude made
   // absolute, the south sees the north's picture with its own latitude text.
   model.Latitude(kApplicationsTab) = std::fabs(model.Latitude(kApplicationsTab));
   model.Declination = SeasonDeclination(in.Season);
   const double phi = model.Latitude(kApplicationsTab);
-  const double alpha = (90 - phi) + model.Declination;
+  return (90 - phi) + model.Declination;
+}
+
+void DrawDesignAwning(Graphics& g, SolarModelState& model, const ApplicationsInputs& in,
+                      const Room& room) {
+  const double alpha = DesignAwningNoonAltitude(model, in);
 
   g.SetForeColor(kBlack);
   g.SetTextSize(kTextSize);

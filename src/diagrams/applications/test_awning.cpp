@@ -54,6 +54,18 @@ void DrawLegend(Graphics& g, const SolarModelState& model, const ApplicationsInp
 
 }  // namespace
 
+std::array<double, 366> NoonShadeOverYear(SolarModelState& model, const Room& room) {
+  const double phi = model.Latitude(kApplicationsTab);
+  // The noon Sun always counts as standing on the window's side here.
+  std::array<double, 366> percent{};
+  for (std::int64_t day = 1; day <= 365; ++day) {
+    model.CalculateDeclinationForDay(day, 1000);
+    const double alpha = 90 - std::fabs(phi - model.Declination);
+    percent[static_cast<std::size_t>(day)] = room.PercentShaded(alpha, model.DtR);
+  }
+  return percent;
+}
+
 void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInputs& in,
                     const Room& room) {
   YearGraphFrame frame;
@@ -90,13 +102,7 @@ void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInput
   caption.Rotation = kLabelRotation;
   g.DrawShape(caption, 0.5 * box.x0, (box.y0 + box.y1) / 2 + 20);
 
-  // The noon Sun always counts as standing on the window's side here.
-  std::array<double, 366> percent{};
-  for (std::int64_t day = 1; day <= 365; ++day) {
-    model.CalculateDeclinationForDay(day, 1000);
-    const double alpha = 90 - std::fabs(phi - model.Declination);
-    percent[static_cast<std::size_t>(day)] = room.PercentShaded(alpha, model.DtR);
-  }
+  const std::array<double, 366> percent = NoonShadeOverYear(model, room);
   g.SetForeColor(kCurveBlue);
   for (std::int64_t day = 1; day < 365; ++day) {
     const auto d = static_cast<std::size_t>(day);
