@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Corvanel and runs every test headless:
 # first the normal build, then the build with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. The normal build's tests also make the Debian
+# package, extract it into a scratch folder and check the installed program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

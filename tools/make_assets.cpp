@@ -2,6 +2,8 @@
 // no binary file has to live in the source tree.
 //
 //   corvanel_make_assets pictures <folder>          sunset.png, Quenmoorsmall.png
+//   corvanel_make_assets icon <folder> <name> <size>...
+//                                                   <folder>/<size>x<size>/apps/<name>.png
 //   corvanel_make_assets document <source> <pdf>    one support document
 //
 // The pictures are drawn by pictures.cpp; a document's markup is read by
@@ -21,6 +23,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: corvanel_make_assets pictures <folder>\n"
+               "       corvanel_make_assets icon <folder> <name> <size>...\n"
                "       corvanel_make_assets document <source> <pdf>\n");
   return 2;
 }
@@ -41,6 +44,16 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   if (args.size() == 3 && args[1] == QLatin1String("pictures")) {
     return corvanel::assets::WritePictures(args[2]) ? 0 : 1;
+  }
+  if (args.size() >= 5 && args[1] == QLatin1String("icon")) {
+    QList<int> sizes;
+    for (const QString& arg : args.mid(4)) {
+      bool ok = false;
+      const int size = arg.toInt(&ok);
+      if (!ok || size < 1 || size > 1024) return Usage();
+      sizes << size;
+    }
+    return corvanel::assets::WriteAppIcons(args[2], args[3], sizes) ? 0 : 1;
   }
   if (args.size() == 4 && args[1] == QLatin1String("document")) {
     return corvanel::assets::WriteDocument(args[2], args[3]) ? 0 : 1;

@@ -1,10 +1,12 @@
 #include "pictures.h"
 
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -294,6 +296,132 @@ bool WritePictures(const QString& folder) {
   if (!MakeLogo().save(logo, "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(logo));
     return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// The application icon: the Sun inside the Earth's tilted orbit, and the
+// Earth on it, lit on the half that faces the Sun, on a square of night sky.
+// Drawn on a 256-unit grid scaled to the size; lines keep at least a pixel
+// and the bodies a legible size at 16 and 24 px, where the stars are left
+// out; the Earth's axis shows from 64 px.
+
+QImage MakeAppIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double scale = size / 256.0;
+  p.scale(scale, scale);
+  const double pixel = 1.0 / scale;  // one device pixel in grid units
+  const bool small = size < 32;
+
+  // The sky: a rounded square with a thin lighter rim.
+  const double margin = small ? 0.5 * pixel : 10.0;
+  const QRectF sky(margin, margin, 256 - 2 * margin, 256 - 2 * margin);
+  QLinearGradient skyFill(0, 0, 0, 256);
+  skyFill.setColorAt(0.0, QColor(28, 52, 112));
+  skyFill.setColorAt(1.0, QColor(10, 20, 58));
+  p.setPen(QPen(QColor(92, 130, 200), std::max(4.0, pixel)));
+  p.setBrush(skyFill);
+  p.drawRoundedRect(sky, 46, 46);
+
+  if (!small) {
+    Lcg rng(20240621u);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 18; ++i) {
+      const QPointF star(30 + rng.Next() * 196, 30 + rng.Next() * 196);
+      // Keep the stars off the Sun and the orbit's middle.
+      if (std::hypot(star.x() - 114, star.y() - 130) < 70) continue;
+      p.setBrush(QColor(255, 255, 255, 110 + static_cast<int>(rng.Next() * 120)));
+      p.drawEllipse(star, std::max(2.2, 0.6 * pixel), std::max(2.2, 0.6 * pixel));
+    }
+  }
+
+  // The orbit: an ellipse tilted toward the viewer, its back half behind the
+  // Sun and its front half over it.
+  const QPointF centre(114, 130);
+  const double rx = 96;
+  const double ry = 38;
+  const double tilt = -16;
+  const QPen orbitPen(QColor(150, 196, 255), std::max(small ? 16.0 : 7.0, 1.1 * pixel));
+  auto drawOrbitHalf = [&](int startDegrees) {
+    p.save();
+    p.translate(centre);
+    p.rotate(tilt);
+    p.setPen(orbitPen);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-rx, -ry, 2 * rx, 2 * ry), startDegrees * 16, 180 * 16);
+    p.restore();
+  };
+  drawOrbitHalf(0);
+
+  // The Sun with its glow.
+  const double sunRadius = small ? 50 : 44;
+  QRadialGradient glow(centre, sunRadius * 1.7);
+  glow.setColorAt(0.0, QColor(255, 210, 90, 170));
+  glow.setColorAt(0.6, QColor(255, 170, 40, 60));
+  glow.setColorAt(1.0, QColor(255, 150, 20, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(glow);
+  p.drawEllipse(centre, sunRadius * 1.7, sunRadius * 1.7);
+  QRadialGradient sunFill(centre - QPointF(12, 12), sunRadius * 1.3);
+  sunFill.setColorAt(0.0, QColor(255, 250, 190));
+  sunFill.setColorAt(0.55, QColor(255, 206, 60));
+  sunFill.setColorAt(1.0, QColor(240, 130, 20));
+  p.setBrush(sunFill);
+  p.drawEllipse(centre, sunRadius, sunRadius);
+
+  drawOrbitHalf(180);
+
+  // The Earth on the front right of its orbit, lit on its sunward half.
+  const double a = -28 * kDtR;
+  const QPointF onOrbit(rx * std::cos(a), -ry * std::sin(a));
+  const double t = tilt * kDtR;
+  const QPointF earth = centre + QPointF(onOrbit.x() * std::cos(t) - onOrbit.y() * std::sin(t),
+                                         onOrbit.x() * std::sin(t) + onOrbit.y() * std::cos(t));
+  const double earthRadius = small ? 38 : 30;
+  const QPointF toSun = centre - earth;
+  const double sunAngle = std::atan2(-toSun.y(), toSun.x()) / kDtR;  // counter-clockwise
+  p.setPen(QPen(QColor(150, 196, 255), std::max(4.0, 0.8 * pixel)));
+  p.setBrush(QColor(40, 76, 140));
+  p.drawEllipse(earth, earthRadius, earthRadius);
+  QPainterPath day;
+  day.moveTo(earth);
+  day.arcTo(
+      QRectF(earth.x() - earthRadius, earth.y() - earthRadius, 2 * earthRadius, 2 * earthRadius),
+      sunAngle - 90, 180);
+  day.closeSubpath();
+  QRadialGradient dayFill(earth + QPointF(toSun.x(), toSun.y()) *
+                                      (0.25 * earthRadius / std::hypot(toSun.x(), toSun.y())),
+                          earthRadius * 1.2);
+  dayFill.setColorAt(0.0, QColor(120, 200, 255));
+  dayFill.setColorAt(1.0, QColor(30, 120, 215));
+  p.setPen(Qt::NoPen);
+  p.setBrush(dayFill);
+  p.drawPath(day);
+  if (size >= 64) {
+    // The axis, leaning 23.4 degrees from the orbit's upright.
+    p.save();
+    p.translate(earth);
+    p.rotate(tilt + 23.4);
+    p.setPen(QPen(QColor(225, 235, 250, 220), std::max(3.0, pixel), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, -earthRadius - 9), QPointF(0, earthRadius + 9));
+    p.restore();
+  }
+  p.end();
+  return image;
+}
+
+bool WriteAppIcons(const QString& folder, const QString& name, const QList<int>& sizes) {
+  for (const int size : sizes) {
+    const QString dir = QStringLiteral("%1/%2x%2/apps").arg(folder, QString::number(size));
+    const QString path = dir + '/' + name + ".png";
+    if (!QDir().mkpath(dir) || !MakeAppIcon(size).save(path, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return false;
+    }
   }
   return true;
 }

@@ -1,20 +1,52 @@
 #include "app/corvanel_app.h"
 
+#include <QDirIterator>
+
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
 #include "app/main_menu_bar.h"
+#include "app/version_numbers.h"
 
 namespace corvanel {
 
 const VersionData& ApplicationVersionData() {
   static const VersionData data{
-      {1, 2, 0, 0, 3},
+      kVersionNumbers,
       QStringLiteral("Copyright 2024 Quenmoor, www.quenmoor.example"),
       QStringLiteral("1-2"),
       QStringLiteral(
           "Explore how the Corvanel creates day//night cycles, seasons, and climate regimes."),
   };
   return data;
+}
+
+QString ApplicationVersionText() {
+  const std::array<int, 5>& n = ApplicationVersionData().Numbers;
+  return QStringLiteral("%1.%2.%3.%4").arg(n[0]).arg(n[1]).arg(n[2]).arg(n[4]);
+}
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  while (sizes.hasNext()) {
+    icon.addFile(sizes.next());
+  }
+  return icon;
+}
+
+std::optional<QString> CommandLineAnswer(const QStringList& arguments) {
+  for (const QString& argument : arguments) {
+    if (argument == QLatin1String("--version")) {
+      const VersionData& version = ApplicationVersionData();
+      return QStringLiteral("Corvanel %1 (%2)\n%3\n%4\n")
+          .arg(ApplicationVersionText(), version.ShortVersion, version.Notice, version.Description);
+    }
+    if (argument == QLatin1String("--help")) {
+      return QStringLiteral("Usage: corvanel [--help | --version]\n");
+    }
+  }
+  return std::nullopt;
 }
 
 void OpenApplicationWindows() {
@@ -25,15 +57,13 @@ void OpenApplicationWindows() {
 }
 
 CorvanelApp::CorvanelApp(int& argc, char** argv) : QApplication(argc, argv) {
-  const VersionData& version = ApplicationVersionData();
   setApplicationName(QStringLiteral("Corvanel"));
-  // major.minor.bug and the build number; the fourth number is the stage.
-  setApplicationVersion(QStringLiteral("%1.%2.%3.%4")
-                            .arg(version.Numbers[0])
-                            .arg(version.Numbers[1])
-                            .arg(version.Numbers[2])
-                            .arg(version.Numbers[4]));
+  setApplicationVersion(ApplicationVersionText());
   setOrganizationName(QStringLiteral("Quenmoor"));
+  // Every window shows the program's icon; the desktop entry's name lets
+  // the desktop match the windows with the entry (and its icon).
+  setWindowIcon(ApplicationIcon());
+  setDesktopFileName(QStringLiteral(CORVANEL_APP_ID));
   // The main window's Close handler decides when the run ends, Big Ideas
   // open or not.
   setQuitOnLastWindowClosed(false);

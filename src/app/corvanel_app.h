@@ -1,11 +1,15 @@
-// The application object: version data, the menu bar, and the Open handler
-// that brings up the main window with the Big Ideas window hidden.
+// The application object: version data, the icon, the menu bar, and the
+// Open handler that brings up the main window with the Big Ideas window
+// hidden.
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace corvanel {
 
@@ -19,6 +23,20 @@ struct VersionData {
 };
 
 const VersionData& ApplicationVersionData();
+
+// The version as the platform and the package carry it, "1.2.0.3":
+// major.minor.bug-fix.build (the stage number is left out).
+QString ApplicationVersionText();
+
+// The program's icon at every size it is drawn at, compiled in.
+QIcon ApplicationIcon();
+
+// The program reads nothing from its command line, except the two
+// questions a packaged program is expected to answer without starting:
+// "--version" (the version data) and "--help" (one line of usage). Given
+// the arguments after the program's name, the text to print before
+// exiting, or nothing to start as usual; the first of the two wins.
+std::optional<QString> CommandLineAnswer(const QStringList& arguments);
 
 // The application's Open step: the main window (created and opened when
 // there is none) shown, the Big Ideas window (created when there is none)

@@ -1,13 +1,23 @@
 // Start-up: the application object, the main window as the default window,
 // the application's Open step, then the event loop. Qt 6 supports
-// high-resolution displays on its own.
+// high-resolution displays on its own. "--version" and "--help" are
+// answered before anything starts, so they need no display.
 #include <QEvent>
+
+#include <cstdio>
 
 #include "app/big_ideas_window.h"
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
 
 int main(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (const std::optional<QString> answer = corvanel::CommandLineAnswer(arguments)) {
+    std::fputs(answer->toLocal8Bit().constData(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+
   corvanel::CorvanelApp app(argc, argv);
   corvanel::CorvanelWindow::CorvanelWindowInstance();
   app.Event_Open();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -53,7 +54,15 @@ QStringList DocsSearchFolders() {
   if (!SearchFolderOverride().isEmpty()) {
     return SearchFolderOverride();
   }
-  return {QCoreApplication::applicationDirPath(), QDir::currentPath()};
+  return DocsSearchFoldersFor(QCoreApplication::applicationDirPath());
+}
+
+QStringList DocsSearchFoldersFor(const QString& programFolder) {
+  QStringList folders{
+      programFolder,
+      QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/corvanel")))};
+  folders << QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
+  return folders;
 }
 
 void SetDocsSearchFolders(const QStringList& folders) { SearchFolderOverride() = folders; }

@@ -23,8 +23,13 @@ struct SupportDocument {
 std::span<const SupportDocument> SupportDocumentTable();
 
 // Folders in which "docs" is looked for, the first that has one winning:
-// the executable's folder, then the working folder.
+// beside the program (the build tree), then the data folder of an installed
+// program relative to it (../share/corvanel), then the standard data
+// folders of the application (QStandardPaths::AppDataLocation).
 QStringList DocsSearchFolders();
+
+// The same folders for a program in programFolder.
+QStringList DocsSearchFoldersFor(const QString& programFolder);
 
 // Tests point the lookup at folders of their own; an empty list restores
 // the default.

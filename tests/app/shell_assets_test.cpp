@@ -1,5 +1,5 @@
-// The pictures embedded in the program and the support documents the build
-// puts in the "docs" folder beside it.
+// The pictures and the icon embedded in the program and the support
+// documents the build puts in the "docs" folder beside it.
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include "app/corvanel_app.h"
 #include "app/named_pictures.h"
 #include "pdf_text.h"
 
@@ -53,6 +54,22 @@ TEST(NamedPictures, UnknownNameGivesNothing) {
   EXPECT_EQ(NamedPicture(""), nullptr);
   // Names are exact, letter case included.
   EXPECT_EQ(NamedPicture("quenmoorsmall"), nullptr);
+}
+
+// The icon every window shows is the one the desktop shows: drawn at each
+// of the desktop's usual sizes, a picture on a clear ground at each.
+TEST(ApplicationIcon, DrawnAtEachDesktopSize) {
+  const QIcon icon = ApplicationIcon();
+  ASSERT_FALSE(icon.isNull());
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    ASSERT_EQ(image.size(), QSize(size, size));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    EXPECT_GE(DistinctColours(image), size < 32 ? 16 : 64);
+  }
 }
 
 // The page count a PDF declares in its page tree, or 0.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "shell_fixture.h"
@@ -50,8 +51,8 @@ class DocumentsTest : public ShellTest {
     return docs.absolutePath();
   }
 
-  QTemporaryDir beside;   // stands for the executable's folder
-  QTemporaryDir working;  // stands for the working folder
+  QTemporaryDir beside;   // stands for the program's folder
+  QTemporaryDir working;  // a second place to look in
 };
 
 TEST_F(DocumentsTest, EachCommandOpensItsOwnFile) {
@@ -103,16 +104,81 @@ TEST_F(DocumentsTest, FolderNamedLikeTheFileIsNotTheFile) {
   EXPECT_TRUE(opened.isEmpty());
 }
 
-TEST_F(DocumentsTest, WorkingFolderIsTheFallback) {
-  SetDocsSearchFolders({beside.path(), working.path()});
-  const QString docs = MakeDocs(working.path());
-  window->RunMenuHandler("SupportDocumentsKeyTerms");
-  EXPECT_EQ(opened, QStringList{QDir(docs).filePath("CorvanelKeyTerms.pdf")});
+// An environment variable set for the length of a test, then put back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const QString& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name)) {
+    qputenv(name, value.toLocal8Bit());
+  }
+  ~ScopedEnvironment() {
+    if (had_) {
+      qputenv(name_, previous_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
 
-  // The default lookup: beside the executable first, then the working folder.
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray previous_;
+};
+
+// "docs" is looked for beside the program, then in the installed data
+// folder relative to it, then in the standard data folders (the user's,
+// then the system's). A fake installed tree holds the program's folder
+// and all four places; with "docs" in a place and every later one, the
+// place wins.
+TEST_F(DocumentsTest, DocsLookedForBesideInstalledThenStandardFolders) {
+  QTemporaryDir root;
+  const QDir tree(root.path());
+  const QString program = tree.filePath("usr/bin");
+  const ScopedEnvironment dataHome("XDG_DATA_HOME", tree.filePath("home/.local/share"));
+  const ScopedEnvironment dataDirs("XDG_DATA_DIRS", tree.filePath("usr/local/share"));
+  // The application's own folder under each data folder ("Quenmoor/Corvanel"
+  // in the program).
+  const QString appData =
+      QDir(tree.filePath("home/.local/share"))
+          .relativeFilePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  ASSERT_FALSE(appData.isEmpty());
+  ASSERT_FALSE(appData.startsWith(".."));
+  const QStringList places = {
+      program,
+      tree.filePath("usr/share/corvanel"),
+      tree.filePath("home/.local/share/" + appData),
+      tree.filePath("usr/local/share/" + appData),
+  };
+  EXPECT_EQ(DocsSearchFoldersFor(program), places);
+  SetDocsSearchFolders(DocsSearchFoldersFor(program));
+
+  for (qsizetype first = places.size() - 1; first >= 0; --first) {
+    SCOPED_TRACE(places[first].toStdString());
+    const QString docs = MakeDocs(places[first]);
+    opened.clear();
+    window->RunMenuHandler("SupportDocumentsKeyTerms");
+    EXPECT_EQ(opened, QStringList{QDir(docs).filePath("CorvanelKeyTerms.pdf")});
+  }
+  EXPECT_TRUE(messages.isEmpty());
+
+  // A "docs" folder found first that lacks the document gives the message;
+  // the lookup does not go on to the later places.
+  QFile::remove(QDir(places[0]).filePath("docs/CorvanelKeyTerms.pdf"));
+  opened.clear();
+  window->RunMenuHandler("SupportDocumentsKeyTerms");
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_EQ(messages,
+            QStringList{"Key Terms file is not present. Please check application files."});
+}
+
+// The program itself looks around its own folder.
+TEST_F(DocumentsTest, DefaultLookupStartsBesideTheProgram) {
   SetDocsSearchFolders({});
-  EXPECT_EQ(DocsSearchFolders(),
-            QStringList({QCoreApplication::applicationDirPath(), QDir::currentPath()}));
+  const QString program = QCoreApplication::applicationDirPath();
+  EXPECT_EQ(DocsSearchFolders(), DocsSearchFoldersFor(program));
+  ASSERT_GE(DocsSearchFolders().size(), 2);
+  EXPECT_EQ(DocsSearchFolders()[0], program);
+  EXPECT_EQ(DocsSearchFolders()[1], QDir::cleanPath(program + "/../share/corvanel"));
 }
 
 // The system answers after the command has returned. An opener that fails
