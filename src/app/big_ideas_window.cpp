@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "platform/edge_lock_layout.h"
+#include "platform/text_area.h"
 
 namespace corvanel {
 
@@ -77,7 +78,7 @@ void BigIdeasWindow::CreateControls() {
   connect(closeButton_, &QPushButton::clicked, this,
           &BigIdeasWindow::BigIdeasClosePushButton_Action);
 
-  textArea_ = new QTextEdit(content_);
+  textArea_ = new TextArea(content_);
   textArea_->setObjectName(QStringLiteral("BigIdeasTextArea"));
   textArea_->setReadOnly(false);
   textArea_->setFont(HelveticaPixels(18));

@@ -95,7 +95,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* page) {
     case ControlKind::Label:
       return new QLabel(page);
     case ControlKind::TextArea:
-      return new QTextEdit(page);
+      return new TextArea(page);
     case ControlKind::TabPanel:
       break;
   }

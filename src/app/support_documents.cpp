@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/corvanel_window.h"
+#include "app/main_menu_bar.h"
 #include "platform/system_services.h"
 
 namespace corvanel {
@@ -44,6 +45,16 @@ QString FindDocsFolder() {
     }
   }
   return {};
+}
+
+// The document as its menu item names it.
+QString MenuCaption(const char* item) {
+  for (const MenuEntry& entry : MenuTable()) {
+    if (qstrcmp(entry.Name, item) == 0) {
+      return QString::fromUtf8(entry.Caption);
+    }
+  }
+  return QString::fromLatin1(item);
 }
 
 }  // namespace
@@ -85,13 +96,17 @@ bool OpenSupportDocument(QWidget* parent, const QString& itemName) {
       ShowMessage(parent, missing);
       return false;
     }
-    // The opener answers later; the window goes on meanwhile. When it
-    // fails (no application for PDF files, say), the command's message
-    // names the document.
+    // The opener answers later; the window goes on meanwhile. The file is
+    // there, so a failure is the opener's: most often no application for
+    // PDF files.
+    const QString unopened = QStringLiteral(
+                                 "The document \"%1\" could not be opened. A PDF "
+                                 "viewer is needed to read it.")
+                                 .arg(MenuCaption(document.Item));
     OpenDocument(file.absoluteFilePath(),
-                 [window = QPointer<QWidget>(parent), missing](bool opened) {
+                 [window = QPointer<QWidget>(parent), unopened](bool opened) {
                    if (!opened) {
-                     ShowMessage(window.data(), missing);
+                     ShowMessage(window.data(), unopened);
                    }
                  });
     return false;

@@ -1,5 +1,6 @@
 // The "About" tab: what the program is for, what its maker offers, its
 // terms of use and the maker's logo, on a pale yellow page.
+#include <algorithm>
 #include <array>
 
 #include "app/corvanel_window.h"
@@ -11,7 +12,8 @@ namespace corvanel {
 
 namespace {
 
-// The canvas's design height: shorter canvases take the compact layout.
+// The canvas's design height: shorter surfaces (at the page's scale) take
+// the compact layout.
 constexpr int kTallHeight = 690;
 
 struct AboutLine {
@@ -62,24 +64,74 @@ constexpr std::array<AboutLine, 16> kAboutLines{{
 constexpr double kLogoLeft = 250;
 constexpr double kLogoCompactTop = 440;
 constexpr double kLogoTallTop = 520;
+constexpr double kLogoWidth = 150;
+constexpr double kLogoHeight = 55;
+
+constexpr int kTextSize = 20;
+constexpr double kLeft = 20;
+// Below the last baseline: room for the descenders.
+constexpr double kBottom = 10;
+// The page shrinks no further on the smallest surfaces.
+constexpr int kSmallestTextSize = 6;
+
+// The page as laid out for one surface: the design page, in a whole text
+// size, scaled with it.
+struct AboutLayout {
+  int TextSize = kTextSize;
+  double Scale = 1.0;
+  bool Tall = true;
+};
+
+double LowestBaseline(bool tall) {
+  return tall ? kAboutLines.back().TallY : kAboutLines.back().CompactY;
+}
+
+// The largest text size up to the design size at which every line fits the
+// surface's width, with as much room on the right as on the left, and the
+// page its height. The layout is tall when the surface is at least as tall
+// as the canvas's design height at that scale. A canvas on screen is never
+// narrower or shorter than the design page needs, so there it keeps its
+// design size; a smaller surface (a saved picture) gets the whole page
+// smaller.
+AboutLayout LayOut(Graphics& g) {
+  AboutLayout layout;
+  for (int size = kTextSize; size >= kSmallestTextSize; --size) {
+    layout.TextSize = size;
+    layout.Scale = static_cast<double>(size) / kTextSize;
+    layout.Tall = g.Height() >= kTallHeight * layout.Scale;
+    g.SetTextSize(size);
+    double widest = 0;
+    for (const AboutLine& line : kAboutLines) {
+      widest = std::max(widest, g.StringWidth(line.Text));
+    }
+    const bool fitsWidth = 2 * kLeft * layout.Scale + widest <= g.Width();
+    const bool fitsHeight = (LowestBaseline(layout.Tall) + kBottom) * layout.Scale <= g.Height();
+    if (fitsWidth && fitsHeight) break;
+  }
+  return layout;
+}
 
 }  // namespace
 
-void CorvanelWindow::AboutCanvas_Paint(Canvas& canvas, Graphics& g) {
+// Laid out for the surface it is drawn on (the canvas, or the picture that
+// Save Diagram writes), whatever the canvas's own size.
+void CorvanelWindow::AboutCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
   g.SetForeColor({245, 245, 200});
   g.FillRect(0, 0, g.Width(), g.Height());
   g.SetForeColor({0, 0, 0});
-  g.SetTextSize(20);
   g.SetTextFont("Helvetica");
   g.SetBold(false);
-  const bool tall = canvas.height() >= kTallHeight;
+  const AboutLayout layout = LayOut(g);
+  const double s = layout.Scale;
+  g.SetTextSize(layout.TextSize);
   for (const AboutLine& line : kAboutLines) {
-    g.DrawText(line.Text, 20, tall ? line.TallY : line.CompactY);
+    g.DrawText(line.Text, kLeft * s, (layout.Tall ? line.TallY : line.CompactY) * s);
   }
   // Drawn last, beside the sign-off. A logo that cannot be loaded leaves its
   // place blank; the next paint asks for it again.
   if (const QImage* logo = NamedPicture(QStringLiteral("Quenmoorsmall"))) {
-    g.DrawPicture(*logo, kLogoLeft, tall ? kLogoTallTop : kLogoCompactTop, 150, 55);
+    g.DrawPicture(*logo, kLogoLeft * s, (layout.Tall ? kLogoTallTop : kLogoCompactTop) * s,
+                  kLogoWidth * s, kLogoHeight * s);
   }
 }
 

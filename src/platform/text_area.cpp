@@ -1,6 +1,7 @@
 #include "platform/text_area.h"
 
 #include <QFont>
+#include <QMimeData>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,6 +46,24 @@ void SetBoldRange(QTextEdit* area, int start, int length) {
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
   cursor.mergeCharFormat(bold);
+}
+
+namespace {
+
+bool CarriesData(const QMimeData* source) {
+  return source != nullptr && !source->formats().isEmpty();
+}
+
+}  // namespace
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {}
+
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
+  return CarriesData(source) && QTextEdit::canInsertFromMimeData(source);
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+  if (CarriesData(source)) QTextEdit::insertFromMimeData(source);
 }
 
 }  // namespace corvanel

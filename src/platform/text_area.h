@@ -1,10 +1,12 @@
-// Styled text of a multi-line text area: a whole new text with one font and
+// The program's multi-line text areas (the challenge text areas and the Big
+// Ideas text), and their styled text: a whole new text with one font and
 // size over all of it, and bold over a range of characters.
 #pragma once
 
 #include <QString>
+#include <QTextEdit>
 
-class QTextEdit;
+class QMimeData;
 
 namespace corvanel {
 
@@ -14,5 +16,19 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
 
 // Sets bold over `length` characters from `start` (clamped to the text).
 void SetBoldRange(QTextEdit* area, int start, int length);
+
+// A text area that takes a paste or a drop only when it carries data. With
+// nothing copied yet, the X11 clipboard hands over data without a single
+// format, and the standard text area crashes inserting it; here such a
+// paste (Ctrl+V, Edit > Paste, the middle button) or drop does nothing.
+class TextArea : public QTextEdit {
+  Q_OBJECT
+ public:
+  explicit TextArea(QWidget* parent = nullptr);
+
+  // Public, so that the insert path can be driven directly.
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+};
 
 }  // namespace corvanel

@@ -2,9 +2,11 @@
 // command's own message when the "docs" folder or the file is missing.
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "shell_fixture.h"
 
@@ -15,24 +17,37 @@ struct Document {
   const char* item;
   const char* file;
   const char* missing;
+  const char* unopened;  // the file is there but the system cannot open it
 };
 
 const Document kDocuments[] = {
     {"ChallengesDeclinationCircleChallenges1", "DeclinationCircleChallenges1.pdf",
-     "Declination Circle Challenges #1 file is not present. Please check application files."},
+     "Declination Circle Challenges #1 file is not present. Please check application files.",
+     "The document \"Declination Circle Challenges #1\" could not be opened. A PDF viewer is "
+     "needed to read it."},
     {"ChallengesDeclinationCircleChallenge2", "DeclinationCircleChallenges2.pdf",
-     "Declination Circle Challenges #2 file is not present. Please check application files."},
+     "Declination Circle Challenges #2 file is not present. Please check application files.",
+     "The document \"Declination Circle Challenge #2\" could not be opened. A PDF viewer is needed "
+     "to read it."},
     {"ChallengesEarthsSeasons", "EarthSeasons.pdf",
-     "Earth Seasons file is not present. Please check application files."},
+     "Earth Seasons file is not present. Please check application files.",
+     "The document \"Earth's Seasons\" could not be opened. A PDF viewer is needed to read it."},
     {"SupportDocumentsKeyTerms", "CorvanelKeyTerms.pdf",
-     "Key Terms file is not present. Please check application files."},
+     "Key Terms file is not present. Please check application files.",
+     "The document \"Key Terms\" could not be opened. A PDF viewer is needed to read it."},
     {"SupportDocumentsUsingDeclinationCircles", "UsingDeclinationCircles.pdf",
-     "Using Declination Circles file is not present. Please check application files."},
+     "Using Declination Circles file is not present. Please check application files.",
+     "The document \"Using Declination Circles\" could not be opened. A PDF viewer is needed to "
+     "read it."},
     {"SupportDocumentsTimeandDeclinationCircles", "CalculatingTimeWithDeclinationCircles.pdf",
      "Calculating Time With Declination Circles file is not present. Please check application "
-     "files."},
+     "files.",
+     "The document \"Time and Declination Circles\" could not be opened. A PDF viewer is needed to "
+     "read it."},
     {"SupportDocumentsBeamSpreadandEnergyBudgets", "DeclinationCirclesAndRadiationBudgets.pdf",
-     "Beam Spread and Energy Budget file is not present. Please check application files."},
+     "Beam Spread and Energy Budget file is not present. Please check application files.",
+     "The document \"Beam Spread and Energy Budgets\" could not be opened. A PDF viewer is needed "
+     "to read it."},
 };
 
 class DocumentsTest : public ShellTest {
@@ -181,9 +196,10 @@ TEST_F(DocumentsTest, DefaultLookupStartsBesideTheProgram) {
   EXPECT_EQ(DocsSearchFolders()[1], QDir::cleanPath(program + "/../share/corvanel"));
 }
 
-// The system answers after the command has returned. An opener that fails
-// (no application for PDF files) brings the command's message, naming the
-// document; one that succeeds brings none.
+// The system answers after the command has returned. The file is there, so
+// an opener that fails (no application for PDF files) brings the message
+// that the document, named as its menu item names it, could not be opened,
+// not that it is missing; one that succeeds brings none.
 TEST_F(DocumentsTest, FileTheSystemCannotOpenIsReportedWhenItAnswers) {
   SetDocsSearchFolders({beside.path()});
   MakeDocs(beside.path());
@@ -195,7 +211,7 @@ TEST_F(DocumentsTest, FileTheSystemCannotOpenIsReportedWhenItAnswers) {
     ASSERT_EQ(openAnswers.size(), 1);
     EXPECT_TRUE(messages.isEmpty());
     openAnswers.takeFirst()(false);
-    EXPECT_EQ(messages, QStringList{d.missing});
+    EXPECT_EQ(messages, QStringList{d.unopened});
   }
 
   messages.clear();
@@ -203,6 +219,31 @@ TEST_F(DocumentsTest, FileTheSystemCannotOpenIsReportedWhenItAnswers) {
   ASSERT_EQ(openAnswers.size(), 1);
   openAnswers.takeFirst()(true);
   EXPECT_TRUE(messages.isEmpty());
+}
+
+// The machine's own opener, with no viewer for PDF files behind it: one that
+// reports a failure, or none at all (xdg-open not installed).
+TEST_F(DocumentsTest, WithoutAViewerAPresentDocumentIsNotReportedMissing) {
+  SetDocsSearchFolders({beside.path()});
+  MakeDocs(beside.path());
+  ReplaceSystemServices(
+      {.showMessage = [this](QWidget*, const QString& text) { messages << text; }});
+  const QStringList openers[] = {{"false"}, {working.filePath("no-such-opener")}};
+  for (const QStringList& opener : openers) {
+    SCOPED_TRACE(opener.join(' ').toStdString());
+    SetDocumentOpenerCommand(opener);
+    messages.clear();
+    window->RunMenuHandler("ChallengesEarthsSeasons");
+    QElapsedTimer waited;
+    waited.start();
+    while (messages.isEmpty() && waited.elapsed() < 10000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(2);
+    }
+    EXPECT_EQ(messages, QStringList{"The document \"Earth's Seasons\" could not be opened. A PDF "
+                                    "viewer is needed to read it."});
+  }
+  SetDocumentOpenerCommand({});
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The menu bar: its menus and entries, the quit and editing items, and the
 // program's items reaching the main window's handlers by name.
 #include <QAction>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -239,6 +242,58 @@ TEST_F(MenuBarTest, EditItemsServeTheProgramsTextAreas) {
     Item("EditUndo")->trigger();
     EXPECT_EQ(c.area->toPlainText(), text);
   }
+  bigIdeas->hide();
+}
+
+// With nothing copied yet the X11 clipboard holds data of no format at all:
+// Edit > Paste, Ctrl+V and the insert path itself leave each of the six text
+// areas as it was, and a real paste still goes in.
+TEST_F(MenuBarTest, PasteWithNothingCopiedLeavesEveryTextAreaAsItWas) {
+  BigIdeasWindow* bigIdeas = BigIdeasWindow::BigIdeasWindowInstance();
+  SetStyledText(bigIdeas->BigIdeasTextArea(), "Big Ideas\r\rThe Sun.", "Helvetica", 20);
+  const struct {
+    int tab;
+    QWidget* window;
+    QTextEdit* area;
+  } cases[] = {
+      {1, window, window->Control<QTextEdit>("ChallengeTextAreaA")},
+      {2, window, window->Control<QTextEdit>("ChallengeTextAreaB")},
+      {3, window, window->Control<QTextEdit>("ChallengeTextAreaC")},
+      {4, window, window->Control<QTextEdit>("ChallengeTextAreaD")},
+      {5, window, window->Control<QTextEdit>("ChallengeTextAreaE")},
+      {0, bigIdeas, bigIdeas->BigIdeasTextArea()},
+  };
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.area->objectName().toStdString());
+    auto* area = qobject_cast<TextArea*>(c.area);
+    ASSERT_NE(area, nullptr);
+    SelectTab(c.tab);
+    c.window->show();
+    c.window->activateWindow();
+    QApplication::setActiveWindow(c.window);
+    area->setFocus();
+    area->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), area);
+    const QString text = area->toPlainText();
+
+    clipboard->setMimeData(new QMimeData);  // the clipboard owns it
+    Item("EditPaste")->trigger();
+    QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(area, &ctrlV);
+    QMimeData empty;
+    area->insertFromMimeData(&empty);
+    area->insertFromMimeData(nullptr);
+    EXPECT_EQ(area->toPlainText(), text);
+
+    clipboard->setText("Sun");
+    Item("EditPaste")->trigger();
+    EXPECT_EQ(area->toPlainText(), text + "Sun");
+    Item("EditUndo")->trigger();
+    EXPECT_EQ(area->toPlainText(), text);
+  }
+  clipboard->clear();
   bigIdeas->hide();
 }
 

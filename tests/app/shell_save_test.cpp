@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "platform/canvas.h"
 #include "shell_fixture.h"
 
 namespace corvanel {
@@ -89,6 +90,27 @@ TEST_F(SaveDiagramTest, WrittenPictureShowsTheAboutPage) {
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), QSize(800, 700));
   EXPECT_GT(Share(picture, qRgb(245, 245, 200)), 0.5);
+}
+
+// The About page is laid out for the picture, not for its canvas: no line
+// runs off the picture's right or bottom edge, and the picture is the same
+// whatever size the canvas has on screen.
+TEST_F(SaveDiagramTest, WrittenAboutPageHoldsTheWholePageWhateverTheCanvas) {
+  const QImage picture = SaveTab(6, "about.png");
+  ASSERT_EQ(picture.size(), QSize(800, 700));
+  const QImage rightEdge = picture.copy(788, 0, 12, 700);
+  const QImage bottomEdge = picture.copy(0, 688, 800, 12);
+  EXPECT_EQ(Share(rightEdge, qRgb(245, 245, 200)), 1.0);
+  EXPECT_EQ(Share(bottomEdge, qRgb(245, 245, 200)), 1.0);
+
+  auto* canvas = window->Control<Canvas>("AboutCanvas");
+  const QSize shown = canvas->size();
+  for (const QSize size : {QSize(984, 634), QSize(1284, 900)}) {
+    canvas->resize(size);
+    messages.clear();
+    EXPECT_EQ(SaveTab(6, "other.png"), picture) << size.width() << " x " << size.height();
+  }
+  canvas->resize(shown);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The "Overview" and "About" pages, painted through a recording drawing
 // context: their layouts on either side of the height that switches them,
 // the sunset picture, and lines that fit their canvases.
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "app/named_pictures.h"
 #include "content/content_fixture.h"
@@ -29,6 +31,15 @@ class Pages : public ContentTest {
     return g.TakeRecording();
   }
 
+  // Paints the canvas, at whatever size it has, onto a surface of its own
+  // size, as Save Diagram does.
+  std::vector<DrawCall> PaintOnSurface(const char* name, int width, int height) {
+    Graphics g(nullptr, width, height);
+    g.StartRecording();
+    w->Control<Canvas>(name)->PaintOn(g);
+    return g.TakeRecording();
+  }
+
   static std::vector<DrawCall> TextCalls(const std::vector<DrawCall>& calls) {
     std::vector<DrawCall> texts;
     for (const DrawCall& call : calls) {
@@ -37,11 +48,11 @@ class Pages : public ContentTest {
     return texts;
   }
 
-  // The width of a line at size 20, in its own weight.
+  // The width of a line at its own size and weight.
   static double LineWidth(const DrawCall& call) {
     Graphics g(nullptr, 10, 10);
     g.SetTextFont("Helvetica");
-    g.SetTextSize(20);
+    g.SetTextSize(call.TextSize);
     g.SetBold(call.Bold);
     return g.StringWidth(call.Text);
   }
@@ -147,13 +158,15 @@ TEST_F(Pages, OverviewPictureAndNoRow) {
   EXPECT_EQ(Paint("IntroductionCanvas", 962, 561).front().Op, DrawOp::FillRect);
 }
 
+// The "About" page's baselines in its two layouts at its design size.
+constexpr double kAboutCompact[] = {30,  60,  90,  120, 150, 190, 220, 250,
+                                    280, 310, 350, 390, 420, 460, 490, 520};
+constexpr double kAboutTall[] = {30,  60,  90,  120, 150, 210, 240, 270,
+                                 300, 330, 390, 450, 480, 540, 600, 660};
+
 // The "About" page: 689 high compact, 690 (the design height) tall; 634 is
 // the canvas in the shortest window.
 TEST_F(Pages, AboutLayoutsAroundTheDesignHeight) {
-  const double compact[] = {30,  60,  90,  120, 150, 190, 220, 250,
-                            280, 310, 350, 390, 420, 460, 490, 520};
-  const double tall[] = {30,  60,  90,  120, 150, 210, 240, 270,
-                         300, 330, 390, 450, 480, 540, 600, 660};
   for (int height : {634, 689, 690, 756}) {
     SCOPED_TRACE(height);
     const bool isTall = height >= 690;
@@ -167,7 +180,7 @@ TEST_F(Pages, AboutLayoutsAroundTheDesignHeight) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const DrawCall& call = texts[i];
       SCOPED_TRACE(call.Text);
-      EXPECT_EQ(call.Coords, (std::vector<double>{20, isTall ? tall[i] : compact[i]}));
+      EXPECT_EQ(call.Coords, (std::vector<double>{20, isTall ? kAboutTall[i] : kAboutCompact[i]}));
       EXPECT_LT(call.Coords[1], height);
       EXPECT_FALSE(call.Bold);
       EXPECT_EQ(call.Color, (Rgb{0, 0, 0}));
@@ -181,6 +194,58 @@ TEST_F(Pages, AboutLayoutsAroundTheDesignHeight) {
     EXPECT_EQ(calls.back().Coords, (std::vector<double>{250, isTall ? 520.0 : 440.0, 150, 55}));
     EXPECT_LT(20 + LineWidth(texts[13]), 250);
     EXPECT_LT(20 + LineWidth(texts[14]), 250);
+  }
+}
+
+// Drawn on a surface of another size than its canvas (the saved picture,
+// a print), the "About" page is laid out for that surface: the design page
+// in a whole text size no larger than 20, scaled with it, in the layout the
+// surface's height chooses at that scale, with every line and the logo
+// inside the surface. Nothing grows beyond the design size.
+TEST_F(Pages, AboutPageIsLaidOutForTheSurfaceItIsDrawnOn) {
+  const struct {
+    int width, height;
+    int smallestSize;  // the text is at least this large
+    bool tall;
+  } surfaces[] = {
+      {800, 700, 16, true},                          // the saved picture
+      {800, 560, 16, false},                         // too short for the tall page at that size
+      {640, 480, 12, true},  {984, 634, 20, false},  // the canvas in the shortest window
+      {1284, 900, 20, true},                         // larger than the design page
+      {300, 200, 6, false},
+  };
+  ASSERT_EQ(w->Control<Canvas>("AboutCanvas")->height(), 690);  // its design size
+  for (const auto& surface : surfaces) {
+    SCOPED_TRACE(std::to_string(surface.width) + " x " + std::to_string(surface.height));
+    const std::vector<DrawCall> calls =
+        PaintOnSurface("AboutCanvas", surface.width, surface.height);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().Coords, (std::vector<double>{0, 0, static_cast<double>(surface.width),
+                                                         static_cast<double>(surface.height)}));
+    const std::vector<DrawCall> texts = TextCalls(calls);
+    ASSERT_EQ(texts.size(), 16u);
+    const double size = texts.front().TextSize;
+    EXPECT_EQ(size, std::round(size));
+    EXPECT_GE(size, surface.smallestSize);
+    EXPECT_LE(size, 20);
+    const double scale = size / 20;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const DrawCall& call = texts[i];
+      SCOPED_TRACE(call.Text);
+      EXPECT_EQ(call.TextSize, size);
+      EXPECT_EQ(call.Coords,
+                (std::vector<double>{20 * scale,
+                                     (surface.tall ? kAboutTall[i] : kAboutCompact[i]) * scale}));
+      EXPECT_LE(call.Coords[0] + LineWidth(call), surface.width - call.Coords[0]);
+      EXPECT_LE(call.Coords[1] + 10 * scale, surface.height);
+    }
+    ASSERT_EQ(calls.back().Op, DrawOp::DrawPicture);
+    const std::vector<double>& logo = calls.back().Coords;
+    EXPECT_EQ(logo, (std::vector<double>{250 * scale, (surface.tall ? 520 : 440) * scale,
+                                         150 * scale, 55 * scale}));
+    EXPECT_LE(logo[1] + logo[3], surface.height);
+    EXPECT_LT(texts[13].Coords[0] + LineWidth(texts[13]), logo[0]);
+    EXPECT_LT(texts[14].Coords[0] + LineWidth(texts[14]), logo[0]);
   }
 }
 

@@ -6,6 +6,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -115,6 +118,39 @@ TEST(TextAreaTest, BoldRangeIsClampedToTheText) {
   SetStyledText(&area, "", "Helvetica", 16);
   SetBoldRange(&area, 0, 9);  // nothing to make bold
   EXPECT_TRUE(area.toPlainText().isEmpty());
+}
+
+// With nothing copied yet, the X11 clipboard answers with data of no
+// format at all; the standard text area crashes inserting it.
+TEST(TextAreaTest, PasteOrDropWithoutDataLeavesTheTextAsItWas) {
+  TextArea area;
+  area.setPlainText("Sun");
+  area.moveCursor(QTextCursor::End);
+  area.show();
+  QApplication::processEvents();
+
+  QMimeData empty;
+  EXPECT_FALSE(area.canInsertFromMimeData(&empty));
+  EXPECT_FALSE(area.canInsertFromMimeData(nullptr));
+  area.insertFromMimeData(&empty);
+  area.insertFromMimeData(nullptr);
+  // The clipboard owns what it is given.
+  QGuiApplication::clipboard()->setMimeData(new QMimeData);
+  area.paste();
+  QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(&area, &ctrlV);
+  EXPECT_EQ(area.toPlainText(), "Sun");
+
+  // Data that carries text still goes in, by the insert path and by a paste.
+  QMimeData text;
+  text.setText(" and Earth");
+  EXPECT_TRUE(area.canInsertFromMimeData(&text));
+  area.insertFromMimeData(&text);
+  EXPECT_EQ(area.toPlainText(), "Sun and Earth");
+  QGuiApplication::clipboard()->setText("!");
+  area.paste();
+  EXPECT_EQ(area.toPlainText(), "Sun and Earth!");
+  QGuiApplication::clipboard()->clear();
 }
 
 }  // namespace
