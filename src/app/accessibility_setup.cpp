@@ -60,19 +60,17 @@ void CorvanelWindow::SetUpAccessibility() {
     connect(bar, &QAbstractSlider::valueChanged, this, [bar] { AnnounceDescriptionChange(bar); });
   }
 
-  for (const StepperSpec& stepper : Steppers()) {
-    auto* canvas = CanvasControl(Text(stepper.Name));
+  // A canvas that acts when clicked: a button reached with Tab that Space
+  // and Enter press; its help tag describes it.
+  auto makeButton = [this](const char* name, const QString& accessibleName) {
+    Canvas* canvas = CanvasControl(Text(name));
     canvas->setFocusPolicy(Qt::TabFocus);
     canvas->SetActsOnKeys(true);
-    SetAccessibleTexts(canvas, {AccessibleRole::Button, StepperName(stepper), {}, {}});
-  }
-
+    SetAccessibleTexts(canvas, {AccessibleRole::Button, accessibleName, {}, {}});
+  };
+  for (const StepperSpec& stepper : Steppers()) makeButton(stepper.Name, StepperName(stepper));
   for (const ControlSpec& spec : ControlTable()) {
-    if (!IsLogoCanvas(spec)) continue;
-    auto* canvas = CanvasControl(Text(spec.Name));
-    canvas->setFocusPolicy(Qt::TabFocus);
-    canvas->SetActsOnKeys(true);
-    SetAccessibleTexts(canvas, {AccessibleRole::Button, Text(kLogoName), {}, {}});
+    if (IsLogoCanvas(spec)) makeButton(spec.Name, Text(kLogoName));
   }
 
   for (const CanvasDescription& row : CanvasDescriptions()) {
