@@ -12,6 +12,9 @@ packages=(
   # libraries the program needs; the desktop entry's and the metadata's
   # validators
   dpkg-dev file desktop-file-utils appstream
+  # the screen reader check: a display, a session bus, the accessibility
+  # bus and Python's pyatspi
+  xvfb dbus-daemon at-spi2-core python3-pyatspi
   "$@"  # what a caller needs besides, e.g. xvfb for the start-up timer
 )
 

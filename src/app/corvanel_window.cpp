@@ -14,6 +14,7 @@
 #include "app/main_menu_bar.h"
 #include "app/play_controller.h"
 #include "app/window_fit.h"
+#include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 
@@ -51,8 +52,11 @@ CorvanelWindow* CorvanelWindow::CorvanelWindowInstance() {
 CorvanelWindow* CorvanelWindow::ExistingInstance() { return OpenWindow().data(); }
 
 CorvanelWindow::CorvanelWindow(QWidget* parent) : QMainWindow(parent) {
+  // Before any control exists: Qt keeps the first interface made for one.
+  InstallAccessibleFactory();
   Layout();
   CreateControls();
+  SetUpAccessibility();
   AddMenuHandlers();
   player_ = std::make_unique<PlayController>(*this);
 }
@@ -97,7 +101,11 @@ QString CorvanelWindow::TabTitle(std::int64_t tab) const {
 }
 
 void CorvanelWindow::RequestRedraw(const QString& canvasName) {
-  CanvasControl(canvasName)->Refresh();
+  Canvas* canvas = CanvasControl(canvasName);
+  canvas->Refresh();
+  // Every change a diagram shows comes through here; a listening reader
+  // hears the new description.
+  AnnounceDescriptionChange(canvas);
 }
 
 bool CorvanelWindow::PaintTabOn(std::int64_t tab, Graphics& g) {

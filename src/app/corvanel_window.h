@@ -83,6 +83,9 @@ class CorvanelWindow : public QMainWindow {
   // ---- Construction (app/) ---------------------------------------------
   void Layout();
   void CreateControls();
+  // Names, values and descriptions for screen readers, the keyboard's way
+  // through every page, and the canvases that act on Space and Enter.
+  void SetUpAccessibility();
   void AddMenuHandlers();
   void Event_Open();
   void Event_Close();
@@ -159,6 +162,17 @@ class CorvanelWindow : public QMainWindow {
   void ApplicationsCanvas_Paint(Canvas& canvas, Graphics& g);
   void ViewDeclinationCirclePopupMenu_Change();
   void ApplicationsPopupMenu_Change();
+
+  // ---- What each canvas shows, for screen readers -----------------------
+  // A sentence or two from the numbers the canvas's paint uses, built when
+  // a reader asks (diagrams/<diagram>/, content/).
+  QString EarthOrbitCanvas_Description() const;
+  QString EarthViewCanvas_Description() const;
+  QString DailyTrendsCanvas_Description() const;
+  QString YearlyTrendsCanvas_Description() const;
+  QString ApplicationsCanvas_Description() const;
+  QString IntroductionCanvas_Description() const;
+  QString AboutCanvas_Description() const;
 
   // ---- Teaching content (content/) ------------------------------------
   void IntroductionCanvas_Paint(Canvas& canvas, Graphics& g);

@@ -135,4 +135,11 @@ void CorvanelWindow::AboutCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
   }
 }
 
+QString CorvanelWindow::AboutCanvas_Description() const {
+  // The page's own text.
+  QStringList lines;
+  for (const AboutLine& line : kAboutLines) lines << QString::fromUtf8(line.Text).trimmed();
+  return lines.join(QLatin1Char(' '));
+}
+
 }  // namespace corvanel

@@ -108,4 +108,19 @@ void CorvanelWindow::IntroductionPopupMenu_Change() {
   RequestRedraw(QStringLiteral("IntroductionCanvas"));
 }
 
+QString CorvanelWindow::IntroductionCanvas_Description() const {
+  const int row = Control<QComboBox>(QStringLiteral("IntroductionPopupMenu"))->currentIndex();
+  if (row == 1)
+    return QStringLiteral("A time-lapse photograph of the Sun setting over North Carolina.");
+  if (row != 0) return QStringLiteral("The Overview page, empty.");
+  // The page's own text, each heading a sentence of its own.
+  QStringList lines;
+  for (const PageLine& line : kPageLines) {
+    QString text = QString::fromUtf8(line.Text).trimmed();
+    if (text.startsWith(QLatin1String("- "))) text.remove(0, 2);
+    lines << (line.Bold ? text + QLatin1Char('.') : text);
+  }
+  return lines.join(QLatin1Char(' '));
+}
+
 }  // namespace corvanel

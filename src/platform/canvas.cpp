@@ -1,8 +1,11 @@
 #include "platform/canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QPen>
 
 #include <cmath>
 #include <utility>
@@ -58,10 +61,67 @@ bool Canvas::MouseDown(std::int64_t x, std::int64_t y) {
   return result;
 }
 
+namespace {
+
+bool IsPressKey(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// The focus frame: two pixels of the highlight colour just inside the
+// edge, drawn by the canvas over its picture, never into a saved one.
+constexpr int kFocusFrameWidth = 2;
+
+}  // namespace
+
+bool Canvas::Activate() { return MouseDown(width() / 2, height() / 2); }
+
+bool Canvas::event(QEvent* event) {
+  // Claims its keys before any shortcut of the window sees them.
+  if (event->type() == QEvent::ShortcutOverride && actsOnKeys_ &&
+      IsPressKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void Canvas::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
-  Graphics g(&painter, width(), height());
-  PaintOn(g);
+  {
+    QPainter painter(this);
+    Graphics g(&painter, width(), height());
+    PaintOn(g);
+  }
+  if (hasFocus()) {
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::Highlight), kFocusFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double inset = kFocusFrameWidth / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+  }
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event) {
+  if (actsOnKeys_ && IsPressKey(*event)) {
+    // One press per key press: a held key does not repeat it, as a held
+    // mouse button does not.
+    if (!event->isAutoRepeat()) Activate();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void Canvas::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

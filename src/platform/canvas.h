@@ -45,15 +45,28 @@ class Canvas : public QWidget {
   // Deliver a mouse press as the platform would (tests drive this too).
   bool MouseDown(std::int64_t x, std::int64_t y);
 
+  // A canvas that acts when pressed (an arrow stepper, a logo) acts the
+  // same from the keyboard: with the focus, Space, Return and Enter press
+  // it at its middle, and a window shortcut on those keys waits.
+  void SetActsOnKeys(bool acts) { actsOnKeys_ = acts; }
+  bool ActsOnKeys() const { return actsOnKeys_; }
+  // One press at the middle, as Space and the readers' press action give.
+  bool Activate();
+
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   std::vector<PaintHandler> paintHandlers_;
   std::vector<MouseDownHandler> mouseDownHandlers_;
   const QImage* backdrop_ = nullptr;
   int redrawRequests_ = 0;
+  bool actsOnKeys_ = false;
 };
 
 }  // namespace corvanel

@@ -346,11 +346,13 @@ TEST_F(ControlsCreation, AfterOpeningTwoControlsAreHiddenAndStillNoHandlerRan) {
   EXPECT_TRUE(Redraws(w).isEmpty());
 }
 
-TEST_F(ControlsCreation, LogoCanvasesShareOnePictureAndOtherCanvasesTakeNoFocus) {
+TEST_F(ControlsCreation, LogoCanvasesShareOnePictureAndCanvasesTakeTheFocusFromTabOnly) {
   const Canvas* first = Get<Canvas>("QuenmoorCanvas0");
   int logos = 0;
   for (Canvas* canvas : w.findChildren<Canvas*>()) {
-    EXPECT_EQ(canvas->focusPolicy(), Qt::NoFocus) << canvas->objectName().toStdString();
+    // Tab reaches every canvas for the keyboard and screen readers; a click
+    // leaves the focus where it was.
+    EXPECT_EQ(canvas->focusPolicy(), Qt::TabFocus) << canvas->objectName().toStdString();
     if (canvas->objectName().startsWith("QuenmoorCanvas")) {
       ++logos;
       EXPECT_EQ(canvas->Backdrop(), first->Backdrop()) << canvas->objectName().toStdString();
@@ -396,9 +398,11 @@ TEST_F(ControlsCreation, FocusRunsThroughEachPageInDesignOrder) {
   for (const QStringList& expected : pages) {
     for (int i = 1; i < expected.size(); ++i) {
       QWidget* next = w.Control<QWidget>(expected[i - 1])->nextInFocusChain();
-      // Labels, canvases and the parts of a control take no tab focus.
+      // Labels and the parts of a control take no tab focus; the canvases
+      // Tab also reaches stand between these.
       while (next != nullptr &&
              (next->objectName().isEmpty() || next->objectName().startsWith("qt_") ||
+              qobject_cast<Canvas*>(next) != nullptr ||
               (next->focusPolicy() & Qt::TabFocus) == 0)) {
         next = next->nextInFocusChain();
       }

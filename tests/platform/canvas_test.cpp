@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 
@@ -108,6 +110,84 @@ TEST(CanvasTest, TakesNoKeyboardFocus) {
   EXPECT_EQ(canvas.focusPolicy(), Qt::NoFocus);
   EXPECT_FALSE(canvas.HasPaintHandler());
   EXPECT_EQ(canvas.MouseDownHandlerCount(), 0);
+}
+
+// ---- Keys and focus ----------------------------------------------------------
+
+// Sends a key press; true when the canvas took it.
+bool Key(Canvas& canvas, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+         bool autoRepeat = false, QEvent::Type type = QEvent::KeyPress) {
+  QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+  event.ignore();
+  QApplication::sendEvent(&canvas, &event);
+  return event.isAccepted();
+}
+
+class CanvasKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    canvas.resize(20, 20);
+    canvas.AddMouseDownHandler([this](Canvas&, std::int64_t x, std::int64_t y) {
+      presses.emplace_back(x, y);
+      return false;
+    });
+  }
+  Canvas canvas;
+  std::vector<std::pair<std::int64_t, std::int64_t>> presses;
+};
+
+TEST_F(CanvasKeys, SpaceReturnAndEnterPressACanvasThatActsOnKeysAtItsMiddle) {
+  canvas.SetActsOnKeys(true);
+  EXPECT_TRUE(Key(canvas, Qt::Key_Space));
+  EXPECT_TRUE(Key(canvas, Qt::Key_Return));
+  EXPECT_TRUE(Key(canvas, Qt::Key_Enter, Qt::KeypadModifier));
+  // A held key presses once; other keys and chords are left to others.
+  EXPECT_TRUE(Key(canvas, Qt::Key_Space, Qt::NoModifier, true));
+  EXPECT_FALSE(Key(canvas, Qt::Key_Space, Qt::ControlModifier));
+  EXPECT_FALSE(Key(canvas, Qt::Key_A));
+  EXPECT_EQ(presses,
+            (std::vector<std::pair<std::int64_t, std::int64_t>>{{10, 10}, {10, 10}, {10, 10}}));
+  // Its keys come to it before a window's shortcut on them.
+  EXPECT_TRUE(Key(canvas, Qt::Key_Space, Qt::NoModifier, false, QEvent::ShortcutOverride));
+  EXPECT_FALSE(Key(canvas, Qt::Key_Tab, Qt::NoModifier, false, QEvent::ShortcutOverride));
+}
+
+TEST_F(CanvasKeys, ACanvasThatDoesNotActOnKeysLeavesThemToOthers) {
+  EXPECT_FALSE(canvas.ActsOnKeys());
+  EXPECT_FALSE(Key(canvas, Qt::Key_Space));
+  EXPECT_FALSE(Key(canvas, Qt::Key_Space, Qt::NoModifier, false, QEvent::ShortcutOverride));
+  EXPECT_TRUE(presses.empty());
+}
+
+// The frame is the canvas's own, drawn over its picture while it has the
+// focus; a picture painted elsewhere (a saved diagram) never has it.
+TEST(CanvasFocus, AFocusedCanvasShowsAFrameInTheHighlightColour) {
+  Canvas canvas;
+  canvas.resize(40, 30);
+  canvas.setFocusPolicy(Qt::TabFocus);
+  canvas.AddPaintHandler([](Canvas&, Graphics& g) {
+    g.SetForeColor({255, 255, 255});
+    g.FillRect(0, 0, g.Width(), g.Height());
+  });
+  canvas.show();
+  QApplication::setActiveWindow(&canvas);
+  const QColor highlight = canvas.palette().color(QPalette::Highlight);
+  canvas.clearFocus();
+  EXPECT_EQ(canvas.grab().toImage().pixelColor(0, 15), QColor(Qt::white));
+  canvas.setFocus();
+  ASSERT_TRUE(canvas.hasFocus());
+  const QImage focused = canvas.grab().toImage();
+  EXPECT_EQ(focused.pixelColor(0, 15), highlight);
+  EXPECT_EQ(focused.pixelColor(39, 15), highlight);
+  EXPECT_EQ(focused.pixelColor(20, 15), QColor(Qt::white));
+  QImage saved(40, 30, QImage::Format_ARGB32_Premultiplied);
+  saved.fill(Qt::black);
+  {
+    QPainter painter(&saved);
+    Graphics g(&painter, 40, 30);
+    canvas.PaintOn(g);
+  }
+  EXPECT_EQ(saved.pixelColor(0, 15), QColor(Qt::white));
 }
 
 }  // namespace

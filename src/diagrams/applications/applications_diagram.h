@@ -60,4 +60,10 @@ std::string TimeOfDayText(std::int64_t timeStep);
 // leaves the season's declination and the slot's absolute latitude.
 void DrawApplications(Graphics& g, SolarModelState& model, const ApplicationsInputs& in);
 
+// What the diagram shows on a surface of that size, in a sentence or two
+// for screen readers, from the numbers the paint draws there. Writes the
+// model's fields as the paint does.
+std::string DescribeApplications(SolarModelState& model, const ApplicationsInputs& in, int width,
+                                 int height);
+
 }  // namespace corvanel

@@ -88,27 +88,33 @@ std::int64_t BarMaximum(const CorvanelWindow& w, const char* name) {
   return w.Control<QScrollBar>(QString::fromUtf8(name))->maximum();
 }
 
+// What the paint and the description read from the tab's controls.
+ApplicationsInputs ReadInputs(const CorvanelWindow& w) {
+  ApplicationsInputs in;
+  in.Topic = w.Control<QComboBox>(QStringLiteral("ApplicationsPopupMenu"))->currentIndex();
+  in.Season = w.Control<QComboBox>(QStringLiteral("SeasonPopupMenu"))->currentIndex();
+  in.LatitudeScroll = BarValue(w, "LatitudeScrollBarE");
+  in.Day = BarValue(w, "DayScrollBarE");
+  in.TimeStep = BarValue(w, "TimeScrollBarE");
+  in.WindowLength = BarValue(w, "WindowLengthScrollBar");
+  in.AwningLength = BarValue(w, "AwningLengthScrollBar");
+  in.AwningSeparation = BarValue(w, "AwningSeparationScrollBar");
+  in.AwningLengthMaximum = BarMaximum(w, "AwningLengthScrollBar");
+  in.AwningSeparationMaximum = BarMaximum(w, "AwningSeparationScrollBar");
+  in.WindowLengthText = LabelText(w, "AppWindowLengthOutLabel");
+  in.AwningLengthText = LabelText(w, "AppAwningLengthOutLabel");
+  in.AwningSeparationText = LabelText(w, "AppAwningSeparationOutLabel");
+  in.DateText = LabelText(w, "DayOutLabelE");
+  in.LatitudeText = LabelText(w, "LatitudeOutLabelE");
+  in.ShowShadowLength =
+      w.Control<QCheckBox>(QStringLiteral("ShowRelativeShadowLengthsCheckBox"))->isChecked();
+  return in;
+}
+
 }  // namespace
 
 void CorvanelWindow::ApplicationsCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
-  ApplicationsInputs in;
-  in.Topic = Control<QComboBox>(QStringLiteral("ApplicationsPopupMenu"))->currentIndex();
-  in.Season = Control<QComboBox>(QStringLiteral("SeasonPopupMenu"))->currentIndex();
-  in.LatitudeScroll = BarValue(*this, "LatitudeScrollBarE");
-  in.Day = BarValue(*this, "DayScrollBarE");
-  in.TimeStep = BarValue(*this, "TimeScrollBarE");
-  in.WindowLength = BarValue(*this, "WindowLengthScrollBar");
-  in.AwningLength = BarValue(*this, "AwningLengthScrollBar");
-  in.AwningSeparation = BarValue(*this, "AwningSeparationScrollBar");
-  in.AwningLengthMaximum = BarMaximum(*this, "AwningLengthScrollBar");
-  in.AwningSeparationMaximum = BarMaximum(*this, "AwningSeparationScrollBar");
-  in.WindowLengthText = LabelText(*this, "AppWindowLengthOutLabel");
-  in.AwningLengthText = LabelText(*this, "AppAwningLengthOutLabel");
-  in.AwningSeparationText = LabelText(*this, "AppAwningSeparationOutLabel");
-  in.DateText = LabelText(*this, "DayOutLabelE");
-  in.LatitudeText = LabelText(*this, "LatitudeOutLabelE");
-  in.ShowShadowLength =
-      Control<QCheckBox>(QStringLiteral("ShowRelativeShadowLengthsCheckBox"))->isChecked();
+  const ApplicationsInputs in = ReadInputs(*this);
 
   ShowTopicControls(*this, in.Topic);
   if (IsDialTopic(in.Topic)) {
@@ -117,6 +123,14 @@ void CorvanelWindow::ApplicationsCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
     if (time->text() != text) time->setText(text);
   }
   DrawApplications(g, Model, in);
+}
+
+QString CorvanelWindow::ApplicationsCanvas_Description() const {
+  // On a copy: describing leaves the window's model as the last paint left it.
+  SolarModelState model = Model;
+  const QWidget* canvas = Control<QWidget>(QStringLiteral("ApplicationsCanvas"));
+  return QString::fromStdString(
+      DescribeApplications(model, ReadInputs(*this), canvas->width(), canvas->height()));
 }
 
 }  // namespace corvanel

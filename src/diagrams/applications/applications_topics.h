@@ -2,6 +2,7 @@
 // awning topics share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "diagrams/applications/applications_diagram.h"
@@ -56,6 +57,19 @@ struct Room {
   // or do not reach it at all.
   double PercentShaded(double altitude, double dtr) const;
 };
+
+// "Summer Solstice", "Equinox", "Winter Solstice": the season menu's row.
+const char* SeasonName(std::int64_t season);
+// The noon Sun's altitude in degrees on the chosen season's day, with the
+// latitude made absolute and the season's declination left in the model.
+double DesignAwningNoonAltitude(SolarModelState& model, const ApplicationsInputs& in);
+// The room's notice for a noon Sun beyond the zenith or below the horizon;
+// null for one that shines on the window's side.
+const char* NoonSunNotice(double alpha);
+
+// The percent of the window shaded at local noon on each day (index = day)
+// at the tab's latitude.
+std::array<double, 366> NoonShadeOverYear(SolarModelState& model, const Room& room);
 
 void DrawDesignAwning(Graphics& g, SolarModelState& model, const ApplicationsInputs& in,
                       const Room& room);

@@ -46,12 +46,6 @@ double SeasonDeclination(std::int64_t season) {
   return -23.5;
 }
 
-const char* SeasonName(std::int64_t season) {
-  if (season == kSummerSolstice) return "Summer Solstice";
-  if (season == kEquinox) return "Equinox";
-  return "Winter Solstice";
-}
-
 void DrawRoom(Graphics& g, const Room& room) {
   const auto left = static_cast<double>(room.RoomLeftX);
   const auto wall = static_cast<double>(room.WallX);
@@ -127,8 +121,7 @@ void DrawNoonSun(Graphics& g, const Room& room, double alpha, double dtr) {
   }
   if (alpha < 0) {
     g.SetForeColor(kBlack);
-    g.DrawText("There are 24 hours of darkness this day.", wall + 20,
-               static_cast<double>(room.WindowTopY) + 40);
+    g.DrawText(NoonSunNotice(alpha), wall + 20, static_cast<double>(room.WindowTopY) + 40);
     return;
   }
   // Overhead, the rays run down the wall: the whole window lies in shade.
@@ -224,13 +217,29 @@ double Room::PercentShaded(double altitude, double dtr) const {
   return percent;
 }
 
-void DrawDesignAwning(Graphics& g, SolarModelState& model, const ApplicationsInputs& in,
-                      const Room& room) {
+const char* SeasonName(std::int64_t season) {
+  if (season == kSummerSolstice) return "Summer Solstice";
+  if (season == kEquinox) return "Equinox";
+  return "Winter Solstice";
+}
+
+const char* NoonSunNotice(double alpha) {
+  if (alpha > 90) return "Noontime sun is hitting the other side of building.";
+  if (alpha < 0) return "There are 24 hours of darkness this day.";
+  return nullptr;
+}
+
+double DesignAwningNoonAltitude(SolarModelState& model, const ApplicationsInputs& in) {
   // The season's declination is the northern one; with the latitude made
   // absolute, the south sees the north's picture with its own latitude text.
   model.Latitude(kApplicationsTab) = std::fabs(model.Latitude(kApplicationsTab));
   model.Declination = SeasonDeclination(in.Season);
-  const double alpha = NoonAltitudeOverWindow(model.Latitude(kApplicationsTab), model.Declination);
+  return NoonAltitudeOverWindow(model.Latitude(kApplicationsTab), model.Declination);
+}
+
+void DrawDesignAwning(Graphics& g, SolarModelState& model, const ApplicationsInputs& in,
+                      const Room& room) {
+  const double alpha = DesignAwningNoonAltitude(model, in);
 
   g.SetForeColor(kBlack);
   g.SetTextSize(kTextSize);

@@ -52,9 +52,13 @@ Offset AxisLabelOffset(AxisShadow axis) {
 bool Dial::AtPole() const { return !(90 > std::fabs(Latitude)); }
 
 Dial DialFor(const Graphics& g, const SolarModelState& model, const ApplicationsInputs& in) {
+  return DialFor(g.Width(), g.Height(), model, in);
+}
+
+Dial DialFor(int width, int height, const SolarModelState& model, const ApplicationsInputs& in) {
   Dial dial;
-  dial.W = g.Width();
-  dial.H = g.Height();
+  dial.W = width;
+  dial.H = height;
   dial.r = std::min(dial.W * kReferenceRadius / kReferenceWidth,
                     dial.H * kReferenceRadius / kReferenceHeight);
   dial.cx = dial.W / 2;

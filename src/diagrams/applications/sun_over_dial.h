@@ -43,6 +43,8 @@ struct Dial {
 };
 
 Dial DialFor(const Graphics& g, const SolarModelState& model, const ApplicationsInputs& in);
+// The dial of a surface of that size.
+Dial DialFor(int width, int height, const SolarModelState& model, const ApplicationsInputs& in);
 
 // A dial topic: its caption, and what it draws after its head away from
 // the poles and at +-90.

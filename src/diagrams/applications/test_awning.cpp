@@ -63,6 +63,19 @@ void DrawSettingsLegend(Graphics& g, const SolarModelState& model, const Applica
 
 }  // namespace
 
+std::array<double, 366> NoonShadeOverYear(SolarModelState& model, const Room& room) {
+  const double phi = model.Latitude(kApplicationsTab);
+  // On the days the noon Sun stands beyond the zenith, the window lies in
+  // the building's own shade, as "Design Awning" shows it.
+  std::array<double, 366> percent{};
+  for (std::int64_t day = 1; day <= 365; ++day) {
+    model.CalculateDeclinationForDay(day, 1000);
+    const double alpha = NoonAltitudeOverWindow(phi, model.Declination);
+    percent[static_cast<std::size_t>(day)] = room.PercentShaded(alpha, model.DtR);
+  }
+  return percent;
+}
+
 void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInputs& in,
                     const Room& room) {
   YearGraphFrame frame;
@@ -98,14 +111,7 @@ void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInput
   caption.Rotation = kLabelRotation;
   g.DrawShape(caption, 0.5 * box.x0, (box.y0 + box.y1) / 2 + 20);
 
-  // On the days the noon Sun stands beyond the zenith, the window lies in
-  // the building's own shade, as "Design Awning" shows it.
-  std::array<double, 366> percent{};
-  for (std::int64_t day = 1; day <= 365; ++day) {
-    model.CalculateDeclinationForDay(day, 1000);
-    const double alpha = NoonAltitudeOverWindow(phi, model.Declination);
-    percent[static_cast<std::size_t>(day)] = room.PercentShaded(alpha, model.DtR);
-  }
+  const std::array<double, 366> percent = NoonShadeOverYear(model, room);
   Curve curve(365);
   for (std::int64_t day = 1; day <= 365; ++day) {
     const auto d = static_cast<std::size_t>(day);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/solar_model.h"
 #include "platform/graphics.h"
@@ -45,5 +46,9 @@ struct DailyTrendsInputs {
 // date fields through the operations it calls; the declination graph also
 // the year's declinations and seasons, the map view the day/night table.
 void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInputs& in);
+
+// What the diagram shows, in a sentence or two for screen readers, from the
+// numbers the paint draws. Writes the model's fields as the paint does.
+std::string DescribeDailyTrends(SolarModelState& model, const DailyTrendsInputs& in);
 
 }  // namespace corvanel

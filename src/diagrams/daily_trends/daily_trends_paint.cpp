@@ -12,18 +12,33 @@
 
 namespace corvanel {
 
+namespace {
+
+// What the paint and the description read from the tab's controls.
+DailyTrendsInputs ReadInputs(const CorvanelWindow& w) {
+  DailyTrendsInputs in;
+  in.Day = w.Control<QScrollBar>("DayScrollBarC")->value();
+  in.View = w.Control<QComboBox>("ViewDeclinationCirclePopupMenu")->currentIndex();
+  in.LatitudeScroll = w.Control<QScrollBar>("LatitudeScrollBarC")->value();
+  in.Grid = w.Control<QCheckBox>("DirectionCheckBox")->isChecked();
+  in.SunSize = w.Control<QAbstractSlider>("SunSizeSlider")->value();
+  in.ShowHours = w.Control<QCheckBox>("ShowTimeCheckBox")->isChecked();
+  return in;
+}
+
+}  // namespace
+
 void CorvanelWindow::DailyTrendsCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
   // The diagram always shows the "Daily Trends" tab's latitude, so a paint
   // made while another tab is current (Save Diagram, a render off screen)
   // draws the same picture.
-  DailyTrendsInputs in;
-  in.Day = Control<QScrollBar>("DayScrollBarC")->value();
-  in.View = Control<QComboBox>("ViewDeclinationCirclePopupMenu")->currentIndex();
-  in.LatitudeScroll = Control<QScrollBar>("LatitudeScrollBarC")->value();
-  in.Grid = Control<QCheckBox>("DirectionCheckBox")->isChecked();
-  in.SunSize = Control<QAbstractSlider>("SunSizeSlider")->value();
-  in.ShowHours = Control<QCheckBox>("ShowTimeCheckBox")->isChecked();
-  DrawDailyTrends(g, Model, in);
+  DrawDailyTrends(g, Model, ReadInputs(*this));
+}
+
+QString CorvanelWindow::DailyTrendsCanvas_Description() const {
+  // On a copy: describing leaves the window's model as the last paint left it.
+  SolarModelState model = Model;
+  return QString::fromStdString(DescribeDailyTrends(model, ReadInputs(*this)));
 }
 
 }  // namespace corvanel

@@ -59,26 +59,13 @@ void DrawSun(Graphics& g, const Frame& f) {
 }
 
 void DrawSeasonLabels(Graphics& g, const SolarModelState& model, std::int64_t day, int W) {
-  const char* north = nullptr;
-  const char* south = nullptr;
-  if (day == model.DaySummerSolstice) {
-    north = "N. Hemisphere Summer Solstice";
-    south = "S. Hemisphere Winter Solistice";
-  } else if (day == model.DayWinterSolstice) {
-    north = "N. Hemisphere Winter Solstice";
-    south = "S. Hemisphere Summer Solistice";
-  } else if (day == model.DaySpringEquinox) {
-    north = "N. Hemisphere Spring Equinox";
-    south = "S. Hemisphere Fall Equinox";
-  } else if (day == model.DayFallEquinox) {
-    north = "N. Hemisphere Fall Equinox";
-    south = "S. Hemisphere Spring Equinox";
-  } else {
+  const SeasonLabels labels = SeasonLabelsOf(model, day);
+  if (labels.North == nullptr) {
     return;
   }
   const double x = W - 240;
-  g.DrawText(north, x, 30);
-  g.DrawText(south, x, 50);
+  g.DrawText(labels.North, x, 30);
+  g.DrawText(labels.South, x, 50);
 }
 
 // ---- Views from above and below ------------------------------------------
@@ -494,10 +481,8 @@ void DrawFooter(Graphics& g, const Frame& f, const EarthOrbitInputs& in) {
   g.SetTextFont("Helvetica");
   g.SetTextSize(16);
   g.SetForeColor(kOrbitGreen);
-  if (in.Day == 4) {
-    g.DrawText("At perihelion (closest to Sun).", 20, f.H - 120);
-  } else if (in.Day == 186) {
-    g.DrawText("At aphelion (farthest from Sun).", 20, f.H - 120);
+  if (const char* apsis = ApsisText(in.Day)) {
+    g.DrawText(apsis, 20, f.H - 120);
   }
   g.SetForeColor(kWhite);
   g.DrawText("Sizes and distances not to scale.", 20, f.H - 100);
@@ -513,6 +498,28 @@ void DrawFooter(Graphics& g, const Frame& f, const EarthOrbitInputs& in) {
 }
 
 }  // namespace
+
+SeasonLabels SeasonLabelsOf(const SolarModelState& model, std::int64_t day) {
+  if (day == model.DaySummerSolstice) {
+    return {"N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solistice"};
+  }
+  if (day == model.DayWinterSolstice) {
+    return {"N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solistice"};
+  }
+  if (day == model.DaySpringEquinox) {
+    return {"N. Hemisphere Spring Equinox", "S. Hemisphere Fall Equinox"};
+  }
+  if (day == model.DayFallEquinox) {
+    return {"N. Hemisphere Fall Equinox", "S. Hemisphere Spring Equinox"};
+  }
+  return {};
+}
+
+const char* ApsisText(std::int64_t day) {
+  if (day == 4) return "At perihelion (closest to Sun).";
+  if (day == 186) return "At aphelion (farthest from Sun).";
+  return nullptr;
+}
 
 void DrawEarthOrbit(Graphics& g, SolarModelState& model, const EarthOrbitInputs& in) {
   Frame f;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/solar_model.h"
 #include "platform/graphics.h"
@@ -27,8 +28,23 @@ struct EarthOrbitInputs {
   bool Perpendicular = true;
 };
 
+// The header's two labels of a solstice or equinox day, after
+// CalculateYearOfDeclinations; both null on any other day.
+struct SeasonLabels {
+  const char* North = nullptr;
+  const char* South = nullptr;
+};
+SeasonLabels SeasonLabelsOf(const SolarModelState& model, std::int64_t day);
+
+// The footer's line on the days of perihelion and aphelion; null otherwise.
+const char* ApsisText(std::int64_t day);
+
 // Draws the whole diagram anew. Writes the model's orbit, declination,
 // date, year and latitude-circle fields through the operations it calls.
 void DrawEarthOrbit(Graphics& g, SolarModelState& model, const EarthOrbitInputs& in);
+
+// What the diagram shows, in a sentence or two for screen readers, from the
+// numbers the paint draws. Writes the model's fields as the paint does.
+std::string DescribeEarthOrbit(SolarModelState& model, const EarthOrbitInputs& in);
 
 }  // namespace corvanel

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/solar_model.h"
 #include "platform/graphics.h"
@@ -44,5 +45,9 @@ struct EarthViewInputs {
 // orbit fields, the declination and the date through the operations it
 // calls; nothing else survives the paint.
 void DrawEarthView(Graphics& g, SolarModelState& model, const EarthViewInputs& in);
+
+// What the diagram shows, in a sentence or two for screen readers, from the
+// numbers the paint draws. Writes the model's fields as the paint does.
+std::string DescribeEarthView(SolarModelState& model, const EarthViewInputs& in);
 
 }  // namespace corvanel

@@ -13,9 +13,6 @@ namespace {
 
 constexpr std::array<Rgb, 2> kLineColors{Rgb{255, 0, 0}, Rgb{0, 0, 255}};
 
-// Index 1 to 365 = day.
-using YearOfValues = std::array<double, 366>;
-
 template <Quantity Q>
 void FillYear(const SolarModelState& m, const AngleTerms& latitude, const YearOfDays& days,
               YearOfValues& values) {
@@ -72,6 +69,11 @@ void DrawLatitudeLegend(Graphics& g, const YearGraphBox& box, const YearlyTrends
 }
 
 }  // namespace
+
+void FillYearValues(const SolarModelState& m, Quantity q, const AngleTerms& latitude,
+                    const YearOfDays& days, YearOfValues& values) {
+  FillYear(m, q, latitude, days, values);
+}
 
 void DrawDailyValueGraph(Graphics& g, const SolarModelState& m, const YearlyTrendsInputs& in) {
   const YearGraphBox box = YearGraphBox::For(g.Width(), g.Height());

@@ -44,4 +44,8 @@ std::optional<bool> LatitudeControlsShown(std::int64_t row);
 // distances, season days and lengths (CalculateYearOfDeclinations).
 void DrawYearlyTrends(Graphics& g, SolarModelState& model, const YearlyTrendsInputs& in);
 
+// What the diagram shows, in a sentence or two for screen readers, from the
+// numbers the paint draws. Writes the model's fields as the paint does.
+std::string DescribeYearlyTrends(SolarModelState& model, const YearlyTrendsInputs& in);
+
 }  // namespace corvanel

@@ -52,6 +52,11 @@ inline double QuantityValue(const SolarModelState& m, const AngleTerms& latitude
   }
 }
 
+// One latitude's value of a quantity on each day. Index 1 to 365 = day.
+using YearOfValues = std::array<double, 366>;
+void FillYearValues(const SolarModelState& m, Quantity q, const AngleTerms& latitude,
+                    const YearOfDays& days, YearOfValues& values);
+
 // Each whole latitude's largest and smallest value of a quantity over the
 // year. Index = latitude + 90.
 inline constexpr std::size_t kRangeLatitudes = 181;

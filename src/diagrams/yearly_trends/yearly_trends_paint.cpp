@@ -20,15 +20,21 @@ constexpr std::array<const char*, 10> kLatitudeControls{
     "YearlyLat2DecreaseCanvasD", "YearlyLat2IncreaseCanvasD", "YearlyLatLabel2",
     "YearlyLatOutLabel2"};
 
+// What the paint and the description read from the tab's controls.
+YearlyTrendsInputs ReadInputs(const CorvanelWindow& w) {
+  YearlyTrendsInputs in;
+  in.Row = w.Control<QComboBox>(QStringLiteral("YearlyTrendsPopupMenu"))->currentIndex();
+  in.LatitudeScroll1 = w.Control<QScrollBar>(QStringLiteral("YearlyLatScrollBar1"))->value();
+  in.LatitudeScroll2 = w.Control<QScrollBar>(QStringLiteral("YearlyLatScrollBar2"))->value();
+  in.Legend1 = w.Control<QLabel>(QStringLiteral("YearlyLatOutLabel1"))->text().toStdString();
+  in.Legend2 = w.Control<QLabel>(QStringLiteral("YearlyLatOutLabel2"))->text().toStdString();
+  return in;
+}
+
 }  // namespace
 
 void CorvanelWindow::YearlyTrendsCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
-  YearlyTrendsInputs in;
-  in.Row = Control<QComboBox>(QStringLiteral("YearlyTrendsPopupMenu"))->currentIndex();
-  in.LatitudeScroll1 = Control<QScrollBar>(QStringLiteral("YearlyLatScrollBar1"))->value();
-  in.LatitudeScroll2 = Control<QScrollBar>(QStringLiteral("YearlyLatScrollBar2"))->value();
-  in.Legend1 = Control<QLabel>(QStringLiteral("YearlyLatOutLabel1"))->text().toStdString();
-  in.Legend2 = Control<QLabel>(QStringLiteral("YearlyLatOutLabel2"))->text().toStdString();
+  const YearlyTrendsInputs in = ReadInputs(*this);
 
   // Only a real change of a control's state is applied: showing or hiding
   // asks for painting, and a paint must not ask for another of its own.
@@ -40,6 +46,12 @@ void CorvanelWindow::YearlyTrendsCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
   }
 
   DrawYearlyTrends(g, Model, in);
+}
+
+QString CorvanelWindow::YearlyTrendsCanvas_Description() const {
+  // On a copy: describing leaves the window's model as the last paint left it.
+  SolarModelState model = Model;
+  return QString::fromStdString(DescribeYearlyTrends(model, ReadInputs(*this)));
 }
 
 }  // namespace corvanel

@@ -1,0 +1,71 @@
+// What screen readers are told about the controls, as data: each bar's
+// caption label and the label that shows its value, the names of the
+// canvases and the describing method of each, the descriptions of the
+// controls that have no help tag, and the keyboard's order on each page.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace corvanel {
+
+class CorvanelWindow;
+struct StepperSpec;
+
+inline constexpr int kTabCount = 7;
+
+// The logo canvases' name: they open the Big Ideas window.
+inline constexpr const char* kLogoName = "Big Ideas";
+
+// A bar with the label that names it and the label that shows its value.
+struct BarCaption {
+  const char* Bar;
+  const char* Caption;
+  const char* ValueLabel;  // null: the value's text comes from ValueText
+  // The value's text where no label shows it as the value changes; null
+  // with no label: the plain number.
+  std::string (*ValueText)(std::int64_t value) = nullptr;
+};
+
+std::span<const BarCaption> BarCaptions();
+// The row of that bar; null for a control without one.
+const BarCaption* BarCaptionOf(const QString& bar);
+// "Day", "Latitude 1": the caption label's design text.
+QString CaptionOf(const BarCaption& row);
+// "Jun 21", "45.0ºN", "12:00": what the bar's value reads as.
+QString BarValueText(const CorvanelWindow& w, const BarCaption& row, std::int64_t value);
+
+// "Next day", "Previous latitude": the stepper's direction and its bar's
+// caption.
+QString StepperName(const StepperSpec& stepper);
+
+// A diagram or page canvas: its name and the window method that tells what
+// it shows now.
+struct CanvasDescription {
+  const char* Canvas;
+  const char* Name;
+  QString (CorvanelWindow::*Describe)() const;
+};
+
+std::span<const CanvasDescription> CanvasDescriptions();
+
+// A control whose name or description Qt cannot take from a caption, a
+// row or a help tag. An empty name keeps Qt's own.
+struct PlainDescription {
+  const char* Control;
+  const char* Name;
+  const char* Description;
+};
+
+std::span<const PlainDescription> PlainDescriptions();
+
+// The controls of a page in the order Tab reaches them: the page's canvas,
+// then its focus list with each bar between its two steppers, then its
+// logo.
+QStringList KeyboardOrder(int tab);
+
+}  // namespace corvanel

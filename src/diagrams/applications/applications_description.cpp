@@ -1,0 +1,105 @@
+// What the Applications diagrams show, for screen readers: the room's noon
+// Sun and the window's shade, the year of noon shade, or the Sun over the
+// dial and the shadow it casts, from the same room and dial the paint
+// builds for the canvas's size.
+#include <cmath>
+#include <string>
+
+#include "diagrams/applications/sun_over_dial.h"
+#include "diagrams/shared/day_phrases.h"
+#include "model/number_format.h"
+
+namespace corvanel {
+
+namespace {
+
+using namespace applications;
+
+constexpr const char* kTooSmall = " the canvas is too small to draw it.";
+
+std::string Percent(double percent) { return FormatNumber(percent, "###") + "%"; }
+
+std::string DesignAwningText(SolarModelState& model, const ApplicationsInputs& in, int height) {
+  std::string text = "Applications, Design Awning, " + std::string(SeasonName(in.Season)) + " at " +
+                     model.LatitudeOut(kApplicationsTab) + " at local noon";
+  const Room room = Room::For(height, in);
+  if (!room.Drawable()) return text + ":" + kTooSmall;
+  const double alpha = DesignAwningNoonAltitude(model, in);
+  text += ", window height " + in.WindowLengthText + ", awning length " + in.AwningLengthText +
+          ", awning " + in.AwningSeparationText + " above the window: ";
+  if (const char* notice = NoonSunNotice(alpha)) {
+    text += std::string(notice) + " ";
+  } else {
+    text += "the noon Sun stands " + DegreesText(alpha) + " above the horizon; ";
+  }
+  return text + Percent(room.PercentShaded(alpha, model.DtR)) + " of the window is shaded.";
+}
+
+std::string TestAwningText(SolarModelState& model, const ApplicationsInputs& in, int height) {
+  std::string text = "Applications, Test Awning at " + model.LatitudeOut(kApplicationsTab);
+  const Room room = Room::For(height, in);
+  if (!room.Drawable()) return text + ":" + kTooSmall;
+  const std::array<double, 366> percent = NoonShadeOverYear(model, room);
+  return text + ", window length " + in.WindowLengthText + ", awning to wall " +
+         in.AwningLengthText + ", awning above window " + in.AwningSeparationText +
+         ": the window is shaded at local noon " + YearSpanText(model, percent, &Percent) + ".";
+}
+
+std::string ShadowText(const char* object, double length) {
+  return std::string(object) + " casts a shadow " + OneDecimalText(length / kObjectHeight) +
+         " times its height";
+}
+
+std::string DialText(SolarModelState& model, const ApplicationsInputs& in, int width, int height) {
+  const bool sundial = in.Topic == kSundials;
+  const char* object = sundial ? "the stick" : "the building";
+  std::string text = std::string("Applications, ") + (sundial ? "Sundials" : "Impact of Shadows") +
+                     ", " + in.DateText + " at " + TimeOfDayText(in.TimeStep) + " at " +
+                     in.LatitudeText + ":";
+  Dial dial = DialFor(width, height, model, in);
+  if (!dial.Drawable()) return text + kTooSmall;
+  model.CalculateDeclinationForDay(in.Day, 1000);
+  dial.Declination = model.Declination;
+
+  if (dial.AtPole()) {
+    const PoleSun sun = PoleSunAt(dial, static_cast<double>(dial.MinuteOfDay) / 4.0);
+    if (!sun.PolarDay) return text + " the Sun does not rise this day: no shadow.";
+    return text + " the Sun circles the sky all day, " + DegreesText(std::fabs(dial.Declination)) +
+           " above the horizon; " + ShadowText(object, sun.Length) +
+           " that turns once around the dial in a day.";
+  }
+  const SunOverDial path(model, dial);
+  const SunAt sun = path.AtTimeStep(dial.TimeStep);
+  if (!path.Chord().Rises) return text + " the Sun does not rise this day: no shadow.";
+  if (!sun.Up) return text + " the Sun is below the horizon: no shadow.";
+  const Shadow shadow = CalculateShadowLength(sun.Altitude, sun.OffsetX, sun.OffsetY, dial.DtR);
+  text += " the Sun stands " + DegreesText(sun.Altitude) + " above the horizon";
+  if (std::hypot(sun.OffsetX, sun.OffsetY) < 1) {
+    return text + ", overhead: " + std::string(object) + " casts almost no shadow.";
+  }
+  // Seen from above the offsets run east and south.
+  text += " to the " + CompassText(sun.OffsetX, -sun.OffsetY);
+  if (!shadow.Cast) return text + ": its shadow runs on without end.";
+  return text + "; " + ShadowText(object, shadow.Length) + ", pointing " +
+         CompassText(-sun.OffsetX, sun.OffsetY) + ".";
+}
+
+}  // namespace
+
+std::string DescribeApplications(SolarModelState& model, const ApplicationsInputs& in, int width,
+                                 int height) {
+  model.UpdateVariableOutput(kApplicationsTab, in.LatitudeScroll);
+  switch (in.Topic) {
+    case kDesignAwning:
+      return DesignAwningText(model, in, height);
+    case kTestAwning:
+      return TestAwningText(model, in, height);
+    case kSundials:
+    case kImpactOfShadows:
+      return DialText(model, in, width, height);
+    default:
+      return "Applications: no topic chosen.";
+  }
+}
+
+}  // namespace corvanel

@@ -1,0 +1,120 @@
+// What the Daily Trends diagram shows, for screen readers: the Sun's path
+// through the sky of the day and latitude (where it rises and sets, how
+// high it stands at noon, how long it is up), the year's declination curve,
+// or the blank dials for printing.
+#include <string>
+
+#include "diagrams/daily_trends/daily_trends_views.h"
+#include "diagrams/shared/day_phrases.h"
+#include "model/number_format.h"
+
+namespace corvanel {
+
+namespace {
+
+using daily_trends::PoleOfScroll;
+
+constexpr double kOrbitSemiMajorAxis = 1000.0;
+
+// Which way the noon Sun stands: toward the equator-side of the declination.
+const char* NoonSide(double latitude, double declination) {
+  return latitude > declination ? "southern" : "northern";
+}
+
+const char* MidnightSide(double latitude, double declination) {
+  return latitude > declination ? "northern" : "southern";
+}
+
+const char* RiseDirection(double declination) {
+  if (declination > 0) return "north of east";
+  if (declination < 0) return "south of east";
+  return "due east";
+}
+
+const char* SetDirection(double declination) {
+  if (declination > 0) return "north of west";
+  if (declination < 0) return "south of west";
+  return "due west";
+}
+
+std::string SkyPathText(const SolarModelState& model, double latitude, double declination) {
+  const double hours = model.CalculateHoursOfDaylight(latitude, declination);
+  const double noon = model.CalculateLocalNoonSunAngle(latitude, declination);
+  if (latitude == 90 || latitude == -90) {
+    if (hours <= 0) return "the Sun stays below the horizon all day: no daylight";
+    return "the Sun circles the sky all day, " + DegreesText(noon) +
+           " above the horizon: 24 hours of daylight";
+  }
+  if (hours <= 0) {
+    return "the Sun does not rise: at noon it stays " + DegreesText(-noon) + " below the " +
+           NoonSide(latitude, declination) + " horizon; no daylight";
+  }
+  const std::string noonText = FormatNumber(noon, "#0.0") == "90.0"
+                                   ? std::string("stands overhead at noon")
+                                   : "stands " + DegreesText(noon) + " above the " +
+                                         NoonSide(latitude, declination) + " horizon at noon";
+  if (hours >= 24) {
+    const double midnight = model.CalculateSunAltitude(latitude, declination, 0);
+    return "the Sun does not set: it " + noonText + " and " + DegreesText(midnight) +
+           " above the " + MidnightSide(latitude, declination) +
+           " horizon at midnight; 24 hours of daylight";
+  }
+  return "the Sun rises " + std::string(RiseDirection(declination)) + ", " + noonText +
+         " and sets " + SetDirection(declination) + "; " +
+         DaylightText(model, latitude, declination);
+}
+
+std::string DeclinationGraphText(SolarModelState& model, const DailyTrendsInputs& in) {
+  model.CalculateDeclinationForDay(in.Day, kOrbitSemiMajorAxis);
+  model.CalculateDate(in.Day);
+  std::string text = "Daily Trends, daily solar declination over the year: on " + model.DateOut +
+                     " the declination is " + FormatNumber(model.Declination, "#0.00") + "º";
+  model.CalculateYearOfDeclinations();
+  const YearExtremeDays days = FindYearExtremes([&](std::int64_t day) { return model.yDec(day); });
+  auto at = [&](std::int64_t day) {
+    return FormatNumber(model.yDec(day), "#0.00") + "º on " + DateOf(model, day);
+  };
+  text += "; the curve runs from " + at(days.Lowest) + " to " + at(days.Highest) +
+          " and crosses 0º on " + DateOf(model, model.DaySpringEquinox) + " and " +
+          DateOf(model, model.DayFallEquinox) + ".";
+  return text;
+}
+
+std::string TemplateText(const DailyTrendsInputs& in) {
+  std::string text = in.View == kNorthSouthTemplate ? "Daily Trends, a blank North/South dial"
+                     : in.View == kEastWestTemplate ? "Daily Trends, a blank East/West dial"
+                                                    : "Daily Trends, a blank map dial";
+  text += " for printing, to draw the Sun's path by hand";
+  if (in.Grid) text += ", with direction and angle grids";
+  switch (PoleOfScroll(in.LatitudeScroll)) {
+    case PoleCase::North:
+      text += ", lettered for the North Pole";
+      break;
+    case PoleCase::South:
+      text += ", lettered for the South Pole";
+      break;
+    case PoleCase::None:
+      break;
+  }
+  return text + ".";
+}
+
+}  // namespace
+
+std::string DescribeDailyTrends(SolarModelState& model, const DailyTrendsInputs& in) {
+  if (in.View == kDeclinationGraph) return DeclinationGraphText(model, in);
+  if (in.View >= kNorthSouthTemplate && in.View <= kMapTemplate) return TemplateText(in);
+  model.CalculateDeclinationForDay(in.Day, kOrbitSemiMajorAxis);
+  model.CalculateDate(in.Day);
+  const char* view = in.View == kNorthSouthView ? "North/South view, looking east"
+                     : in.View == kEastWestView ? "East/West view, looking north"
+                     : in.View == kMapView      ? "map view, looking down from the zenith"
+                                                : nullptr;
+  if (view == nullptr) return "Daily Trends, " + model.DateOut + ": no view chosen.";
+  const double latitude = model.Latitude(kDailyTrendsTab);
+  return "Daily Trends, " + std::string(view) + ", " + model.DateOut + " at " +
+         model.LatitudeOut(kDailyTrendsTab) + ": " +
+         SkyPathText(model, latitude, model.Declination) + ".";
+}
+
+}  // namespace corvanel

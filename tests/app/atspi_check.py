@@ -1,0 +1,172 @@
+#!/usr/bin/python3
+# What a Linux screen reader meets: starts Corvanel with Qt's accessibility
+# bridge on, finds it on the accessibility bus as a reader does (AT-SPI,
+# through pyatspi), lists the "Earth's Orbit" page and checks names, roles,
+# values and descriptions; then presses "Next day" as a reader would and
+# checks that the day bar and the diagram tell their new texts and that
+# the diagram's description change was announced.
+#   atspi_check.py PROGRAM [--list]
+# Run it inside a D-Bus session on an X display (atspi_check.sh does both).
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APP_NAME = "Corvanel"
+TIMEOUT = 30.0
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def find_app():
+    end = time.time() + TIMEOUT
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == APP_NAME:
+                return app
+        time.sleep(0.2)
+    fail("%s never appeared on the accessibility bus" % APP_NAME)
+
+
+def children(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def find(node, role, name=None):
+    """The first object of that role (and name) below node, depth first."""
+    for child in children(node):
+        if child.getRoleName() == role and (name is None or child.name == name):
+            return child
+        found = find(child, role, name)
+        if found is not None:
+            return found
+    return None
+
+
+def value_of(node):
+    try:
+        return node.queryValue().currentValue
+    except NotImplementedError:
+        return None
+
+
+def listing(node, depth=0):
+    value = value_of(node)
+    line = "%s%s %r" % ("  " * depth, node.getRoleName(), node.name)
+    if value is not None:
+        line += " value=%g" % value
+    if node.description:
+        line += " description=%r" % node.description
+    lines = [line]
+    for child in children(node):
+        lines += listing(child, depth + 1)
+    return lines
+
+
+def expect(node, what, name, description=None, value=None, prefix=None):
+    if node is None:
+        fail("no %s named %r" % (what, name))
+    if description is not None and node.description != description:
+        fail("%r: description %r, expected %r" % (name, node.description, description))
+    if prefix is not None and not node.description.startswith(prefix):
+        fail("%r: description %r does not start with %r" % (name, node.description, prefix))
+    if value is not None and value_of(node) != value:
+        fail("%r: value %r, expected %r" % (name, value_of(node), value))
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            action.doAction(i)
+            return
+    fail("%r has no press action" % node.name)
+
+
+def wait_for(condition, what):
+    end = time.time() + TIMEOUT
+    while time.time() < end:
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        if condition():
+            return
+        time.sleep(0.05)
+    fail("timed out waiting for " + what)
+
+
+def main():
+    program = sys.argv[1]
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    # Asking for the desktop first starts the accessibility bus, which the
+    # program then finds when it starts.
+    pyatspi.Registry.getDesktop(0)
+    process = subprocess.Popen([program], env=env)
+    try:
+        check(find_app(), "--list" in sys.argv)
+    finally:
+        process.terminate()
+        process.wait(timeout=10)
+    print("OK")
+
+
+def check(app, show):
+    tabs = find(app, "page tab list")
+    if tabs is None:
+        fail("no page tab list")
+    captions = [tab.name for tab in children(tabs) if tab.getRoleName() == "page tab"]
+    if captions != ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
+                    "Applications", "About"]:
+        fail("page tabs %r" % captions)
+
+    diagram = find(app, "image", "Earth's Orbit diagram")
+    page = diagram.parent if diagram is not None else None
+    if page is None:
+        fail("no image named \"Earth's Orbit diagram\"")
+    if show:
+        print("\n".join(listing(page)))
+    expect(diagram, "image", "Earth's Orbit diagram",
+           prefix="Earth's Orbit seen from above the orbit, Jan 1: the Earth is 0.983 AU")
+    day = find(page, "scroll bar", "Day")
+    expect(day, "scroll bar", "Day", description="Jan 1", value=1)
+    expect(find(page, "scroll bar", "Latitude"), "scroll bar", "Latitude",
+           description="45.0ºN", value=270)
+    expect(find(page, "push button", "Previous day"), "push button", "Previous day",
+           description="-1 Day")
+    expect(find(page, "push button", "Next latitude"), "push button", "Next latitude",
+           description="0.5º North")
+    expect(find(page, "push button", "Big Ideas"), "push button", "Big Ideas",
+           description="Click for Big Ideas of Tab")
+    expect(find(page, "check box", "Special Latitudes"), "check box", "Special Latitudes",
+           description="Show useful latitudes for reference")
+    expect(find(page, "combo box", "View from Above"), "combo box", "View from Above")
+
+    # As a reader: show the page, then press "Next day".
+    told = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: told.append(event.source.name),
+        "object:property-change:accessible-description")
+    earth_orbit = [tab for tab in children(tabs) if tab.name == "Earth's Orbit"][0]
+    press(earth_orbit)
+    wait_for(lambda: day.getState().contains(pyatspi.STATE_SHOWING),
+             "the Earth's Orbit page to show")
+    press(find(page, "push button", "Next day"))
+    wait_for(lambda: value_of(day) == 2 and "Earth's Orbit diagram" in told and "Day" in told,
+             "the day bar at 2 and both description changes told (told: %r)" % told)
+    expect(day, "scroll bar", "Day", description="Jan 2", value=2)
+    expect(diagram, "image", "Earth's Orbit diagram",
+           prefix="Earth's Orbit seen from above the orbit, Jan 2:")
+
+
+if __name__ == "__main__":
+    main()
