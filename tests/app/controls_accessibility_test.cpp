@@ -25,15 +25,15 @@
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
 #include "app/window_fit.h"
-#include "controls/window_probe.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
 
-using testing::Tabs;
+using test_support::Tabs;
 
 // A control set to a value: a bar's value, a menu's row, a check box's
 // mark (0 or 1).
