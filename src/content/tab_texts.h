@@ -12,6 +12,10 @@ const TabTeachingTexts& EarthViewTexts();
 const TabTeachingTexts& DailyTrendsTexts();
 const TabTeachingTexts& YearlyTrendsTexts();
 const TabTeachingTexts& ApplicationsTexts();
+// The introductions the "Applications" topic menu writes: the "Sundials"
+// one names the Sun marker "yellow" where the challenge menu's says
+// "yellowish".
+const TabTeachingTexts& ApplicationsTopicTexts();
 
 // UTF-8 literals to paragraphs.
 QStringList Paragraphs(std::initializer_list<const char*> texts);

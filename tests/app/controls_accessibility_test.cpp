@@ -24,6 +24,7 @@
 #include "app/accessibility_table.h"
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
+#include "app/open_handler.h"
 #include "app/window_fit.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
