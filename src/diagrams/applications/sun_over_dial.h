@@ -17,7 +17,6 @@
 
 namespace corvanel::applications {
 
-inline constexpr Rgb kDayGreen{140, 240, 140};
 inline constexpr Rgb kNightGreen{45, 145, 45};
 inline constexpr Rgb kSunGold{200, 160, 0};
 inline constexpr Rgb kTraceBlue{127, 127, 225};

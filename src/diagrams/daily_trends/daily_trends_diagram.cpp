@@ -4,8 +4,12 @@
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/day_info_block.h"
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 
 namespace corvanel {
+
+using namespace palette;
 
 namespace daily_trends {
 
@@ -14,7 +18,7 @@ Dial Dial::For(const Graphics& g) {
   d.W = g.Width();
   d.H = g.Height();
   // The canvas is 685 high at design; 687 keeps its dial a little inside.
-  d.r = std::min(d.W * 300.0 / 700.0, d.H * 300.0 / 687.0);
+  d.r = FitToSize(d.W, d.H, 300.0, 700.0, 687.0);
   d.cx = d.W / 2;
   d.cy = d.H / 2;
   return d;
@@ -37,7 +41,7 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
 
   g.SetTextFont("Helvetica");
   g.SetTextSize(16);
-  g.SetForeColor(kTextGrey);
+  g.SetForeColor(kDarkGrey);
 
   const OrbitPoint earth = model.CalculateDeclinationForDay(in.Day, 1000.0);
   model.CalculateDate(in.Day);
@@ -47,8 +51,8 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
     DayInfoBlock block;
     block.Left = 10;
     block.Top = 0;
-    block.BlockColor = kTextGrey;
-    block.DeclinationColor = kTextGrey;
+    block.BlockColor = kDarkGrey;
+    block.DeclinationColor = kDarkGrey;
     block.AllLines = true;
     block.Tab = kDailyTrendsTab;
     block.SemiMajorAxis = 1000.0;

@@ -10,9 +10,13 @@
 
 #include "diagrams/earth_orbit/earth_orbit_views.h"
 #include "diagrams/shared/day_info_block.h"
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 #include "model/number_format.h"
 
 namespace corvanel {
+
+using namespace palette;
 
 namespace earth_orbit {
 
@@ -98,7 +102,7 @@ void DrawEarthOrbit(Graphics& g, SolarModelState& model, const EarthOrbitInputs&
   const double W = f.W;
   const double H = f.H;
 
-  f.OrbitScale = std::min(W * 210 / 800, H * 210 / 685);
+  f.OrbitScale = FitToSize(W, H, 210, 800, 685);
   model.CalculateOrbitalParameters(f.OrbitScale);
 
   // Days 1 to 3 come before perihelion; here they count as the end of the
@@ -111,8 +115,8 @@ void DrawEarthOrbit(Graphics& g, SolarModelState& model, const EarthOrbitInputs&
                    std::sin(f.OrbitAngle) * model.MinorEllipticalAxis};
   model.CalculateDeclination(f.EarthOffset.x, f.EarthOffset.y);
 
-  f.SunRadius = std::min(W * 50 / 800, H * 50 / 685);
-  f.EarthRadius = std::min(W * 75 / 800, H * 75 / 685);
+  f.SunRadius = FitToSize(W, H, 50, 800, 685);
+  f.EarthRadius = FitToSize(W, H, 75, 800, 685);
   f.cx = Truncate(W / 2);
   f.cy = Truncate(H / 2 - 50);
   f.SunX = Truncate(static_cast<double>(f.cx) + model.cFocus);

@@ -7,33 +7,21 @@
 #include <string>
 
 #include "diagrams/earth_orbit/earth_orbit_diagram.h"
+#include "diagrams/shared/drawing_kit.h"
 #include "model/solar_model.h"
 #include "platform/graphics.h"
 
 namespace corvanel::earth_orbit {
 
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kSeasonYellow{255, 255, 0};
-inline constexpr Rgb kSunYellow{240, 240, 0};
 inline constexpr Rgb kOrbitGreen{150, 255, 150};
-inline constexpr Rgb kLitHalf{245, 245, 200};
-inline constexpr Rgb kDarkHalf{220, 220, 220};
-inline constexpr Rgb kMagenta{255, 0, 255};
-inline constexpr Rgb kAxisRed{255, 0, 0};
-inline constexpr Rgb kPoleBlue{0, 0, 255};
-inline constexpr Rgb kEquatorBlue{0, 0, 255};
 inline constexpr Rgb kSpecialBlue{100, 100, 255};
 inline constexpr Rgb kSelectedFaceOn{255, 127, 0};
-inline constexpr Rgb kSelectedSide{255, 120, 0};
 inline constexpr Rgb kCrossCyan{0, 200, 200};
 inline constexpr Rgb kPerpendicularCyan{0, 255, 255};
 
 // The equator's label in both views.
 inline const std::string kEquatorLabel = "0º";
-
-// A real canvas coordinate that becomes an integer is truncated toward zero.
-inline std::int64_t Truncate(double value) { return static_cast<std::int64_t>(value); }
 
 // The quantities every view shares, computed once per paint.
 struct Frame {

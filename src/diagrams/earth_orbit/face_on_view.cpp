@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "diagrams/earth_orbit/earth_orbit_views.h"
+#include "diagrams/shared/palette.h"
 #include "model/number_format.h"
 
 namespace corvanel::earth_orbit {
+
+using namespace palette;
 
 namespace {
 
@@ -209,10 +212,10 @@ void DrawFaceOnView(Graphics& g, SolarModelState& model, const Frame& f, const E
   half.Width = 2 * R;
   half.Height = half.Width;
   half.StartAngle = below ? model.Pi / 2 + model.ThetaFocus : model.Pi / 2 - model.ThetaFocus;
-  half.FillColor = kLitHalf;
+  half.FillColor = kCream;
   g.DrawShape(half, ex, ey);
   half.StartAngle += model.Pi;
-  half.FillColor = kDarkHalf;
+  half.FillColor = kLightGrey;
   g.DrawShape(half, ex, ey);
 
   DrawFaceOnLatitudeCircles(g, model, ex, ey, R, below, in.SpecialLatitudes);
@@ -236,9 +239,9 @@ void DrawFaceOnView(Graphics& g, SolarModelState& model, const Frame& f, const E
   const double poleY = ey - P.y;
   const double axisX = below ? ex + Q.x : ex - Q.x;
   const double axisY = ey - Q.y;
-  g.SetForeColor(kPoleBlue);
+  g.SetForeColor(kBlue);
   g.FillOval(poleX - 2, poleY - 2, 6, 6);
-  g.SetForeColor(kAxisRed);
+  g.SetForeColor(kRed);
   g.SetPenWidth(2);
   g.DrawLine(poleX, poleY, axisX, axisY);
 

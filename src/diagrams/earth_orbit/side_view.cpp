@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "diagrams/earth_orbit/earth_orbit_views.h"
+#include "diagrams/shared/palette.h"
 #include "model/number_format.h"
 
 namespace corvanel::earth_orbit {
 
+using namespace palette;
+
 namespace {
 
 void DrawEarthDisc(Graphics& g, double Ex, double cy, double R) {
-  g.SetForeColor(kLitHalf);
+  g.SetForeColor(kCream);
   g.FillOval(Ex - R, cy - R, 2 * R, 2 * R);
 }
 
@@ -41,7 +44,7 @@ void DrawNightPolygon(Graphics& g, const SolarModelState& model, const Frame& f,
     night[static_cast<std::size_t>(k + 181)] = Truncate(Ex + tau * (R - 1) * std::cos(phi));
     night[static_cast<std::size_t>(k + 182)] = Truncate(cy + (R - 1) * std::sin(phi));
   }
-  g.SetForeColor(kDarkHalf);
+  g.SetForeColor(kLightGrey);
   g.FillPolygon(std::span<const std::int64_t>(night).subspan(1, 360));
 }
 
@@ -68,7 +71,7 @@ void DrawPerpendicularAndAxis(Graphics& g, const SolarModelState& model, double 
   // The north pole faces the viewer: the upper half of the axis starts on
   // the disc, the lower half where it comes out from behind the rim.
   const double A = model.CalculateSideViewAxisAngle();
-  g.SetForeColor(kAxisRed);
+  g.SetForeColor(kRed);
   g.DrawLine(Ex - R * s * p, cy - R * c, Ex - outer * s * p, cy - outer * c);
   g.DrawLine(Ex + R * std::sin(A), cy + R * std::cos(A), Ex + outer * s * p, cy + outer * c);
   if (perpendicular) {
@@ -134,11 +137,11 @@ std::string DeclinationCircleLabel(double declination) {
 void DrawSideViewLatitudeCircles(Graphics& g, SolarModelState& model, const Frame& f,
                                  bool special) {
   if (special) {
-    DrawSideCircle(g, model, f, 0.0, kEquatorBlue, kEquatorLabel);
+    DrawSideCircle(g, model, f, 0.0, kBlue, kEquatorLabel);
     DrawSideCircle(g, model, f, model.Declination, kMagenta,
                    DeclinationCircleLabel(model.Declination));
   }
-  DrawSideCircle(g, model, f, model.Latitude(kEarthOrbitTab), kSelectedSide,
+  DrawSideCircle(g, model, f, model.Latitude(kEarthOrbitTab), kOrange,
                  model.LatitudeOut(kEarthOrbitTab));
 }
 
