@@ -189,13 +189,7 @@ double SolarModelState::ScrollValueToLatitude(std::int64_t v) {
 }
 
 std::string SolarModelState::FormatLatitude(double latitude) {
-  if (latitude > 0) {
-    return FormatNumber(latitude, "#.0") + "ºN";
-  }
-  if (latitude < 0) {
-    return FormatNumber(std::fabs(latitude), "#.0") + "ºS";
-  }
-  return "0º";
+  return LatitudeText(latitude, "#.0", "0º");
 }
 
 void SolarModelState::UpdateVariableOutput(std::int64_t index, std::int64_t scrollValue) {

@@ -73,18 +73,12 @@ std::string FaceOnLabelText(const SolarModelState& model, bool below, CircleKind
   }
   if (!below) {
     if (kind == CircleKind::Polar) {
-      return PlainNumberText(90 - model.Obliquity) + "ºN";
+      return HemisphereText(90 - model.Obliquity, true, "");
     }
     return model.LatitudeOut(kEarthOrbitTab);
   }
   // From below the labels are built from the latitude itself.
-  if (latitude == 0) {
-    return kEquatorLabel;
-  }
-  if (latitude < 0) {
-    return PlainNumberText(-latitude) + "ºS";
-  }
-  return PlainNumberText(latitude) + "ºN";
+  return LatitudeText(latitude, "", kEquatorLabel);
 }
 
 void DrawFaceOnCircle(Graphics& g, SolarModelState& model, double ex, double ey, double R,

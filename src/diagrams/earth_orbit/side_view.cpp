@@ -125,13 +125,7 @@ void DrawSideCircle(Graphics& g, SolarModelState& model, const Frame& f, double 
 }
 
 std::string DeclinationCircleLabel(double declination) {
-  if (declination > 0) {
-    return FormatNumber(declination, "##.0") + "ºN";
-  }
-  if (declination < 0) {
-    return FormatNumber(-declination, "##.0") + "ºS";
-  }
-  return kEquatorLabel;
+  return LatitudeText(declination, "##.0", kEquatorLabel);
 }
 
 void DrawSideViewLatitudeCircles(Graphics& g, SolarModelState& model, const Frame& f,

@@ -19,7 +19,7 @@ void DrawObserverDot(Graphics& g, double x, double y) {
 }
 
 std::string ReferenceLatitudeText(double degrees, bool north) {
-  return FormatNumber(degrees, "##.#") + (north ? "ºN" : "ºS");
+  return HemisphereText(degrees, north, "##.#");
 }
 
 }  // namespace corvanel
