@@ -48,16 +48,15 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
 
   const std::int64_t row = in.View;
   if (row < kDeclinationGraph) {
-    DayInfoBlock block;
-    block.Left = 10;
-    block.Top = 0;
-    block.BlockColor = kDarkGrey;
-    block.DeclinationColor = kDarkGrey;
-    block.AllLines = true;
-    block.Tab = kDailyTrendsTab;
-    block.SemiMajorAxis = 1000.0;
-    block.EarthOffset = earth;
-    DrawDayInfoBlock(g, model, block);
+    DrawDayInfoBlock(g, model,
+                     {.Left = 10,
+                      .Top = 0,
+                      .BlockColor = kDarkGrey,
+                      .DeclinationColor = kDarkGrey,
+                      .AllLines = true,
+                      .Tab = kDailyTrendsTab,
+                      .SemiMajorAxis = 1000.0,
+                      .EarthOffset = earth});
   }
 
   if (row < kMapView) {

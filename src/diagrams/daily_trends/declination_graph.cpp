@@ -100,15 +100,15 @@ void DrawDeclinationGraph(Graphics& g, SolarModelState& model, const DailyTrends
 
   g.SetTextFont("Helvetica");
   g.SetTextSize(16);
-  DayInfoBlock block;
-  block.Left = b.x1 - 105;
-  block.Top = b.y0;
-  block.BlockColor = kDarkGrey;
-  block.DeclinationColor = kDarkGrey;
-  block.AllLines = false;
-  block.Tab = kDailyTrendsTab;
-  block.EarthOffset = earth;
-  DrawDayInfoBlock(g, model, block);
+  DrawDayInfoBlock(g, model,
+                   {.Left = b.x1 - 105,
+                    .Top = b.y0,
+                    .BlockColor = kDarkGrey,
+                    .DeclinationColor = kDarkGrey,
+                    .AllLines = false,
+                    .Tab = kDailyTrendsTab,
+                    .SemiMajorAxis = 1000.0,
+                    .EarthOffset = earth});
 }
 
 }  // namespace corvanel::daily_trends

@@ -126,16 +126,16 @@ void DrawEarthOrbit(Graphics& g, SolarModelState& model, const EarthOrbitInputs&
   g.SetTextSize(16);
   g.SetForeColor(kWhite);
   model.CalculateDate(in.Day);
-  DayInfoBlock header;
-  header.Left = 20;
-  header.Top = 0;
-  header.BlockColor = kWhite;
-  header.DeclinationColor = in.SpecialLatitudes && in.View == kViewFromSide ? kMagenta : kWhite;
-  header.AllLines = true;
-  header.Tab = kEarthOrbitTab;
-  header.SemiMajorAxis = f.OrbitScale;
-  header.EarthOffset = f.EarthOffset;
-  DrawDayInfoBlock(g, model, header);
+  DrawDayInfoBlock(
+      g, model,
+      {.Left = 20,
+       .Top = 0,
+       .BlockColor = kWhite,
+       .DeclinationColor = in.SpecialLatitudes && in.View == kViewFromSide ? kMagenta : kWhite,
+       .AllLines = true,
+       .Tab = kEarthOrbitTab,
+       .SemiMajorAxis = f.OrbitScale,
+       .EarthOffset = f.EarthOffset});
 
   model.CalculateYearOfDeclinations();
   g.SetForeColor(kSeasonYellow);

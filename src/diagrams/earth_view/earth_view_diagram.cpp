@@ -105,16 +105,15 @@ void DrawEarthView(Graphics& g, SolarModelState& model, const EarthViewInputs& i
   }
   // After the view, so no sunbeam or shade covers it; the title last.
   g.SetTextSize(16);
-  DayInfoBlock block;
-  block.Left = 10;
-  block.Top = 0;
-  block.BlockColor = kDarkGrey;
-  block.DeclinationColor = kDarkGrey;
-  block.AllLines = true;
-  block.Tab = kEarthViewTab;
-  block.SemiMajorAxis = kOrbitSemiMajorAxis;
-  block.EarthOffset = earth;
-  DrawDayInfoBlock(g, model, block);
+  DrawDayInfoBlock(g, model,
+                   {.Left = 10,
+                    .Top = 0,
+                    .BlockColor = kDarkGrey,
+                    .DeclinationColor = kDarkGrey,
+                    .AllLines = true,
+                    .Tab = kEarthViewTab,
+                    .SemiMajorAxis = kOrbitSemiMajorAxis,
+                    .EarthOffset = earth});
   DrawTitle(g, f);
 }
 
