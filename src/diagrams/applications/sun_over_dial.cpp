@@ -16,10 +16,8 @@ using namespace palette;
 namespace {
 
 constexpr double kLetterSize = 18;
-// The dial's radius at the reference size of 700 x 685.
-constexpr double kReferenceRadius = 300;
-constexpr double kReferenceWidth = 700;
-constexpr double kReferenceHeight = 685;
+// The canvas's design height: the dial's radius is 300 at 700 x 685.
+constexpr double kDesignHeight = 685;
 // Slightly less than a full turn, as the disc was always drawn.
 constexpr double kFullTurn = 6.283;
 constexpr double kSunMarkerSize = 8;
@@ -60,11 +58,7 @@ Dial DialFor(const Graphics& g, const SolarModelState& model, const Applications
 
 Dial DialFor(int width, int height, const SolarModelState& model, const ApplicationsInputs& in) {
   Dial dial;
-  dial.W = width;
-  dial.H = height;
-  dial.r = FitToSize(dial.W, dial.H, kReferenceRadius, kReferenceWidth, kReferenceHeight);
-  dial.cx = dial.W / 2;
-  dial.cy = dial.H / 2;
+  static_cast<DialGeometry&>(dial) = DialGeometry::Fit(width, height, kDesignHeight);
   dial.TimeStep = in.TimeStep;
   dial.MinuteOfDay = 4 * in.TimeStep;
   dial.Latitude = model.Latitude(kApplicationsTab);

@@ -14,14 +14,8 @@ using namespace palette;
 namespace daily_trends {
 
 Dial Dial::For(const Graphics& g) {
-  Dial d;
-  d.W = g.Width();
-  d.H = g.Height();
   // The canvas is 685 high at design; 687 keeps its dial a little inside.
-  d.r = FitToSize(d.W, d.H, 300.0, 700.0, 687.0);
-  d.cx = d.W / 2;
-  d.cy = d.H / 2;
-  return d;
+  return {DialGeometry::Fit(g.Width(), g.Height(), 687.0)};
 }
 
 PoleCase PoleOfScroll(std::int64_t latitudeScroll) {

@@ -23,13 +23,7 @@ inline constexpr Rgb kSunBelow{200, 200, 200};
 // The dial of the sky views and templates on the surface being drawn: its
 // radius is 300 at 700 x 687 and scales with the smaller side; its centre
 // is the surface's middle, truncated to a pixel.
-struct Dial {
-  int W = 0;
-  int H = 0;
-  double r = 0.0;
-  std::int64_t cx = 0;
-  std::int64_t cy = 0;
-
+struct Dial : DialGeometry {
   static Dial For(const Graphics& g);
 };
 

@@ -24,6 +24,19 @@ inline std::int64_t Truncate(double value) { return static_cast<std::int64_t>(va
 // diagrams have always written it).
 inline constexpr double kUpward = -1.57;
 
+// A round dial centred on the surface, as the sky views and the dial
+// topics draw it: radius 300 on the 700-wide design of the given height,
+// fitted to the surface; centre W/2, H/2 truncated.
+struct DialGeometry {
+  int W = 0;
+  int H = 0;
+  double r = 0.0;
+  std::int64_t cx = 0;
+  std::int64_t cy = 0;
+
+  static DialGeometry Fit(int width, int height, double designHeight);
+};
+
 // A caption in the context's current font, size and colour, turned to read
 // upward, centred on (x, y) along its baseline.
 void DrawRotatedCaption(Graphics& g, const std::string& text, double x, double y);
