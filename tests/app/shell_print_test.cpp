@@ -82,10 +82,16 @@ TEST_F(PrintDiagramTest, EveryTabPrintsItsOwnPaintOnOnePage) {
     ASSERT_FALSE(drawn.empty());
     for (const DrawnText& text : drawn) {
       SCOPED_TRACE(text.Text.toStdString());
+      // Qt maps the space glyph to a tab for a reader: compare words. A
+      // line that is the text itself comes first: a short text such as "0"
+      // is also inside many longer lines of other sizes.
+      const QString words = text.Text.simplified();
       const test_support::PdfLine* line = nullptr;
       for (const test_support::PdfLine& l : pages[0]) {
-        // Qt maps the space glyph to a tab for a reader: compare words.
-        if (l.Text.simplified().contains(text.Text.simplified())) line = &l;
+        if (l.Text.simplified() == words) line = &l;
+      }
+      for (const test_support::PdfLine& l : pages[0]) {
+        if (line == nullptr && l.Text.simplified().contains(words)) line = &l;
       }
       ASSERT_NE(line, nullptr);
       EXPECT_NEAR(line->Size, text.Size * scale, 0.02 * text.Size * scale);
