@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "figures.h"
+#include "platform/graphics.h"
 
 namespace corvanel::assets {
 
@@ -54,7 +55,11 @@ void FigureObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocume
   painter->setRenderHint(QPainter::Antialiasing);
   painter->translate(rect.topLeft());
   painter->scale(rect.width() / kFigureWidth, rect.width() / kFigureWidth);
-  entry->draw(*painter);
+  {
+    // The context paints what waits when it goes, before the restore.
+    Graphics g(painter, static_cast<int>(kFigureWidth), static_cast<int>(entry->height));
+    entry->draw(g);
+  }
   painter->restore();
 }
 

@@ -1,16 +1,19 @@
 #include "figures.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "asset_fonts.h"
 #include "model/solar_model.h"
+#include "platform/graphics.h"
 
 namespace corvanel::assets {
 
@@ -32,27 +35,125 @@ const SolarModelState& Model() {
 
 double ModelDeclination(int day) { return Model().yDec(day); }
 
-const QColor kHorizonGreen(0, 170, 0);
-const QColor kZenithMagenta(210, 0, 210);
-const QColor kInk(40, 40, 48);
-const QColor kNote(100, 100, 100);
-const QColor kJune(225, 110, 0);
-const QColor kEquinox(190, 150, 0);
-const QColor kDecember(40, 100, 200);
+constexpr Rgb kHorizonGreen{0, 170, 0};
+constexpr Rgb kZenithMagenta{210, 0, 210};
+constexpr Rgb kInk{40, 40, 48};
+constexpr Rgb kNote{100, 100, 100};
+constexpr Rgb kJune{225, 110, 0};
+constexpr Rgb kEquinox{190, 150, 0};
+constexpr Rgb kDecember{40, 100, 200};
 
-void Label(QPainter& p, const QPointF& at, const QString& text, double px, const QColor& color,
+const std::string& Sans() {
+  static const std::string family = SansFamily().toStdString();
+  return family;
+}
+
+// A text placed by its alignment about a point: left, centred or right of
+// it, and above, about or below it.
+void Label(Graphics& g, const QPointF& at, const QString& text, double px, Rgb color,
            Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false) {
-  p.setFont(PixelFont(SansFamily(), px, bold));
-  p.setPen(color);
-  const QFontMetricsF fm(p.font());
-  const double width = fm.horizontalAdvance(text);
+  g.SetTextFont(Sans());
+  g.SetTextSize(px);
+  g.SetBold(bold);
+  g.SetForeColor(color);
+  g.SetLineStyle(StrokeStyle::Solid);
+  const std::string utf8 = text.toStdString();
+  const double width = g.StringWidth(utf8);
+  const double ascent = g.TextAscent();
+  const double descent = g.TextDescent();
   double x = at.x();
   if (align & Qt::AlignHCenter) x -= width / 2;
   if (align & Qt::AlignRight) x -= width;
-  double y = at.y() + (fm.ascent() - fm.descent()) / 2;
-  if (align & Qt::AlignTop) y = at.y() + fm.ascent();
-  if (align & Qt::AlignBottom) y = at.y() - fm.descent();
-  p.drawText(QPointF(x, y), text);
+  double y = at.y() + (ascent - descent) / 2;
+  if (align & Qt::AlignTop) y = at.y() + ascent;
+  if (align & Qt::AlignBottom) y = at.y() - descent;
+  g.DrawText(utf8, x, y);
+}
+
+void Pen(Graphics& g, Rgb color, double width, StrokeStyle style = StrokeStyle::Solid,
+         StrokeCap cap = StrokeCap::Square) {
+  g.SetForeColor(color);
+  g.SetPenWidth(width);
+  g.SetLineStyle(style);
+  g.SetLineCap(cap);
+}
+
+// Points as x1, y1, x2, y2, ... for DrawCurve and FillCurve.
+using Points = std::vector<double>;
+
+void Add(Points& points, const QPointF& p) {
+  points.push_back(p.x());
+  points.push_back(p.y());
+}
+
+void Line(Graphics& g, const QPointF& a, const QPointF& b) {
+  const double xy[] = {a.x(), a.y(), b.x(), b.y()};
+  g.DrawCurve(xy);
+}
+
+// The points of an arc of the oval about c: angles in degrees from 3
+// o'clock, counter-clockwise, a point at least every half degree.
+void AddArc(Points& points, const QPointF& c, double rx, double ry, double startDeg,
+            double spanDeg) {
+  const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(spanDeg) * 2)));
+  for (int i = 0; i <= steps; ++i) {
+    const double a = (startDeg + spanDeg * i / steps) * kDtR;
+    Add(points, {c.x() + rx * std::cos(a), c.y() - ry * std::sin(a)});
+  }
+}
+
+void Arc(Graphics& g, const QPointF& c, double r, double startDeg, double spanDeg) {
+  Points points;
+  AddArc(points, c, r, r, startDeg, spanDeg);
+  g.DrawCurve(points);
+}
+
+// A slice of the disc about c, in the fore colour.
+void Pie(Graphics& g, const QPointF& c, double r, double startDeg, double spanDeg) {
+  Points points;
+  Add(points, c);
+  AddArc(points, c, r, r, startDeg, spanDeg);
+  g.FillCurve(points);
+}
+
+// The part of the disc about c cut off by the chord between the arc's ends.
+void Chord(Graphics& g, const QPointF& c, double r, double startDeg, double spanDeg) {
+  Points points;
+  AddArc(points, c, r, r, startDeg, spanDeg);
+  g.FillCurve(points);
+}
+
+void Triangle(Graphics& g, const QPointF& a, const QPointF& b, const QPointF& c) {
+  const double xy[] = {a.x(), a.y(), b.x(), b.y(), c.x(), c.y()};
+  g.FillCurve(xy);
+}
+
+QRectF Around(const QPointF& c, double rx, double ry) {
+  return {c.x() - rx, c.y() - ry, 2 * rx, 2 * ry};
+}
+
+void Disc(Graphics& g, const QPointF& c, double r, Rgb fill) {
+  const QRectF box = Around(c, r, r);
+  g.SetForeColor(fill);
+  g.FillOval(box.x(), box.y(), box.width(), box.height());
+}
+
+// An outline centred on the oval of radii rx, ry about c: the drawing
+// context lays an outline inside its rectangle, so the rectangle reaches
+// half a pen width beyond.
+void Ring(Graphics& g, const QPointF& c, double rx, double ry, Rgb color, double width) {
+  const QRectF box = Around(c, rx + width / 2, ry + width / 2);
+  Pen(g, color, width);
+  g.DrawOval(box.x(), box.y(), box.width(), box.height());
+}
+
+// A disc with its outline centred on its edge.
+void Dot(Graphics& g, const QPointF& c, double r, Rgb fill, Rgb outline, double width) {
+  const QRectF box = Around(c, r + width / 2, r + width / 2);
+  g.SetForeColor(fill);
+  g.FillOval(box.x(), box.y(), box.width(), box.height());
+  Pen(g, outline, width);
+  g.DrawOval(box.x(), box.y(), box.width(), box.height());
 }
 
 QPointF OnDial(const QPointF& c, double r, double fromZenithDeg) {
@@ -61,43 +162,40 @@ QPointF OnDial(const QPointF& c, double r, double fromZenithDeg) {
 
 // The sky cut along the meridian at 40 deg N, looking east: the Sun's daily
 // circles of the solstices and equinoxes are seen edge-on.
-void DrawSkyDial(QPainter& p) {
+void DrawSkyDial(Graphics& g) {
   const QPointF c(330, 330);
   const double r = 240;
   const double lat = 40;
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(222, 236, 255));
-  p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 0, 180 * 16);
-  p.setBrush(QColor(232, 238, 222));
-  p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 180 * 16, 180 * 16);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(150, 160, 180), 2));
-  p.drawEllipse(c, r, r);
+  g.SetForeColor({222, 236, 255});
+  Pie(g, c, r, 0, 180);
+  g.SetForeColor({232, 238, 222});
+  Pie(g, c, r, 180, 180);
+  Ring(g, c, r, r, {150, 160, 180}, 2);
 
-  p.setPen(QPen(kHorizonGreen, 5));
-  p.drawLine(QPointF(c.x() - r - 30, c.y()), QPointF(c.x() + r + 30, c.y()));
-  Label(p, {c.x() - r - 40, c.y()}, "N", 30, kInk, Qt::AlignRight | Qt::AlignVCenter, true);
-  Label(p, {c.x() + r + 40, c.y()}, "S", 30, kInk, Qt::AlignLeft | Qt::AlignVCenter, true);
-  Label(p, {c.x() + r - 10, c.y() + 8}, "horizon", 20, kHorizonGreen,
+  Pen(g, kHorizonGreen, 5);
+  Line(g, {c.x() - r - 30, c.y()}, {c.x() + r + 30, c.y()});
+  Label(g, {c.x() - r - 40, c.y()}, "N", 30, kInk, Qt::AlignRight | Qt::AlignVCenter, true);
+  Label(g, {c.x() + r + 40, c.y()}, "S", 30, kInk, Qt::AlignLeft | Qt::AlignVCenter, true);
+  Label(g, {c.x() + r - 10, c.y() + 8}, "horizon", 20, kHorizonGreen,
         Qt::AlignRight | Qt::AlignTop);
 
-  p.setPen(QPen(kZenithMagenta, 3, Qt::DashLine));
-  p.drawLine(c, QPointF(c.x(), c.y() - r - 20));
-  Label(p, {c.x(), c.y() - r - 26}, "zenith", 22, kZenithMagenta,
+  Pen(g, kZenithMagenta, 3, StrokeStyle::Dashed);
+  Line(g, c, {c.x(), c.y() - r - 20});
+  Label(g, {c.x(), c.y() - r - 26}, "zenith", 22, kZenithMagenta,
         Qt::AlignHCenter | Qt::AlignBottom);
 
   // The axis of the sky points at the celestial pole, as high as the latitude.
   const QPointF pole = OnDial(c, r + 10, -(90 - lat));
-  p.setPen(QPen(kNote, 2, Qt::DashDotLine));
-  p.drawLine(OnDial(c, r + 10, 180 - (90 - lat)), pole);
-  Label(p, pole + QPointF(-6, -14), "celestial pole", 20, kNote, Qt::AlignRight | Qt::AlignBottom);
-  p.setPen(QPen(kNote, 2));
-  p.drawArc(QRectF(c.x() - 90, c.y() - 90, 180, 180), 180 * 16, -static_cast<int>(lat * 16));
-  Label(p, {c.x() - 100, c.y() - 34}, "40°", 20, kNote, Qt::AlignRight | Qt::AlignVCenter);
+  Pen(g, kNote, 2, StrokeStyle::DashDotted);
+  Line(g, OnDial(c, r + 10, 180 - (90 - lat)), pole);
+  Label(g, pole + QPointF(-6, -14), "celestial pole", 20, kNote, Qt::AlignRight | Qt::AlignBottom);
+  Pen(g, kNote, 2);
+  Arc(g, c, 90, 180, -lat);
+  Label(g, {c.x() - 100, c.y() - 34}, "40°", 20, kNote, Qt::AlignRight | Qt::AlignVCenter);
 
   struct Circle {
     double dec;
-    QColor color;
+    Rgb color;
     QString name;
   };
   const Circle circles[] = {{23.5, kJune, "June solstice, δ = +23.5°"},
@@ -110,48 +208,43 @@ void DrawSkyDial(QPainter& p) {
     // Where the chord meets the horizon: sunrise and sunset seen edge-on.
     const double t = (noon.y() - c.y()) / (noon.y() - midnight.y());
     const QPointF rise = noon + (midnight - noon) * t;
-    p.setPen(QPen(circle.color, 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(noon, rise);
-    p.setPen(QPen(QColor(150, 150, 150), 3, Qt::DashLine, Qt::RoundCap));
-    p.drawLine(rise, midnight);
+    Pen(g, circle.color, 5, StrokeStyle::Solid, StrokeCap::Round);
+    Line(g, noon, rise);
+    Pen(g, {150, 150, 150}, 3, StrokeStyle::Dashed, StrokeCap::Round);
+    Line(g, rise, midnight);
     // Hourly Suns: hour h from noon lies at cos(15 h) along the half chord.
     for (int hour = 0; hour <= 12; ++hour) {
       const QPointF at = mid + (noon - mid) * std::cos(hour * 15.0 * kDtR);
       const bool up = at.y() < c.y() - 0.5;
-      p.setPen(QPen(up ? circle.color : QColor(130, 130, 130), 1.5));
-      p.setBrush(up ? QColor(255, 230, 60) : QColor(200, 200, 200));
-      p.drawEllipse(at, 8, 8);
+      Dot(g, at, 8, up ? Rgb{255, 230, 60} : Rgb{200, 200, 200},
+          up ? circle.color : Rgb{130, 130, 130}, 1.5);
     }
-    p.setBrush(Qt::NoBrush);
     const double noonAngle = Model().CalculateLocalNoonSunAngle(lat, circle.dec);
-    Label(p, noon + QPointF(18, -10), QString("noon %1°").arg(noonAngle, 0, 'f', 1), 20,
+    Label(g, noon + QPointF(18, -10), QString("noon %1°").arg(noonAngle, 0, 'f', 1), 20,
           circle.color, Qt::AlignLeft | Qt::AlignBottom, true);
   }
   // Title at the top right, legend at the bottom right, clear of the dial.
-  Label(p, {640, 40}, "Latitude 40°N", 24, kInk, Qt::AlignLeft, true);
-  Label(p, {640, 70}, "looking east: north left, south right", 19, kNote);
+  Label(g, {640, 40}, "Latitude 40°N", 24, kInk, Qt::AlignLeft, true);
+  Label(g, {640, 70}, "looking east: north left, south right", 19, kNote);
   const double x = 640;
   double y = 420;
   for (const Circle& circle : circles) {
-    p.setPen(QPen(circle.color, 6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(x, y), QPointF(x + 36, y));
-    Label(p, {x + 48, y}, circle.name, 18, kInk);
+    Pen(g, circle.color, 6, StrokeStyle::Solid, StrokeCap::Round);
+    Line(g, {x, y}, {x + 36, y});
+    Label(g, {x + 48, y}, circle.name, 18, kInk);
     y += 34;
   }
-  p.setPen(QPen(QColor(150, 150, 150), 3, Qt::DashLine));
-  p.drawLine(QPointF(x, y), QPointF(x + 36, y));
-  Label(p, {x + 48, y}, "below the horizon (night)", 18, kInk);
+  Pen(g, {150, 150, 150}, 3, StrokeStyle::Dashed);
+  Line(g, {x, y}, {x + 36, y});
+  Label(g, {x + 48, y}, "below the horizon (night)", 18, kInk);
   y += 34;
-  p.setPen(QPen(kJune, 1.5));
-  p.setBrush(QColor(255, 230, 60));
-  p.drawEllipse(QPointF(x + 18, y), 8, 8);
-  p.setBrush(Qt::NoBrush);
-  Label(p, {x + 48, y}, "the Sun, once an hour", 18, kInk);
+  Dot(g, {x + 18, y}, 8, {255, 230, 60}, kJune, 1.5);
+  Label(g, {x + 48, y}, "the Sun, once an hour", 18, kInk);
 }
 
 // One declination circle seen face-on: 24 hours, 15 degrees apart, cut by
 // the horizon at sunrise and sunset (40 deg N, June solstice).
-void DrawHourCircle(QPainter& p) {
+void DrawHourCircle(Graphics& g) {
   const QPointF c(250, 290);
   const double r = 190;
   const double lat = 40;
@@ -162,51 +255,52 @@ void DrawHourCircle(QPainter& p) {
   auto at = [&](double hDeg, double radius) {
     return QPointF(c.x() + radius * std::sin(hDeg * kDtR), c.y() - radius * std::cos(hDeg * kDtR));
   };
-  const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
-  // Qt's arcs start at 3 o'clock and run counter-clockwise.
-  auto qtAngle = [](double hDeg) { return static_cast<int>(std::lround((90 - hDeg) * 16)); };
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 244, 190));
-  p.drawChord(box, qtAngle(h0), static_cast<int>(std::lround(2 * h0 * 16)));
-  p.setBrush(QColor(226, 228, 236));
-  p.drawChord(box, qtAngle(h0), -static_cast<int>(std::lround((360 - 2 * h0) * 16)));
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(235, 170, 0), 6));
-  p.drawArc(box, qtAngle(h0), static_cast<int>(std::lround(2 * h0 * 16)));
-  p.setPen(QPen(QColor(150, 150, 160), 4, Qt::DashLine));
-  p.drawArc(box, qtAngle(h0), -static_cast<int>(std::lround((360 - 2 * h0) * 16)));
+  // Arcs start at 3 o'clock and run counter-clockwise, in sixteenths of a
+  // degree as the figure has always been drawn.
+  auto arcAngle = [](double deg) { return static_cast<double>(std::lround(deg * 16)) / 16; };
+  const double dayStart = arcAngle(90 - h0);
+  const double daySpan = arcAngle(2 * h0);
+  const double nightSpan = -arcAngle(360 - 2 * h0);
+  g.SetForeColor({255, 244, 190});
+  Chord(g, c, r, dayStart, daySpan);
+  g.SetForeColor({226, 228, 236});
+  Chord(g, c, r, dayStart, nightSpan);
+  Pen(g, {235, 170, 0}, 6);
+  Arc(g, c, r, dayStart, daySpan);
+  Pen(g, {150, 150, 160}, 4, StrokeStyle::Dashed);
+  Arc(g, c, r, dayStart, nightSpan);
 
   const double horizonY = c.y() - r * std::cos(h0 * kDtR);
-  p.setPen(QPen(kHorizonGreen, 4));
-  p.drawLine(QPointF(c.x() - r - 40, horizonY), QPointF(c.x() + r + 40, horizonY));
-  Label(p, {c.x() + r + 46, horizonY}, "horizon", 20, kHorizonGreen);
+  Pen(g, kHorizonGreen, 4);
+  Line(g, {c.x() - r - 40, horizonY}, {c.x() + r + 40, horizonY});
+  Label(g, {c.x() + r + 46, horizonY}, "horizon", 20, kHorizonGreen);
 
-  // The 15-degree wedge of one hour.
-  QPainterPath wedge;
-  wedge.moveTo(c);
-  wedge.arcTo(box, 90, -15);
-  wedge.closeSubpath();
-  p.setPen(QPen(kJune, 2));
-  p.setBrush(QColor(255, 160, 40, 90));
-  p.drawPath(wedge);
-  p.setPen(QPen(kNote, 1.5, Qt::DotLine));
-  p.drawLine(c, at(h0, r));
-  p.drawLine(c, at(-h0, r));
-  Label(p, at(7.5, r * 0.55), "15°", 20, kJune, Qt::AlignHCenter | Qt::AlignVCenter, true);
+  // The 15-degree wedge of one hour, tinted over the circle.
+  Points wedge;
+  Add(wedge, c);
+  AddArc(wedge, c, r, r, 90, -15);
+  g.SetForeColor({255, 160, 40});
+  g.SetOpacity(90.0 / 255.0);
+  g.FillCurve(wedge);
+  g.SetOpacity(1.0);
+  Add(wedge, c);
+  Pen(g, kJune, 2);
+  g.DrawCurve(wedge);
+  Pen(g, kNote, 1.5, StrokeStyle::Dotted);
+  Line(g, c, at(h0, r));
+  Line(g, c, at(-h0, r));
+  Label(g, at(7.5, r * 0.55), "15°", 20, kJune, Qt::AlignHCenter | Qt::AlignVCenter, true);
 
   for (int hour = 0; hour < 24; ++hour) {
     const double hDeg = (hour - 12) * 15.0;
     const double norm = std::fmod(std::abs(hDeg), 360.0);
     const bool up = std::min(norm, 360 - norm) < h0;
-    p.setPen(QPen(up ? kJune : QColor(130, 130, 130), 1.5));
-    p.setBrush(up ? QColor(255, 225, 50) : QColor(205, 205, 210));
-    p.drawEllipse(at(hDeg, r), 10, 10);
-    Label(p, at(hDeg, r + 32), QString::number(hour), 20, up ? kInk : kNote,
+    Dot(g, at(hDeg, r), 10, up ? Rgb{255, 225, 50} : Rgb{205, 205, 210},
+        up ? kJune : Rgb{130, 130, 130}, 1.5);
+    Label(g, at(hDeg, r + 32), QString::number(hour), 20, up ? kInk : kNote,
           Qt::AlignHCenter | Qt::AlignVCenter, hour == 12);
   }
-  p.setPen(QPen(kInk, 1.5));
-  p.setBrush(kInk);
-  p.drawEllipse(c, 4, 4);
+  Dot(g, c, 4, kInk, kInk, 1.5);
 
   const double sunrise = 12 - h0 / 15;
   auto clock = [](double hours) {
@@ -215,9 +309,9 @@ void DrawHourCircle(QPainter& p) {
   };
   double y = 70;
   const double x = 560;
-  Label(p, {x, y}, "Latitude 40°N, June solstice", 23, kInk, Qt::AlignLeft, true);
+  Label(g, {x, y}, "Latitude 40°N, June solstice", 23, kInk, Qt::AlignLeft, true);
   y += 30;
-  Label(p, {x, y}, "declination +23.5°", 19, kNote);
+  Label(g, {x, y}, "declination +23.5°", 19, kNote);
   y += 50;
   const QString lines[] = {
       "1 hour of turning = 360° ÷ 24 = 15°",
@@ -227,13 +321,13 @@ void DrawHourCircle(QPainter& p) {
       QString("sunrise ≈ %1, sunset ≈ %2").arg(clock(sunrise), clock(24 - sunrise)),
       "(local solar time; noon at the top)"};
   for (const QString& line : lines) {
-    Label(p, {x, y}, line, 19, line.startsWith('(') ? kNote : kInk);
+    Label(g, {x, y}, line, 19, line.startsWith('(') ? kNote : kInk);
     y += 34;
   }
 }
 
 // The same beam of sunlight on level ground, high and low.
-void DrawBeamSpread(QPainter& p) {
+void DrawBeamSpread(Graphics& g) {
   const double ground = 380;
   const double beam = 130;
   auto panel = [&](double x0, double angleDeg, const QString& title, const QString& note) {
@@ -246,34 +340,37 @@ void DrawBeamSpread(QPainter& p) {
     const double back = 300;
     const QPointF startA = endA - dir * back;
     const QPointF startB = endB - dir * (back + spread * std::cos(a));
-    QPolygonF band;
-    band << startA << startB << endB << endA;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 228, 80, 150));
-    p.drawPolygon(band);
-    p.setPen(QPen(QColor(230, 170, 0), 2.5));
+    Points band;
+    for (const QPointF& corner : {startA, startB, endB, endA}) Add(band, corner);
+    g.SetForeColor({255, 228, 80});
+    g.SetOpacity(150.0 / 255.0);
+    g.FillCurve(band);
+    g.SetOpacity(1.0);
     for (int i = 0; i <= 4; ++i) {
       const QPointF s = startA + (startB - startA) * (i / 4.0);
       const QPointF e = endA + (endB - endA) * (i / 4.0);
-      p.drawLine(s, e);
+      Pen(g, {230, 170, 0}, 2.5);
+      Line(g, s, e);
+      // The head, filled and outlined in the ray's pen.
       const QPointF head = e - dir * 18;
       const QPointF side(-dir.y() * 7, dir.x() * 7);
-      p.setBrush(QColor(230, 170, 0));
-      p.drawPolygon(QPolygonF{} << e << head + side << head - side);
+      // The outline starts and ends mid-base, so the tip is a join.
+      Points tip;
+      for (const QPointF& corner : {head, head + side, e, head - side, head}) Add(tip, corner);
+      g.FillCurve(tip);
+      g.DrawCurve(tip);
     }
-    p.setPen(QPen(QColor(120, 90, 50), 6));
-    p.drawLine(QPointF(x0, ground), QPointF(x0 + 460, ground));
-    p.setPen(QPen(QColor(220, 60, 30), 9, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(endA + QPointF(0, 10), endB + QPointF(0, 10));
-    Label(p, {x0 + 230, ground + 30}, note, 20, kInk, Qt::AlignHCenter | Qt::AlignTop);
-    Label(p, {x0 + 230, 16}, title, 24, kInk, Qt::AlignHCenter | Qt::AlignTop, true);
+    Pen(g, {120, 90, 50}, 6);
+    Line(g, {x0, ground}, {x0 + 460, ground});
+    Pen(g, {220, 60, 30}, 9, StrokeStyle::Solid, StrokeCap::Flat);
+    Line(g, endA + QPointF(0, 10), endB + QPointF(0, 10));
+    Label(g, {x0 + 230, ground + 30}, note, 20, kInk, Qt::AlignHCenter | Qt::AlignTop);
+    Label(g, {x0 + 230, 16}, title, 24, kInk, Qt::AlignHCenter | Qt::AlignTop, true);
     if (angleDeg < 89) {
-      p.setPen(QPen(kZenithMagenta, 2.5));
-      p.setBrush(Qt::NoBrush);
+      Pen(g, kZenithMagenta, 2.5);
       const double rr = 70;
-      p.drawArc(QRectF(endA.x() - rr, ground - rr, 2 * rr, 2 * rr), 180 * 16,
-                -static_cast<int>(angleDeg * 16));
-      Label(p, endA + QPointF(-rr - 12, -24), QString("%1°").arg(angleDeg), 20, kZenithMagenta,
+      Arc(g, {endA.x(), ground}, rr, 180, -static_cast<int>(angleDeg * 16) / 16.0);
+      Label(g, endA + QPointF(-rr - 12, -24), QString("%1°").arg(angleDeg), 20, kZenithMagenta,
             Qt::AlignRight | Qt::AlignVCenter, true);
     }
   };
@@ -283,13 +380,33 @@ void DrawBeamSpread(QPainter& p) {
 
 // The Earth around the Sun, seen obliquely: the axis keeps its direction in
 // space, so each hemisphere leans toward the Sun for half of the year.
-void DrawSeasonsOrbit(QPainter& p) {
+// The Sun's disc about c, bright at its heart and deepening to orange at
+// its rim: rings of a quarter unit, each in the colour of its distance.
+void SunDisc(Graphics& g, const QPointF& c, double r) {
+  struct Stop {
+    double at;  // distance from the centre as a fraction of the glow's reach
+    Rgb color;
+  };
+  constexpr double kReach = 50;
+  constexpr Stop kStops[] = {{0.0, {255, 250, 170}}, {0.7, {255, 205, 40}}, {1.0, {245, 150, 20}}};
+  auto colorAt = [&](double t) {
+    std::size_t k = 1;
+    while (k + 1 < std::size(kStops) && t > kStops[k].at) ++k;
+    const Stop& a = kStops[k - 1];
+    const Stop& b = kStops[k];
+    const double f = std::clamp((t - a.at) / (b.at - a.at), 0.0, 1.0);
+    auto mix = [&](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * f)); };
+    return Rgb{mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b)};
+  };
+  constexpr double kStep = 0.25;
+  for (double ring = r; ring > 0; ring -= kStep) Disc(g, c, ring, colorAt(ring / kReach));
+}
+
+void DrawSeasonsOrbit(Graphics& g) {
   const QPointF c(500, 340);
   const double rx = 320;
   const double ry = 150;
-  p.setPen(QPen(QColor(150, 160, 180), 2.5));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(c, rx, ry);
+  Ring(g, c, rx, ry, {150, 160, 180}, 2.5);
   // Arrows show the direction of travel: counter-clockwise seen from the north.
   for (double deg : {45.0, 135.0, 225.0, 315.0}) {
     const double t = deg * kDtR;
@@ -297,18 +414,11 @@ void DrawSeasonsOrbit(QPainter& p) {
     QPointF dir(-rx * std::sin(t), -ry * std::cos(t));
     dir /= std::hypot(dir.x(), dir.y());
     const QPointF side(-dir.y() * 9, dir.x() * 9);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 160, 180));
-    p.drawPolygon(QPolygonF{} << at + dir * 14 << at - dir * 10 + side << at - dir * 10 - side);
+    g.SetForeColor({150, 160, 180});
+    Triangle(g, at + dir * 14, at - dir * 10 + side, at - dir * 10 - side);
   }
-  QRadialGradient sunFill(c, 50);
-  sunFill.setColorAt(0.0, QColor(255, 250, 170));
-  sunFill.setColorAt(0.7, QColor(255, 205, 40));
-  sunFill.setColorAt(1.0, QColor(245, 150, 20));
-  p.setPen(Qt::NoPen);
-  p.setBrush(sunFill);
-  p.drawEllipse(c, 44, 44);
-  Label(p, c + QPointF(0, 62), "Sun", 22, kInk, Qt::AlignHCenter | Qt::AlignVCenter, true);
+  SunDisc(g, c, 44);
+  Label(g, c + QPointF(0, 62), "Sun", 22, kInk, Qt::AlignHCenter | Qt::AlignVCenter, true);
 
   struct Place {
     double deg;
@@ -347,34 +457,28 @@ void DrawSeasonsOrbit(QPainter& p) {
     const QPointF e(c.x() + rx * std::cos(t), c.y() - ry * std::sin(t));
     // Labels in the corners point at their Earth.
     if (!(place.align & Qt::AlignHCenter)) {
-      p.setPen(QPen(QColor(170, 170, 180), 1.5, Qt::DotLine));
-      p.drawLine(QPointF(e.x(), place.label.y() + 62), e - QPointF(0, er + 44));
+      Pen(g, {170, 170, 180}, 1.5, StrokeStyle::Dotted);
+      Line(g, {e.x(), place.label.y() + 62}, e - QPointF(0, er + 44));
     }
     QPointF toSun = c - e;
     toSun /= std::hypot(toSun.x(), toSun.y());
     const double sunDeg = std::atan2(-toSun.y(), toSun.x()) / kDtR;
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 84, 120));
-    p.drawEllipse(e, er, er);
-    p.setBrush(QColor(250, 248, 205));
-    p.drawPie(QRectF(e.x() - er, e.y() - er, 2 * er, 2 * er),
-              static_cast<int>(std::lround((sunDeg - 90) * 16)), 180 * 16);
-    p.setPen(QPen(QColor(60, 60, 70), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(e, er, er);
+    Disc(g, e, er, {70, 84, 120});
+    g.SetForeColor({250, 248, 205});
+    Pie(g, e, er, static_cast<double>(std::lround((sunDeg - 90) * 16)) / 16, 180);
+    Ring(g, e, er, er, {60, 60, 70}, 1.5);
     const QPointF across(-axis.y(), axis.x());
-    p.setPen(QPen(QColor(40, 120, 40), 2, Qt::DashLine));
-    p.drawLine(e - across * er, e + across * er);
-    p.setPen(QPen(QColor(230, 0, 0), 3.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(e - axis * (er + 14), e + axis * (er + 14));
-    Label(p, e + axis * (er + 26), "N", 17, QColor(200, 0, 0), Qt::AlignHCenter | Qt::AlignVCenter,
-          true);
-    Label(p, place.label, place.title, 20, kInk, place.align | Qt::AlignTop, true);
-    Label(p, place.label + QPointF(0, 28), place.note, 17, kNote, place.align | Qt::AlignTop);
+    Pen(g, {40, 120, 40}, 2, StrokeStyle::Dashed);
+    Line(g, e - across * er, e + across * er);
+    Pen(g, {230, 0, 0}, 3.5, StrokeStyle::Solid, StrokeCap::Round);
+    Line(g, e - axis * (er + 14), e + axis * (er + 14));
+    Label(g, e + axis * (er + 26), "N", 17, {200, 0, 0}, Qt::AlignHCenter | Qt::AlignVCenter, true);
+    Label(g, place.label, place.title, 20, kInk, place.align | Qt::AlignTop, true);
+    Label(g, place.label + QPointF(0, 28), place.note, 17, kNote, place.align | Qt::AlignTop);
   }
 }
 
-void DrawDeclinationYear(QPainter& p) {
+void DrawDeclinationYear(Graphics& g) {
   const QRectF plot(120, 40, 820, 360);
   const double lo = -30;
   const double hi = 30;
@@ -388,44 +492,37 @@ void DrawDeclinationYear(QPainter& p) {
                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int m = 0; m < 12; ++m) {
     if (m % 2 == 0) {
-      p.fillRect(
-          QRectF(QPointF(px(starts[m]), plot.top()), QPointF(px(starts[m + 1]), plot.bottom())),
-          QColor(240, 250, 240));
+      g.SetForeColor({240, 250, 240});
+      g.FillRect(px(starts[m]), plot.top(), px(starts[m + 1]) - px(starts[m]), plot.height());
     }
-    Label(p, {(px(starts[m]) + px(starts[m + 1])) / 2, plot.bottom() + 12}, months[m], 19, kInk,
+    Label(g, {(px(starts[m]) + px(starts[m + 1])) / 2, plot.bottom() + 12}, months[m], 19, kInk,
           Qt::AlignHCenter | Qt::AlignTop);
   }
-  p.setPen(QPen(QColor(190, 190, 190), 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(plot);
+  // The frame's stroke centred on the plot's edges: the drawing context
+  // lays it inside the rectangle given.
+  Pen(g, {190, 190, 190}, 1);
+  g.DrawRect(plot.left() - 0.5, plot.top() - 0.5, plot.width() + 1, plot.height() + 1);
   for (int dec = -30; dec <= 30; dec += 10) {
-    p.setPen(QPen(QColor(215, 215, 215), 1));
-    p.drawLine(QPointF(plot.left(), py(dec)), QPointF(plot.right(), py(dec)));
-    Label(p, {plot.left() - 10, py(dec)}, QString("%1°").arg(dec), 18, kNote,
+    Pen(g, {215, 215, 215}, 1);
+    Line(g, {plot.left(), py(dec)}, {plot.right(), py(dec)});
+    Label(g, {plot.left() - 10, py(dec)}, QString("%1°").arg(dec), 18, kNote,
           Qt::AlignRight | Qt::AlignVCenter);
   }
-  p.setPen(QPen(QColor(120, 120, 120), 1.5, Qt::DashLine));
+  Pen(g, {120, 120, 120}, 1.5, StrokeStyle::Dashed);
   for (double dec : {23.5, -23.5}) {
-    p.drawLine(QPointF(plot.left(), py(dec)), QPointF(plot.right(), py(dec)));
+    Line(g, {plot.left(), py(dec)}, {plot.right(), py(dec)});
   }
-  p.setPen(QPen(QColor(120, 120, 120), 1.5));
-  p.drawLine(QPointF(plot.left(), py(0)), QPointF(plot.right(), py(0)));
-  Label(p, {plot.left() + 8, py(23.5) - 14}, "Tropic of Cancer, 23.5°N", 17, kNote);
-  Label(p, {plot.left() + 8, py(0) - 14}, "Equator, 0°", 17, kNote);
-  Label(p, {px(172), py(-23.5) - 14}, "Tropic of Capricorn, 23.5°S", 17, kNote,
+  Pen(g, {120, 120, 120}, 1.5);
+  Line(g, {plot.left(), py(0)}, {plot.right(), py(0)});
+  Label(g, {plot.left() + 8, py(23.5) - 14}, "Tropic of Cancer, 23.5°N", 17, kNote);
+  Label(g, {plot.left() + 8, py(0) - 14}, "Equator, 0°", 17, kNote);
+  Label(g, {px(172), py(-23.5) - 14}, "Tropic of Capricorn, 23.5°S", 17, kNote,
         Qt::AlignHCenter | Qt::AlignVCenter);
 
-  QPainterPath curve;
-  for (int day = 1; day <= 365; ++day) {
-    const QPointF at(px(day), py(ModelDeclination(day)));
-    if (day == 1) {
-      curve.moveTo(at);
-    } else {
-      curve.lineTo(at);
-    }
-  }
-  p.setPen(QPen(kZenithMagenta, 4));
-  p.drawPath(curve);
+  Points curve;
+  for (int day = 1; day <= 365; ++day) Add(curve, {px(day), py(ModelDeclination(day))});
+  Pen(g, kZenithMagenta, 4);
+  g.DrawCurve(curve);
   struct Event {
     int day;
     QString text;
@@ -435,26 +532,26 @@ void DrawDeclinationYear(QPainter& p) {
       {80, "Mar 21", false}, {172, "Jun 21", true}, {265, "Sep 22", false}, {355, "Dec 21", true}};
   for (const Event& event : events) {
     const QPointF at(px(event.day), py(ModelDeclination(event.day)));
-    p.setPen(QPen(kInk, 1.5));
-    p.setBrush(QColor(255, 230, 60));
-    p.drawEllipse(at, 8, 8);
+    Dot(g, at, 8, {255, 230, 60}, kInk, 1.5);
     if (event.above) {
-      Label(p, at + QPointF(0, -14), event.text, 18, kInk, Qt::AlignHCenter | Qt::AlignBottom,
+      Label(g, at + QPointF(0, -14), event.text, 18, kInk, Qt::AlignHCenter | Qt::AlignBottom,
             true);
     } else {
-      Label(p, at + QPointF(14, 12), event.text, 18, kInk, Qt::AlignLeft | Qt::AlignTop, true);
+      Label(g, at + QPointF(14, 12), event.text, 18, kInk, Qt::AlignLeft | Qt::AlignTop, true);
     }
   }
-  p.save();
-  p.translate(36, plot.center().y());
-  p.rotate(-90);
-  Label(p, {0, 0}, "Sun's declination", 20, kInk, Qt::AlignHCenter | Qt::AlignVCenter, true);
-  p.restore();
+  // The axis title reads upwards, centred on the plot's middle height and
+  // on x = 36: its baseline lies half the text's height right of that.
+  TextShape title{"Sun's declination", Sans(), 20, kInk, -std::numbers::pi / 2, true};
+  g.SetTextFont(Sans());
+  g.SetTextSize(20);
+  g.SetBold(true);
+  g.DrawShape(title, 36 + (g.TextAscent() - g.TextDescent()) / 2, plot.center().y());
 }
 
 // A slice through the Earth at noon on the June solstice: parallel sunbeams,
 // the observer's horizon and zenith, and the noon Sun angle at 40 deg N.
-void DrawNoonAngle(QPainter& p) {
+void DrawNoonAngle(Graphics& g) {
   const QPointF c(300, 270);
   const double r = 200;
   const double tilt = 23.5;
@@ -463,14 +560,10 @@ void DrawNoonAngle(QPainter& p) {
     return QPointF(c.x() + radius * std::cos(mathDeg * kDtR),
                    c.y() - radius * std::sin(mathDeg * kDtR));
   };
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(205, 208, 218));
-  p.drawEllipse(c, r, r);
-  p.setBrush(QColor(250, 248, 205));
-  p.drawPie(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), -90 * 16, 180 * 16);
-  p.setPen(QPen(QColor(90, 90, 100), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(c, r, r);
+  Disc(g, c, r, {205, 208, 218});
+  g.SetForeColor({250, 248, 205});
+  Pie(g, c, r, -90, 180);
+  Ring(g, c, r, r, {90, 90, 100}, 2);
   const double obsDeg = lat - tilt;  // the observer's direction from the centre
   const QPointF obs = onEarth(obsDeg, r);
   // Sunbeams arrive from the right, all parallel; one of them reaches the observer.
@@ -478,55 +571,46 @@ void DrawNoonAngle(QPainter& p) {
   for (int i = -1; i <= 2; ++i) {
     const double dy = obs.y() - c.y() + i * gap;
     const QPointF end(c.x() + std::sqrt(r * r - dy * dy) + 4, c.y() + dy);
-    p.setPen(QPen(QColor(235, 170, 0), 3));
-    p.drawLine(QPointF(980, end.y()), end);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(235, 170, 0));
-    p.drawPolygon(QPolygonF{} << end << end + QPointF(18, -7) << end + QPointF(18, 7));
+    Pen(g, {235, 170, 0}, 3);
+    Line(g, {980, end.y()}, end);
+    Triangle(g, end, end + QPointF(18, -7), end + QPointF(18, 7));
   }
-  Label(p, {980, obs.y() - gap - 26}, "sunlight from the Sun", 20, QColor(200, 140, 0),
+  Label(g, {980, obs.y() - gap - 26}, "sunlight from the Sun", 20, {200, 140, 0},
         Qt::AlignRight | Qt::AlignVCenter, true);
   // Axis tilted 23.5 deg toward the Sun; equator at right angles to it.
-  p.setPen(QPen(QColor(230, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(onEarth(90 - tilt, r + 36), onEarth(270 - tilt, r + 36));
-  Label(p, onEarth(90 - tilt, r + 56), "N", 22, QColor(200, 0, 0),
-        Qt::AlignHCenter | Qt::AlignVCenter, true);
-  p.setPen(QPen(QColor(40, 120, 40), 2.5, Qt::DashLine));
-  p.drawLine(onEarth(-tilt, r), onEarth(180 - tilt, r));
-  Label(p, onEarth(180 - tilt, r + 12), "equator", 19, QColor(40, 120, 40),
+  Pen(g, {230, 0, 0}, 4, StrokeStyle::Solid, StrokeCap::Round);
+  Line(g, onEarth(90 - tilt, r + 36), onEarth(270 - tilt, r + 36));
+  Label(g, onEarth(90 - tilt, r + 56), "N", 22, {200, 0, 0}, Qt::AlignHCenter | Qt::AlignVCenter,
+        true);
+  Pen(g, {40, 120, 40}, 2.5, StrokeStyle::Dashed);
+  Line(g, onEarth(-tilt, r), onEarth(180 - tilt, r));
+  Label(g, onEarth(180 - tilt, r + 12), "equator", 19, {40, 120, 40},
         Qt::AlignRight | Qt::AlignVCenter);
   // The subsolar point: the Sun straight overhead at 23.5 deg N.
-  const QPointF sub = onEarth(0, r);
-  p.setPen(QPen(kInk, 1.5));
-  p.setBrush(QColor(255, 200, 0));
-  p.drawEllipse(sub, 8, 8);
+  Dot(g, onEarth(0, r), 8, {255, 200, 0}, kInk, 1.5);
 
   const QPointF up = onEarth(obsDeg, 1) - c;
   const QPointF downSun = onEarth(obsDeg - 90, 1) - c;  // along the horizon, toward the Sun side
-  p.setPen(QPen(kHorizonGreen, 4));
-  p.drawLine(obs - downSun * 170, obs + downSun * 150);
-  Label(p, obs - downSun * 170 + QPointF(10, 0), "horizon", 18, kHorizonGreen,
+  Pen(g, kHorizonGreen, 4);
+  Line(g, obs - downSun * 170, obs + downSun * 150);
+  Label(g, obs - downSun * 170 + QPointF(10, 0), "horizon", 18, kHorizonGreen,
         Qt::AlignLeft | Qt::AlignVCenter);
-  p.setPen(QPen(kZenithMagenta, 3, Qt::DashLine));
-  p.drawLine(obs, obs + up * 160);
-  Label(p, obs + up * 172 + QPointF(0, -4), "zenith of an observer at 40°N", 18, kZenithMagenta,
+  Pen(g, kZenithMagenta, 3, StrokeStyle::Dashed);
+  Line(g, obs, obs + up * 160);
+  Label(g, obs + up * 172 + QPointF(0, -4), "zenith of an observer at 40°N", 18, kZenithMagenta,
         Qt::AlignLeft | Qt::AlignBottom);
-  p.setPen(QPen(kInk, 1.5));
-  p.setBrush(kInk);
-  p.drawEllipse(obs, 6, 6);
+  Dot(g, obs, 6, kInk, kInk, 1.5);
   // The angle between the horizon and the sunbeam.
   const double sunAngle = Model().CalculateLocalNoonSunAngle(lat, tilt);
   const double ar = 70;
-  p.setPen(QPen(kZenithMagenta, 3));
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(obs.x() - ar, obs.y() - ar, 2 * ar, 2 * ar),
-            static_cast<int>(std::lround((obsDeg - 90) * 16)),
-            static_cast<int>(std::lround(sunAngle * 16)));
+  Pen(g, kZenithMagenta, 3);
+  Arc(g, obs, ar, static_cast<double>(std::lround((obsDeg - 90) * 16)) / 16,
+      static_cast<double>(std::lround(sunAngle * 16)) / 16);
   const double mid = (obsDeg - 90 + sunAngle / 2) * kDtR;
-  Label(p, obs + QPointF(std::cos(mid), -std::sin(mid)) * (ar + 34),
+  Label(g, obs + QPointF(std::cos(mid), -std::sin(mid)) * (ar + 34),
         QString("%1°").arg(sunAngle, 0, 'f', 1), 20, kZenithMagenta,
         Qt::AlignHCenter | Qt::AlignVCenter, true);
-  Label(p, {560, c.y() + r + 10},
+  Label(g, {560, c.y() + r + 10},
         QString("noon Sun angle = 90° − (40° − 23.5°) = %1°").arg(sunAngle, 0, 'f', 1), 20,
         kZenithMagenta, Qt::AlignHCenter | Qt::AlignVCenter, true);
 }

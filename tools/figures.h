@@ -1,11 +1,13 @@
 // The drawings of the support documents, painted as vectors straight into
-// the PDF. Each draws in its own frame of kFigureWidth x height units; the
-// document scales it to its page.
+// the PDF through the program's drawing context. Each draws on a surface of
+// kFigureWidth x height units; the document scales it to its page.
 #pragma once
 
 #include <QString>
 
-class QPainter;
+namespace corvanel {
+class Graphics;
+}
 
 namespace corvanel::assets {
 
@@ -14,7 +16,7 @@ inline constexpr double kFigureWidth = 1000.0;
 struct FigureEntry {
   const char* name;
   double height;  // in units of a kFigureWidth-wide frame
-  void (*draw)(QPainter&);
+  void (*draw)(Graphics&);
 };
 
 // The figure of that name, or null.

@@ -100,6 +100,32 @@ bool IsVectorEngine(const QPaintEngine* engine) {
   }
 }
 
+Qt::PenStyle QtStyle(StrokeStyle style) {
+  switch (style) {
+    case StrokeStyle::Dashed:
+      return Qt::DashLine;
+    case StrokeStyle::Dotted:
+      return Qt::DotLine;
+    case StrokeStyle::DashDotted:
+      return Qt::DashDotLine;
+    case StrokeStyle::Solid:
+      break;
+  }
+  return Qt::SolidLine;
+}
+
+Qt::PenCapStyle QtCap(StrokeCap cap) {
+  switch (cap) {
+    case StrokeCap::Round:
+      return Qt::RoundCap;
+    case StrokeCap::Flat:
+      return Qt::FlatCap;
+    case StrokeCap::Square:
+      break;
+  }
+  return Qt::SquareCap;
+}
+
 bool AllFinite(std::initializer_list<double> values) {
   for (double v : values) {
     if (!std::isfinite(v)) return false;
@@ -227,6 +253,9 @@ void Graphics::Record(DrawOp op, std::vector<double> coords, std::string text, c
   call.TextFont = textFont_;
   call.TextSize = textSize_;
   call.Bold = bold_;
+  call.Opacity = opacity_;
+  call.Style = lineStyle_;
+  call.Cap = lineCap_;
   recording_.push_back(std::move(call));
 }
 
@@ -290,8 +319,9 @@ void Graphics::ApplyPen() {
     // A width-1 pen is drawn on the raster engine's one-pixel path; wider
     // pens are stroked outlines.
     pen_.setWidthF(penWidth_ > 0.0 ? penWidth_ : 1.0);
-    pen_.setCapStyle(Qt::SquareCap);
+    pen_.setCapStyle(QtCap(lineCap_));
     pen_.setJoinStyle(Qt::MiterJoin);
+    pen_.setStyle(QtStyle(lineStyle_));
     penDirty_ = false;
   }
   painter_->setPen(pen_);
@@ -505,12 +535,13 @@ void Graphics::DrawShape(const TextShape& text, double x, double y) {
     call.PenWidth = penWidth_;
     call.TextFont = text.TextFont;
     call.TextSize = text.TextSize;
-    call.Bold = false;
+    call.Bold = text.Bold;
+    call.Opacity = opacity_;
     recording_.push_back(std::move(call));
   }
   if (painter_ == nullptr || text.Text.empty()) return;
   FlushPending();
-  const QFont font = MakeFont(text.TextFont, text.TextSize, false);
+  const QFont font = MakeFont(text.TextFont, text.TextSize, text.Bold);
   const QString qtext = QString::fromStdString(text.Text);
   const double width = QFontMetricsF(font).horizontalAdvance(qtext);
   // The shape's own font and colour live only inside save/restore, so the
@@ -522,6 +553,68 @@ void Graphics::DrawShape(const TextShape& text, double x, double y) {
   painter_->setPen(ToQColor(text.FillColor));
   painter_->drawText(QPointF(-width / 2.0, 0.0), qtext);
   painter_->restore();
+}
+
+// ---- stroke style, opacity and curves ----------------------------------
+
+void Graphics::SetLineStyle(StrokeStyle style) {
+  if (style == lineStyle_) return;
+  if (linePending_) FlushPending();
+  lineStyle_ = style;
+  penDirty_ = true;
+}
+
+void Graphics::SetLineCap(StrokeCap cap) {
+  if (cap == lineCap_) return;
+  if (linePending_) FlushPending();
+  lineCap_ = cap;
+  penDirty_ = true;
+}
+
+void Graphics::SetOpacity(double opacity) {
+  if (!Check(std::isfinite(opacity), "SetOpacity")) return;
+  opacity = std::clamp(opacity, 0.0, 1.0);
+  if (opacity == opacity_) return;
+  // What waits was drawn under the old opacity.
+  if (painter_ != nullptr) FlushPending();
+  opacity_ = opacity;
+  if (painter_ != nullptr) painter_->setOpacity(opacity_);
+}
+
+bool Graphics::CurvePoints(std::span<const double> xy, const char* what) {
+  const std::size_t count = xy.size() / 2;  // an odd last value is ignored
+  for (std::size_t i = 0; i < count * 2; ++i) {
+    if (!std::isfinite(xy[i])) return Check(false, what);
+  }
+  curve_.resize(static_cast<qsizetype>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    curve_[static_cast<qsizetype>(i)] = QPointF(xy[2 * i], xy[2 * i + 1]);
+  }
+  return true;
+}
+
+void Graphics::DrawCurve(std::span<const double> xy) {
+  if (!CurvePoints(xy, "DrawCurve")) return;
+  if (recording_on_) {
+    Record(DrawOp::DrawCurve, std::vector<double>(xy.begin(), xy.begin() + curve_.size() * 2));
+  }
+  if (painter_ == nullptr || penWidth_ <= 0.0 || curve_.size() < 2) return;
+  FlushPending();
+  SetSmooth(true);
+  ApplyPen();
+  painter_->drawPolyline(curve_);
+}
+
+void Graphics::FillCurve(std::span<const double> xy) {
+  if (!CurvePoints(xy, "FillCurve")) return;
+  if (recording_on_) {
+    Record(DrawOp::FillCurve, std::vector<double>(xy.begin(), xy.begin() + curve_.size() * 2));
+  }
+  if (painter_ == nullptr || curve_.size() < 3) return;
+  FlushPending();
+  SetSmooth(true);
+  ApplyBrush();
+  painter_->drawPolygon(curve_);
 }
 
 }  // namespace corvanel

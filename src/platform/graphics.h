@@ -64,6 +64,7 @@ struct TextShape {
   double TextSize = 12.0;
   Rgb FillColor;
   double Rotation = 0.0;
+  bool Bold = false;
 };
 
 // One of a set of circle outlines about a common centre (DrawCircleOutlines).
@@ -71,6 +72,10 @@ struct CircleOutline {
   double Radius = 0.0;
   Rgb Color;
 };
+
+// How lines, outlines and curves are stroked (SetLineStyle, SetLineCap).
+enum class StrokeStyle { Solid, Dashed, Dotted, DashDotted };
+enum class StrokeCap { Square, Round, Flat };
 
 enum class DrawOp {
   FillRect,
@@ -83,6 +88,8 @@ enum class DrawOp {
   DrawPicture,
   DrawArcShape,
   DrawTextShape,
+  DrawCurve,
+  FillCurve,
 };
 
 // One recorded call with the state it was drawn in.
@@ -91,7 +98,7 @@ struct DrawCall {
   // FillRect/DrawRect/DrawOval/FillOval/DrawPicture: x, y, w, h.
   // DrawLine: x1, y1, x2, y2. FillPolygon: x1, y1, x2, y2, ...
   // DrawText: x, y. DrawArcShape: x, y, width, height, start, arc.
-  // DrawTextShape: x, y, rotation.
+  // DrawTextShape: x, y, rotation. DrawCurve/FillCurve: x1, y1, x2, y2, ...
   std::vector<double> Coords;
   std::string Text;  // DrawText and DrawTextShape
   Rgb Color;         // fore colour, or the shape's fill colour
@@ -99,6 +106,9 @@ struct DrawCall {
   std::string TextFont;
   double TextSize = 0.0;
   bool Bold = false;
+  double Opacity = 1.0;
+  StrokeStyle Style = StrokeStyle::Solid;
+  StrokeCap Cap = StrokeCap::Square;
 };
 
 class Graphics {
@@ -129,6 +139,16 @@ class Graphics {
   double TextSize() const { return textSize_; }
   void SetBold(bool bold);
   bool Bold() const { return bold_; }
+  // Dashes and line ends of what is stroked from now on: lines, outlines
+  // and curves. Solid lines with square ends unless set.
+  void SetLineStyle(StrokeStyle style);
+  StrokeStyle LineStyle() const { return lineStyle_; }
+  void SetLineCap(StrokeCap cap);
+  StrokeCap LineCap() const { return lineCap_; }
+  // How much of what is drawn from now on covers what lies beneath, from 0
+  // (nothing) to 1 (all, as unless set): a tinted glass over a drawing.
+  void SetOpacity(double opacity);
+  double Opacity() const { return opacity_; }
 
   // A rectangle, oval or picture without a positive width and height draws
   // nothing, nor does a line or outline at pen width 0 or less;
@@ -164,6 +184,13 @@ class Graphics {
   double TextAscent() const;
   double TextDescent() const;
   void DrawPicture(const QImage& picture, double x, double y, double w, double h);
+  // A smooth curve through points x1, y1, x2, y2, ... at any fraction of a
+  // pixel, stroked in one piece in the current pen, style and line ends
+  // (dashes run on along it). FillCurve fills the shape the points bound,
+  // closing it by itself. Fewer than two points (three to fill) draw
+  // nothing; an odd last value is ignored.
+  void DrawCurve(std::span<const double> xy);
+  void FillCurve(std::span<const double> xy);
   void DrawShape(const ArcShape& arc, double x, double y);
   void DrawShape(const TextShape& text, double x, double y);
 
@@ -229,6 +256,9 @@ class Graphics {
   std::string textFont_ = "Helvetica";
   double textSize_ = 12.0;
   bool bold_ = false;
+  StrokeStyle lineStyle_ = StrokeStyle::Solid;
+  StrokeCap lineCap_ = StrokeCap::Square;
+  double opacity_ = 1.0;
   bool recording_on_ = false;
   std::vector<DrawCall> recording_;
   QPen pen_;
@@ -237,7 +267,10 @@ class Graphics {
   bool penDirty_ = true;
   bool brushDirty_ = true;
   mutable bool fontDirty_ = true;
+  // The curve of DrawCurve or FillCurve, or false for a non-finite point.
+  bool CurvePoints(std::span<const double> xy, const char* what);
   QPolygonF polygon_;  // reused by FillPolygon
+  QPolygonF curve_;    // reused by DrawCurve and FillCurve
   QImage outlines_;    // reused by DrawCircleOutlines
   bool smooth_ = false;
   bool ovalPending_ = false;
