@@ -16,7 +16,9 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace corvanel {
@@ -668,6 +670,230 @@ TEST(GraphicsTest, DrawPictureScalesIntoTheRectangle) {
   Surface s(50, 50);
   s.g().DrawPicture(picture, 10, 20, 30, 15);
   EXPECT_EQ(Ink(s.Done()), QRect(10, 20, 30, 15));
+}
+
+// ---- stroke styles, opacity and curves -------------------------------------
+
+// The runs of ink along row y, as their lengths in pixels.
+std::vector<int> InkRuns(const QImage& image, int y) {
+  std::vector<int> runs;
+  int length = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    if (At(image, x, y) != kWhite) {
+      ++length;
+    } else if (length > 0) {
+      runs.push_back(length);
+      length = 0;
+    }
+  }
+  if (length > 0) runs.push_back(length);
+  return runs;
+}
+
+struct StyleCase {
+  StrokeStyle style;
+  const char* name;
+  int lengths;  // how many different lengths the inner runs of ink have
+};
+
+class StrokeStyleTest : public testing::TestWithParam<StyleCase> {};
+
+TEST_P(StrokeStyleTest, LinesAndCurvesCarryTheSameDashes) {
+  Surface s(200, 60);
+  s.g().SetForeColor({0, 0, 0});
+  s.g().SetPenWidth(2);
+  s.g().SetLineStyle(GetParam().style);
+  s.g().DrawLine(10, 10, 190, 10);
+  const double curve[] = {10, 40, 100, 40, 190, 40};  // one stroke through three points
+  s.g().DrawCurve(curve);
+  const QImage& image = s.Done();
+  // Rows 10 and 40 lie inside both strokes of width 2.
+  const std::vector<int> line = InkRuns(image, 10);
+  const std::vector<int> drawn = InkRuns(image, 40);
+  ASSERT_FALSE(line.empty());
+  EXPECT_EQ(line.size(), drawn.size()) << "the curve's dashes run on through its middle point";
+  if (GetParam().style == StrokeStyle::Solid) {
+    EXPECT_EQ(line.size(), 1u);
+    return;
+  }
+  EXPECT_GT(line.size(), 5u);
+  // Inner runs only: the last dash may be cut short by the line's end.
+  std::vector<int> inner(line.begin(), line.end() - 1);
+  std::sort(inner.begin(), inner.end());
+  inner.erase(
+      std::unique(inner.begin(), inner.end(), [](int a, int b) { return std::abs(a - b) <= 1; }),
+      inner.end());
+  EXPECT_EQ(static_cast<int>(inner.size()), GetParam().lengths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, StrokeStyleTest,
+                         testing::Values(StyleCase{StrokeStyle::Solid, "Solid", 1},
+                                         StyleCase{StrokeStyle::Dashed, "Dashed", 1},
+                                         StyleCase{StrokeStyle::Dotted, "Dotted", 1},
+                                         StyleCase{StrokeStyle::DashDotted, "DashDotted", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GraphicsTest, DashesOfTheStylesDifferInLength) {
+  auto firstRun = [](StrokeStyle style) {
+    Surface s(200, 20);
+    s.g().SetForeColor({0, 0, 0});
+    s.g().SetPenWidth(2);
+    s.g().SetLineStyle(style);
+    s.g().DrawLine(10, 10, 190, 10);
+    return InkRuns(s.Done(), 10).front();
+  };
+  EXPECT_GT(firstRun(StrokeStyle::Dashed), firstRun(StrokeStyle::Dotted));
+  EXPECT_EQ(firstRun(StrokeStyle::DashDotted), firstRun(StrokeStyle::Dashed));
+}
+
+struct CapCase {
+  StrokeCap cap;
+  int left;          // first inked column of the row through the line's middle
+  bool cornerInked;  // the pixel near the corner of a square end
+};
+
+TEST(GraphicsTest, LineEndsAreSquareRoundOrFlat) {
+  const CapCase cases[] = {
+      {StrokeCap::Square, 15, true},
+      {StrokeCap::Round, 15, false},
+      {StrokeCap::Flat, 20, false},
+  };
+  for (const CapCase& c : cases) {
+    Surface s(100, 40);
+    s.g().SetForeColor({0, 0, 0});
+    s.g().SetPenWidth(10);
+    s.g().SetLineCap(c.cap);
+    const double line[] = {20, 20, 80, 20};
+    s.g().DrawCurve(line);
+    const QImage& image = s.Done();
+    const std::vector<int> row = InkRuns(image, 20);
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(Ink(image, QRect(0, 19, 100, 3)).left(), c.left) << static_cast<int>(c.cap);
+    EXPECT_EQ(At(image, 15, 15) != kWhite, c.cornerInked) << static_cast<int>(c.cap);
+  }
+}
+
+TEST(GraphicsTest, CurvesLieAtFractionsOfAPixel) {
+  Surface s(60, 60);
+  s.g().SetForeColor({0, 0, 255});
+  // A band whose left and right edges run down the middle of pixel
+  // columns 10 and 30: those are half covered, the columns between whole.
+  const double band[] = {10.5, 5, 30.5, 5, 30.5, 25, 10.5, 25};
+  s.g().FillCurve(band);
+  s.g().SetForeColor({0, 0, 0});
+  s.g().SetPenWidth(1);
+  const double rule[] = {5, 40.5, 55, 40.5};  // on the middle of row 40
+  s.g().DrawCurve(rule);
+  const QImage& image = s.Done();
+  EXPECT_EQ(At(image, 9, 15), kWhite);
+  EXPECT_EQ(At(image, 11, 15), qRgb(0, 0, 255));
+  EXPECT_EQ(At(image, 29, 15), qRgb(0, 0, 255));
+  EXPECT_EQ(At(image, 31, 15), kWhite);
+  for (int x : {10, 30}) {
+    const QRgb half = At(image, x, 15);
+    EXPECT_NEAR(qRed(half), 128, 16) << x;
+    EXPECT_EQ(qBlue(half), 255) << x;
+  }
+  EXPECT_EQ(At(image, 30, 40), qRgb(0, 0, 0));
+  EXPECT_EQ(At(image, 30, 39), kWhite);
+  EXPECT_EQ(At(image, 30, 41), kWhite);
+}
+
+TEST(GraphicsTest, CurvesAreRecordedCheckedAndNeedEnoughPoints) {
+  Surface s(40, 40);
+  Graphics& g = s.g();
+  g.SetForeColor({0, 0, 0});
+  g.StartRecording();
+  const double two[] = {5, 5, 35, 35, 99};  // the odd last value is ignored
+  g.FillCurve(two);                         // two points bound nothing
+  g.SetPenWidth(6);
+  const double one[] = {30, 8};
+  g.DrawCurve(one);
+  g.SetLineStyle(StrokeStyle::Dotted);
+  g.SetLineCap(StrokeCap::Round);
+  g.SetOpacity(0.25);
+  g.DrawCurve(std::span<const double>(two, 4));
+  ASSERT_EQ(g.Recording().size(), 3u);
+  EXPECT_EQ(g.Recording()[0].Op, DrawOp::FillCurve);
+  EXPECT_EQ(g.Recording()[0].Coords, (std::vector<double>{5, 5, 35, 35}));
+  EXPECT_EQ(g.Recording()[0].Style, StrokeStyle::Solid);
+  EXPECT_EQ(g.Recording()[0].Cap, StrokeCap::Square);
+  EXPECT_EQ(g.Recording()[0].Opacity, 1.0);
+  EXPECT_EQ(g.Recording()[1].Op, DrawOp::DrawCurve);
+  const DrawCall& styled = g.Recording()[2];
+  EXPECT_EQ(styled.Style, StrokeStyle::Dotted);
+  EXPECT_EQ(styled.Cap, StrokeCap::Round);
+  EXPECT_EQ(styled.Opacity, 0.25);
+  EXPECT_EQ(g.LineStyle(), StrokeStyle::Dotted);
+  EXPECT_EQ(g.LineCap(), StrokeCap::Round);
+  EXPECT_EQ(g.Opacity(), 0.25);
+  // Only the last call drew: a stroke of one point leaves no dot.
+  const QImage& image = s.Done();
+  EXPECT_TRUE(Ink(image, QRect(25, 3, 11, 11)).isNull());
+  EXPECT_FALSE(Ink(image, QRect(15, 15, 10, 10)).isNull());
+
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double bad[] = {1, 2, 3, nan, 5, 6};
+  {
+    StrictScope strict(true);
+    Graphics checked(nullptr, 10, 10);
+    EXPECT_THROW(checked.DrawCurve(bad), std::invalid_argument);
+    EXPECT_THROW(checked.FillCurve(bad), std::invalid_argument);
+    EXPECT_THROW(checked.SetOpacity(nan), std::invalid_argument);
+  }
+  StrictScope lenient(false);
+  Graphics skipped(nullptr, 10, 10);
+  skipped.StartRecording();
+  skipped.DrawCurve(bad);
+  skipped.FillCurve(bad);
+  skipped.SetOpacity(nan);
+  EXPECT_TRUE(skipped.Recording().empty());
+  EXPECT_EQ(skipped.Opacity(), 1.0);
+}
+
+TEST(GraphicsTest, OpacityTintsWhatFollowsAndStaysWithinItsRange) {
+  Surface s(100, 20);
+  Graphics& g = s.g();
+  g.SetForeColor({255, 0, 0});
+  // A disc waits to be painted until the next call: it keeps the opacity
+  // it was drawn under.
+  g.FillOval(2, 2, 16, 16);
+  g.SetOpacity(0.5);
+  EXPECT_EQ(g.Opacity(), 0.5);
+  g.FillRect(30, 0, 20, 20);
+  g.SetOpacity(-1);
+  EXPECT_EQ(g.Opacity(), 0.0);
+  g.FillRect(55, 0, 20, 20);
+  g.SetOpacity(7);
+  EXPECT_EQ(g.Opacity(), 1.0);
+  g.FillRect(80, 0, 20, 20);
+  const QImage& image = s.Done();
+  EXPECT_EQ(At(image, 10, 10), qRgb(255, 0, 0));
+  const QRgb tinted = At(image, 40, 10);
+  EXPECT_EQ(qRed(tinted), 255);
+  EXPECT_NEAR(qGreen(tinted), 128, 2);
+  EXPECT_EQ(At(image, 65, 10), kWhite);
+  EXPECT_EQ(At(image, 90, 10), qRgb(255, 0, 0));
+}
+
+TEST(GraphicsTest, BoldTextShapeIsRecordedAndDrawnInBold) {
+  const std::string text = "mmmmmmmmmmmm";
+  auto advance = [&](bool bold) {
+    Graphics g(nullptr, 1, 1);
+    g.SetTextSize(30);
+    g.SetBold(bold);
+    return g.StringWidth(text);
+  };
+  auto inkWidth = [&](bool bold) {
+    Surface s(600, 80);
+    s.g().StartRecording();
+    s.g().DrawShape(TextShape{text, "Helvetica", 30, {0, 0, 0}, 0, bold}, 300, 50);
+    EXPECT_EQ(s.g().Recording().front().Bold, bold);
+    return Ink(s.Done()).width();
+  };
+  const double change = advance(true) - advance(false);
+  ASSERT_GT(std::abs(change), 6) << "the test needs a font whose bold differs in width";
+  EXPECT_NEAR(inkWidth(true) - inkWidth(false), change, 3);
 }
 
 }  // namespace
