@@ -85,8 +85,8 @@ const QImage& DiscPicture(const DiscKey& key) {
   return it->second;
 }
 
-// Large smoothed shapes (the globe's rim, the reference circles, a lit
-// disc, the halves of a lit globe) come back paint after paint at the same
+// Large smoothed shapes (the globe's rim, a lit disc, the halves of a lit
+// globe, the curves of a graph in a wide pen) come back paint after paint at the same
 // size, place and colour, while the rasteriser takes many times longer to
 // cover a large smoothed curve than a copy of its pixels takes. The second
 // time a shape comes it is drawn once into a picture of its own, a whole
@@ -94,7 +94,7 @@ const QImage& DiscPicture(const DiscKey& key) {
 // pixels, as the rasteriser's coverage moves with the shape and an opaque
 // colour blends through a picture just as it blends drawn directly. A shape
 // seen once only (a circle that follows a dragged bar) is drawn as it comes.
-enum class ShapeKind { Outline, Fill, Arc };
+enum class ShapeKind { Outline, Fill, Arc, Polyline };
 
 struct ShapeKey {
   ShapeKind kind;
@@ -106,6 +106,7 @@ struct ShapeKey {
   double start;  // Arc: start and arc angles
   double arc;
   QRgb color;
+  std::vector<double> points;  // Polyline: x1, y1, x2, y2, ...
   auto operator<=>(const ShapeKey&) const = default;
 };
 
@@ -187,7 +188,7 @@ void DrawRecurringShape(QPainter& painter, const ShapeKey& key, const QRectF& bo
 // A large filled oval.
 void FillLargeOval(QPainter& painter, const QRectF& rect, const QColor& color) {
   const ShapeKey key{ShapeKind::Fill, rect.x(), rect.y(), rect.width(), rect.height(), 0, 0, 0,
-                     color.rgba()};
+                     color.rgba(),    {}};
   DrawRecurringShape(painter, key, rect, [&](QPainter& p) {
     QPainterPath oval;
     oval.addEllipse(rect);
@@ -251,8 +252,33 @@ void Graphics::FlushPending() {
     if (!painter_->isActive()) return;
     SetSmooth(true);
     ApplyPen();
-    painter_->drawPolyline(pendingLine_);
+    DrawPendingLine();
   }
+}
+
+void Graphics::DrawPendingLine() {
+  const QRectF box = pendingLine_.boundingRect();
+  // A pen of one pixel or less is drawn on the raster engine's one-pixel
+  // path, which blends each pixel in its own way and is quick already.
+  if (vector_ || penWidth_ <= 1.0 ||
+      (box.width() <= kLargestCopiedDisc && box.height() <= kLargestCopiedDisc)) {
+    painter_->drawPolyline(pendingLine_);
+    return;
+  }
+  ShapeKey key{ShapeKind::Polyline, 0, 0, 0, 0, penWidth_, 0, 0, pen_.color().rgba(), {}};
+  key.points.reserve(static_cast<std::size_t>(pendingLine_.size()) * 2);
+  for (const QPointF& p : pendingLine_) {
+    key.points.push_back(p.x());
+    key.points.push_back(p.y());
+  }
+  // Square caps and mitred joins reach out at most a pen width from the
+  // line's points.
+  const double reach = penWidth_ * pen_.miterLimit();
+  DrawRecurringShape(*painter_, key, box.adjusted(-reach, -reach, reach, reach), [&](QPainter& p) {
+    p.setPen(pen_);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(pendingLine_);
+  });
 }
 
 void Graphics::FillOvalNow(const QRectF& rect, const QColor& color) {
@@ -521,7 +547,7 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
     painter_->drawEllipse(stroke);
     return;
   }
-  const ShapeKey key{ShapeKind::Outline, x, y, w, h, penWidth_, 0, 0, pen_.color().rgba()};
+  const ShapeKey key{ShapeKind::Outline, x, y, w, h, penWidth_, 0, 0, pen_.color().rgba(), {}};
   DrawRecurringShape(*painter_, key, rect, [&](QPainter& p) {
     p.setPen(pen_);
     p.setBrush(Qt::NoBrush);
@@ -834,8 +860,8 @@ void Graphics::DrawShape(const ArcShape& arc, double x, double y) {
     draw(*painter_);
     return;
   }
-  const ShapeKey key{ShapeKind::Arc, x,           y, arc.Width, arc.Height, 0, arc.StartAngle,
-                     arc.ArcAngle,   color.rgba()};
+  const ShapeKey key{ShapeKind::Arc, x, y, arc.Width, arc.Height, 0, arc.StartAngle, arc.ArcAngle,
+                     color.rgba(),   {}};
   DrawRecurringShape(*painter_, key, rect, draw);
 }
 

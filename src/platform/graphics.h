@@ -196,6 +196,8 @@ class Graphics {
   // Paints what waits: a filled oval (for a possible outline) or a chain of
   // slanted lines (for its next link).
   void FlushPending();
+  // Strokes the chain of slanted lines that waits.
+  void DrawPendingLine();
   // Paints a small smoothed disc as a copy of the same disc drawn once;
   // false when it is too large, off the half-pixel grid or the surface
   // is not a plain raster one.

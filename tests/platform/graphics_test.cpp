@@ -454,6 +454,19 @@ TEST(GraphicsTest, LargeShapesDrawnAgainShowThePixelsOfTheirFirstDrawing) {
          g.SetPenWidth(12);
          g.DrawOval(40.4, 50.6, 23.3, 19.1);
        }},
+      {"curve in a wide pen",
+       [](Graphics& g) {
+         g.SetPenWidth(2);
+         double x = 5.5;
+         double y = 60.2;
+         for (int k = 1; k <= 40; ++k) {
+           const double nx = 5.5 + 2.4 * k;
+           const double ny = 60.2 - 40 * std::sin(k / 6.0);
+           g.DrawLine(x, y, nx, ny);
+           x = nx;
+           y = ny;
+         }
+       }},
       {"arc",
        [](Graphics& g) {
          ArcShape arc;
