@@ -81,11 +81,13 @@ void DayStep(benchmark::State& state, const DiagramUnderTest& d) {
     state.SkipWithError("the canvas is not shown");
     return;
   }
+  // Day after day through the year, as a drag goes: no two steps in a row
+  // draw the same day.
   int day = 172;
   std::vector<double> stepMs;
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
-    day = day == 172 ? 173 : 172;
+    day = day >= bar->maximum() ? bar->minimum() : day + 1;
     bar->setValue(day);
     canvas->repaint();
     stepMs.push_back(
