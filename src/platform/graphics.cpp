@@ -132,7 +132,7 @@ bool PlainRaster(const QPainter& painter) {
   const QPaintDevice* device = painter.device();
   return device != nullptr && device->devicePixelRatioF() == 1.0 &&
          painter.paintEngine()->type() == QPaintEngine::Raster &&
-         painter.worldTransform().isIdentity() &&
+         painter.worldTransform().isIdentity() && painter.opacity() == 1.0 &&
          painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
