@@ -23,7 +23,7 @@
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
-#include "quality/diagram_catalogue.h"
+#include "support/diagram_catalogue.h"
 
 namespace corvanel {
 namespace {

@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libvulkan-dev
   libgtest-dev libbenchmark-dev
+  # the test command's formatting check
+  clang-format
   fonts-urw-base35
   # the Debian package and its checks: dpkg-shlibdeps and file find the
   # libraries the program needs; the desktop entry's and the metadata's

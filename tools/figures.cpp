@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -378,7 +380,10 @@ void DrawDeclinationYear(QPainter& p) {
   const double hi = 30;
   auto px = [&](double day) { return plot.left() + (day - 1) / 364.0 * plot.width(); };
   auto py = [&](double dec) { return plot.bottom() - (dec - lo) / (hi - lo) * plot.height(); };
-  const int starts[] = {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
+  // The model's month starts, closed by the day after the year.
+  std::array<std::int64_t, 13> starts{};
+  std::copy(kMonthStartDays.begin(), kMonthStartDays.end(), starts.begin());
+  starts.back() = 366;
   const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int m = 0; m < 12; ++m) {

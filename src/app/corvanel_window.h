@@ -2,7 +2,8 @@
 // 107 controls of the seven tabs, and every handler of the program is one
 // of its methods. The methods live in the folder of the subsystem they
 // belong to: app/ (frame, controls, menus, Open), controls/ (parameter
-// handlers and steppers), diagrams/<diagram>/ (paints) and content/.
+// handlers and steppers), tabs/ (each diagram tab's paint adapter and menu
+// handler) and content/. The diagrams themselves draw without the window.
 #pragma once
 
 #include <QHash>
@@ -83,6 +84,9 @@ class CorvanelWindow : public QMainWindow {
   // ---- Construction (app/) ---------------------------------------------
   void Layout();
   void CreateControls();
+  // Binds a made control's handlers; CreateControls calls it once the
+  // control has all its design settings.
+  void BindEvents(QWidget& widget);
   // Names, values and descriptions for screen readers, the keyboard's way
   // through every page, and the canvases that act on Space and Enter.
   void SetUpAccessibility();
@@ -154,7 +158,7 @@ class CorvanelWindow : public QMainWindow {
   void StepperPaint(const StepperSpec& stepper, Graphics& g);
   bool StepperMouseDown(const StepperSpec& stepper);
 
-  // ---- Diagram paints (diagrams/<diagram>/) -----------------------------
+  // ---- Diagram tabs (tabs/) --------------------------------------------
   void EarthOrbitCanvas_Paint(Canvas& canvas, Graphics& g);
   void EarthViewCanvas_Paint(Canvas& canvas, Graphics& g);
   void DailyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
@@ -165,7 +169,7 @@ class CorvanelWindow : public QMainWindow {
 
   // ---- What each canvas shows, for screen readers -----------------------
   // A sentence or two from the numbers the canvas's paint uses, built when
-  // a reader asks (diagrams/<diagram>/, content/).
+  // a reader asks (tabs/, content/).
   QString EarthOrbitCanvas_Description() const;
   QString EarthViewCanvas_Description() const;
   QString DailyTrendsCanvas_Description() const;

@@ -221,69 +221,8 @@ void CorvanelWindow::CreateControls() {
       ApplySettings(*widget, spec, popupMenuStyle);
     }
 
-    // Last: bind the events, each stepper Paint before MouseDown.
-    for (const BindingSpec* binding : BindingsOf(widget->objectName())) {
-      auto* canvas = qobject_cast<Canvas*>(widget);
-      bool bound = false;
-      switch (binding->Event) {
-        case ControlEvent::Change:
-          if (auto* panel = qobject_cast<QTabWidget*>(widget); panel && binding->Plain) {
-            connect(panel, &QTabWidget::currentChanged, this,
-                    [this, method = binding->Plain] { (this->*method)(); });
-            bound = true;
-          } else if (auto* menu = qobject_cast<QComboBox*>(widget); menu && binding->Plain) {
-            connect(menu, &QComboBox::currentIndexChanged, this,
-                    [this, method = binding->Plain] { (this->*method)(); });
-            bound = true;
-          }
-          break;
-        case ControlEvent::ValueChanged:
-          if (auto* bar = qobject_cast<QAbstractSlider*>(widget); bar && binding->Plain) {
-            connect(bar, &QAbstractSlider::valueChanged, this,
-                    [this, method = binding->Plain] { (this->*method)(); });
-            bound = true;
-          }
-          break;
-        case ControlEvent::Action:
-          if (auto* box = qobject_cast<QCheckBox*>(widget); box && binding->Plain) {
-            connect(box, &QCheckBox::clicked, this,
-                    [this, method = binding->Plain] { (this->*method)(); });
-            bound = true;
-          }
-          break;
-        case ControlEvent::Paint:
-          if (canvas != nullptr && binding->Stepper != nullptr) {
-            canvas->AddPaintHandler([this, stepper = binding->Stepper](Canvas&, Graphics& g) {
-              StepperPaint(*stepper, g);
-            });
-            bound = true;
-          } else if (canvas != nullptr && binding->Paint != nullptr) {
-            canvas->AddPaintHandler(
-                [this, method = binding->Paint](Canvas& c, Graphics& g) { (this->*method)(c, g); });
-            bound = true;
-          }
-          break;
-        case ControlEvent::MouseDown:
-          if (canvas != nullptr && binding->Stepper != nullptr) {
-            canvas->AddMouseDownHandler(
-                [this, stepper = binding->Stepper](Canvas&, std::int64_t, std::int64_t) {
-                  return StepperMouseDown(*stepper);
-                });
-            bound = true;
-          } else if (canvas != nullptr && binding->MouseDown != nullptr) {
-            canvas->AddMouseDownHandler(
-                [this, method = binding->MouseDown](Canvas&, std::int64_t x, std::int64_t y) {
-                  return (this->*method)(x, y);
-                });
-            bound = true;
-          }
-          break;
-      }
-      if (!bound) {
-        throw std::logic_error("cannot bind " + binding->Handler.toStdString());
-      }
-      boundHandlers_[binding->Control].append(binding->Handler);
-    }
+    // Last: bind its events.
+    BindEvents(*widget);
   }
 
   for (int tab = 0; tab < kPageCount; ++tab) {

@@ -1,5 +1,6 @@
 #include "app/introductions.h"
 
+#include "content/tab_texts.h"
 #include "content/teaching_texts.h"
 
 namespace corvanel {
@@ -14,10 +15,8 @@ QStringList OpenIntroductionParagraphs(int tab) {
   const TabTeachingTexts& texts = TeachingTexts(tab);
   const std::size_t first =
       texts.IntroductionFor != nullptr ? static_cast<std::size_t>(texts.IntroductionFor(0)) : 0;
-  QStringList paragraphs = texts.Introductions.at(first);
-  if (tab == 1) {
-    paragraphs[0].replace(QStringLiteral("orbits the Sun"), QStringLiteral("orbits its Sun"));
-  }
+  QStringList paragraphs =
+      tab == 1 ? EarthOrbitOpeningIntroduction() : texts.Introductions.at(first);
   paragraphs.append(QString::fromUtf8(kIntroductionFooter));
   return paragraphs;
 }

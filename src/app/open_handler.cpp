@@ -7,6 +7,7 @@
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
 #include "app/introductions.h"
+#include "app/open_handler.h"
 #include "app/window_fit.h"
 #include "platform/text_area.h"
 

@@ -22,6 +22,7 @@
 #include "app/main_menu_bar.h"
 #include "diagrams/applications/applications_diagram.h"
 #include "diagrams/daily_trends/daily_trends_diagram.h"
+#include "platform/accessibility.h"
 #include "platform/canvas.h"
 
 namespace corvanel {
@@ -142,7 +143,10 @@ PlayController::PlayController(CorvanelWindow& window)
   UpdateMenu();
 }
 
-PlayController::~PlayController() { qApp->removeEventFilter(this); }
+PlayController::~PlayController() {
+  qApp->removeEventFilter(this);
+  if (playing_) HoldDescriptionAnnouncements(false, false);
+}
 
 void PlayController::SetClock(std::shared_ptr<const PlayClock> clock) {
   Pause();
@@ -185,6 +189,7 @@ void PlayController::Play(PlayKind kind) {
     connect(frameTimer_, &QTimer::timeout, this, &PlayController::Tick);
   }
   playing_ = true;
+  HoldDescriptionAnnouncements(true);
   kind_ = kind;
   target_ = target;
   bar_ = window_.Control<QScrollBar>(QString::fromLatin1(target->Bar));
@@ -210,6 +215,7 @@ void PlayController::Pause() {
   if (!playing_) return;
   playing_ = false;
   frameTimer_->stop();
+  HoldDescriptionAnnouncements(false);
   target_ = nullptr;
   bar_.clear();
   page_.clear();

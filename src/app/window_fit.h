@@ -31,9 +31,4 @@ ScreenFit FitToScreen(QSize screen);
 int ContentHeight(const CorvanelWindow& window);
 void SetContentHeight(CorvanelWindow& window, int height);
 
-// The main window's Open handler for a main screen of this size: fit and
-// centre, size and hide Big Ideas, hide the shadow-lengths check box, set
-// CR, the start latitudes and constants, and write the introductions.
-void OpenOnScreen(CorvanelWindow& window, QSize screen);
-
 }  // namespace corvanel

@@ -3,7 +3,6 @@
 // answers are those of the solar model for the places and days asked about.
 #include <QString>
 
-#include "content/challenge_text.h"
 #include "content/tab_texts.h"
 
 namespace corvanel {
@@ -144,12 +143,12 @@ const TabTeachingTexts& ApplicationsTexts() {
   return texts;
 }
 
-QString ApplicationsTopicIntroduction(std::int64_t topicRow, const QString& lineBreak) {
+const TabTeachingTexts& ApplicationsTopicTexts() {
   static const TabTeachingTexts topicTexts{
       .Introductions = Introductions("yellow"),
       .IntroductionFor = IntroductionForTopic,
   };
-  return IntroductionText(topicTexts, topicRow, lineBreak);
+  return topicTexts;
 }
 
 }  // namespace corvanel

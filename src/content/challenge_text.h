@@ -1,8 +1,8 @@
 // Shared with every writer of a challenge text area: the start-up write,
 // the challenge menus, the "Daily Trends" view menu and the "Applications"
 // topic menu all write the same way, and the two menus write introductions
-// from the tables kept here, so a view or topic shows the same words
-// whichever control wrote them.
+// from the tabs' own teaching texts, so a view or topic shows the same
+// words whichever control wrote them.
 #pragma once
 
 #include <QString>

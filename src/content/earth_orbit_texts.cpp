@@ -5,13 +5,28 @@
 
 namespace corvanel {
 
+namespace {
+
+// The introduction, the Earth orbiting the Sun as named: "the Sun" in the
+// challenge menu's copy, "its Sun" in the one the window writes as it opens.
+QStringList Introduction(const char* sun) {
+  return {QStringLiteral("Explore how the Earth orbits ") + QString::fromUtf8(sun) +
+          QStringLiteral(
+              ".  Note how the illuminated half is oriented due the Earth's axial tilt.  The tilt "
+              "or obliquity changes the amount of heating between the hemispheres throughout the "
+              "year.")};
+}
+
+}  // namespace
+
+const QStringList& EarthOrbitOpeningIntroduction() {
+  static const QStringList paragraphs = Introduction("its Sun");
+  return paragraphs;
+}
+
 const TabTeachingTexts& EarthOrbitTexts() {
   static const TabTeachingTexts texts{
-      .Introductions = {Paragraphs({
-          "Explore how the Earth orbits the Sun.  Note how the illuminated half is oriented due "
-          "the Earth's axial tilt.  The tilt or obliquity changes the amount of heating between "
-          "the hemispheres throughout the year.",
-      })},
+      .Introductions = {Introduction("the Sun")},
       .Challenges =
           {
               MakeChallenge(

@@ -8,10 +8,17 @@ namespace corvanel {
 
 const TabTeachingTexts& OverviewTexts();
 const TabTeachingTexts& EarthOrbitTexts();
+// The "Earth's Orbit" introduction the window writes as it opens: the
+// Earth orbits "its Sun" there, "the Sun" in the challenge menu's copy.
+const QStringList& EarthOrbitOpeningIntroduction();
 const TabTeachingTexts& EarthViewTexts();
 const TabTeachingTexts& DailyTrendsTexts();
 const TabTeachingTexts& YearlyTrendsTexts();
 const TabTeachingTexts& ApplicationsTexts();
+// The introductions the "Applications" topic menu writes: the "Sundials"
+// one names the Sun marker "yellow" where the challenge menu's says
+// "yellowish".
+const TabTeachingTexts& ApplicationsTopicTexts();
 
 // UTF-8 literals to paragraphs.
 QStringList Paragraphs(std::initializer_list<const char*> texts);

@@ -1,31 +1,14 @@
 #include "content/teaching_texts.h"
 
-#include <QTextEdit>
-
 #include <stdexcept>
 #include <string>
 
-#include "content/challenge_text.h"
 #include "content/tab_texts.h"
-#include "platform/text_area.h"
 
 namespace corvanel {
 
 const char* const kIntroductionFooter = "Key terms and articles are in the menu bar.";
 const char* const kBigIdeasHeading = "Big Ideas";
-
-namespace {
-
-constexpr int kChallengeTextSize = 16;
-
-}  // namespace
-
-QStringList Paragraphs(std::initializer_list<const char*> texts) {
-  QStringList paragraphs;
-  paragraphs.reserve(static_cast<qsizetype>(texts.size()));
-  for (const char* text : texts) paragraphs << QString::fromUtf8(text);
-  return paragraphs;
-}
 
 ChallengeEntry MakeChallenge(const char* menuRow, const char* question, QStringList answers) {
   ChallengeEntry entry{
@@ -86,14 +69,6 @@ QString BigIdeasText(const TabTeachingTexts& texts, std::int64_t challengeRow,
   }
   text += QString::fromUtf8(kBigIdeasHeading) + blank + texts.BigIdeas.join(blank);
   return text;
-}
-
-void SetChallengeText(QTextEdit* area, const QString& text) {
-  SetStyledText(area, text, QStringLiteral("Helvetica"), kChallengeTextSize);
-}
-
-QString DailyTrendsIntroduction(std::int64_t viewRow, const QString& lineBreak) {
-  return IntroductionText(DailyTrendsTexts(), viewRow, lineBreak);
 }
 
 }  // namespace corvanel

@@ -169,4 +169,20 @@ std::string PlainNumberText(double value) {
   return std::string(buffer, result.ptr);
 }
 
+std::string HemisphereText(double degrees, bool north, const std::string& pattern) {
+  const std::string number =
+      pattern.empty() ? PlainNumberText(degrees) : FormatNumber(degrees, pattern);
+  return number + (north ? "ºN" : "ºS");
+}
+
+std::string LatitudeText(double latitude, const std::string& pattern, const std::string& zeroText) {
+  if (latitude > 0) {
+    return HemisphereText(latitude, true, pattern);
+  }
+  if (latitude < 0) {
+    return HemisphereText(-latitude, false, pattern);
+  }
+  return zeroText;
+}
+
 }  // namespace corvanel

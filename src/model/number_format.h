@@ -17,4 +17,14 @@ std::string FormatNumber(double value, const std::string& pattern);
 // pattern ("66.5" for 66.5, "30" for 30).
 std::string PlainNumberText(double value);
 
+// A number of degrees with its hemisphere: "23.5ºN", "10ºS". The number is
+// written under the pattern, or as its plain text when the pattern is
+// empty.
+std::string HemisphereText(double degrees, bool north, const std::string& pattern);
+
+// A latitude or declination as HemisphereText writes it, north for a
+// positive value and south for a negative one; zero (the equator) is
+// zeroText.
+std::string LatitudeText(double latitude, const std::string& pattern, const std::string& zeroText);
+
 }  // namespace corvanel

@@ -4,16 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "model/clamp_unit.h"
 #include "model/number_format.h"
 #include "model/sun_altitude.h"
 
 namespace corvanel {
 
 namespace {
-
-// Rounding can carry a sine or cosine product a hair past ±1; asin and acos
-// would then give NaN.
-double ClampUnit(double v) { return std::clamp(v, -1.0, 1.0); }
 
 // Direction of the point (dx, y) seen from the Sun, counter-clockwise from
 // the perihelion direction, in [0, 2·pi), or the undefined marker when the
@@ -192,13 +189,7 @@ double SolarModelState::ScrollValueToLatitude(std::int64_t v) {
 }
 
 std::string SolarModelState::FormatLatitude(double latitude) {
-  if (latitude > 0) {
-    return FormatNumber(latitude, "#.0") + "ºN";
-  }
-  if (latitude < 0) {
-    return FormatNumber(std::fabs(latitude), "#.0") + "ºS";
-  }
-  return "0º";
+  return LatitudeText(latitude, "#.0", "0º");
 }
 
 void SolarModelState::UpdateVariableOutput(std::int64_t index, std::int64_t scrollValue) {
@@ -209,9 +200,8 @@ void SolarModelState::UpdateVariableOutput(std::int64_t index, std::int64_t scro
 const BoundedArray<std::int64_t, 11>& SolarModelState::MonthStartDays() {
   static const BoundedArray<std::int64_t, 11> days = [] {
     BoundedArray<std::int64_t, 11> d;
-    const std::int64_t first[12] = {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
     for (std::int64_t i = 0; i < 12; ++i) {
-      d(i) = first[i];
+      d(i) = kMonthStartDays[static_cast<std::size_t>(i)];
     }
     return d;
   }();

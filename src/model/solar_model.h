@@ -6,6 +6,7 @@
 // diagram calls an operation and reads its fields within one paint.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,11 @@
 #include "model/bounded_array.h"
 
 namespace corvanel {
+
+// The first day of each month, January's first, in the model's year of
+// 365 days.
+inline constexpr std::array<std::int64_t, 12> kMonthStartDays{1,   32,  60,  91,  121, 152,
+                                                              182, 213, 244, 274, 305, 335};
 
 // A point in the caller's own unit (pixels, or semi-major axes).
 struct OrbitPoint {

@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSlider>
 
@@ -194,7 +196,38 @@ ReaderLink ReplaceReaderLink(ReaderLink link) {
   return link;
 }
 
+namespace {
+
+struct Held {
+  bool On = false;
+  QList<QPointer<QWidget>> Noted;
+};
+
+Held& Holding() {
+  static Held held;
+  return held;
+}
+
+}  // namespace
+
+void HoldDescriptionAnnouncements(bool hold, bool tellNoted) {
+  Held& held = Holding();
+  if (held.On == hold) return;
+  held.On = hold;
+  if (hold) return;
+  const QList<QPointer<QWidget>> noted = std::exchange(held.Noted, {});
+  if (!tellNoted) return;
+  for (const QPointer<QWidget>& widget : noted) {
+    if (widget != nullptr) AnnounceDescriptionChange(widget);
+  }
+}
+
 void AnnounceDescriptionChange(QWidget* widget) {
+  Held& held = Holding();
+  if (held.On) {
+    if (!held.Noted.contains(widget)) held.Noted.append(widget);
+    return;
+  }
   if (!Link().Listening()) return;
   const auto found = Registry().find(widget);
   if (found == Registry().end() || !found->Texts.Description) return;

@@ -45,6 +45,12 @@ QString AccessibleDescriptionOf(QWidget* widget);
 // changed event goes out. With no reader, nothing is built.
 void AnnounceDescriptionChange(QWidget* widget);
 
+// While held, changes are noted, not told: a played year changes the
+// diagram sixty times a second, faster than any reader can speak. Letting
+// go tells each noted widget's latest description once (unless told not
+// to, as when the window that held them goes away).
+void HoldDescriptionAnnouncements(bool hold, bool tellNoted = true);
+
 // How the program reaches the readers: whether one listens, and telling
 // one that a description changed. Tests replace it (offscreen no reader
 // can listen); the previous link comes back.

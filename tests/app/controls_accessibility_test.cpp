@@ -24,16 +24,17 @@
 #include "app/accessibility_table.h"
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
+#include "app/open_handler.h"
 #include "app/window_fit.h"
-#include "controls/window_probe.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
 
-using testing::Tabs;
+using test_support::Tabs;
 
 // A control set to a value: a bar's value, a menu's row, a check box's
 // mark (0 or 1).
@@ -180,7 +181,7 @@ const std::vector<TextCase> kCanvasCases = {
      {{"DayScrollBarB", 172}, {"EarthViewPopupMenu", 3}},
      kDescription,
      "Earth View, hours of daylight on Jun 21, seen from over the equator, each latitude shaded "
-     "lighter for more: 45.0ºN has 15.4 hr; darkest 0. hr from 90.0ºS to 67.0ºS, lightest 24. hr "
+     "lighter for more: 45.0ºN has 15.4 hr; darkest 0.0 hr from 90.0ºS to 67.0ºS, lightest 24.0 hr "
      "from 67.0ºN to 90.0ºN."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172},
@@ -304,12 +305,12 @@ const std::vector<TextCase> kCanvasCases = {
      kDescription,
      "Applications, Design Awning, Summer Solstice at 0º at local noon, window height 4.0, awning "
      "length 1.0, awning 0.0 above the window: Noontime sun is hitting the other side of "
-     "building. 0% of the window is shaded."},
+     "building. 100% of the window is shaded."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 1}, {"LatitudeScrollBarE", 180}},
      kDescription,
      "Applications, Test Awning at 0º, window length 4.0, awning to wall 1.0, awning above window "
-     "0.0: the window is shaded at local noon from 57% on Dec 21 to 100% on 148 days."},
+     "0.0: the window is shaded at local noon from 57% on Dec 21 to 100% on 258 days."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 2}, {"DayScrollBarE", 172}},
      kDescription,

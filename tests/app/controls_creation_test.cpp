@@ -19,15 +19,15 @@
 
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
-#include "controls/window_probe.h"
 #include "platform/canvas.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
 
-using testing::InContent;
-using testing::Redraws;
-using testing::Tabs;
+using test_support::InContent;
+using test_support::Redraws;
+using test_support::Tabs;
 
 class ControlsCreation : public ::testing::Test {
  protected:

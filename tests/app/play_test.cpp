@@ -26,6 +26,7 @@
 #include "app/play_controller.h"
 #include "diagrams/applications/applications_diagram.h"
 #include "model/solar_model.h"
+#include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "shell_fixture.h"
 
@@ -279,6 +280,33 @@ TEST_F(PlayTest, PauseKeepsTheValueAndStopsTheTimer) {
   EXPECT_FALSE(Item("ViewPause")->isChecked());
   Frame(milliseconds(100));
   EXPECT_EQ(Bar("DayScrollBarB")->value(), 112);
+}
+
+// A listening reader is not told each frame, faster than it can speak:
+// the bar and the diagram are told once, as they stand when play stops.
+TEST_F(PlayTest, AReaderIsToldWhereThePlayStopped) {
+  Show(2);
+  Bar("DayScrollBarB")->setValue(100);
+  QStringList told;
+  const ReaderLink previous = ReplaceReaderLink({
+      [] { return true; },
+      [&](QWidget* widget) {
+        told << widget->objectName() + ": " + AccessibleDescriptionOf(widget);
+      },
+  });
+  Item("ViewPlayDays")->trigger();
+  for (int frame = 0; frame < 10; ++frame) Frame(milliseconds(100));
+  EXPECT_TRUE(told.isEmpty());
+  Item("ViewPause")->trigger();
+  const QString date = QString::fromStdString(DateText(Bar("DayScrollBarB")->value()));
+  EXPECT_EQ(told.filter("DayScrollBarB"), QStringList{"DayScrollBarB: " + date});
+  ASSERT_EQ(told.filter("EarthViewCanvas").size(), 1);
+  EXPECT_TRUE(told.filter("EarthViewCanvas")[0].contains(date));
+  // Out of play, every change is told again as it comes.
+  told.clear();
+  Bar("DayScrollBarB")->setValue(Bar("DayScrollBarB")->value() + 1);
+  EXPECT_EQ(told.filter("DayScrollBarB").size(), 1);
+  ReplaceReaderLink(previous);
 }
 
 // A new speed counts from the moment it is chosen: the bar does not jump.

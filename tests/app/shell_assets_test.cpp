@@ -10,7 +10,7 @@
 
 #include "app/corvanel_app.h"
 #include "app/named_pictures.h"
-#include "pdf_text.h"
+#include "support/pdf_text.h"
 
 namespace corvanel {
 namespace {
@@ -149,8 +149,8 @@ TEST(SupportDocuments, EachLineOfTextIsOnOnePageOnly) {
     SCOPED_TRACE(name);
     const QString source =
         QString::fromUtf8(ReadFile(QString(CORVANEL_DOC_SOURCES_DIR) + "/" + name + ".md"));
-    const QList<QList<testing::PdfLine>> pages =
-        testing::PdfPageLines(ReadFile(QString(CORVANEL_DOCS_DIR) + "/" + name + ".pdf"));
+    const QList<QList<test_support::PdfLine>> pages =
+        test_support::PdfPageLines(ReadFile(QString(CORVANEL_DOCS_DIR) + "/" + name + ".pdf"));
     ASSERT_GE(pages.size(), 2);
     QStringList body;
     for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -160,7 +160,7 @@ TEST(SupportDocuments, EachLineOfTextIsOnOnePageOnly) {
       EXPECT_TRUE(footer.endsWith(QString("Page %1 of %2").arg(i + 1).arg(pages.size())))
           << footer.toStdString();
       for (qsizetype l = 0; l + 1 < pages[i].size(); ++l) {
-        const testing::PdfLine& line = pages[i][l];
+        const test_support::PdfLine& line = pages[i][l];
         EXPECT_TRUE(line.Shown) << "stored hidden on page " << i + 1 << ": "
                                 << line.Text.simplified().toStdString();
         body << line.Text;

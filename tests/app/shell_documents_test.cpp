@@ -226,8 +226,10 @@ TEST_F(DocumentsTest, FileTheSystemCannotOpenIsReportedWhenItAnswers) {
 TEST_F(DocumentsTest, WithoutAViewerAPresentDocumentIsNotReportedMissing) {
   SetDocsSearchFolders({beside.path()});
   MakeDocs(beside.path());
-  ReplaceSystemServices(
-      {.showMessage = [this](QWidget*, const QString& text) { messages << text; }});
+  // Only the message box is faked: the real opener runs the command.
+  SystemServices fakeMessages;
+  fakeMessages.showMessage = [this](QWidget*, const QString& text) { messages << text; };
+  ReplaceSystemServices(fakeMessages);
   const QStringList openers[] = {{"false"}, {working.filePath("no-such-opener")}};
   for (const QStringList& opener : openers) {
     SCOPED_TRACE(opener.join(' ').toStdString());

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/drawn_texts.h"
-#include "app/pdf_text.h"
-#include "platform/vector_readback.h"
 #include "shell_fixture.h"
+#include "support/pdf_text.h"
+#include "support/vector_readback.h"
 
 namespace corvanel {
 namespace {
@@ -67,13 +67,13 @@ TEST_F(PrintDiagramTest, EveryTabPrintsItsOwnPaintOnOnePage) {
     // Diagrams and pages are wider than tall: the paper is proposed turned.
     ASSERT_FALSE(printOrientations.isEmpty());
     EXPECT_EQ(printOrientations.back(), QPageLayout::Landscape);
-    const QList<QList<testing::PdfLine>> pages = testing::PdfPageLines(pdf);
+    const QList<QList<test_support::PdfLine>> pages = test_support::PdfPageLines(pdf);
     ASSERT_EQ(pages.size(), 1);
     const QSizeF paper = printPaper.size(QPageSize::Point).transposed();
-    EXPECT_EQ(testing::PdfMediaBox(pdf).size().toSize(), paper.toSize());
+    EXPECT_EQ(test_support::PdfMediaBox(pdf).size().toSize(), paper.toSize());
     // Diagrams and texts print as shapes and text; the About page's logo
     // is a picture by nature.
-    EXPECT_EQ(testing::PdfImageCount(pdf), t.tab == 6 ? 1 : 0);
+    EXPECT_EQ(test_support::PdfImageCount(pdf), t.tab == 6 ? 1 : 0);
 
     const QRectF area = PrintableArea(QPageLayout::Landscape);
     const double scale = std::min(area.width() / t.logicalWidth, area.height() / t.logicalHeight);
@@ -82,10 +82,16 @@ TEST_F(PrintDiagramTest, EveryTabPrintsItsOwnPaintOnOnePage) {
     ASSERT_FALSE(drawn.empty());
     for (const DrawnText& text : drawn) {
       SCOPED_TRACE(text.Text.toStdString());
-      const testing::PdfLine* line = nullptr;
-      for (const testing::PdfLine& l : pages[0]) {
-        // Qt maps the space glyph to a tab for a reader: compare words.
-        if (l.Text.simplified().contains(text.Text.simplified())) line = &l;
+      // Qt maps the space glyph to a tab for a reader: compare words. A
+      // line that is the text itself comes first: a short text such as "0"
+      // is also inside many longer lines of other sizes.
+      const QString words = text.Text.simplified();
+      const test_support::PdfLine* line = nullptr;
+      for (const test_support::PdfLine& l : pages[0]) {
+        if (l.Text.simplified() == words) line = &l;
+      }
+      for (const test_support::PdfLine& l : pages[0]) {
+        if (line == nullptr && l.Text.simplified().contains(words)) line = &l;
       }
       ASSERT_NE(line, nullptr);
       EXPECT_NEAR(line->Size, text.Size * scale, 0.02 * text.Size * scale);
@@ -125,10 +131,10 @@ TEST_F(PrintDiagramTest, DailyTrendsTemplatesFillThePage) {
       const QByteArray pdf =
           Print(3, QStringLiteral("template%1-%2.pdf").arg(view).arg(orientation));
       EXPECT_EQ(printOrientations.back(), QPageLayout::Portrait);
-      EXPECT_FALSE(testing::PdfHasImages(pdf));
+      EXPECT_FALSE(test_support::PdfHasImages(pdf));
       // The compass letters left and right stand just outside the dial,
       // which is as wide as the page's shorter side allows.
-      const QRectF letters = testing::PdfTextBounds(pdf);
+      const QRectF letters = test_support::PdfTextBounds(pdf);
       const QRectF area = PrintableArea(orientation);
       const double across = letters.width() / std::min(area.width(), area.height());
       EXPECT_GT(across, 0.85);

@@ -10,8 +10,8 @@
 
 #include "app/drawn_texts.h"
 #include "platform/canvas.h"
-#include "platform/vector_readback.h"
 #include "shell_fixture.h"
+#include "support/vector_readback.h"
 
 namespace corvanel {
 namespace {
@@ -151,17 +151,17 @@ TEST_F(SaveDiagramTest, VectorPicturesHoldTheTabsTextsAndShapes) {
     SaveTab(tab, QStringLiteral("tab%1.pdf").arg(tab));
     const QByteArray pdf = ReadAll(answerPath);
     ASSERT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_EQ(testing::PdfMediaBox(pdf), QRectF(0, 0, 600, 525));  // 800 x 700 pixels
-    EXPECT_EQ(testing::PdfImageCount(pdf), pictures);
-    const QList<QList<testing::PdfLine>> pages = testing::PdfPageLines(pdf);
+    EXPECT_EQ(test_support::PdfMediaBox(pdf), QRectF(0, 0, 600, 525));  // 800 x 700 pixels
+    EXPECT_EQ(test_support::PdfImageCount(pdf), pictures);
+    const QList<QList<test_support::PdfLine>> pages = test_support::PdfPageLines(pdf);
     ASSERT_EQ(pages.size(), 1);
     QStringList lines;
-    for (const testing::PdfLine& line : pages[0]) lines << line.Text;
+    for (const test_support::PdfLine& line : pages[0]) lines << line.Text;
     EXPECT_EQ(MissingTexts(*window, tab, lines), QStringList());
 
     messages.clear();
     SaveTab(tab, QStringLiteral("tab%1.svg").arg(tab));
-    const testing::SvgContent svg = testing::ReadSvg(ReadAll(answerPath));
+    const test_support::SvgContent svg = test_support::ReadSvg(ReadAll(answerPath));
     ASSERT_TRUE(svg.Valid);
     EXPECT_EQ(svg.ViewBox, "0 0 800 700");
     EXPECT_EQ(svg.Elements.value("image"), pictures);
@@ -178,7 +178,7 @@ TEST_F(SaveDiagramTest, SuffixChoosesTheFormat) {
   EXPECT_TRUE(ReadAll(answerPath).startsWith("%PDF"));
   messages.clear();
   SaveTab(3, "picture.Svg");
-  EXPECT_TRUE(testing::ReadSvg(ReadAll(answerPath)).Valid);
+  EXPECT_TRUE(test_support::ReadSvg(ReadAll(answerPath)).Valid);
   messages.clear();
   SaveTab(3, "picture.png");
   EXPECT_EQ(QImage(answerPath).size(), QSize(800, 700));

@@ -17,6 +17,7 @@
 #include "app/big_ideas_window.h"
 #include "app/introductions.h"
 #include "app/main_menu_bar.h"
+#include "app/open_handler.h"
 #include "app/window_fit.h"
 #include "platform/graphics.h"
 #include "shell_fixture.h"

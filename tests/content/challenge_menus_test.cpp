@@ -180,10 +180,10 @@ TEST_F(ChallengeMenus, ChangeTouchesNothingElse) {
   Menu("ApplicationsPopupMenu")->setCurrentIndex(2);
   before[2] = WrittenText(*Area("ChallengeTextAreaC"));
   before[4] = WrittenText(*Area("ChallengeTextAreaE"));
-  testing::ResetRedraws(*w);
+  test_support::ResetRedraws(*w);
 
   Choose("ChallengePopupMenuB", 5);
-  EXPECT_TRUE(testing::Redraws(*w).isEmpty());
+  EXPECT_TRUE(test_support::Redraws(*w).isEmpty());
   for (int i = 0; i < 5; ++i) {
     if (i == 1) continue;
     EXPECT_EQ(WrittenText(*Area(kTabs[i].Area)), before[i]) << kTabs[i].Area;
@@ -210,20 +210,20 @@ TEST_F(ChallengeMenus, IntroductionsFitTheirAreasAtDesignSize) {
     EXPECT_LE(footer.bottom(), area->viewport()->height()) << what;
   };
   for (const ChallengeTab& t : kTabs) {
-    testing::Tabs(*w)->setCurrentIndex(t.Tab);
+    test_support::Tabs(*w)->setCurrentIndex(t.Tab);
     expectWhole(Area(t.Area), std::string(t.Area) + " as opened");
   }
-  testing::Tabs(*w)->setCurrentIndex(3);
+  test_support::Tabs(*w)->setCurrentIndex(3);
   for (int view : {3, 4}) {
     Choose("ViewDeclinationCirclePopupMenu", view);
     Choose("ChallengePopupMenuC", 0);
     expectWhole(Area("ChallengeTextAreaC"), "Daily Trends view " + std::to_string(view));
   }
-  testing::Tabs(*w)->setCurrentIndex(5);
+  test_support::Tabs(*w)->setCurrentIndex(5);
   Choose("ApplicationsPopupMenu", 1);
   Choose("ChallengePopupMenuE", 0);
   expectWhole(Area("ChallengeTextAreaE"), "Test Awning");
-  testing::Tabs(*w)->setCurrentIndex(0);
+  test_support::Tabs(*w)->setCurrentIndex(0);
 }
 
 }  // namespace

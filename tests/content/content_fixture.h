@@ -13,7 +13,7 @@
 
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
-#include "controls/window_probe.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 

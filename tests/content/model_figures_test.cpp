@@ -11,8 +11,8 @@
 #include <string>
 
 #include "content/teaching_texts.h"
-#include "controls/window_probe.h"
 #include "model/solar_model.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {

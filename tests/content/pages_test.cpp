@@ -141,9 +141,9 @@ TEST_F(Pages, OverviewIntroductionLines) {
 // Row 1 stretches the sunset over the whole canvas and draws nothing else;
 // no row draws nothing at all; the menu asks for a redraw.
 TEST_F(Pages, OverviewPictureAndNoRow) {
-  testing::ResetRedraws(*w);
+  test_support::ResetRedraws(*w);
   Menu("IntroductionPopupMenu")->setCurrentIndex(1);
-  EXPECT_EQ(testing::Redraws(*w), QStringList{"IntroductionCanvas"});
+  EXPECT_EQ(test_support::Redraws(*w), QStringList{"IntroductionCanvas"});
   ASSERT_NE(NamedPicture("sunset"), nullptr);
   for (const QSize size : {QSize(962, 561), QSize(1300, 505)}) {
     const std::vector<DrawCall> calls = Paint("IntroductionCanvas", size.width(), size.height());

@@ -10,7 +10,7 @@
 #include "app/introductions.h"
 #include "content/challenge_text.h"
 #include "content/teaching_texts.h"
-#include "controls/window_probe.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {

@@ -8,14 +8,14 @@
 #include <QSlider>
 
 #include "app/corvanel_window.h"
-#include "controls/window_probe.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
 
-using testing::Redraws;
-using testing::ResetRedraws;
-using testing::Tabs;
+using test_support::Redraws;
+using test_support::ResetRedraws;
+using test_support::Tabs;
 
 class ParameterHandlers : public ::testing::Test {
  protected:

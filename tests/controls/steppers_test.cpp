@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
-#include "controls/window_probe.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
 
-using testing::Redraws;
-using testing::ResetRedraws;
+using test_support::Redraws;
+using test_support::ResetRedraws;
 
 bool IsStepper(const QString& name) {
   return name.contains(QRegularExpression("(De|In)creaseCanvas"));

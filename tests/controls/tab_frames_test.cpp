@@ -9,16 +9,16 @@
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
 #include "app/named_pictures.h"
-#include "controls/window_probe.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
 
-using testing::Redraws;
-using testing::ResetRedraws;
-using testing::Tabs;
+using test_support::Redraws;
+using test_support::ResetRedraws;
+using test_support::Tabs;
 
 class TabFrames : public ::testing::Test {
  protected:

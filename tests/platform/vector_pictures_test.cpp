@@ -12,7 +12,7 @@
 
 #include "platform/graphics.h"
 #include "platform/qt_printers.h"
-#include "platform/vector_readback.h"
+#include "support/vector_readback.h"
 
 namespace corvanel {
 namespace {
@@ -43,17 +43,17 @@ void ShortcutPaint(Graphics& g) {
 TEST(VectorPicturesTest, PdfAndSvgKeepShapesAndTextNeverPictures) {
   const QByteArray pdf = PdfPicture(QSize(200, 200), "Shortcuts", ShortcutPaint);
   ASSERT_FALSE(pdf.isEmpty());
-  EXPECT_EQ(testing::PdfImageCount(pdf), 0);
+  EXPECT_EQ(test_support::PdfImageCount(pdf), 0);
   // 200 x 200 pixels at 96 to the inch.
-  EXPECT_EQ(testing::PdfMediaBox(pdf), QRectF(0, 0, 150, 150));
-  const QList<QList<testing::PdfLine>> pages = testing::PdfPageLines(pdf);
+  EXPECT_EQ(test_support::PdfMediaBox(pdf), QRectF(0, 0, 150, 150));
+  const QList<QList<test_support::PdfLine>> pages = test_support::PdfPageLines(pdf);
   ASSERT_EQ(pages.size(), 1);
   ASSERT_FALSE(pages[0].isEmpty());
   EXPECT_EQ(pages[0][0].Text.simplified(), "Day = Jun 21");
   EXPECT_NEAR(pages[0][0].Size, 16 * 0.75, 0.01);  // 16 pixels are 12 points
 
   const QByteArray svg = SvgPicture(QSize(200, 200), "Shortcuts", ShortcutPaint);
-  const testing::SvgContent content = testing::ReadSvg(svg);
+  const test_support::SvgContent content = test_support::ReadSvg(svg);
   ASSERT_TRUE(content.Valid);
   EXPECT_EQ(content.ViewBox, "0 0 200 200");
   EXPECT_EQ(content.Elements.value("image"), 0);

@@ -14,7 +14,7 @@
 #include "app/corvanel_window.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
-#include "quality/diagram_catalogue.h"
+#include "support/diagram_catalogue.h"
 
 namespace corvanel {
 namespace {

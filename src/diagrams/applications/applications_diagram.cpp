@@ -2,9 +2,12 @@
 
 #include "diagrams/applications/applications_topics.h"
 #include "diagrams/applications/sun_over_dial.h"
+#include "diagrams/shared/palette.h"
 #include "model/number_format.h"
 
 namespace corvanel {
+
+using namespace palette;
 
 std::string TimeOfDayText(std::int64_t timeStep) {
   const std::int64_t hour = timeStep / 15;
@@ -15,7 +18,7 @@ std::string TimeOfDayText(std::int64_t timeStep) {
 
 void DrawApplications(Graphics& g, SolarModelState& model, const ApplicationsInputs& in) {
   model.UpdateVariableOutput(kApplicationsTab, in.LatitudeScroll);
-  g.SetForeColor({255, 255, 255});
+  g.SetForeColor(kWhite);
   g.FillRect(0, 0, g.Width(), g.Height());
   g.SetTextFont("Helvetica");
 

@@ -11,9 +11,6 @@
 
 namespace corvanel::applications {
 
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kWhite{255, 255, 255};
-
 // "Design Awning" writes its explanation in a white band over the canvas's
 // top; the room's ceiling stays below it by as much as on the design canvas,
 // however low the canvas.

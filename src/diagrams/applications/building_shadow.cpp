@@ -7,12 +7,14 @@
 #include <span>
 
 #include "diagrams/applications/sun_over_dial.h"
+#include "diagrams/shared/palette.h"
 
 namespace corvanel::applications {
 
+using namespace palette;
+
 namespace {
 
-constexpr Rgb kBuildingBlue{0, 0, 255};
 constexpr Rgb kBuildingAtNight{0, 0, 200};
 constexpr Rgb kBuildingInPolarNight{0, 0, 155};
 
@@ -47,8 +49,8 @@ void DrawBuildingAwayFromPoles(Graphics& g, const SolarModelState& model, const 
     DrawSunMarker(g, dial, sun.OffsetX, sun.OffsetY, kBlack);
     return;
   }
-  DrawDialDisc(g, dial, kDayGreen);
-  FillBuilding(g, dial, kBuildingBlue);
+  DrawDialDisc(g, dial, kPaleGreen);
+  FillBuilding(g, dial, kBlue);
   const Shadow shadow = CalculateShadowLength(sun.Altitude, sun.OffsetX, sun.OffsetY, dial.DtR);
   g.SetForeColor(kBlack);
   // A Sun on the horizon casts no shadow that could be drawn.
@@ -82,8 +84,8 @@ void DrawBuildingAtPole(Graphics& g, const Dial& dial, const ApplicationsInputs&
     DrawPoleSunMarker(g, dial, sun, kBlack);
     return;
   }
-  DrawDialDisc(g, dial, kDayGreen);
-  FillBuilding(g, dial, kBuildingBlue);
+  DrawDialDisc(g, dial, kPaleGreen);
+  FillBuilding(g, dial, kBlue);
   const PoleShadow shadow = PoleShadowAt(dial, dayAngle, sun.Length);
   std::array<std::int64_t, 12> outline{};
   if (shadow.Quadrant != SunQuadrant::None) {

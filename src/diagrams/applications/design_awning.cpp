@@ -11,15 +11,17 @@
 #include <vector>
 
 #include "diagrams/applications/applications_topics.h"
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 #include "model/number_format.h"
 
 namespace corvanel::applications {
 
+using namespace palette;
+
 namespace {
 
 constexpr Rgb kAwningGreen{50, 175, 50};
-constexpr Rgb kSunlight{240, 240, 0};
-constexpr Rgb kShadowEdgeGrey{220, 220, 220};
 
 constexpr double kTextSize = 18;
 // A beam's pen reaches a pixel either side of its row; the band runs this
@@ -79,13 +81,12 @@ void DrawSunbeams(Graphics& g, const Room& room, std::int64_t litRows, double c,
   if (reachX > 0) part = std::min(part, (g.Width() + kBeamMargin - wall) / reachX);
   if (reachY > 0) part = std::min(part, (bottom + kBeamMargin) / reachY);
   part = std::max(part, 0.0);
-  const auto x0 = static_cast<std::int64_t>(wall);
-  const auto x1 = static_cast<std::int64_t>(wall + part * reachX);
+  const auto x0 = Truncate(wall);
+  const auto x1 = Truncate(wall + part * reachX);
   const double rise = part * reachY;
-  g.SetForeColor(kSunlight);
-  g.FillPolygon(std::vector<std::int64_t>{
-      x0, static_cast<std::int64_t>(bottom), x0, static_cast<std::int64_t>(top), x1,
-      static_cast<std::int64_t>(top - rise), x1, static_cast<std::int64_t>(bottom - rise)});
+  g.SetForeColor(kSunYellow);
+  g.FillPolygon(std::vector<std::int64_t>{x0, Truncate(bottom), x0, Truncate(top), x1,
+                                          Truncate(top - rise), x1, Truncate(bottom - rise)});
 }
 
 // The noon Sun: beyond the zenith, below the horizon, shading the whole
@@ -104,7 +105,7 @@ void DrawNoonSun(Graphics& g, const Room& room, double alpha, double dtr) {
     // floor's level. The window lies wholly in the building's shade. Of the
     // ray's 150 pixels over the roof, those under the header band are left
     // out: smoothing a long line costs by its length.
-    g.SetForeColor(kSunlight);
+    g.SetForeColor(kSunYellow);
     const auto ceiling = static_cast<double>(room.CeilingY);
     const double over = std::min(150.0, (ceiling - kHeaderBandHeight) / sn);
     const double past = static_cast<double>(room.FloorY - room.CeilingY) / sn;
@@ -128,9 +129,9 @@ void DrawNoonSun(Graphics& g, const Room& room, double alpha, double dtr) {
   const bool zenith = alpha == 90;
   const double drop = zenith ? 0 : s * room.AwningLength * std::tan(alpha * dtr);
   if (zenith || endY > bottom - drop) {
-    g.SetForeColor(kSunlight);
+    g.SetForeColor(kSunYellow);
     g.DrawLine(endX, endY, endX + 300 * c, endY - 300 * sn);
-    g.SetForeColor(kShadowEdgeGrey);
+    g.SetForeColor(kLightGrey);
     if (zenith) {
       g.DrawLine(endX, endY, endX, static_cast<double>(room.FloorY));
     } else {
@@ -192,12 +193,9 @@ Room Room::For(int height, const ApplicationsInputs& in) {
   room.AwningSeparation = static_cast<double>(in.AwningSeparation) / 10;
   room.WindowTopY = (room.CeilingY + room.FloorY) / 2;
   const double s = room.Scale;
-  room.WindowBottomY =
-      static_cast<std::int64_t>(static_cast<double>(room.WindowTopY) + s * room.WindowLength);
-  room.AwningEndX =
-      static_cast<std::int64_t>(static_cast<double>(room.WallX) + s * room.AwningLength);
-  room.AwningEndY =
-      static_cast<std::int64_t>(static_cast<double>(room.WindowTopY) - room.AwningSeparation * s);
+  room.WindowBottomY = Truncate(static_cast<double>(room.WindowTopY) + s * room.WindowLength);
+  room.AwningEndX = Truncate(static_cast<double>(room.WallX) + s * room.AwningLength);
+  room.AwningEndY = Truncate(static_cast<double>(room.WindowTopY) - room.AwningSeparation * s);
   const double reach = static_cast<double>(in.AwningLengthMaximum) * s;
   const double rise = static_cast<double>(in.AwningSeparationMaximum) * s;
   room.BeamLength = std::sqrt(reach * reach + rise * rise);

@@ -4,22 +4,23 @@
 #include <cmath>
 
 #include "diagrams/shared/compass_letters.h"
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
+#include "model/clamp_unit.h"
 #include "model/number_format.h"
 
 namespace corvanel::applications {
 
+using namespace palette;
+
 namespace {
 
 constexpr double kLetterSize = 18;
-// The dial's radius at the reference size of 700 x 685.
-constexpr double kReferenceRadius = 300;
-constexpr double kReferenceWidth = 700;
-constexpr double kReferenceHeight = 685;
+// The canvas's design height: the dial's radius is 300 at 700 x 685.
+constexpr double kDesignHeight = 685;
 // Slightly less than a full turn, as the disc was always drawn.
 constexpr double kFullTurn = 6.283;
 constexpr double kSunMarkerSize = 8;
-
-double ClampUnit(double v) { return std::clamp(v, -1.0, 1.0); }
 
 // Which quadrant the Sun stands in during each quarter of the day at the
 // north and the south pole: the shadow turns clockwise at the north pole,
@@ -57,12 +58,7 @@ Dial DialFor(const Graphics& g, const SolarModelState& model, const Applications
 
 Dial DialFor(int width, int height, const SolarModelState& model, const ApplicationsInputs& in) {
   Dial dial;
-  dial.W = width;
-  dial.H = height;
-  dial.r = std::min(dial.W * kReferenceRadius / kReferenceWidth,
-                    dial.H * kReferenceRadius / kReferenceHeight);
-  dial.cx = dial.W / 2;
-  dial.cy = dial.H / 2;
+  static_cast<DialGeometry&>(dial) = DialGeometry::Fit(width, height, kDesignHeight);
   dial.TimeStep = in.TimeStep;
   dial.MinuteOfDay = 4 * in.TimeStep;
   dial.Latitude = model.Latitude(kApplicationsTab);
@@ -345,7 +341,7 @@ std::array<std::int64_t, 12> ShadowOutline(SunQuadrant quadrant, double tipX, do
       return {};
   }
   const auto moved = [](std::int64_t corner, double by) {
-    return static_cast<std::int64_t>(static_cast<double>(corner) + by);
+    return Truncate(static_cast<double>(corner) + by);
   };
   return {k.x1,
           k.y1,

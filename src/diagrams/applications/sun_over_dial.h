@@ -12,22 +12,18 @@
 #include "diagrams/applications/applications_diagram.h"
 #include "diagrams/applications/applications_topics.h"
 #include "diagrams/applications/shadow_length.h"
+#include "diagrams/shared/drawing_kit.h"
 #include "model/solar_model.h"
 #include "platform/graphics.h"
 
 namespace corvanel::applications {
 
-inline constexpr Rgb kDayGreen{140, 240, 140};
 inline constexpr Rgb kNightGreen{45, 145, 45};
 inline constexpr Rgb kSunGold{200, 160, 0};
 inline constexpr Rgb kTraceBlue{127, 127, 225};
 
-struct Dial {
-  int W = 0;
-  int H = 0;
-  double r = 0.0;       // DialRadius: 300 at 700 x 685
-  std::int64_t cx = 0;  // DialCentreX, DialCentreY: W/2, H/2 truncated
-  std::int64_t cy = 0;
+// The dial (radius 300 at 700 x 685) with the time, place and day it shows.
+struct Dial : DialGeometry {
   std::int64_t TimeStep = 0;
   std::int64_t MinuteOfDay = 0;
   double Latitude = 0.0;     // the tab's latitude, degrees

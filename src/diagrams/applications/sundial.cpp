@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "diagrams/applications/sun_over_dial.h"
+#include "diagrams/shared/palette.h"
 
 namespace corvanel::applications {
+
+using namespace palette;
 
 namespace {
 
@@ -81,7 +84,7 @@ void DrawSundialAwayFromPoles(Graphics& g, const SolarModelState& model, const D
   const SunOverDial path(model, dial);
   const SunAt sun = path.AtTimeStep(dial.TimeStep);
   if (sun.Up) {
-    DrawDialDisc(g, dial, kDayGreen);
+    DrawDialDisc(g, dial, kPaleGreen);
     DrawStickShadow(g, dial, in, sun);
     DrawSunMarker(g, dial, sun.OffsetX, sun.OffsetY, kSunGold);
   } else {
@@ -113,7 +116,7 @@ void DrawSundialAtPole(Graphics& g, const Dial& dial, const ApplicationsInputs& 
   const double dayAngle = static_cast<double>(dial.MinuteOfDay) / 4.0;
   const PoleSun sun = PoleSunAt(dial, dayAngle);
   if (sun.PolarDay) {
-    DrawDialDisc(g, dial, kDayGreen);
+    DrawDialDisc(g, dial, kPaleGreen);
     g.SetForeColor(kBlack);
     const PoleShadow shadow = PoleShadowAt(dial, dayAngle, sun.Length);
     if (shadow.Quadrant != SunQuadrant::None || shadow.Axis != AxisShadow::None) {

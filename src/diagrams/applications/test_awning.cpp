@@ -8,22 +8,22 @@
 #include <string>
 
 #include "diagrams/applications/applications_topics.h"
+#include "diagrams/shared/drawing_kit.h"
 #include "diagrams/shared/legend.h"
+#include "diagrams/shared/palette.h"
 #include "diagrams/shared/year_graph.h"
 #include "model/number_format.h"
 
 namespace corvanel::applications {
 
-namespace {
+using namespace palette;
 
-constexpr Rgb kLegendGrey{100, 100, 100};
-constexpr Rgb kCurveBlue{0, 0, 255};
+namespace {
 
 // The season lines stand at fixed days, whatever the model's events.
 constexpr std::array<std::int64_t, 4> kSeasonLineDays{81, 172, 264, 355};
 constexpr double kTickLength = 5;
 constexpr double kPercentLabelOffset = 25;
-constexpr double kLabelRotation = -1.57;
 
 void DrawPercentAxis(Graphics& g, const YearGraphBox& box, double yScale) {
   for (int k = 0; k <= 100; k += 10) {
@@ -54,7 +54,7 @@ void DrawSettingsLegend(Graphics& g, const SolarModelState& model, const Applica
   const double first = south ? bottom : top;
   std::array<LegendLine, 4> lines;
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    lines[i] = LegendLine{texts[i], kLegendGrey, box.x1 - kLeftOfRight[i],
+    lines[i] = LegendLine{texts[i], kDarkGrey, box.x1 - kLeftOfRight[i],
                           first + 20.0 * static_cast<double>(i)};
   }
   const std::array<double, 2> shifts{0.0, (south ? top : bottom) - first};
@@ -103,13 +103,8 @@ void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInput
   DrawPercentAxis(g, box, yScale);
   DrawYearGraphFrame(g, frame, FrameStep::Caption, FrameStep::Caption);
 
-  TextShape caption;
-  caption.Text = "Percent of Window Shaded at Local Noon";
-  caption.TextFont = g.TextFont();
-  caption.TextSize = g.TextSize();
-  caption.FillColor = g.ForeColor();
-  caption.Rotation = kLabelRotation;
-  g.DrawShape(caption, 0.5 * box.x0, (box.y0 + box.y1) / 2 + 20);
+  DrawRotatedCaption(g, "Percent of Window Shaded at Local Noon", 0.5 * box.x0,
+                     (box.y0 + box.y1) / 2 + 20);
 
   const std::array<double, 366> percent = NoonShadeOverYear(model, room);
   Curve curve(365);
@@ -117,7 +112,7 @@ void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInput
     const auto d = static_cast<std::size_t>(day);
     curve[d - 1] = {box.X(day), box.y1 - percent[d] * yScale};
   }
-  g.SetForeColor(kCurveBlue);
+  g.SetForeColor(kBlue);
   for (std::size_t i = 1; i < curve.size(); ++i) {
     g.DrawLine(curve[i - 1].x, curve[i - 1].y, curve[i].x, curve[i].y);
   }

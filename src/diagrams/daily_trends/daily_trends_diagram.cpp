@@ -4,20 +4,18 @@
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/day_info_block.h"
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 
 namespace corvanel {
+
+using namespace palette;
 
 namespace daily_trends {
 
 Dial Dial::For(const Graphics& g) {
-  Dial d;
-  d.W = g.Width();
-  d.H = g.Height();
   // The canvas is 685 high at design; 687 keeps its dial a little inside.
-  d.r = std::min(d.W * 300.0 / 700.0, d.H * 300.0 / 687.0);
-  d.cx = d.W / 2;
-  d.cy = d.H / 2;
-  return d;
+  return {DialGeometry::Fit(g.Width(), g.Height(), 687.0)};
 }
 
 PoleCase PoleOfScroll(std::int64_t latitudeScroll) {
@@ -37,23 +35,22 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
 
   g.SetTextFont("Helvetica");
   g.SetTextSize(16);
-  g.SetForeColor(kTextGrey);
+  g.SetForeColor(kDarkGrey);
 
   const OrbitPoint earth = model.CalculateDeclinationForDay(in.Day, 1000.0);
   model.CalculateDate(in.Day);
 
   const std::int64_t row = in.View;
   if (row < kDeclinationGraph) {
-    DayInfoBlock block;
-    block.Left = 10;
-    block.Top = 0;
-    block.BlockColor = kTextGrey;
-    block.DeclinationColor = kTextGrey;
-    block.AllLines = true;
-    block.Tab = kDailyTrendsTab;
-    block.SemiMajorAxis = 1000.0;
-    block.EarthOffset = earth;
-    DrawDayInfoBlock(g, model, block);
+    DrawDayInfoBlock(g, model,
+                     {.Left = 10,
+                      .Top = 0,
+                      .BlockColor = kDarkGrey,
+                      .DeclinationColor = kDarkGrey,
+                      .AllLines = true,
+                      .Tab = kDailyTrendsTab,
+                      .SemiMajorAxis = 1000.0,
+                      .EarthOffset = earth});
   }
 
   if (row < kMapView) {

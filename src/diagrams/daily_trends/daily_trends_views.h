@@ -8,40 +8,22 @@
 
 #include "diagrams/daily_trends/daily_trends_diagram.h"
 #include "diagrams/shared/compass_letters.h"
+#include "diagrams/shared/drawing_kit.h"
 #include "model/solar_model.h"
 #include "platform/graphics.h"
 
 namespace corvanel::daily_trends {
 
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kWhite{255, 255, 255};
-inline constexpr Rgb kTextGrey{100, 100, 100};
 inline constexpr Rgb kSky{245, 245, 255};
 inline constexpr Rgb kGround{245, 225, 200};
-inline constexpr Rgb kHorizonGreen{0, 200, 0};
 inline constexpr Rgb kGridGrey{180, 180, 180};
-inline constexpr Rgb kTemplateGrey{160, 160, 160};
-inline constexpr Rgb kDegreeBlue{0, 0, 255};
-inline constexpr Rgb kRed{255, 0, 0};
-inline constexpr Rgb kMapDisc{140, 240, 140};
 inline constexpr Rgb kSunAbove{255, 200, 0};
-inline constexpr Rgb kSunBelowNorthSouth{160, 160, 160};
 inline constexpr Rgb kSunBelow{200, 200, 200};
-inline constexpr Rgb kMagenta{255, 0, 255};
-
-// Canvas coordinates that become whole pixels are truncated toward zero.
-inline std::int64_t Truncate(double value) { return static_cast<std::int64_t>(value); }
 
 // The dial of the sky views and templates on the surface being drawn: its
 // radius is 300 at 700 x 687 and scales with the smaller side; its centre
 // is the surface's middle, truncated to a pixel.
-struct Dial {
-  int W = 0;
-  int H = 0;
-  double r = 0.0;
-  std::int64_t cx = 0;
-  std::int64_t cy = 0;
-
+struct Dial : DialGeometry {
   static Dial For(const Graphics& g);
 };
 

@@ -5,14 +5,17 @@
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/day_info_block.h"
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 #include "diagrams/shared/year_graph.h"
 #include "model/number_format.h"
 
 namespace corvanel::daily_trends {
 
+using namespace palette;
+
 namespace {
 
-constexpr double kCaptionRotation = -1.57;
 constexpr double kTickLength = 5;
 constexpr double kNumberOffset = 25;
 
@@ -42,7 +45,7 @@ void DrawCurve(Graphics& g, const SolarModelState& model, const YearGraphBox& b)
       g.SetForeColor(kRed);
       g.FillOval(x - 2, y - 2, 4, 4);
     } else {
-      g.SetForeColor(kDegreeBlue);
+      g.SetForeColor(kBlue);
       g.FillOval(x - 1, y - 1, 2, 2);
     }
   }
@@ -56,9 +59,6 @@ void DrawDeclinationGraph(Graphics& g, SolarModelState& model, const DailyTrends
   YearGraphFrame frame;
   frame.Box = YearGraphBox::For(g.Width(), g.Height());
   const YearGraphBox& b = frame.Box;
-  for (std::size_t i = 0; i < frame.MonthStarts.size(); ++i) {
-    frame.MonthStarts[i] = SolarModelState::MonthStartDays()(static_cast<std::int64_t>(i));
-  }
   frame.Edges = BlockEdges::Exact;
   frame.Caption = "Days from Beginning of Year (Months Shown by Color Blocks)";
   frame.CaptionX = (b.x0 + b.x1) / 2 - 220;
@@ -83,13 +83,7 @@ void DrawDeclinationGraph(Graphics& g, SolarModelState& model, const DailyTrends
 
   // The caption takes the colour, font and size the markers and the frame
   // left: it reads in the season lines' green.
-  TextShape caption;
-  caption.Text = "Declination (Degrees)";
-  caption.TextFont = g.TextFont();
-  caption.TextSize = g.TextSize();
-  caption.FillColor = g.ForeColor();
-  caption.Rotation = kCaptionRotation;
-  g.DrawShape(caption, b.x0 / 2, (b.y0 + b.y1) / 2);
+  DrawRotatedCaption(g, "Declination (Degrees)", b.x0 / 2, (b.y0 + b.y1) / 2);
 
   DrawCurve(g, model, b);
 
@@ -106,15 +100,15 @@ void DrawDeclinationGraph(Graphics& g, SolarModelState& model, const DailyTrends
 
   g.SetTextFont("Helvetica");
   g.SetTextSize(16);
-  DayInfoBlock block;
-  block.Left = b.x1 - 105;
-  block.Top = b.y0;
-  block.BlockColor = kTextGrey;
-  block.DeclinationColor = kTextGrey;
-  block.AllLines = false;
-  block.Tab = kDailyTrendsTab;
-  block.EarthOffset = earth;
-  DrawDayInfoBlock(g, model, block);
+  DrawDayInfoBlock(g, model,
+                   {.Left = b.x1 - 105,
+                    .Top = b.y0,
+                    .BlockColor = kDarkGrey,
+                    .DeclinationColor = kDarkGrey,
+                    .AllLines = false,
+                    .Tab = kDailyTrendsTab,
+                    .SemiMajorAxis = 1000.0,
+                    .EarthOffset = earth});
 }
 
 }  // namespace corvanel::daily_trends

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
+#include "diagrams/shared/palette.h"
 #include "model/sun_altitude.h"
 
 namespace corvanel::daily_trends {
+
+using namespace palette;
 
 namespace {
 

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
+#include "diagrams/shared/palette.h"
 
 namespace corvanel::daily_trends {
+
+using namespace palette;
 
 namespace {
 
@@ -32,7 +35,7 @@ void DrawDialLines(Graphics& g, const Dial& d, const SolarModelState& model, boo
                    Rgb degreeDots) {
   const double cx = static_cast<double>(d.cx);
   const double cy = static_cast<double>(d.cy);
-  g.SetForeColor(kHorizonGreen);
+  g.SetForeColor(kGreen);
   g.SetPenWidth(2);
   g.DrawLine(cx - d.r, cy, cx + d.r, cy);
 
@@ -82,11 +85,11 @@ void DrawHorizonScene(Graphics& g, const Dial& d, const SolarModelState& model, 
   half.FillColor = kGround;
   g.DrawShape(half, d.W / 2.0, d.H / 2.0);
 
-  DrawDialLines(g, d, model, grid, kDegreeBlue);
+  DrawDialLines(g, d, model, grid, kBlue);
 }
 
 void DrawSkyViewCaptions(Graphics& g, const Dial& d, const char* into, const char* outOf) {
-  g.SetForeColor(kTextGrey);
+  g.SetForeColor(kDarkGrey);
   g.SetTextSize(16);
   g.DrawText(into, d.W - 220, 30);
   g.DrawText(outOf, d.W - 200, 50);

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
+#include "diagrams/shared/palette.h"
 
 namespace corvanel::daily_trends {
+
+using namespace palette;
 
 namespace {
 
@@ -86,7 +89,7 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
   disc.ArcAngle = 6.283;
   disc.Width = 2 * d.r;
   disc.Height = disc.Width;
-  disc.FillColor = kMapDisc;
+  disc.FillColor = kPaleGreen;
   g.DrawShape(disc, d.W / 2.0, d.H / 2.0);
 
   DrawCrossLines(g, d, kWhite);

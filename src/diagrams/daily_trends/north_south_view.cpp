@@ -6,9 +6,12 @@
 #include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
+#include "diagrams/shared/palette.h"
 #include "model/sun_altitude.h"
 
 namespace corvanel::daily_trends {
+
+using namespace palette;
 
 namespace {
 
@@ -87,7 +90,7 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
     const PixelPoint Q{Truncate(midX - dx * w / 2), Truncate(midY - dy * w / 2)};
 
     const double fromSix = static_cast<double>(i);  // hours from 6 o'clock
-    g.SetForeColor(sun.IsUp(6 + fromSix) ? kSunAbove : kSunBelowNorthSouth);
+    g.SetForeColor(sun.IsUp(6 + fromSix) ? kSunAbove : kGrey);
     DrawHourlySun(g, P.x, P.y, in.SunSize);
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
@@ -99,7 +102,7 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
       }
     }
 
-    g.SetForeColor(sun.IsUp(6 - fromSix) ? kSunAbove : kSunBelowNorthSouth);
+    g.SetForeColor(sun.IsUp(6 - fromSix) ? kSunAbove : kGrey);
     DrawHourlySun(g, Q.x, Q.y, in.SunSize);
     if (in.ShowHours && i > 0) {
       g.SetForeColor(kBlack);

@@ -3,8 +3,11 @@
 // zenith. They show no day, path or Sun; the latitude bar's ends letter
 // them for the poles.
 #include "diagrams/daily_trends/daily_trends_views.h"
+#include "diagrams/shared/palette.h"
 
 namespace corvanel::daily_trends {
+
+using namespace palette;
 
 void DrawSkyTemplate(Graphics& g, const Dial& d, const SolarModelState& model,
                      const DailyTrendsInputs& in) {
@@ -17,16 +20,16 @@ void DrawSkyTemplate(Graphics& g, const Dial& d, const SolarModelState& model,
 
 void DrawMapTemplate(Graphics& g, const Dial& d, const SolarModelState& model,
                      const DailyTrendsInputs& in) {
-  DrawCrossLines(g, d, kTemplateGrey);
+  DrawCrossLines(g, d, kGrey);
 
   DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::Ring, PoleOfScroll(in.LatitudeScroll), 16);
   if (!in.Grid) return;
 
   // With no disc, the circle of altitude 0 draws the rim.
-  g.SetForeColor(kTemplateGrey);
+  g.SetForeColor(kGrey);
   g.SetPenWidth(1);
   DrawAltitudeCircles(g, d, model, 90);
-  g.SetForeColor(kTemplateGrey);
+  g.SetForeColor(kGrey);
   g.SetPenWidth(1);
   DrawDirectionLines(g, d, model, 0, 180);
 }

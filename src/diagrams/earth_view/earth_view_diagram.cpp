@@ -5,8 +5,12 @@
 
 #include "diagrams/earth_view/earth_view_steps.h"
 #include "diagrams/shared/day_info_block.h"
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 
 namespace corvanel {
+
+using namespace palette;
 
 namespace {
 
@@ -47,7 +51,7 @@ void DrawTitle(Graphics& g, const EarthViewFrame& f) {
   }
   const Title& title = kTitles[row];
   g.SetTextSize(20);
-  g.SetForeColor(kEarthViewBlack);
+  g.SetForeColor(kBlack);
   if (f.In->View == kViewFromEquator || title.North == nullptr) {
     g.DrawText(title.Equator, f.HalfW - title.EquatorShift, 30);
   } else {
@@ -64,13 +68,12 @@ void DrawEarthView(Graphics& g, SolarModelState& model, const EarthViewInputs& i
   f.H = g.Height();
   f.HalfW = f.W / 2.0;
   f.HalfH = f.H / 2.0;
-  f.xc = static_cast<std::int64_t>(f.HalfW);
-  f.yc = static_cast<std::int64_t>(f.HalfH);
-  f.R =
-      std::min(f.W * kReferenceRadius / kReferenceWidth, f.H * kReferenceRadius / kReferenceHeight);
+  f.xc = Truncate(f.HalfW);
+  f.yc = Truncate(f.HalfH);
+  f.R = FitToSize(f.W, f.H, kReferenceRadius, kReferenceWidth, kReferenceHeight);
 
   g.SetTextFont("Helvetica");
-  g.SetForeColor(kEarthViewWhite);
+  g.SetForeColor(kWhite);
   g.FillRect(0, 0, f.W, f.H);
 
   model.UpdateVariableOutput(kEarthViewTab, in.LatitudeScroll);
@@ -102,16 +105,15 @@ void DrawEarthView(Graphics& g, SolarModelState& model, const EarthViewInputs& i
   }
   // After the view, so no sunbeam or shade covers it; the title last.
   g.SetTextSize(16);
-  DayInfoBlock block;
-  block.Left = 10;
-  block.Top = 0;
-  block.BlockColor = kExplanationGrey;
-  block.DeclinationColor = kExplanationGrey;
-  block.AllLines = true;
-  block.Tab = kEarthViewTab;
-  block.SemiMajorAxis = kOrbitSemiMajorAxis;
-  block.EarthOffset = earth;
-  DrawDayInfoBlock(g, model, block);
+  DrawDayInfoBlock(g, model,
+                   {.Left = 10,
+                    .Top = 0,
+                    .BlockColor = kDarkGrey,
+                    .DeclinationColor = kDarkGrey,
+                    .AllLines = true,
+                    .Tab = kEarthViewTab,
+                    .SemiMajorAxis = kOrbitSemiMajorAxis,
+                    .EarthOffset = earth});
   DrawTitle(g, f);
 }
 

@@ -14,16 +14,6 @@
 
 namespace corvanel {
 
-inline constexpr Rgb kEarthViewBlack{0, 0, 0};
-inline constexpr Rgb kEarthViewWhite{255, 255, 255};
-inline constexpr Rgb kExplanationGrey{100, 100, 100};
-inline constexpr Rgb kLitEarth{245, 245, 200};
-inline constexpr Rgb kDarkEarth{220, 220, 220};
-inline constexpr Rgb kSelectedLatitudeOrange{255, 120, 0};
-inline constexpr Rgb kHorizonGreen{0, 200, 0};
-inline constexpr Rgb kZenithMagenta{255, 0, 255};
-inline constexpr Rgb kSunbeamYellow{240, 240, 0};
-inline constexpr Rgb kAxisRed{255, 0, 0};
 inline constexpr Rgb kMeridianBlue{150, 150, 255};  // also the polar circles
 inline constexpr Rgb kTropicPink{255, 150, 150};    // the equator and the tropics
 

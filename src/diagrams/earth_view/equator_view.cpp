@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "diagrams/earth_view/earth_view_steps.h"
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 
 namespace corvanel {
+
+using namespace palette;
 
 namespace {
 
@@ -113,10 +117,10 @@ void DrawLitAndDarkHalves(Graphics& g, const SolarModelState& model, const Earth
   half.Height = 2 * f.R;
   const bool sunset = f.In->Quantity == kIlluminationAtSunset;
   half.StartAngle = sunset ? -model.Pi / 2 + tilt : -model.Pi / 2 - tilt;
-  half.FillColor = sunset ? kDarkEarth : kLitEarth;
+  half.FillColor = sunset ? kLightGrey : kCream;
   g.DrawShape(half, f.HalfW, f.HalfH);
   half.StartAngle = sunset ? model.Pi / 2 + tilt : model.Pi / 2 - tilt;
-  half.FillColor = sunset ? kLitEarth : kDarkEarth;
+  half.FillColor = sunset ? kCream : kLightGrey;
   g.DrawShape(half, f.HalfW, f.HalfH);
 }
 
@@ -144,11 +148,11 @@ void DrawMeridians(Graphics& g, const SolarModelState& model, const EarthViewFra
   for (const std::int64_t j : {-60, -30, 0, 30, 60}) {
     const double A = f.R * std::sin(static_cast<double>(j) * model.DtR);
     std::int64_t px = 0;
-    auto py = static_cast<std::int64_t>(-f.R);
+    auto py = Truncate(-f.R);
     for (std::int64_t k = 2; k <= 180; k += 2) {
       const double polar = static_cast<double>(k) * model.DtR;
-      const auto x = static_cast<std::int64_t>(A * std::sin(polar));
-      const auto y = static_cast<std::int64_t>(-f.R * std::cos(polar));
+      const auto x = Truncate(A * std::sin(polar));
+      const auto y = Truncate(-f.R * std::cos(polar));
       g.DrawLine(static_cast<double>(f.xc + px), static_cast<double>(f.yc + py),
                  static_cast<double>(f.xc + x), static_cast<double>(f.yc + y));
       px = x;
@@ -191,7 +195,7 @@ void DrawEquatorGlobe(Graphics& g, const SolarModelState& model, const EarthView
   // The axis only outside the disc, from each pole outwards.
   const double xc = static_cast<double>(f.xc);
   const double yc = static_cast<double>(f.yc);
-  g.SetForeColor(kAxisRed);
+  g.SetForeColor(kRed);
   g.SetPenWidth(2);
   g.DrawLine(xc, yc + f.R, xc, yc + f.R + kAxisLength);
   g.DrawLine(xc, yc - f.R, xc, yc - f.R - kAxisLength);
@@ -215,7 +219,7 @@ void DrawEquatorObserver(Graphics& g, const SolarModelState& model, const EarthV
   const double phi = f.Latitude * model.DtR;
 
   if (row == kIlluminationAtSunrise || row == kIlluminationAtSunset) {
-    g.SetForeColor(kSunbeamYellow);
+    g.SetForeColor(kSunYellow);
     g.SetPenWidth(6);
     const OrbitPoint o = CalculateTerminatorCrossing(model, row, f.R, f.Latitude, f.Declination);
     // Beyond the disc the latitude never crosses the terminator: polar day
@@ -229,7 +233,7 @@ void DrawEquatorObserver(Graphics& g, const SolarModelState& model, const EarthV
       DrawObserverDot(g, xo, yo);
     } else {
       g.SetTextSize(16);
-      g.SetForeColor(kEarthViewBlack);
+      g.SetForeColor(kBlack);
       g.DrawText(row == kIlluminationAtSunrise ? "No Sunrise" : "No Sunset",
                  static_cast<double>(f.xc - 30), yc + o.y - 4);
     }
@@ -237,7 +241,7 @@ void DrawEquatorObserver(Graphics& g, const SolarModelState& model, const EarthV
   }
 
   // Local noon: the observer on the limb that faces the Sun.
-  g.SetForeColor(kHorizonGreen);
+  g.SetForeColor(kGreen);
   g.SetPenWidth(3);
   const double xo = xc + f.R * std::cos(phi);
   const double yo = yc - f.R * std::sin(phi);
@@ -246,7 +250,7 @@ void DrawEquatorObserver(Graphics& g, const SolarModelState& model, const EarthV
   const Segment horizon{xo + hx + 1, yo - hy + 1, xo - hx + 1, yo + hy + 1, 3};
   g.DrawLine(horizon.x1, horizon.y1, horizon.x2, horizon.y2);
 
-  g.SetForeColor(kZenithMagenta);
+  g.SetForeColor(kMagenta);
   const double zx = xo + kZenithLength * std::cos(phi);
   const double zy = yo - kZenithLength * std::sin(phi);
   const Segment zenith{xo, yo, zx, zy, 3};
@@ -258,7 +262,7 @@ void DrawEquatorObserver(Graphics& g, const SolarModelState& model, const EarthV
   const Segment beam{xo, yo, xo + kBeamLength * std::cos(delta), yo - kBeamLength * std::sin(delta),
                      6};
   if (daylight) {
-    g.SetForeColor(kSunbeamYellow);
+    g.SetForeColor(kSunYellow);
     g.SetPenWidth(6);
     g.DrawLine(beam.x1, beam.y1, beam.x2, beam.y2);
   }
@@ -266,12 +270,12 @@ void DrawEquatorObserver(Graphics& g, const SolarModelState& model, const EarthV
   // At noon (row 0) the value's place stays empty.
   g.SetTextSize(16);
   if (QuantityRow(row)) {
-    g.SetForeColor(kExplanationGrey);
+    g.SetForeColor(kDarkGrey);
     g.DrawText(f.ValueLabel, 10, 150);
   }
   std::vector<LabelLine> lines;
-  if (QuantityRow(row)) lines.push_back({f.ValueLabel, kSelectedLatitudeOrange});
-  if (!daylight) lines.push_back({kNoDaylight, kEarthViewBlack});
+  if (QuantityRow(row)) lines.push_back({f.ValueLabel, kOrange});
+  if (!daylight) lines.push_back({kNoDaylight, kBlack});
   if (lines.empty()) return;
   const Segment obstacles[] = {horizon, zenith, beam};
   const OrbitPoint at = PlaceObserverLabel(
@@ -293,7 +297,7 @@ void DrawEquatorLegend(Graphics& g) {
       {30, "Local Zenith is Magenta"},
       {10, "Beam of Sunlight is Yellow"},
   };
-  g.SetForeColor(kExplanationGrey);
+  g.SetForeColor(kDarkGrey);
   g.SetTextSize(16);
   for (const Line& line : kLegend) {
     g.DrawText(line.Text, 20, g.Height() - line.Above);
@@ -314,7 +318,7 @@ void DrawEquatorLatitudeLines(Graphics& g, const SolarModelState& model, const E
     DrawChordPair(g, model, f, 90 - model.Obliquity, 60);
   }
   const double phi = f.Latitude * model.DtR;
-  g.SetForeColor(kSelectedLatitudeOrange);
+  g.SetForeColor(kOrange);
   g.SetPenWidth(2);
   const double y = yc - f.R * std::sin(phi);
   g.DrawLine(xc - f.R * std::cos(phi), y, xc + f.R * std::cos(phi), y);

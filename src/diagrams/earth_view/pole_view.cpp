@@ -10,8 +10,12 @@
 #include <string>
 
 #include "diagrams/earth_view/earth_view_steps.h"
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 
 namespace corvanel {
+
+using namespace palette;
 
 namespace {
 
@@ -74,8 +78,8 @@ BoundedArray<std::int64_t, 360> BuildNightPolygon(const SolarModelState& model,
   const double across = (NorthView(f) ? -1.0 : 1.0) * f.R * std::sin(f.Declination * model.DtR);
   std::int64_t k = 0;
   auto add = [&](double x, double y) {
-    xy(k++) = static_cast<std::int64_t>(x);
-    xy(k++) = static_cast<std::int64_t>(y);
+    xy(k++) = Truncate(x);
+    xy(k++) = Truncate(y);
   };
   for (std::int64_t i = 0; i <= 180; i += 2) {
     const double a = static_cast<double>(i) * model.DtR;
@@ -92,21 +96,21 @@ BoundedArray<std::int64_t, 360> BuildNightPolygon(const SolarModelState& model,
 void DrawPoleIllumination(Graphics& g, const SolarModelState& model, const EarthViewFrame& f) {
   const double xc = static_cast<double>(f.xc);
   const double yc = static_cast<double>(f.yc);
-  g.SetForeColor(kLitEarth);
+  g.SetForeColor(kCream);
   g.FillOval(xc - f.R, yc - f.R, 2 * f.R, 2 * f.R);
 
-  g.SetForeColor(kEarthViewBlack);
+  g.SetForeColor(kBlack);
   g.SetTextSize(20);
   g.DrawText(NorthView(f) ? "Illuminated Earth Viewed Above North Pole"
                           : "Illuminated Earth Viewed Above South Pole",
              f.HalfW - 200, 60);
 
   const BoundedArray<std::int64_t, 360> night = BuildNightPolygon(model, f);
-  g.SetForeColor(kDarkEarth);
+  g.SetForeColor(kLightGrey);
   g.FillPolygon(std::span<const std::int64_t>(night.begin(), 360));
 
   const Caption& caption = kCaptions[f.In->Quantity];
-  g.SetForeColor(kZenithMagenta);
+  g.SetForeColor(kMagenta);
   g.SetTextSize(16);
   g.DrawText(caption.First, f.HalfW - caption.FirstShift, g.Height() - 60);
   g.DrawText("for the selected latitude at given solar illumination.", f.HalfW - 180,
@@ -180,12 +184,12 @@ void DrawPoleLatitudeLines(Graphics& g, const SolarModelState& model, const Eart
   // In rows 0 to 2 the latitude's own text: "0º" at the equator.
   const std::string label = quantity ? f.ValueLabel : SolarModelState::FormatLatitude(f.Latitude);
   if (quantity) {
-    g.SetForeColor(kExplanationGrey);
+    g.SetForeColor(kDarkGrey);
     g.DrawText(label, 10, 150);
   }
   const double rs = R * std::cos(f.Latitude * model.DtR);
   const double tilt = 15 * model.DtR;
-  g.SetForeColor(kSelectedLatitudeOrange);
+  g.SetForeColor(kOrange);
   // Wholly on the canvas, however narrow.
   const double labelX =
       std::min(xc + rs * std::cos(tilt) + 3,
@@ -231,12 +235,12 @@ void DrawPoleObserver(Graphics& g, const SolarModelState& model, const EarthView
   const double delta = f.Declination;
   const double noonX = static_cast<double>(f.xc) + f.R * std::cos(phi * model.DtR);
   const double yc = static_cast<double>(f.yc);
-  g.SetForeColor(kSunbeamYellow);
+  g.SetForeColor(kSunYellow);
   g.SetPenWidth(6);
 
   auto notice = [&](const char* text) {
     g.SetTextSize(16);
-    g.SetForeColor(kEarthViewBlack);
+    g.SetForeColor(kBlack);
     // Under the selected latitude's label, which near the pole comes down
     // to the centre line: the two never run together.
     const double below = std::max(static_cast<double>(f.yc + 12),

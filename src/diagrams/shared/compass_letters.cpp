@@ -1,18 +1,17 @@
 #include "diagrams/shared/compass_letters.h"
+#include "diagrams/shared/palette.h"
 
 #include <array>
 
 namespace corvanel {
 
-namespace {
+using namespace palette;
 
-constexpr Rgb kLetterGrey{100, 100, 100};
-
-}  // namespace
+namespace {}  // namespace
 
 void DrawCompassLetters(Graphics& g, std::int64_t cx, std::int64_t cy, double r, CompassForm form,
                         PoleCase pole, double textSize) {
-  g.SetForeColor(kLetterGrey);
+  g.SetForeColor(kDarkGrey);
   g.SetTextSize(textSize);
 
   const double x = static_cast<double>(cx);

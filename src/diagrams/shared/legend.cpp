@@ -1,13 +1,15 @@
 #include "diagrams/shared/legend.h"
+#include "diagrams/shared/palette.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace corvanel {
 
+using namespace palette;
+
 namespace {
 
-constexpr Rgb kBacking{255, 255, 255};
 // A light edge shows the curves pass under a box, not that they break off.
 constexpr Rgb kEdge{190, 190, 190};
 // Room left and right of the widest text.
@@ -65,7 +67,7 @@ LegendRect BackingOf(const Graphics& g, std::span<const LegendLine> lines,
 // The backing filled and edged, then the lines moved down by `shift`.
 void DrawOn(Graphics& g, std::span<const LegendLine> lines, const LegendRect& backing,
             double shift) {
-  g.SetForeColor(kBacking);
+  g.SetForeColor(kWhite);
   g.FillRect(backing.x, backing.y, backing.w, backing.h);
   g.SetForeColor(kEdge);
   g.SetPenWidth(1);

@@ -2,17 +2,18 @@
 
 #include <cmath>
 
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 #include "model/number_format.h"
 
 namespace corvanel {
 
+using namespace palette;
+
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kMonthBlock{240, 255, 240};
 constexpr Rgb kSeasonGreen{160, 255, 160};
-// Close to, but not exactly, a quarter turn: the labels read upward.
-constexpr double kLabelRotation = -1.57;
 
 double Truncated(double v) { return std::trunc(v); }
 
@@ -112,7 +113,7 @@ void DrawSeasonMarkers(Graphics& g, const SolarModelState& model, const SeasonMa
   const double ym = (b.y0 + b.y1) / 2.0;
   TextShape label;
   label.TextFont = "Helvetica";
-  label.Rotation = kLabelRotation;
+  label.Rotation = kUpward;
   if (markers.Labels == SeasonLabels::ModelSeasons) {
     label.TextSize = 30;
     label.FillColor = kSeasonGreen;

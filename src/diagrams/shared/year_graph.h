@@ -32,7 +32,7 @@ enum class BlockEdges { Exact, Truncated };
 struct YearGraphFrame {
   YearGraphBox Box;
   // The first day of each month, January first.
-  std::array<std::int64_t, 12> MonthStarts{1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+  std::array<std::int64_t, 12> MonthStarts = kMonthStartDays;
   BlockEdges Edges = BlockEdges::Exact;
   std::string Caption;
   double CaptionX = 0.0;

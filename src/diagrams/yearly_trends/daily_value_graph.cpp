@@ -4,14 +4,18 @@
 #include <cstdint>
 #include <span>
 
+#include "diagrams/shared/drawing_kit.h"
 #include "diagrams/shared/legend.h"
+#include "diagrams/shared/palette.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
 
 namespace corvanel::yearly_trends {
 
+using namespace palette;
+
 namespace {
 
-constexpr std::array<Rgb, 2> kLineColors{Rgb{255, 0, 0}, Rgb{0, 0, 255}};
+constexpr std::array<Rgb, 2> kLineColors{kRed, kBlue};
 
 template <Quantity Q>
 void FillYear(const SolarModelState& m, const AngleTerms& latitude, const YearOfDays& days,
@@ -40,9 +44,8 @@ void FillYear(const SolarModelState& m, Quantity q, const AngleTerms& latitude,
 Curve CurveOf(const YearGraphBox& box, double yScale, const YearOfValues& values) {
   Curve curve(365);
   for (std::size_t d = 1; d <= 365; ++d) {
-    curve[d - 1] = {static_cast<double>(
-                        static_cast<std::int64_t>(static_cast<double>(d) * box.xs + box.x0 - 1)),
-                    static_cast<double>(static_cast<std::int64_t>(box.y1 - values[d] * yScale))};
+    curve[d - 1] = {static_cast<double>(Truncate(static_cast<double>(d) * box.xs + box.x0 - 1)),
+                    static_cast<double>(Truncate(box.y1 - values[d] * yScale))};
   }
   return curve;
 }

@@ -2,14 +2,17 @@
 // the day-of-year frame of the other yearly graphs.
 #include <cstdint>
 
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
 #include "model/number_format.h"
 
 namespace corvanel::yearly_trends {
 
+using namespace palette;
+
 namespace {
 
-constexpr Rgb kMagenta{255, 0, 255};
 constexpr double kAxisMin = 0.98;  // astronomical units
 constexpr double kAxisMax = 1.02;
 
@@ -33,7 +36,7 @@ void DrawSunDistanceGraph(Graphics& g, const SolarModelState& m) {
   g.SetTextSize(14);
   // Hundredths of an astronomical unit, labelled ".98" to "1.02".
   for (int i = 98; i <= 102; ++i) {
-    const auto yTick = static_cast<std::int64_t>(box.y1 - ((i - 98) * yScale) / 100);
+    const auto yTick = Truncate(box.y1 - ((i - 98) * yScale) / 100);
     g.DrawText(FormatNumber(i / 100.0, "#.#0"), box.x0 - 1.4 * kYLabelOffset,
                static_cast<double>(yTick + kTickLength));
     g.DrawLine(box.x0, static_cast<double>(yTick), box.x0 - kTickLength,

@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
 #include "model/number_format.h"
 
 namespace corvanel::yearly_trends {
 
-namespace {
+using namespace palette;
 
-constexpr Rgb kRangeGreen{0, 200, 0};
+namespace {
 
 // A key of each day that the quantity follows in one direction at any one
 // latitude: the hours of daylight rise or fall with the declination alone
@@ -138,7 +140,7 @@ void DrawLatitudeFrame(Graphics& g, const YearGraphBox& box, double xScale) {
   g.SetTextFont("Helvetica");
   g.SetTextSize(14);
   for (int i = 0; i <= 180; i += 10) {
-    const auto xTick = static_cast<std::int64_t>(i * xScale + box.x0);
+    const auto xTick = Truncate(i * xScale + box.x0);
     g.DrawText(PlainNumberText(i - 90), static_cast<double>(xTick - 3), 1.05 * box.y1);
     g.DrawLine(static_cast<double>(xTick), box.y1, static_cast<double>(xTick),
                box.y1 + kTickLength);
@@ -164,7 +166,7 @@ void DrawYearRangeGraph(Graphics& g, const SolarModelState& m, std::int64_t row)
   }
 
   g.SetPenWidth(2);
-  g.SetForeColor(kRangeGreen);
+  g.SetForeColor(kGreen);
   for (std::size_t i = 0; i + 1 < kRangeLatitudes; ++i) {
     g.DrawLine(static_cast<double>(i) * xScale + box.x0, box.y1 - range[i] * yScale,
                static_cast<double>(i + 1) * xScale + box.x0, box.y1 - range[i + 1] * yScale);

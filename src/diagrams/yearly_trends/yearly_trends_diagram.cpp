@@ -5,16 +5,18 @@
 #include <stdexcept>
 #include <string>
 
+#include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
 #include "model/number_format.h"
 
 namespace corvanel {
 
+using namespace palette;
+
 namespace yearly_trends {
 
 namespace {
-
-constexpr Rgb kWhite{255, 255, 255};
 
 constexpr std::array<ValueAxis, 8> kAxes{{
     {"Hours of Daylight During Year", 140, 24, 6, "Hours of Daylight", Quantity::HoursOfDaylight},
@@ -62,7 +64,7 @@ double DrawValueAxis(Graphics& g, const YearGraphBox& box, const ValueAxis& axis
   g.SetTextFont("Helvetica");
   g.SetTextSize(14);
   for (int v = 0; v <= static_cast<int>(axis.Top); v += axis.Step) {
-    const auto yTick = static_cast<std::int64_t>(box.y1 - v * yScale);
+    const auto yTick = Truncate(box.y1 - v * yScale);
     g.DrawText(PlainNumberText(v), box.x0 - kYLabelOffset,
                static_cast<double>(yTick + kTickLength));
     g.DrawLine(box.x0, static_cast<double>(yTick), box.x0 - kTickLength,
@@ -75,16 +77,6 @@ double DrawValueAxis(Graphics& g, const YearGraphBox& box, const ValueAxis& axis
   g.SetTextSize(16);
   DrawRotatedCaption(g, axis.Caption, 0.5 * box.x0, (box.y0 + box.y1) / 2);
   return yScale;
-}
-
-void DrawRotatedCaption(Graphics& g, const std::string& text, double x, double y) {
-  TextShape caption;
-  caption.FillColor = g.ForeColor();
-  caption.TextFont = g.TextFont();
-  caption.TextSize = g.TextSize();
-  caption.Text = text;
-  caption.Rotation = kLabelRotation;
-  g.DrawShape(caption, x, y);
 }
 
 void DrawDayOfYearFrame(Graphics& g, const SolarModelState& m, const YearGraphBox& box,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "diagrams/shared/drawing_kit.h"
 #include "diagrams/shared/year_graph.h"
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
 #include "model/solar_model.h"
@@ -14,11 +15,8 @@
 
 namespace corvanel::yearly_trends {
 
-inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr int kTickLength = 5;
 inline constexpr int kYLabelOffset = 25;
-// Close to, but not exactly, a quarter turn: the captions read upward.
-inline constexpr double kLabelRotation = -1.57;
 
 // What a row graphs over the year (rows 0 to 3) or ranges over (rows 4 to
 // 7), for one latitude on one day.
@@ -85,10 +83,6 @@ const ValueAxis& AxisOfRow(std::int64_t row);
 // line, and the rotated caption (size 16) left of them. Returns the pixels
 // per unit of the quantity.
 double DrawValueAxis(Graphics& g, const YearGraphBox& box, const ValueAxis& axis);
-
-// A caption turned to read upward, in the context's current colour, font
-// and size.
-void DrawRotatedCaption(Graphics& g, const std::string& text, double x, double y);
 
 // Month blocks, the solstice and equinox lines with the season labels,
 // then the box, the month ticks and the caption over them.

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
-#include "controls/window_probe.h"
 #include "daily_trends_test_support.h"
 #include "platform/canvas.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
@@ -114,7 +114,7 @@ TEST(DailyTrendsViewMenu, FitsTextCaptionAndControlsToTheView) {
   };
   for (const auto& v : views) {
     SCOPED_TRACE(v.Row);
-    testing::ResetRedraws(w);
+    test_support::ResetRedraws(w);
     w.Control<QComboBox>("ViewDeclinationCirclePopupMenu")->setCurrentIndex(v.Row);
     EXPECT_EQ(grid->text(), v.Caption);
     const QString written = text->toPlainText();
@@ -129,7 +129,7 @@ TEST(DailyTrendsViewMenu, FitsTextCaptionAndControlsToTheView) {
     for (const char* name : sun) EXPECT_EQ(hidden(name), !v.SunShown) << name;
     for (const char* name : kept) EXPECT_FALSE(hidden(name)) << name;
     EXPECT_EQ(hidden("DirectionCheckBox"), !v.GridShown);
-    EXPECT_EQ(testing::Redraws(w), QStringList{"DailyTrendsCanvas"});
+    EXPECT_EQ(test_support::Redraws(w), QStringList{"DailyTrendsCanvas"});
   }
   // The grid box keeps its state through every view; the challenge menu
   // keeps its row while the view's explanation replaces its question.

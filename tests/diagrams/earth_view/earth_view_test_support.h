@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "diagrams/diagram_test_support.h"
 #include "diagrams/earth_view/earth_view_diagram.h"
 #include "model/solar_model.h"
 #include "platform/graphics.h"
+#include "support/diagram_test_support.h"
 
 namespace corvanel {
 

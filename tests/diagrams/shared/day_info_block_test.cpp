@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "diagrams/diagram_test_support.h"
+#include "support/diagram_test_support.h"
 
 namespace corvanel {
 namespace {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "diagrams/applications/applications_test_support.h"
-#include "diagrams/diagram_test_support.h"
 #include "diagrams/shared/legend.h"
 #include "diagrams/yearly_trends/yearly_trends_test_support.h"
 #include "model/number_format.h"
+#include "support/diagram_test_support.h"
 
 namespace corvanel {
 namespace {

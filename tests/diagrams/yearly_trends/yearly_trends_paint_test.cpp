@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
-#include "controls/window_probe.h"
 #include "platform/canvas.h"
+#include "support/window_probe.h"
 #include "yearly_trends_test_support.h"
 
 namespace corvanel {
@@ -54,7 +54,7 @@ class YearlyTrendsCanvasPaint : public ::testing::Test {
     Bar("YearlyLatScrollBar2")->setValue(90);
     PaintOnce();
     window->hide();
-    testing::Tabs(*window)->setCurrentIndex(0);
+    test_support::Tabs(*window)->setCurrentIndex(0);
   }
 
   QComboBox* Menu() { return window->Control<QComboBox>("YearlyTrendsPopupMenu"); }
@@ -128,19 +128,19 @@ TEST_F(YearlyTrendsCanvasPaint, ShowsTheLatitudeControlsRowByRowAndNoRowLeavesTh
 }
 
 TEST_F(YearlyTrendsCanvasPaint, ShowingAndHidingAsksForNoPaint) {
-  testing::ResetRedraws(*window);
+  test_support::ResetRedraws(*window);
   for (const int row : {4, 4, 0, 0, 8, -1, 3}) {
     Menu()->blockSignals(true);  // the menu's own handler asks for one
     Menu()->setCurrentIndex(row);
     Menu()->blockSignals(false);
     PaintOnce();
   }
-  EXPECT_TRUE(testing::Redraws(*window).isEmpty());
+  EXPECT_TRUE(test_support::Redraws(*window).isEmpty());
 
   // On screen: a row change paints the canvas once, whatever it shows or
   // hides.
   window->show();
-  testing::Tabs(*window)->setCurrentIndex(4);
+  test_support::Tabs(*window)->setCurrentIndex(4);
   QApplication::processEvents();
   PaintCounter counter;
   canvas->installEventFilter(&counter);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "diagrams/diagram_test_support.h"
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
 #include "model/solar_model.h"
 #include "platform/graphics.h"
+#include "support/diagram_test_support.h"
 
 namespace corvanel::yearly_test {
 

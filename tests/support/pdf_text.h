@@ -18,7 +18,7 @@
 #include <cmath>
 #include <optional>
 
-namespace corvanel::testing {
+namespace corvanel::test_support {
 
 namespace pdf_detail {
 
@@ -351,4 +351,4 @@ inline QList<QList<PdfLine>> PdfPageLines(const QByteArray& pdf) {
   return pages;
 }
 
-}  // namespace corvanel::testing
+}  // namespace corvanel::test_support

@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/pdf_text.h"
+#include "support/pdf_text.h"
 
 namespace corvanel {
 
-namespace testing {
+namespace test_support {
 
 // The first page's media box, in points.
 inline QRectF PdfMediaBox(const QByteArray& pdf) {
@@ -89,5 +89,5 @@ inline SvgContent ReadSvg(const QByteArray& svg) {
   return content;
 }
 
-}  // namespace testing
+}  // namespace test_support
 }  // namespace corvanel

@@ -17,7 +17,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
-namespace corvanel::testing {
+namespace corvanel::test_support {
 
 inline void ResetRedraws(const CorvanelWindow& w) {
   for (Canvas* canvas : w.findChildren<Canvas*>()) {
@@ -45,4 +45,4 @@ inline QRect InContent(const CorvanelWindow& w, const QWidget* widget) {
   return QRect(widget->mapTo(w.Content(), QPoint()), widget->size());
 }
 
-}  // namespace corvanel::testing
+}  // namespace corvanel::test_support

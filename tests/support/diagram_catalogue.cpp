@@ -1,4 +1,4 @@
-#include "quality/diagram_catalogue.h"
+#include "support/diagram_catalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
