@@ -1,8 +1,9 @@
 // Timings against the smoothness targets: one full paint of each view of
-// each diagram (at most 2 ms median at the design size, an eighth of a
-// 60 Hz frame), a played year's frames (median and 95th percentile at most
-// 4 ms) and the year of declinations. Runs offscreen. Start-up is
-// timed from outside, as a whole process: scripts/startup_time.sh.
+// each diagram (at most 1 ms median at the design size), a step of the
+// day bar on the shown window (95th percentile at most 2 ms), a played
+// year's frames (median and 95th percentile at most 4 ms) and the year of
+// declinations. Runs offscreen. Start-up is timed from outside, as a whole
+// process: scripts/startup_time.sh.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
