@@ -1,8 +1,9 @@
 // Timings against the smoothness targets: one full paint of each view of
-// each diagram (at most 2 ms median at the design size, an eighth of a
-// 60 Hz frame), a played year's frames (median and 95th percentile at most
-// 4 ms) and the year of declinations. Runs offscreen. Start-up is
-// timed from outside, as a whole process: scripts/startup_time.sh.
+// each diagram (at most 1 ms median at the design size), a step of the
+// day bar on the shown window (95th percentile at most 2 ms), a played
+// year's frames (median and 95th percentile at most 4 ms) and the year of
+// declinations. Runs offscreen. Start-up is timed from outside, as a whole
+// process: scripts/startup_time.sh.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
@@ -30,8 +31,17 @@ namespace {
 
 CorvanelWindow& Window() { return *CorvanelWindow::CorvanelWindowInstance(); }
 
+// The value below which that fraction of the samples lie.
+double Percentile(std::vector<double> samples, double fraction) {
+  std::sort(samples.begin(), samples.end());
+  return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
+}
+
+// With CORVANEL_BENCH_PICTURES set to a folder, each timed view is also
+// saved there as a PNG, named as its benchmark, so that two builds' pictures
+// can be compared pixel for pixel.
 void PaintView(benchmark::State& state, const DiagramUnderTest& d, const std::vector<int>& rows,
-               QSize size) {
+               QSize size, const std::string& name) {
   CorvanelWindow& w = Window();
   SetParameters(w, d, 172, 270, rows, 0b11);
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -42,11 +52,18 @@ void PaintView(benchmark::State& state, const DiagramUnderTest& d, const std::ve
     Graphics g(&painter, size.width(), size.height());
     canvas->PaintOn(g);
   }
+  if (const char* folder = std::getenv("CORVANEL_BENCH_PICTURES")) {
+    std::string file = name;
+    std::replace(file.begin(), file.end(), '/', '_');
+    image.save(QString::fromStdString(std::string(folder) + "/" + file + ".png"));
+  }
 }
 
 // One step of the day bar as a user drags it: the bar's handler runs and
 // the canvas paints at once on the shown window, through Qt's backing
-// store, with whatever Qt paints beneath it.
+// store, with whatever Qt paints beneath it. Besides the mean of the
+// iterations it reports the median and the 95th percentile of the steps,
+// in wall time: the tail a user sees as a stutter.
 void DayStep(benchmark::State& state, const DiagramUnderTest& d) {
   CorvanelWindow& w = Window();
   w.show();
@@ -65,12 +82,21 @@ void DayStep(benchmark::State& state, const DiagramUnderTest& d) {
     state.SkipWithError("the canvas is not shown");
     return;
   }
+  // Day after day through the year, as a drag goes: no two steps in a row
+  // draw the same day.
   int day = 172;
+  std::vector<double> stepMs;
   for (auto _ : state) {
-    day = day == 172 ? 173 : 172;
+    const auto begin = std::chrono::steady_clock::now();
+    day = day >= bar->maximum() ? bar->minimum() : day + 1;
     bar->setValue(day);
     canvas->repaint();
+    stepMs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+            .count());
   }
+  state.counters["step_median_ms"] = Percentile(stepMs, 0.5);
+  state.counters["step_p95_ms"] = Percentile(stepMs, 0.95);
 }
 
 // The clock of a benchmarked play: it moves by the frame timer's own wait
@@ -89,12 +115,6 @@ double ThreadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// The value below which that fraction of the samples lie.
-double Percentile(std::vector<double> samples, double fraction) {
-  std::sort(samples.begin(), samples.end());
-  return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
 }
 
 // A year played on the shown window at the fast speed: 365 frames (one day
@@ -205,8 +225,8 @@ void RegisterPaints() {
       for (QSize size : {d.DesignSize, QSize(800, 700)}) {
         const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/" +
                                  std::to_string(size.width()) + "x" + std::to_string(size.height());
-        benchmark::RegisterBenchmark(name.c_str(), [&d, rows, size](benchmark::State& s) {
-          PaintView(s, d, rows, size);
+        benchmark::RegisterBenchmark(name.c_str(), [&d, rows, size, name](benchmark::State& s) {
+          PaintView(s, d, rows, size, name);
         })->Unit(benchmark::kMicrosecond);
       }
     }

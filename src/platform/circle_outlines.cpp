@@ -215,16 +215,26 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
     const double w = std::sqrt(across);
     const int x0 = index(std::ceil(cx - w - 0.5), left, right + 1);
     const int x1 = index(std::floor(cx + w - 0.5), left - 1, right);
-    for (int x = x0; x <= x1; ++x) {
-      const int xm = mirrorX - x;
-      if (mirrorX >= 0 && xm >= x0 && xm < x) {
-        row[x - left] = row[xm - left];
-        continue;
+    auto colour = [&](int first, int last) {
+      for (int x = first; x <= last; ++x) {
+        const double dx = x + 0.5 - cx;
+        const double step = (std::sqrt(dx * dx + dy * dy) - from) * kSteps + 0.5;
+        row[x - left] = colourAt[static_cast<std::size_t>(std::clamp(step, 0.0, lastStep))];
       }
-      const double dx = x + 0.5 - cx;
-      const double step = (std::sqrt(dx * dx + dy * dy) - from) * kSteps + 0.5;
-      row[x - left] = colourAt[static_cast<std::size_t>(std::clamp(step, 0.0, lastStep))];
+    };
+    if (mirrorX < 0) {
+      colour(x0, x1);
+      continue;
     }
+    // Pixels x with mirrorX - x already coloured to their left are copies:
+    // the left half is worked out, the right half is its mirror image, and
+    // what lies beyond the left half's mirror (the surface cut it off) is
+    // worked out again.
+    const int half = std::min(x1, static_cast<int>(std::floor(mirrorX / 2.0)));
+    const int copied = std::min(x1, mirrorX - x0);
+    colour(x0, half);
+    for (int x = std::max(x0, half + 1); x <= copied; ++x) row[x - left] = row[mirrorX - x - left];
+    colour(std::max({x0, half + 1, copied + 1}), x1);
   }
   // Laid on whole pixels: nothing to smooth, and the smoothing path costs
   // several times the plain copy.

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <map>
 #include <numbers>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -82,6 +83,118 @@ const QImage& DiscPicture(const DiscKey& key) {
     painter.fillPath(oval, QColor::fromRgba(key.color));
   }
   return it->second;
+}
+
+// Large smoothed shapes (the globe's rim, a lit disc, the halves of a lit
+// globe, the curves of a graph in a wide pen) come back paint after paint
+// at the same size, place and colour, while the rasteriser takes many times
+// longer to cover a large smoothed curve than a copy of its pixels takes.
+// The second time a shape comes it is drawn once into a picture of its
+// own, a whole number of pixels off, and from then on that picture is
+// copied: the same pixels, as the rasteriser's coverage moves with the
+// shape and an opaque colour blends through a picture just as it blends
+// drawn directly. A shape seen once only (a circle that follows a dragged
+// bar) is drawn as it comes.
+enum class ShapeKind { Outline, Fill, Arc, Polyline };
+
+struct ShapeKey {
+  ShapeKind kind;
+  double x;
+  double y;
+  double w;
+  double h;
+  double pen;    // Outline: the pen width
+  double start;  // Arc: start and arc angles
+  double arc;
+  QRgb color;
+  std::vector<double> points;  // Polyline: x1, y1, x2, y2, ...
+  auto operator<=>(const ShapeKey&) const = default;
+};
+
+// Bounds on what is kept: a few surfaces' worth of pictures, and the
+// shapes seen once.
+constexpr qsizetype kShapePicturePixels = 4'000'000;
+constexpr std::size_t kShapesSeen = 64;
+
+struct ShapePictures {
+  std::map<ShapeKey, QImage> pictures;
+  qsizetype pixels = 0;
+  std::set<ShapeKey> seen;
+};
+
+ShapePictures& RecurringShapes() {
+  static ShapePictures shapes;
+  return shapes;
+}
+
+// A plain raster surface, where a picture copied on whole pixels lands
+// pixel for pixel.
+bool PlainRaster(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  return device != nullptr && device->devicePixelRatioF() == 1.0 &&
+         painter.paintEngine()->type() == QPaintEngine::Raster &&
+         painter.worldTransform().isIdentity() && painter.opacity() == 1.0 &&
+         painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// Paints a large smoothed shape in an opaque colour: draw(p) paints it on
+// p in the surface's coordinates, bounds is the rectangle it lies in.
+template <class Draw>
+void DrawRecurringShape(QPainter& painter, const ShapeKey& key, const QRectF& bounds, Draw draw) {
+  if (!PlainRaster(painter)) {
+    draw(painter);
+    return;
+  }
+  ShapePictures& shapes = RecurringShapes();
+  auto found = shapes.pictures.find(key);
+  if (found == shapes.pictures.end()) {
+    // A pixel of margin all round, for the smoothed edge.
+    const double left = std::floor(bounds.left()) - 1.0;
+    const double top = std::floor(bounds.top()) - 1.0;
+    const double width = std::ceil(bounds.right()) + 1.0 - left;
+    const double height = std::ceil(bounds.bottom()) + 1.0 - top;
+    const bool fits = width * height <= static_cast<double>(kShapePicturePixels) / 4 &&
+                      std::fabs(left) < 1e6 && std::fabs(top) < 1e6;
+    if (!fits || shapes.seen.insert(key).second) {
+      if (shapes.seen.size() > kShapesSeen) shapes.seen.clear();
+      draw(painter);
+      return;
+    }
+    QImage picture(static_cast<int>(width), static_cast<int>(height),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+      QPainter onPicture(&picture);
+      onPicture.setRenderHint(QPainter::Antialiasing, true);
+      onPicture.translate(-left, -top);
+      draw(onPicture);
+    }
+    picture.setOffset(QPoint(static_cast<int>(left), static_cast<int>(top)));
+    if (shapes.pixels + picture.width() * picture.height() > kShapePicturePixels) {
+      shapes.pictures.clear();
+      shapes.pixels = 0;
+    }
+    shapes.pixels += picture.width() * picture.height();
+    found = shapes.pictures.emplace(key, std::move(picture)).first;
+  }
+  const QImage& picture = found->second;
+  // Laid on whole pixels: nothing to smooth, and the smoothing path costs
+  // several times the plain copy.
+  const bool smoothPictures = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(QPointF(picture.offset()), picture);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothPictures);
+}
+
+// A large filled oval.
+void FillLargeOval(QPainter& painter, const QRectF& rect, const QColor& color) {
+  const ShapeKey key{ShapeKind::Fill, rect.x(), rect.y(), rect.width(), rect.height(), 0, 0, 0,
+                     color.rgba(),    {}};
+  DrawRecurringShape(painter, key, rect, [&](QPainter& p) {
+    QPainterPath oval;
+    oval.addEllipse(rect);
+    p.fillPath(oval, color);
+  });
 }
 
 // Surfaces that keep what is drawn as shapes and text (PDF, SVG, a printer,
@@ -166,16 +279,39 @@ void Graphics::FlushPending() {
     if (!painter_->isActive()) return;
     SetSmooth(true);
     ApplyPen();
-    painter_->drawPolyline(pendingLine_);
+    DrawPendingLine();
   }
+}
+
+void Graphics::DrawPendingLine() {
+  const QRectF box = pendingLine_.boundingRect();
+  // A pen of one pixel or less is drawn on the raster engine's one-pixel
+  // path, which blends each pixel in its own way and is quick already.
+  if (vector_ || penWidth_ <= 1.0 ||
+      (box.width() <= kLargestCopiedDisc && box.height() <= kLargestCopiedDisc)) {
+    painter_->drawPolyline(pendingLine_);
+    return;
+  }
+  ShapeKey key{ShapeKind::Polyline, 0, 0, 0, 0, penWidth_, 0, 0, pen_.color().rgba(), {}};
+  key.points.reserve(static_cast<std::size_t>(pendingLine_.size()) * 2);
+  for (const QPointF& p : pendingLine_) {
+    key.points.push_back(p.x());
+    key.points.push_back(p.y());
+  }
+  // Square caps and mitred joins reach out at most a pen width from the
+  // line's points.
+  const double reach = penWidth_ * pen_.miterLimit();
+  DrawRecurringShape(*painter_, key, box.adjusted(-reach, -reach, reach, reach), [&](QPainter& p) {
+    p.setPen(pen_);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(pendingLine_);
+  });
 }
 
 void Graphics::FillOvalNow(const QRectF& rect, const QColor& color) {
   // On a vector surface every oval stays a true curve, sharp at any scale.
   if (vector_ || rect.width() > kLargestCopiedDisc || rect.height() > kLargestCopiedDisc) {
-    QPainterPath oval;
-    oval.addEllipse(rect);
-    painter_->fillPath(oval, color);
+    FillLargeOval(*painter_, rect, color);
     return;
   }
   // A small oval's rim as a polygon of 32 sides lies within a fiftieth of
@@ -213,13 +349,7 @@ bool Graphics::CopySmallDisc(const QRectF& rect, const QColor& color) {
   const DiscKey key{rect.width(), rect.height(), rect.x() - left, rect.y() - top, color.rgba()};
   if (!OnHalfPixelGrid(key.fx) || !OnHalfPixelGrid(key.fy)) return false;
   // A copy is pixel for pixel only on a plain raster surface.
-  const QPaintDevice* device = painter_->device();
-  if (device == nullptr || device->devicePixelRatioF() != 1.0 ||
-      painter_->paintEngine()->type() != QPaintEngine::Raster ||
-      !painter_->worldTransform().isIdentity() ||
-      painter_->compositionMode() != QPainter::CompositionMode_SourceOver) {
-    return false;
-  }
+  if (!PlainRaster(*painter_)) return false;
   painter_->drawImage(QPointF(left - 1, top - 1), DiscPicture(key));
   return true;
 }
@@ -424,18 +554,14 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
     // the outline's outer edge blends with what lies beneath, not with it.
     ovalPending_ = false;
     const double inset = penWidth_ / 2.0;
-    QPainterPath fill;
-    fill.addEllipse(rect.adjusted(inset, inset, -inset, -inset));
     SetSmooth(true);
-    painter_->fillPath(fill, pendingOvalColor_);
+    FillLargeOval(*painter_, rect.adjusted(inset, inset, -inset, -inset), pendingOvalColor_);
   }
   FlushPending();
   SetSmooth(true);
   if (!isRing) {
     // Too small for a hole: the outline covers the whole oval.
-    QPainterPath oval;
-    oval.addEllipse(rect);
-    painter_->fillPath(oval, ToQColor(foreColor_));
+    FillLargeOval(*painter_, rect, ToQColor(foreColor_));
     return;
   }
   // The outline is the band one pen width wide inside the oval: a stroke
@@ -445,7 +571,19 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
   // ovals.
   ApplyPen();
   const double half = penWidth_ / 2.0;
-  painter_->drawEllipse(rect.adjusted(half, half, -half, -half));
+  const QRectF stroke = rect.adjusted(half, half, -half, -half);
+  // A pen of one pixel or less is drawn on the raster engine's one-pixel
+  // path, which blends each pixel in its own way and is quick already.
+  if (vector_ || penWidth_ <= 1.0 || (w <= kLargestCopiedDisc && h <= kLargestCopiedDisc)) {
+    painter_->drawEllipse(stroke);
+    return;
+  }
+  const ShapeKey key{ShapeKind::Outline, x, y, w, h, penWidth_, 0, 0, pen_.color().rgba(), {}};
+  DrawRecurringShape(*painter_, key, rect, [&](QPainter& p) {
+    p.setPen(pen_);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(stroke);
+  });
 }
 
 void Graphics::FillOval(double x, double y, double w, double h) {
@@ -516,12 +654,22 @@ void Graphics::DrawShape(const ArcShape& arc, double x, double y) {
   FlushPending();
   SetSmooth(true);
   // Angles run clockwise on screen; Qt's run counter-clockwise.
-  QPainterPath path;
-  path.moveTo(x, y);
-  path.arcTo(QRectF(x - arc.Width / 2.0, y - arc.Height / 2.0, arc.Width, arc.Height),
-             -arc.StartAngle * kDegreesPerRadian, -arc.ArcAngle * kDegreesPerRadian);
-  path.closeSubpath();
-  painter_->fillPath(path, ToQColor(arc.FillColor));
+  const QRectF rect(x - arc.Width / 2.0, y - arc.Height / 2.0, arc.Width, arc.Height);
+  const QColor color = ToQColor(arc.FillColor);
+  auto draw = [&](QPainter& p) {
+    QPainterPath path;
+    path.moveTo(x, y);
+    path.arcTo(rect, -arc.StartAngle * kDegreesPerRadian, -arc.ArcAngle * kDegreesPerRadian);
+    path.closeSubpath();
+    p.fillPath(path, color);
+  };
+  if (vector_ || (arc.Width <= kLargestCopiedDisc && arc.Height <= kLargestCopiedDisc)) {
+    draw(*painter_);
+    return;
+  }
+  const ShapeKey key{ShapeKind::Arc, x, y, arc.Width, arc.Height, 0, arc.StartAngle, arc.ArcAngle,
+                     color.rgba(),   {}};
+  DrawRecurringShape(*painter_, key, rect, draw);
 }
 
 void Graphics::DrawShape(const TextShape& text, double x, double y) {

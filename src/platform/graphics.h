@@ -11,9 +11,10 @@
 //
 // On a vector surface (a PDF, an SVG picture, a printer) everything but
 // pictures stays shapes and text: the shortcuts taken on screen for speed
-// (small discs copied from a picture, circle outlines laid as one picture)
-// give way to plain curves there, and lines lie on the pixels they would
-// fill on screen.
+// (small discs copied from a picture, circle outlines laid as one picture,
+// large smoothed shapes drawn again copied from their first drawing) give
+// way to plain curves there, and lines lie on the pixels they would fill on
+// screen.
 //
 // Every call can be recorded (texts with positions and colours, shapes with
 // their coordinates) so that tests check what was drawn without reading
@@ -222,6 +223,8 @@ class Graphics {
   // Paints what waits: a filled oval (for a possible outline) or a chain of
   // slanted lines (for its next link).
   void FlushPending();
+  // Strokes the chain of slanted lines that waits.
+  void DrawPendingLine();
   // Paints a small smoothed disc as a copy of the same disc drawn once;
   // false when it is too large, off the half-pixel grid or the surface
   // is not a plain raster one.

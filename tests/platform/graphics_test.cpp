@@ -422,6 +422,98 @@ TEST(GraphicsTest, RepeatedSmallDiscsShowTheirOwnSmoothedFill) {
   }
 }
 
+// Large smoothed shapes drawn again at the same size and place are copied
+// from a picture of their first drawing. Paint after paint, on a surface
+// of every colour, they must show exactly the pixels of the first paint,
+// where they were drawn as they came; partly off the surface too, and in a
+// new colour the new colour. A high-density surface never takes the copy
+// made for a plain one.
+TEST(GraphicsTest, LargeShapesDrawnAgainShowThePixelsOfTheirFirstDrawing) {
+  struct Shape {
+    const char* Name;
+    void (*Draw)(Graphics&);
+  };
+  static const Shape kShapes[] = {
+      {"wide outline",
+       [](Graphics& g) {
+         g.SetPenWidth(2);
+         g.DrawOval(10.3, 12.7, 81.5, 64.25);
+       }},
+      {"outline partly off the surface",
+       [](Graphics& g) {
+         g.SetPenWidth(3);
+         g.DrawOval(-20.5, 30.1, 70.2, 90.7);
+       }},
+      {"filled oval", [](Graphics& g) { g.FillOval(24.6, 8.2, 57.3, 41.9); }},
+      {"filled oval under its outline",
+       [](Graphics& g) {
+         g.SetPenWidth(2);
+         g.FillOval(33.1, 21.4, 47.5, 47.5);
+         g.DrawOval(33.1, 21.4, 47.5, 47.5);
+       }},
+      {"outline too thin for a hole",
+       [](Graphics& g) {
+         g.SetPenWidth(12);
+         g.DrawOval(40.4, 50.6, 23.3, 19.1);
+       }},
+      {"curve in a wide pen",
+       [](Graphics& g) {
+         g.SetPenWidth(2);
+         double x = 5.5;
+         double y = 60.2;
+         for (int k = 1; k <= 40; ++k) {
+           const double nx = 5.5 + 2.4 * k;
+           const double ny = 60.2 - 40 * std::sin(k / 6.0);
+           g.DrawLine(x, y, nx, ny);
+           x = nx;
+           y = ny;
+         }
+       }},
+      {"arc",
+       [](Graphics& g) {
+         ArcShape arc;
+         arc.Width = 90.5;
+         arc.Height = 90.5;
+         arc.StartAngle = -1.2;
+         arc.ArcAngle = 3.14159;
+         arc.FillColor = {0, 90, 200};
+         g.DrawShape(arc, 51.3, 47.9);
+       }},
+  };
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    for (const Shape& shape : kShapes) {
+      for (const Rgb color : {Rgb{20, 110, 60}, Rgb{230, 40, 150}}) {
+        SCOPED_TRACE(testing::Message()
+                     << shape.Name << ", format " << format << ", colour " << color.r);
+        // The device pixel ratio of each paint's surface, in turn.
+        const double ratios[] = {2, 1, 1, 1, 2};
+        std::vector<QImage> paints;
+        for (const double ratio : ratios) {
+          QImage image(static_cast<int>(110 * ratio), static_cast<int>(100 * ratio), format);
+          for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+              image.setPixel(x, y, qRgb(x * 2 % 256, (x * y) % 256, 255 - y % 256));
+            }
+          }
+          const QImage background = image.copy();
+          image.setDevicePixelRatio(ratio);
+          {
+            QPainter painter(&image);
+            Graphics g(&painter, 110, 100);
+            g.SetForeColor(color);
+            shape.Draw(g);
+          }
+          ASSERT_NE(image, background) << "nothing drawn";
+          paints.push_back(image);
+        }
+        EXPECT_EQ(paints[2], paints[1]);
+        EXPECT_EQ(paints[3], paints[1]);
+        EXPECT_EQ(paints[4], paints[0]);
+      }
+    }
+  }
+}
+
 // Frames, axes and ticks are one crisp pixel wide; slanted lines and
 // curves are smoothed.
 TEST(GraphicsTest, AxisAlignedLinesStayCrispAndSlantedOnesAreSmoothed) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "diagrams/shared/drawing_kit.h"
 #include "diagrams/shared/palette.h"
@@ -92,6 +93,44 @@ void ScanYearExtremes(const SolarModelState& m, Quantity q, YearExtremes& year) 
 
 namespace {
 
+// The scan depends on nothing but its quantity, the year's declinations
+// and the model's constants. The range graphs are repainted unchanged
+// whenever the window is resized, so the last scan of each quantity is
+// kept with the exact inputs it was made from and taken again only while
+// those are bit for bit the same: the numbers drawn are those of a fresh
+// scan.
+struct KeptScan {
+  bool Made = false;
+  std::array<double, 365> Declinations{};
+  double Pi = 0.0;
+  double DtR = 0.0;
+  double Eccentricity = 0.0;
+  YearExtremes Year;
+
+  bool MadeFrom(const SolarModelState& m) const {
+    return Made && std::memcmp(Declinations.data(), &m.yDec(1), sizeof Declinations) == 0 &&
+           SameBits(Pi, m.Pi) && SameBits(DtR, m.DtR) && SameBits(Eccentricity, m.Eccentricity);
+  }
+  void Keep(const SolarModelState& m) {
+    std::memcpy(Declinations.data(), &m.yDec(1), sizeof Declinations);
+    Pi = m.Pi;
+    DtR = m.DtR;
+    Eccentricity = m.Eccentricity;
+    Made = true;
+  }
+  static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+};
+
+const YearExtremes& YearOf(const SolarModelState& m, Quantity q) {
+  static thread_local std::array<KeptScan, 4> kept;
+  KeptScan& scan = kept[static_cast<std::size_t>(q)];
+  if (!scan.MadeFrom(m)) {
+    ScanYearExtremes(m, q, scan.Year);
+    scan.Keep(m);
+  }
+  return scan.Year;
+}
+
 // The box with latitude ticks every 10 degrees and the x caption.
 void DrawLatitudeFrame(Graphics& g, const YearGraphBox& box, double xScale) {
   YearGraphFrame frame;
@@ -120,9 +159,7 @@ void DrawYearRangeGraph(Graphics& g, const SolarModelState& m, std::int64_t row)
   const ValueAxis& axis = AxisOfRow(row);
   const double yScale = DrawValueAxis(g, box, axis);
 
-  // Scanned afresh at every paint, like everything else the diagram draws.
-  YearExtremes year;
-  ScanYearExtremes(m, axis.Of, year);
+  const YearExtremes& year = YearOf(m, axis.Of);
   std::array<double, kRangeLatitudes> range{};
   for (std::size_t i = 0; i < kRangeLatitudes; ++i) {
     range[i] = year.Maximum[i] - year.Minimum[i];
