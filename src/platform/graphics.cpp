@@ -108,6 +108,9 @@ struct ShapeKey {
   double arc;
   QRgb color;
   std::vector<double> points;  // Polyline: x1, y1, x2, y2, ...
+  // Outline and Polyline: a dashed or round-ended pen strokes another shape.
+  int lineStyle = 0;
+  int lineCap = 0;
   auto operator<=>(const ShapeKey&) const = default;
 };
 
@@ -293,6 +296,8 @@ void Graphics::DrawPendingLine() {
     return;
   }
   ShapeKey key{ShapeKind::Polyline, 0, 0, 0, 0, penWidth_, 0, 0, pen_.color().rgba(), {}};
+  key.lineStyle = static_cast<int>(lineStyle_);
+  key.lineCap = static_cast<int>(lineCap_);
   key.points.reserve(static_cast<std::size_t>(pendingLine_.size()) * 2);
   for (const QPointF& p : pendingLine_) {
     key.points.push_back(p.x());
@@ -578,7 +583,9 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
     painter_->drawEllipse(stroke);
     return;
   }
-  const ShapeKey key{ShapeKind::Outline, x, y, w, h, penWidth_, 0, 0, pen_.color().rgba(), {}};
+  ShapeKey key{ShapeKind::Outline, x, y, w, h, penWidth_, 0, 0, pen_.color().rgba(), {}};
+  key.lineStyle = static_cast<int>(lineStyle_);
+  key.lineCap = static_cast<int>(lineCap_);
   DrawRecurringShape(*painter_, key, rect, [&](QPainter& p) {
     p.setPen(pen_);
     p.setBrush(Qt::NoBrush);

@@ -514,6 +514,45 @@ TEST(GraphicsTest, LargeShapesDrawnAgainShowThePixelsOfTheirFirstDrawing) {
   }
 }
 
+// A kept picture serves only the same stroke: the same outline or line,
+// dashed or with round ends, after its solid square-ended picture was
+// kept, is drawn as what it is.
+TEST(GraphicsTest, AKeptPictureServesOnlyItsOwnLineStyleAndEnds) {
+  const auto paint = [](StrokeStyle style, StrokeCap cap) {
+    QImage image(110, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+      Graphics g(&painter, 110, 100);
+      g.SetForeColor({20, 110, 60});
+      g.SetPenWidth(4);
+      g.SetLineStyle(style);
+      g.SetLineCap(cap);
+      g.DrawOval(10.3, 12.7, 81.5, 64.25);
+      g.DrawLine(8.5, 90.2, 60.5, 70.7);
+      g.DrawLine(60.5, 70.7, 100.5, 95.3);
+    }
+    painter.end();
+    return image;
+  };
+  const QImage solid = paint(StrokeStyle::Solid, StrokeCap::Square);
+  for (int again = 0; again < 2; ++again) {
+    ASSERT_EQ(paint(StrokeStyle::Solid, StrokeCap::Square), solid);
+  }
+  const struct {
+    StrokeStyle Style;
+    StrokeCap Cap;
+  } others[] = {{StrokeStyle::Dashed, StrokeCap::Square}, {StrokeStyle::Solid, StrokeCap::Round}};
+  for (const auto& other : others) {
+    SCOPED_TRACE(static_cast<int>(other.Style) * 10 + static_cast<int>(other.Cap));
+    const QImage first = paint(other.Style, other.Cap);
+    EXPECT_NE(first, solid);
+    for (int again = 0; again < 2; ++again) {
+      EXPECT_EQ(paint(other.Style, other.Cap), first);
+    }
+  }
+}
+
 // Frames, axes and ticks are one crisp pixel wide; slanted lines and
 // curves are smoothed.
 TEST(GraphicsTest, AxisAlignedLinesStayCrispAndSlantedOnesAreSmoothed) {
