@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -91,6 +92,59 @@ void DayStep(benchmark::State& state, const DiagramUnderTest& d) {
     day = day >= bar->maximum() ? bar->minimum() : day + 1;
     bar->setValue(day);
     canvas->repaint();
+    stepMs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+            .count());
+  }
+  state.counters["step_median_ms"] = Percentile(stepMs, 0.5);
+  state.counters["step_p95_ms"] = Percentile(stepMs, 0.95);
+}
+
+// The floor of a step on the shown window: what showing the canvas's
+// pixels costs, whatever draws them. A blank opaque widget of the canvas's
+// size, at its place, is filled and flushed on each repaint, in a colour
+// that changes every time so no repaint shows the same pixels.
+class FloorWidget : public QWidget {
+ public:
+  explicit FloorWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    shade_ = (shade_ + 1) % 64;
+    painter.fillRect(rect(), QColor(255 - shade_, 255, 255 - shade_));
+  }
+
+ private:
+  int shade_ = 0;
+};
+
+// Repaints a floor widget over the diagram's canvas as a day step repaints
+// the canvas, with the steps' median and 95th percentile as step_median_ms
+// and step_p95_ms. Compare a diagram's step with its floor from the same
+// run: on a real X server (QT_QPA_PLATFORM=xcb) the floor includes handing
+// the pixels to the display.
+void FloorStep(benchmark::State& state, const DiagramUnderTest& d) {
+  CorvanelWindow& w = Window();
+  w.show();
+  QApplication::processEvents();
+  w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
+  Canvas* canvas = w.CanvasControl(d.Canvas);
+  QApplication::processEvents();
+  if (!canvas->isVisible()) {
+    state.SkipWithError("the canvas is not shown");
+    return;
+  }
+  FloorWidget floor(canvas->parentWidget());
+  floor.setGeometry(canvas->geometry());
+  floor.show();
+  floor.raise();
+  QApplication::processEvents();
+  std::vector<double> stepMs;
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    floor.repaint();
     stepMs.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
             .count());
@@ -204,6 +258,9 @@ BENCHMARK(YearlyRangeScan)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void RegisterPaints() {
   for (const DiagramUnderTest& d : DiagramsUnderTest()) {
+    benchmark::RegisterBenchmark((std::string(d.Name) + "/floor").c_str(),
+                                 [&d](benchmark::State& s) { FloorStep(s, d); })
+        ->Unit(benchmark::kMicrosecond);
     if (d.DayBar != nullptr) {
       benchmark::RegisterBenchmark((std::string(d.Name) + "/day-step").c_str(),
                                    [&d](benchmark::State& s) { DayStep(s, d); })
