@@ -113,7 +113,7 @@ QImage MakeSunset() {
 
   // The Sun's path: one disc every few minutes, sliding down to the right as
   // it does when one faces west from mid-northern latitudes. It meets the
-  // horizon at 90º less the latitude, here North Carolina's 35º, so that a
+  // horizon at 90° less the latitude, here North Carolina's 35°, so that a
   // student can read the latitude off the picture.
   const double latitude = 35.0;
   const QPointF last(716, horizon + 14);

@@ -36,7 +36,7 @@ std::span<const BarCaption> BarCaptions();
 const BarCaption* BarCaptionOf(const QString& bar);
 // "Day", "Latitude 1": the caption label's design text.
 QString CaptionOf(const BarCaption& row);
-// "Jun 21", "45.0ºN", "12:00": what the bar's value reads as.
+// "Jun 21", "45.0°N", "12:00": what the bar's value reads as.
 QString BarValueText(const CorvanelWindow& w, const BarCaption& row, std::int64_t value);
 
 // "Next day", "Previous latitude": the stepper's direction and its bar's

@@ -25,8 +25,8 @@ constexpr Rgb kLatitude2Blue{0, 0, 254};
 constexpr const char* kDayHelp = "+1=⌘+, +30=⌘>, -1=⌘-, -30=⌘<";
 constexpr const char* kLogoHelp = "Click for Big Ideas of Tab";
 constexpr const char* kChallengeHelp = "Challange questions to help explore concepts.";
-constexpr const char* kSouthHelp = "0.5º South";
-constexpr const char* kNorthHelp = "0.5º North";
+constexpr const char* kSouthHelp = "0.5° South";
+constexpr const char* kNorthHelp = "0.5° North";
 
 constexpr std::array<ControlSpec, 107> kControls{{
     {.Name = "NavigationTabPanel",
@@ -294,7 +294,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 4,
      .Rect = {962, 140, 60, 20},
      .Locks = TR,
-     .Text = "45.0ºS",
+     .Text = "45.0°S",
      .FontSize = 16,
      .TextColor = kLatitude2Blue,
      .Align = A::Center},
@@ -321,7 +321,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 5,
      .Rect = {962, 115, 50, 20},
      .Locks = TR,
-     .Text = "45.0ºN",
+     .Text = "45.0°N",
      .FontSize = 16,
      .Align = A::Center},
     {.Name = "DayOutLabelA",
@@ -338,7 +338,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 2,
      .Rect = {962, 166, 60, 20},
      .Locks = TR,
-     .Text = "45.0ºN",
+     .Text = "45.0°N",
      .FontSize = 16,
      .Align = A::Center},
     {.Name = "DayOutLabelB",
@@ -390,7 +390,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 3,
      .Rect = {960, 130, 64, 20},
      .Locks = TR,
-     .Text = "45.0ºN",
+     .Text = "45.0°N",
      .FontSize = 16,
      .Align = A::Center},
     {.Name = "DayOutLabelC",
@@ -462,7 +462,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 1,
      .Rect = {940, 135, 55, 20},
      .Locks = TR,
-     .Text = "45.0ºN",
+     .Text = "45.0°N",
      .FontSize = 16,
      .TextColor = kNavy,
      .Align = A::Right},
@@ -664,7 +664,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 4,
      .Rect = {962, 89, 60, 20},
      .Locks = TR,
-     .Text = "45.0ºN",
+     .Text = "45.0°N",
      .FontSize = 16,
      .TextColor = kLatitude1Red,
      .Align = A::Center},

@@ -46,7 +46,7 @@ void OpenOnScreen(CorvanelWindow& window, QSize screen) {
   // Tab 0 ("Overview") has no latitude and keeps 0.0 and the empty text.
   for (std::int64_t tab = 1; tab <= 5; ++tab) {
     window.Model.Latitude(tab) = 45.0;
-    window.Model.LatitudeOut(tab) = "45.0\u00baN";
+    window.Model.LatitudeOut(tab) = "45.0\u00b0N";
   }
   window.Model.Obliquity = 23.5;
   window.Model.Eccentricity = 0.017;

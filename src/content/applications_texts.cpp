@@ -69,7 +69,7 @@ const TabTeachingTexts& ApplicationsTexts() {
           {
               MakeChallenge(
                   "1) Photography",
-                  "You are to photograph the north-facing side of the mountain K2 (36ºN) while "
+                  "You are to photograph the north-facing side of the mountain K2 (36°N) while "
                   "the Sun shines on it. On which days of the year and at what times of day can "
                   "you do so?",
                   Paragraphs({
@@ -82,7 +82,7 @@ const TabTeachingTexts& ApplicationsTexts() {
                   })),
               MakeChallenge(
                   "2) Hiking",
-                  "You are going hiking on January1 at 35ºS. You leave at 8 AM sun time on a "
+                  "You are going hiking on January1 at 35°S. You leave at 8 AM sun time on a "
                   "trail heading north, and ten hours later you return along the same trail, "
                   "walking south. Where is the Sun relative to you (on your left shoulder, "
                   "behind you, in front of you, and so on) when you set off, and where is it "
@@ -90,7 +90,7 @@ const TabTeachingTexts& ApplicationsTexts() {
                   Paragraphs({
                       "The sun is shining nearly directly on your right side when you set off, a "
                       "little behind your shoulder. On your return at 6 PM it is low in the sky, "
-                      "about 20º in front of your right shoulder.",
+                      "about 20° in front of your right shoulder.",
                   })),
               MakeChallenge(
                   "3) Stranded Island 1",
@@ -98,15 +98,15 @@ const TabTeachingTexts& ApplicationsTexts() {
                   "on an island that nobody can identify. All you have is a stop watch. You time "
                   "the daylight from sunrise to sunset and measure just under 13 hours. What is "
                   "the latitude of the island?",
-                  Paragraphs({"Around 58 and 59ºN."})),
+                  Paragraphs({"Around 58 and 59°N."})),
               MakeChallenge(
                   "4) Stranded Island 2",
                   "You are on a long plane flight on November 15 when it makes an emergency "
                   "landing on another island that nobody can identify. This time all you have is "
                   "a stick and a ruler. You stand the stick upright and measure its shadow at "
                   "local noon, when the shadow is shortest and points due north, which gives a "
-                  "local noon Sun angle of 48.5º. What is the latitude of the island?",
-                  Paragraphs({"Roughly 22.5ºN."})),
+                  "local noon Sun angle of 48.5°. What is the latitude of the island?",
+                  Paragraphs({"Roughly 22.5°N."})),
               MakeChallenge(
                   "5) Survival",
                   "A useful survival tip to find directions without a compass or a watch: stand "
@@ -119,11 +119,11 @@ const TabTeachingTexts& ApplicationsTexts() {
                       "This does hold for all latitudes except the poles, where east and west do "
                       "not exist, but only near the equinoxes and around midday, when the shadow "
                       "tip moves almost due east. At other times its path curves, and the error "
-                      "grows with the latitude and with the distance from the equinox, to 15-35º "
+                      "grows with the latitude and with the distance from the equinox, to 15-35° "
                       "in the morning and afternoon: marks 15 minutes apart are off east-west by "
-                      "about 18º at 9:00 and 28º at 7:00 at 45ºN on June 21, by 34º at 7:00 at "
-                      "60ºN, and even on the equator at a solstice by 17º at 9:00. Compare the "
-                      "curved shadow trace of the 'Sundials' topic at 45ºN in June with the "
+                      "about 18° at 9:00 and 28° at 7:00 at 45°N on June 21, by 34° at 7:00 at "
+                      "60°N, and even on the equator at a solstice by 17° at 9:00. Compare the "
+                      "curved shadow trace of the 'Sundials' topic at 45°N in June with the "
                       "straight one on Mar 21, the March equinox in this program.",
                   })),
           },

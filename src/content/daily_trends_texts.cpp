@@ -43,57 +43,57 @@ const TabTeachingTexts& DailyTrendsTexts() {
           {
               MakeChallenge(
                   "1) Sun Position",
-                  "What time is sunrise and sunset at 64ºS on February 13? How many hours of "
+                  "What time is sunrise and sunset at 64°S on February 13? How many hours of "
                   "daylight are there? In what directions does the Sun rise and set? Is the Sun "
                   "north or south at local noon?",
                   Paragraphs({
                       "Using the 'North/South View', sunrise is at about 4 AM and sunset at "
-                      "about 20, that is 8 PM: 16 hours of daylight. The Sun rises about 33º "
-                      "south of east and sets about 33º south of west. At local noon it stands "
-                      "to the north, 40º above the horizon.",
+                      "about 20, that is 8 PM: 16 hours of daylight. The Sun rises about 33° "
+                      "south of east and sets about 33° south of west. At local noon it stands "
+                      "to the north, 40° above the horizon.",
                   })),
               MakeChallenge(
                   "2) Sun Position",
-                  "What time is sunrise and sunset at 64ºS on July 14? How many hours of "
+                  "What time is sunrise and sunset at 64°S on July 14? How many hours of "
                   "daylight are there? In what directions does the Sun rise and set? Is the Sun "
                   "north or south at local noon?",
                   Paragraphs({
                       "Using the 'North/South View', sunrise is at about 9:40 AM and sunset at "
                       "about 14:20, that is 2:20 PM: 4 hours 40 minutes of daylight. The Sun "
-                      "rises about 58º north of east and sets about 58º north of west. At local "
-                      "noon it stands to the north, only 4º above the horizon.",
+                      "rises about 58° north of east and sets about 58° north of west. At local "
+                      "noon it stands to the north, only 4° above the horizon.",
                   })),
               MakeChallenge(
                   "3) Sun Angle",
                   "At an equinox, what is the local noon Sun angle (the angle of the Sun above "
-                  "the horizon) at the equator? At the North Pole? At 30ºS? How does the local "
+                  "the horizon) at the equator? At the North Pole? At 30°S? How does the local "
                   "noon Sun angle relate to latitude?",
                   Paragraphs({
                       "During the equinox, the Sun is directly over the equator. At local noon it "
-                      "stands 90º above the horizon at the equator, 0º (on the horizon) at the "
-                      "North Pole and 60º above the horizon at 30ºS: on an equinox the local noon "
-                      "Sun angle is 90º - abs(latitude).",
+                      "stands 90° above the horizon at the equator, 0° (on the horizon) at the "
+                      "North Pole and 60° above the horizon at 30°S: on an equinox the local noon "
+                      "Sun angle is 90° - abs(latitude).",
                   })),
               MakeChallenge(
                   "4) Sun Angle",
-                  "What is the local noon sun angle at 30ºN on the Northern Hemisphere's summer "
+                  "What is the local noon sun angle at 30°N on the Northern Hemisphere's summer "
                   "solstice? On its winter solstice? How do latitude and declination together "
                   "set the local noon Sun angle of any place at any time of year?",
                   Paragraphs({
-                      "90º - 30º + 23.5º = 83.5º on the summer solstice and 90º - 30º - 23.5º = "
-                      "36.5º on the winter solstice. In the Northern Hemisphere (positive "
-                      "latitudes) the local noon Sun angle is 90º - latitude + declination.",
+                      "90° - 30° + 23.5° = 83.5° on the summer solstice and 90° - 30° - 23.5° = "
+                      "36.5° on the winter solstice. In the Northern Hemisphere (positive "
+                      "latitudes) the local noon Sun angle is 90° - latitude + declination.",
                   })),
               MakeChallenge(
                   "5) Sun Angle",
-                  "What is the local noon sun angle at 30ºS on the Southern Hemisphere's summer "
+                  "What is the local noon sun angle at 30°S on the Southern Hemisphere's summer "
                   "solstice? On its winter solstice? How do latitude and declination together "
                   "set the local noon Sun angle of any place in the Southern Hemisphere at any "
                   "time of year?",
                   Paragraphs({
-                      "90º - 30º + 23.5º = 83.5º on the southern summer solstice in December and "
-                      "90º - 30º - 23.5º = 36.5º on the southern winter solstice in June. In the "
-                      "Southern Hemisphere (negative latitudes) it is 90º + latitude - "
+                      "90° - 30° + 23.5° = 83.5° on the southern summer solstice in December and "
+                      "90° - 30° - 23.5° = 36.5° on the southern winter solstice in June. In the "
+                      "Southern Hemisphere (negative latitudes) it is 90° + latitude - "
                       "declination.",
                   })),
               MakeChallenge(
@@ -102,15 +102,15 @@ const TabTeachingTexts& DailyTrendsTexts() {
                   "time of year?",
                   Paragraphs({
                       "In the Northern Hemisphere, which has positive latitudes, the local noon "
-                      "Sun angle is 90º - latitude + declination; in the Southern Hemisphere, "
-                      "with negative latitudes, it is 90º + latitude - declination. Subtract a "
-                      "result above 90º from 180º.",
+                      "Sun angle is 90° - latitude + declination; in the Southern Hemisphere, "
+                      "with negative latitudes, it is 90° + latitude - declination. Subtract a "
+                      "result above 90° from 180°.",
                   })),
               MakeChallenge(
                   "7) Horizon",
                   "What is the relationship of the angle between the declination circle and the "
                   "horizon to the place and the time of year?",
-                  Paragraphs({"90º - abs(Latitude)"})),
+                  Paragraphs({"90° - abs(Latitude)"})),
               MakeChallenge("8) Poles",
                             "How does the Sun appear to move at the North Pole on March 21?",
                             Paragraphs({
@@ -153,7 +153,7 @@ const TabTeachingTexts& DailyTrendsTexts() {
                   "What latitudes in the Southern Hemisphere have the Sun to their south at "
                   "local noon at some time of the year?",
                   Paragraphs({
-                      "All latitudes between the equator (0º) and 23.5ºS, the Tropic of "
+                      "All latitudes between the equator (0°) and 23.5°S, the Tropic of "
                       "Capricorn; at the Tropic itself the noon Sun only reaches the zenith. The "
                       "equator belongs to neither hemisphere.",
                   })),
@@ -163,7 +163,7 @@ const TabTeachingTexts& DailyTrendsTexts() {
                   "time of year?",
                   Paragraphs({
                       "Looking at the graph of the daily solar declination, the curve is "
-                      "steepest, changing about 0.4º a day, at the equinoxes. In March spring "
+                      "steepest, changing about 0.4° a day, at the equinoxes. In March spring "
                       "begins in the Northern Hemisphere and fall in the Southern; in September "
                       "fall begins in the north and spring in the south.",
                   })),

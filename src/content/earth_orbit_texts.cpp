@@ -36,8 +36,8 @@ const TabTeachingTexts& EarthOrbitTexts() {
                   Paragraphs({
                       "The percentage of a latitude circle in the illuminated half is the "
                       "percentage of the day in daylight; a fully lit circle means 24 hours of "
-                      "sunshine. January 1: from about 67ºS to the South Pole. March 21: none, "
-                      "as every circle is about half lit. June 21: from about 66.5ºN to the "
+                      "sunshine. January 1: from about 67°S to the South Pole. March 21: none, "
+                      "as every circle is about half lit. June 21: from about 66.5°N to the "
                       "North Pole.",
                   })),
               MakeChallenge(

@@ -36,7 +36,7 @@ const TabTeachingTexts& EarthViewTexts() {
                   Paragraphs({
                       "At the equator the zenith is perpendicular to the Earth's axis of rotation, "
                       "and at the North and South Poles it is parallel to the axis. The angle "
-                      "between the zenith and the axis is 90º minus the latitude, north or south.",
+                      "between the zenith and the axis is 90° minus the latitude, north or south.",
                   })),
               MakeChallenge(
                   "3) Peak Solar Energy",
@@ -44,7 +44,7 @@ const TabTeachingTexts& EarthViewTexts() {
                   "When? Are these latitudes known for being warm?",
                   Paragraphs({
                       "100% peak solar energy occurs when the Sun is directly overhead at local "
-                      "noon. That happens only between 23.5ºN and 23.5ºS, inclusive: in the "
+                      "noon. That happens only between 23.5°N and 23.5°S, inclusive: in the "
                       "tropics, on one or two days a year. The tropics are known for weather "
                       "that is warm to hot all year.",
                   })),
@@ -60,38 +60,38 @@ const TabTeachingTexts& EarthViewTexts() {
                   })),
               MakeChallenge(
                   "5) Sun Position",
-                  "What time is sunrise and sunset at 49ºN on January 1? How many hours of "
+                  "What time is sunrise and sunset at 49°N on January 1? How many hours of "
                   "daylight are there? In what directions does the Sun rise and set? Is the Sun "
                   "north or south at local noon?",
                   Paragraphs({
-                      "One third of the 49ºN latitude circle is in the illuminated half on "
+                      "One third of the 49°N latitude circle is in the illuminated half on "
                       "January 1, so there are about 24 × 1/3 = 8 hours of daylight. Sunrise is "
                       "near 12 - 8/2 = 8 AM and sunset near 12 + 8/2 = 16, that is 4 PM. The Sun "
-                      "rises about 37º south of east and sets about 37º south of west, and at "
+                      "rises about 37° south of east and sets about 37° south of west, and at "
                       "local noon it stands to the south.",
                   })),
               MakeChallenge(
                   "6) Sun Position",
-                  "What time is sunrise and sunset at 49ºN on July 4? How many hours of "
+                  "What time is sunrise and sunset at 49°N on July 4? How many hours of "
                   "daylight are there? In what directions does the Sun rise and set? Is the Sun "
                   "north or south at local noon?",
                   Paragraphs({
-                      "Two thirds of the 49ºN latitude circle is in the illuminated half on July "
+                      "Two thirds of the 49°N latitude circle is in the illuminated half on July "
                       "4, so there are about 24 × 2/3 = 16 hours of daylight. Sunrise is near 12 "
                       "- 16/2 = 4 AM and sunset near 12 + 16/2 = 20, that is 8 PM. The Sun rises "
-                      "about 36º north of east and sets about 36º north of west, and at local "
+                      "about 36° north of east and sets about 36° north of west, and at local "
                       "noon it stands to the south.",
                   })),
               MakeChallenge(
                   "7) Sun Angle",
                   "At an equinox, what is the local noon Sun angle (the angle of the Sun above "
-                  "the horizon) at the equator? At the North Pole? At 30ºN? How does the local "
+                  "the horizon) at the equator? At the North Pole? At 30°N? How does the local "
                   "noon Sun angle relate to latitude?",
                   Paragraphs({
                       "During the equinox, the Sun is directly over the equator. At local noon "
-                      "it stands 90º above the horizon at the equator (straight overhead), 0º "
-                      "at the North Pole (on the horizon) and 60º above the horizon at 30ºN. At "
-                      "an equinox the local noon Sun angle is 90º - abs(latitude); the absolute "
+                      "it stands 90° above the horizon at the equator (straight overhead), 0° "
+                      "at the North Pole (on the horizon) and 60° above the horizon at 30°N. At "
+                      "an equinox the local noon Sun angle is 90° - abs(latitude); the absolute "
                       "value takes care of the negative latitudes of the Southern Hemisphere.",
                   })),
           },
@@ -105,9 +105,9 @@ const TabTeachingTexts& EarthViewTexts() {
               EarthOrbitTexts().BigIdeas.at(2),
           } +
           Paragraphs({
-              "Our 24-hour day is based on the Sun's apparent motion, not on one 360º turn "
+              "Our 24-hour day is based on the Sun's apparent motion, not on one 360° turn "
               "of the Earth. While the Earth turns, it also moves along its orbit, so it must "
-              "turn about 361º, a little more than once, before the Sun is back in the same "
+              "turn about 361°, a little more than once, before the Sun is back in the same "
               "place in the sky.",
               // Two lines: the time rule, then the direction rule.
               "Symmetry of Day: For a given place and day of the year, 12 - sunrise = "

@@ -38,7 +38,7 @@ const TabTeachingTexts& YearlyTrendsTexts() {
           {
               MakeChallenge(
                   "1) Symmetry of Patterns",
-                  "Compare 15ºN to 15ºS, 30ºN to 30ºS, 60ºN to 60ºS and 75ºN to 75ºS. How do "
+                  "Compare 15°N to 15°S, 30°N to 30°S, 60°N to 60°S and 75°N to 75°S. How do "
                   "the patterns differ? How are they alike? Are the values exactly symmetric "
                   "around the seasons? Which latitudes show seasonal asymmetries?",
                   Paragraphs({
@@ -66,28 +66,28 @@ const TabTeachingTexts& YearlyTrendsTexts() {
                       "lasts about six months.",
                       "The higher the Sun is above the horizon, the less its beam spreads over "
                       "the ground and the more intense the heating around local noon. A "
-                      "latitude's noon Sun angles at the two solstices are 90º - latitude + "
-                      "obliquity and 90º - latitude - obliquity, with the obliquity 23.5º and "
-                      "southern latitudes taken as positive. A value above 90º means the Sun is "
-                      "past the zenith: subtract it from 180º (in the tropics the Sun also "
-                      "passes straight overhead between the solstices). A value below 0º means "
+                      "latitude's noon Sun angles at the two solstices are 90° - latitude + "
+                      "obliquity and 90° - latitude - obliquity, with the obliquity 23.5° and "
+                      "southern latitudes taken as positive. A value above 90° means the Sun is "
+                      "past the zenith: subtract it from 180° (in the tropics the Sun also "
+                      "passes straight overhead between the solstices). A value below 0° means "
                       "the Sun stays below the horizon all day.",
-                      "The lowest the Sun is at local noon at the equator is 66.5º (90º - "
-                      "23.5º), at the solstices, and even then it delivers 91.7% of the "
+                      "The lowest the Sun is at local noon at the equator is 66.5° (90° - "
+                      "23.5°), at the solstices, and even then it delivers 91.7% of the "
                       "radiation of an overhead Sun. The equator also has 12 hours of sunlight "
                       "every day of the year. So we might expect the equator to have the largest "
                       "day/night heating cycles. Water, with one of the highest heat capacities "
                       "of any natural material, changes that: the oceans and the moist air of "
                       "the tropics store heat and damp the cycle, a story for another time.",
-                      "At the poles, the local noon Sun angle ranges from 23.5º at the summer "
-                      "solstice to 0º at the equinoxes. The poles have about six months of light "
+                      "At the poles, the local noon Sun angle ranges from 23.5° at the summer "
+                      "solstice to 0° at the equinoxes. The poles have about six months of light "
                       "and six months of darkness, yet because of beam spread they receive at "
                       "most 40% of the sunlight an overhead Sun would bring, and snow and ice "
                       "reflect much of that back to space. While the Sun stays up there is no "
                       "day/night cycle, only steady, weak heating; while it stays down, the "
                       "surface cools continually by giving off radiation.",
-                      "The area between 23.5º and 66.5º latitude, north and south, has the "
-                      "largest yearly range of local noon Sun angle: twice the obliquity, 47º. "
+                      "The area between 23.5° and 66.5° latitude, north and south, has the "
+                      "largest yearly range of local noon Sun angle: twice the obliquity, 47°. "
                       "These midlatitudes also see large changes in the hours of sunlight, from "
                       "long summer days to short winter days. So the strength of their diurnal "
                       "heating changes the most over the year.",
@@ -161,7 +161,7 @@ const TabTeachingTexts& YearlyTrendsTexts() {
           "the climate regimes.",
           "There is a symmetry of the seasons between the hemispheres.",
           "The equator does not have its most intense Sun at a solstice, but at the equinoxes.",
-          "Outside the tropics (poleward of 23.5º north and south), diurnal heating changes "
+          "Outside the tropics (poleward of 23.5° north and south), diurnal heating changes "
           "fastest near the equinoxes and slowest around the solstices.",
       }),
   };

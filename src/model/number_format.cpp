@@ -172,7 +172,7 @@ std::string PlainNumberText(double value) {
 std::string HemisphereText(double degrees, bool north, const std::string& pattern) {
   const std::string number =
       pattern.empty() ? PlainNumberText(degrees) : FormatNumber(degrees, pattern);
-  return number + (north ? "ºN" : "ºS");
+  return number + (north ? "°N" : "°S");
 }
 
 std::string LatitudeText(double latitude, const std::string& pattern, const std::string& zeroText) {

@@ -17,7 +17,7 @@ std::string FormatNumber(double value, const std::string& pattern);
 // pattern ("66.5" for 66.5, "30" for 30).
 std::string PlainNumberText(double value);
 
-// A number of degrees with its hemisphere: "23.5ºN", "10ºS". The number is
+// A number of degrees with its hemisphere: "23.5°N", "10°S". The number is
 // written under the pattern, or as its plain text when the pattern is
 // empty.
 std::string HemisphereText(double degrees, bool north, const std::string& pattern);

@@ -189,7 +189,7 @@ double SolarModelState::ScrollValueToLatitude(std::int64_t v) {
 }
 
 std::string SolarModelState::FormatLatitude(double latitude) {
-  return LatitudeText(latitude, "#.0", "0º");
+  return LatitudeText(latitude, "#.0", "0°");
 }
 
 void SolarModelState::UpdateVariableOutput(std::int64_t index, std::int64_t scrollValue) {

@@ -140,11 +140,11 @@ def check(app, show):
     day = find(page, "scroll bar", "Day")
     expect(day, "scroll bar", "Day", description="Jan 1", value=1)
     expect(find(page, "scroll bar", "Latitude"), "scroll bar", "Latitude",
-           description="45.0ºN", value=270)
+           description="45.0°N", value=270)
     expect(find(page, "push button", "Previous day"), "push button", "Previous day",
            description="-1 Day")
     expect(find(page, "push button", "Next latitude"), "push button", "Next latitude",
-           description="0.5º North")
+           description="0.5° North")
     expect(find(page, "push button", "Big Ideas"), "push button", "Big Ideas",
            description="Click for Big Ideas of Tab")
     expect(find(page, "check box", "Special Latitudes"), "check box", "Special Latitudes",

@@ -99,10 +99,10 @@ const std::vector<TextCase> kControlCases = {
     {"DayScrollBarA", {{"DayScrollBarA", 172}}, kValue, "Jun 21"},
     {"DayScrollBarA", {{"DayScrollBarA", 172}}, kDescription, "Jun 21"},
     {"LatitudeScrollBarB", {{"LatitudeScrollBarB", 90}}, kName, "Latitude"},
-    {"LatitudeScrollBarB", {{"LatitudeScrollBarB", 90}}, kValue, "45.0ºS"},
-    {"LatitudeScrollBarC", {{"LatitudeScrollBarC", 180}}, kValue, "0º"},
+    {"LatitudeScrollBarB", {{"LatitudeScrollBarB", 90}}, kValue, "45.0°S"},
+    {"LatitudeScrollBarC", {{"LatitudeScrollBarC", 180}}, kValue, "0°"},
     {"YearlyLatScrollBar2", {{"YearlyLatScrollBar2", 91}}, kName, "Latitude 2"},
-    {"YearlyLatScrollBar2", {{"YearlyLatScrollBar2", 91}}, kValue, "44.5ºS"},
+    {"YearlyLatScrollBar2", {{"YearlyLatScrollBar2", 91}}, kValue, "44.5°S"},
     // The time label waits for the diagram's paint; the value does not.
     {"TimeScrollBarE", {{"TimeScrollBarE", 100}}, kName, "Time"},
     {"TimeScrollBarE", {{"TimeScrollBarE", 100}}, kValue, "6:40"},
@@ -113,7 +113,7 @@ const std::vector<TextCase> kControlCases = {
     {"DayIncreaseCanvasA", {}, kName, "Next day"},
     {"DayIncreaseCanvasA", {}, kDescription, "+1 Day"},
     {"LatitudeDecreaseCanvasB", {}, kName, "Previous latitude"},
-    {"LatitudeDecreaseCanvasB", {}, kDescription, "0.5º South"},
+    {"LatitudeDecreaseCanvasB", {}, kDescription, "0.5° South"},
     {"YearlyLat1IncreaseCanvasD", {}, kName, "Next latitude 1"},
     {"TimeDecreaseCanvasE", {}, kName, "Previous time"},
     {"TimeDecreaseCanvasE", {}, kDescription, "-4 Minutes"},
@@ -131,58 +131,58 @@ const std::vector<TextCase> kControlCases = {
 
 // What each diagram says it shows, for each view or topic, at the poles,
 // in polar night and polar day and on the equator. Days: 4 perihelion,
-// 80 Mar 21, 172 Jun 21, 186 Jul 5, 355 Dec 21. Latitude bars: 360 90ºN,
-// 340 80ºN, 270 45ºN, 180 the equator, 90 45ºS, 0 90ºS.
+// 80 Mar 21, 172 Jun 21, 186 Jul 5, 355 Dec 21. Latitude bars: 360 90°N,
+// 340 80°N, 270 45°N, 180 the equator, 90 45°S, 0 90°S.
 const std::vector<TextCase> kCanvasCases = {
     {"EarthOrbitCanvas",
      {{"DayScrollBarA", 172}},
      kDescription,
      "Earth's Orbit seen from above the orbit, Jun 21: the Earth is 1.016 AU from the Sun and the "
-     "Sun's declination is 23.50º, the N. Hemisphere Summer Solstice; at 45.0ºN, 15.4 hours of "
+     "Sun's declination is 23.50°, the N. Hemisphere Summer Solstice; at 45.0°N, 15.4 hours of "
      "daylight."},
     {"EarthOrbitCanvas",
      {{"DayScrollBarA", 4}, {"LatitudeScrollBarA", 360}, {"OrbitViewPopupMenu", 2}},
      kDescription,
      "Earth's Orbit seen from below the orbit, Jan 4: the Earth is 0.983 AU from the Sun and the "
-     "Sun's declination is -22.80º; at 90.0ºN, no daylight: the Sun does not rise. At perihelion "
+     "Sun's declination is -22.80°; at 90.0°N, no daylight: the Sun does not rise. At perihelion "
      "(closest to Sun)."},
     {"EarthOrbitCanvas",
      {{"DayScrollBarA", 186}, {"LatitudeScrollBarA", 180}, {"OrbitViewPopupMenu", 1}},
      kDescription,
      "Earth's Orbit seen from the side of the orbit, Jul 5: the Earth is 1.017 AU from the Sun and "
-     "the Sun's declination is 22.85º; at 0º, 12.0 hours of daylight. At aphelion (farthest from "
+     "the Sun's declination is 22.85°; at 0°, 12.0 hours of daylight. At aphelion (farthest from "
      "Sun)."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}},
      kDescription,
-     "Earth View, illumination at local noon on Jun 21 at 45.0ºN, seen from over the equator: the "
-     "noon Sun stands 68.5º above the horizon; 15.4 hours of daylight."},
+     "Earth View, illumination at local noon on Jun 21 at 45.0°N, seen from over the equator: the "
+     "noon Sun stands 68.5° above the horizon; 15.4 hours of daylight."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 355}, {"LatitudeScrollBarB", 360}, {"ViewEarthPopupMenu", 1}},
      kDescription,
-     "Earth View, illumination at local noon on Dec 21 at 90.0ºN, seen from above the North Pole: "
+     "Earth View, illumination at local noon on Dec 21 at 90.0°N, seen from above the North Pole: "
      "the Sun does not rise: no daylight."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}, {"LatitudeScrollBarB", 340}, {"EarthViewPopupMenu", 0}},
      kDescription,
-     "Earth View, illumination at local noon on Jun 21 at 80.0ºN, seen from over the equator: the "
-     "Sun does not set: 24 hours of daylight, and at noon it stands 33.5º above the horizon."},
+     "Earth View, illumination at local noon on Jun 21 at 80.0°N, seen from over the equator: the "
+     "Sun does not set: 24 hours of daylight, and at noon it stands 33.5° above the horizon."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}, {"LatitudeScrollBarB", 340}, {"EarthViewPopupMenu", 1}},
      kDescription,
-     "Earth View, illumination at sunrise on Jun 21 at 80.0ºN, seen from over the equator: no "
+     "Earth View, illumination at sunrise on Jun 21 at 80.0°N, seen from over the equator: no "
      "sunrise, 24 hours of daylight: the Sun does not set."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}, {"LatitudeScrollBarB", 180}, {"EarthViewPopupMenu", 2}},
      kDescription,
-     "Earth View, illumination at sunset on Jun 21 at 0º, seen from over the equator: the observer "
-     "at 0º stands where day meets night at sunset; 12.0 hours of daylight."},
+     "Earth View, illumination at sunset on Jun 21 at 0°, seen from over the equator: the observer "
+     "at 0° stands where day meets night at sunset; 12.0 hours of daylight."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}, {"EarthViewPopupMenu", 3}},
      kDescription,
      "Earth View, hours of daylight on Jun 21, seen from over the equator, each latitude shaded "
-     "lighter for more: 45.0ºN has 15.4 hr; darkest 0.0 hr from 90.0ºS to 67.0ºS, lightest 24.0 hr "
-     "from 67.0ºN to 90.0ºN."},
+     "lighter for more: 45.0°N has 15.4 hr; darkest 0.0 hr from 90.0°S to 67.0°S, lightest 24.0 hr "
+     "from 67.0°N to 90.0°N."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172},
       {"LatitudeScrollBarB", 90},
@@ -190,7 +190,7 @@ const std::vector<TextCase> kCanvasCases = {
       {"ViewEarthPopupMenu", 1}},
      kDescription,
      "Earth View, local noon Sun angle on Jun 21, seen from above the South Pole, each latitude "
-     "shaded lighter for more: 45.0ºS has 21.5º; darkest -23.5º at 90.0ºS, lightest 66.5º at 0º."},
+     "shaded lighter for more: 45.0°S has 21.5°; darkest -23.5° at 90.0°S, lightest 66.5° at 0°."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 355},
       {"LatitudeScrollBarB", 270},
@@ -198,52 +198,52 @@ const std::vector<TextCase> kCanvasCases = {
       {"ViewEarthPopupMenu", 1}},
      kDescription,
      "Earth View, peak solar energy on Dec 21, seen from above the North Pole, each latitude "
-     "shaded lighter for more: 45.0ºN has 37%; darkest 0% from 67.0ºN to 90.0ºN, lightest 92% at "
-     "0º."},
+     "shaded lighter for more: 45.0°N has 37%; darkest 0% from 67.0°N to 90.0°N, lightest 92% at "
+     "0°."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}, {"LatitudeScrollBarB", 0}, {"EarthViewPopupMenu", 6}},
      kDescription,
      "Earth View, total daily solar energy on Jun 21, seen from over the equator, each latitude "
-     "shaded lighter for more: 90.0ºS has 0 Wh/m²; darkest 0 Wh/m² from 90.0ºS to 67.0ºS, "
-     "lightest 12,662 Wh/m² at 90.0ºN."},
+     "shaded lighter for more: 90.0°S has 0 Wh/m²; darkest 0 Wh/m² from 90.0°S to 67.0°S, "
+     "lightest 12,662 Wh/m² at 90.0°N."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 172}},
      kDescription,
-     "Daily Trends, North/South view, looking east, Jun 21 at 45.0ºN: the Sun rises north of east, "
-     "stands 68.5º above the southern horizon at noon and sets north of west; 15.4 hours of "
+     "Daily Trends, North/South view, looking east, Jun 21 at 45.0°N: the Sun rises north of east, "
+     "stands 68.5° above the southern horizon at noon and sets north of west; 15.4 hours of "
      "daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 355}, {"LatitudeScrollBarC", 340}, {"ViewDeclinationCirclePopupMenu", 1}},
      kDescription,
-     "Daily Trends, East/West view, looking north, Dec 21 at 80.0ºN: the Sun does not rise: at "
-     "noon it stays 13.5º below the southern horizon; no daylight."},
+     "Daily Trends, East/West view, looking north, Dec 21 at 80.0°N: the Sun does not rise: at "
+     "noon it stays 13.5° below the southern horizon; no daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 172}, {"LatitudeScrollBarC", 340}, {"ViewDeclinationCirclePopupMenu", 0}},
      kDescription,
-     "Daily Trends, North/South view, looking east, Jun 21 at 80.0ºN: the Sun does not set: it "
-     "stands 33.5º above the southern horizon at noon and 13.5º above the northern horizon at "
+     "Daily Trends, North/South view, looking east, Jun 21 at 80.0°N: the Sun does not set: it "
+     "stands 33.5° above the southern horizon at noon and 13.5° above the northern horizon at "
      "midnight; 24 hours of daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 172}, {"LatitudeScrollBarC", 360}, {"ViewDeclinationCirclePopupMenu", 2}},
      kDescription,
-     "Daily Trends, map view, looking down from the zenith, Jun 21 at 90.0ºN: the Sun circles the "
-     "sky all day, 23.5º above the horizon: 24 hours of daylight."},
+     "Daily Trends, map view, looking down from the zenith, Jun 21 at 90.0°N: the Sun circles the "
+     "sky all day, 23.5° above the horizon: 24 hours of daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 172}, {"LatitudeScrollBarC", 0}, {"ViewDeclinationCirclePopupMenu", 2}},
      kDescription,
-     "Daily Trends, map view, looking down from the zenith, Jun 21 at 90.0ºS: the Sun stays below "
+     "Daily Trends, map view, looking down from the zenith, Jun 21 at 90.0°S: the Sun stays below "
      "the horizon all day: no daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 172}, {"LatitudeScrollBarC", 180}, {"ViewDeclinationCirclePopupMenu", 0}},
      kDescription,
-     "Daily Trends, North/South view, looking east, Jun 21 at 0º: the Sun rises north of east, "
-     "stands 66.5º above the northern horizon at noon and sets north of west; 12.0 hours of "
+     "Daily Trends, North/South view, looking east, Jun 21 at 0°: the Sun rises north of east, "
+     "stands 66.5° above the northern horizon at noon and sets north of west; 12.0 hours of "
      "daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 80}, {"ViewDeclinationCirclePopupMenu", 3}},
      kDescription,
-     "Daily Trends, daily solar declination over the year: on Mar 21 the declination is -0.04º; "
-     "the curve runs from -23.50º on Dec 21 to 23.50º on Jun 21 and crosses 0º on Mar 21 and Sep "
+     "Daily Trends, daily solar declination over the year: on Mar 21 the declination is -0.04°; "
+     "the curve runs from -23.50° on Dec 21 to 23.50° on Jun 21 and crosses 0° on Mar 21 and Sep "
      "22."},
     {"DailyTrendsCanvas",
      {{"LatitudeScrollBarC", 0}, {"DirectionCheckBox", 1}, {"ViewDeclinationCirclePopupMenu", 4}},
@@ -257,32 +257,32 @@ const std::vector<TextCase> kCanvasCases = {
     {"YearlyTrendsCanvas",
      {},
      kDescription,
-     "Yearly Trends, Hours of Daylight During Year, 45.0ºN in red and 45.0ºS in blue: 45.0ºN from "
-     "8.6 hours on Dec 21 to 15.4 hours on Jun 21; 45.0ºS from 8.6 hours on Jun 21 to 15.4 hours "
+     "Yearly Trends, Hours of Daylight During Year, 45.0°N in red and 45.0°S in blue: 45.0°N from "
+     "8.6 hours on Dec 21 to 15.4 hours on Jun 21; 45.0°S from 8.6 hours on Jun 21 to 15.4 hours "
      "on Dec 21."},
     {"YearlyTrendsCanvas",
      {{"YearlyLatScrollBar1", 360}, {"YearlyLatScrollBar2", 180}, {"YearlyTrendsPopupMenu", 1}},
      kDescription,
-     "Yearly Trends, Local Noon Sun Angle During Year, 90.0ºN in red and 0º in blue: 90.0ºN from "
-     "0.0º on 181 days to 23.5º on Jun 21; 0º from 66.5º on Dec 21 to 90.0º on Mar 21."},
+     "Yearly Trends, Local Noon Sun Angle During Year, 90.0°N in red and 0° in blue: 90.0°N from "
+     "0.0° on 181 days to 23.5° on Jun 21; 0° from 66.5° on Dec 21 to 90.0° on Mar 21."},
     {"YearlyTrendsCanvas",
      {{"YearlyLatScrollBar1", 0}, {"YearlyLatScrollBar2", 340}, {"YearlyTrendsPopupMenu", 3}},
      kDescription,
-     "Yearly Trends, Total Daily Solar Energy During Year, 90.0ºS in red and 80.0ºN in blue: "
-     "90.0ºS from 0.0 kWh/m² on 184 days to 13.5 kWh/m² on Dec 22; 80.0ºN from 0.0 kWh/m² on 129 "
+     "Yearly Trends, Total Daily Solar Energy During Year, 90.0°S in red and 80.0°N in blue: "
+     "90.0°S from 0.0 kWh/m² on 184 days to 13.5 kWh/m² on Dec 22; 80.0°N from 0.0 kWh/m² on 129 "
      "days to 12.5 kWh/m² on Jun 21."},
     {"YearlyTrendsCanvas",
      {{"YearlyTrendsPopupMenu", 4}},
      kDescription,
-     "Yearly Trends, Range of Hours of Daylight During Year, against latitude: 0.0 hours at 0º, "
-     "6.9 hours at 45.0ºN and 6.9 hours at 45.0ºS, 24.0 hours at 90.0ºN and 24.0 hours at 90.0ºS; "
-     "the largest, 24.0 hours, first at 67.0ºN and 67.0ºS."},
+     "Yearly Trends, Range of Hours of Daylight During Year, against latitude: 0.0 hours at 0°, "
+     "6.9 hours at 45.0°N and 6.9 hours at 45.0°S, 24.0 hours at 90.0°N and 24.0 hours at 90.0°S; "
+     "the largest, 24.0 hours, first at 67.0°N and 67.0°S."},
     {"YearlyTrendsCanvas",
      {{"YearlyTrendsPopupMenu", 7}},
      kDescription,
      "Yearly Trends, Range of Total Daily Solar Energy During Year, against latitude: 1.3 kWh/m² "
-     "at 0º, 8.8 kWh/m² at 45.0ºN and 9.7 kWh/m² at 45.0ºS, 12.7 kWh/m² at 90.0ºN and 13.5 kWh/m² "
-     "at 90.0ºS; the largest, 13.5 kWh/m², first at 84.0ºS."},
+     "at 0°, 8.8 kWh/m² at 45.0°N and 9.7 kWh/m² at 45.0°S, 12.7 kWh/m² at 90.0°N and 13.5 kWh/m² "
+     "at 90.0°S; the largest, 13.5 kWh/m², first at 84.0°S."},
     {"YearlyTrendsCanvas",
      {{"YearlyTrendsPopupMenu", 8}},
      kDescription,
@@ -291,54 +291,54 @@ const std::vector<TextCase> kCanvasCases = {
     {"ApplicationsCanvas",
      {},
      kDescription,
-     "Applications, Design Awning, Summer Solstice at 45.0ºN at local noon, window height 4.0, "
-     "awning length 1.0, awning 0.0 above the window: the noon Sun stands 68.5º above the "
+     "Applications, Design Awning, Summer Solstice at 45.0°N at local noon, window height 4.0, "
+     "awning length 1.0, awning 0.0 above the window: the noon Sun stands 68.5° above the "
      "horizon; 63% of the window is shaded."},
     {"ApplicationsCanvas",
      {{"LatitudeScrollBarE", 340}, {"SeasonPopupMenu", 2}},
      kDescription,
-     "Applications, Design Awning, Winter Solstice at 80.0ºN at local noon, window height 4.0, "
+     "Applications, Design Awning, Winter Solstice at 80.0°N at local noon, window height 4.0, "
      "awning length 1.0, awning 0.0 above the window: There are 24 hours of darkness this day. 0% "
      "of the window is shaded."},
     {"ApplicationsCanvas",
      {{"LatitudeScrollBarE", 180}},
      kDescription,
-     "Applications, Design Awning, Summer Solstice at 0º at local noon, window height 4.0, awning "
+     "Applications, Design Awning, Summer Solstice at 0° at local noon, window height 4.0, awning "
      "length 1.0, awning 0.0 above the window: Noontime sun is hitting the other side of "
      "building. 100% of the window is shaded."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 1}, {"LatitudeScrollBarE", 180}},
      kDescription,
-     "Applications, Test Awning at 0º, window length 4.0, awning to wall 1.0, awning above window "
+     "Applications, Test Awning at 0°, window length 4.0, awning to wall 1.0, awning above window "
      "0.0: the window is shaded at local noon from 57% on Dec 21 to 100% on 258 days."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 2}, {"DayScrollBarE", 172}},
      kDescription,
-     "Applications, Sundials, Jun 21 at 12:00 at 45.0ºN: the Sun stands 68.5º above the horizon "
+     "Applications, Sundials, Jun 21 at 12:00 at 45.0°N: the Sun stands 68.5° above the horizon "
      "to the south; the stick casts a shadow 0.4 times its height, pointing north."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 2}, {"DayScrollBarE", 172}, {"TimeScrollBarE", 0}},
      kDescription,
-     "Applications, Sundials, Jun 21 at 0:00 at 45.0ºN: the Sun is below the horizon: no shadow."},
+     "Applications, Sundials, Jun 21 at 0:00 at 45.0°N: the Sun is below the horizon: no shadow."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 3},
       {"DayScrollBarE", 172},
       {"TimeScrollBarE", 100},
       {"LatitudeScrollBarE", 180}},
      kDescription,
-     "Applications, Impact of Shadows, Jun 21 at 6:40 at 0º: the Sun stands 9.2º above the "
+     "Applications, Impact of Shadows, Jun 21 at 6:40 at 0°: the Sun stands 9.2° above the "
      "horizon to the north-east; the building casts a shadow 6.2 times its height, pointing "
      "south-west."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 2}, {"DayScrollBarE", 172}, {"LatitudeScrollBarE", 360}},
      kDescription,
-     "Applications, Sundials, Jun 21 at 12:00 at 90.0ºN: the Sun circles the sky all day, 23.5º "
+     "Applications, Sundials, Jun 21 at 12:00 at 90.0°N: the Sun circles the sky all day, 23.5° "
      "above the horizon; the stick casts a shadow 2.3 times its height that turns once around "
      "the dial in a day."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 3}, {"DayScrollBarE", 172}, {"LatitudeScrollBarE", 0}},
      kDescription,
-     "Applications, Impact of Shadows, Jun 21 at 12:00 at 90.0ºS: the Sun does not rise this day: "
+     "Applications, Impact of Shadows, Jun 21 at 12:00 at 90.0°S: the Sun does not rise this day: "
      "no shadow."},
     {"IntroductionCanvas",
      {{"IntroductionPopupMenu", 1}},
@@ -374,7 +374,7 @@ TEST(AccessibleWindow, RolesMatchWhatTheControlsDo) {
   EXPECT_EQ(value->currentValue().toInt(), 270);
   EXPECT_EQ(value->maximumValue().toInt(), 360);
   value->setCurrentValue(271);
-  EXPECT_EQ(w->Control<QLabel>("LatitudeOutLabelA")->text(), "45.5ºN");
+  EXPECT_EQ(w->Control<QLabel>("LatitudeOutLabelA")->text(), "45.5°N");
 }
 
 // The pages' descriptions are their own texts.
@@ -424,7 +424,7 @@ TEST(AccessibleWindow, DescriptionsTellTheNumbersThePictureDraws) {
       if (call.Op != DrawOp::DrawText) continue;
       // The value labels and the percent: texts with a number and a unit.
       QString text = QString::fromStdString(call.Text).replace("m^2", "m²");
-      if (!text.contains(QRegularExpression("^-?[0-9,.]+( hr|º|%| Wh/m²)$"))) continue;
+      if (!text.contains(QRegularExpression("^-?[0-9,.]+( hr|°|%| Wh/m²)$"))) continue;
       ++told;
       EXPECT_TRUE(description.contains(text))
           << c.Canvas << ": " << text.toStdString() << " in " << description.toStdString();
@@ -554,7 +554,7 @@ TEST(AccessibleWindow, AListeningReaderIsToldEachNewDescriptionOnce) {
   w->Control<QScrollBar>("DayScrollBarB")->setValue(172);
   EXPECT_EQ(told.filter("DayScrollBarB"), QStringList{"DayScrollBarB: Jun 21"});
   ASSERT_EQ(told.filter("EarthViewCanvas").size(), 1);
-  EXPECT_TRUE(told.filter("EarthViewCanvas")[0].contains("on Jun 21 at 45.0ºN"));
+  EXPECT_TRUE(told.filter("EarthViewCanvas")[0].contains("on Jun 21 at 45.0°N"));
   // A redraw that changes nothing the sentence says tells nothing new.
   w->Control<QCheckBox>("LongitudeCheckBox")->click();
   EXPECT_EQ(told.filter("EarthViewCanvas").size(), 1);

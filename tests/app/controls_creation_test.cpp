@@ -236,24 +236,24 @@ TEST_F(ControlsCreation, LabelsHaveTheirDesignTextsAlignmentFontsAndColours) {
       {"DayLabelA", "Day", left, 16, navy, false, false},
       {"DayOutLabelA", "Jan 1", right, 16, navy, false, false},
       {"LatitudeLabelA", "Latitude", left, 16, navy, false, false},
-      {"LatitudeOutLabelA", "45.0ºN", right, 16, navy, false, false},
+      {"LatitudeOutLabelA", "45.0°N", right, 16, navy, false, false},
       {"DayLabelB", "Day", centre, 16, black, false, false},
       {"DayOutLabelB", "Jan 1", centre, 16, black, false, false},
       {"LatitudeLabelB", "Latitude", centre, 16, black, false, false},
-      {"LatitudeOutLabelB", "45.0ºN", centre, 16, black, false, false},
+      {"LatitudeOutLabelB", "45.0°N", centre, 16, black, false, false},
       {"DayLabelC", "Day", centre, 16, black, false, false},
       {"DayOutLabelC", "Jan 1", centre, 16, black, false, false},
       {"LatitudeLabelC", "Latitude", centre, 16, black, false, false},
-      {"LatitudeOutLabelC", "45.0ºN", centre, 16, black, false, false},
+      {"LatitudeOutLabelC", "45.0°N", centre, 16, black, false, false},
       {"SunSizeLabel", "Size of Hourly Sun", centre, 16, black, false, false},
       {"NoSunLabel", "None", right, 14, black, false, false},
       {"MaxSunLabel", "Max", left, 14, black, false, false},
       {"YearlyLatLabel1", "Latitude 1", centre, 16, red, true, false},
       {"YearlyLatLabel2", "Latitude 2", centre, 16, blue, true, false},
-      {"YearlyLatOutLabel1", "45.0ºN", centre, 16, red, false, false},
-      {"YearlyLatOutLabel2", "45.0ºS", centre, 16, blue, false, false},
+      {"YearlyLatOutLabel1", "45.0°N", centre, 16, red, false, false},
+      {"YearlyLatOutLabel2", "45.0°S", centre, 16, blue, false, false},
       {"LatitudeLabelE", "Latitude", centre, 16, black, false, true},
-      {"LatitudeOutLabelE", "45.0ºN", centre, 16, black, false, false},
+      {"LatitudeOutLabelE", "45.0°N", centre, 16, black, false, false},
       {"AppWindowLengthLabel", "Window Length", centre, 16, black, false, true},
       {"AppAwningLengthLabel", "End of Awning to Wall", centre, 16, black, false, true},
       {"AppAwningSeparationLabel", "Distance between Awning and Window", centre, 16, black, false,
@@ -312,7 +312,7 @@ TEST_F(ControlsCreation, HelpTagsAreKeptAsWritten) {
       {"LatitudeScrollBarB", "+0.5N = ⌘N; -0.5S = ⌘S"},
       {"LatitudeScrollBarA", ""},
       {"QuenmoorCanvas0", "Click for Big Ideas of Tab"},
-      {"LatitudeDecreaseCanvasA", "0.5º South"},
+      {"LatitudeDecreaseCanvasA", "0.5° South"},
       {"TimeIncreaseCanvasE", "+4 Minutes"},
       {"ShowRelativeShadowLengthsCheckBox", "Show relative length of shadow'"},
       {"DirectionCheckBox",
@@ -365,9 +365,9 @@ TEST_F(ControlsCreation, LogoCanvasesShareOnePictureAndCanvasesTakeTheFocusFromT
 
 TEST_F(ControlsCreation, NoHandlerRanWhileTheControlsWereMade) {
   EXPECT_EQ(Get<QLabel>("DayOutLabelA")->text(), "Jan 1");
-  EXPECT_EQ(Get<QLabel>("LatitudeOutLabelC")->text(), "45.0ºN");
+  EXPECT_EQ(Get<QLabel>("LatitudeOutLabelC")->text(), "45.0°N");
   EXPECT_EQ(Get<QLabel>("AppAwningSeparationOutLabel")->text(), "0.0");
-  EXPECT_EQ(Get<QLabel>("YearlyLatOutLabel2")->text(), "45.0ºS");
+  EXPECT_EQ(Get<QLabel>("YearlyLatOutLabel2")->text(), "45.0°S");
   EXPECT_EQ(Get<QCheckBox>("DirectionCheckBox")->text(), "Direction and Angle Grids");
   EXPECT_TRUE(Get<QTextEdit>("ChallengeTextAreaA")->toPlainText().isEmpty());
   EXPECT_EQ(w.Model.DateOut, "");

@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, StartValuesAfterOpen) {
   EXPECT_EQ(m.LatitudeOut(0), "");
   for (int tab = 1; tab <= 5; ++tab) {
     EXPECT_EQ(m.Latitude(tab), 45.0) << tab;
-    EXPECT_EQ(m.LatitudeOut(tab), "45.0\u00baN") << tab;
+    EXPECT_EQ(m.LatitudeOut(tab), "45.0\u00b0N") << tab;
   }
   EXPECT_EQ(m.Obliquity, 23.5);
   EXPECT_EQ(m.Eccentricity, 0.017);

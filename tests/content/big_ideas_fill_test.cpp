@@ -175,7 +175,7 @@ TEST_F(BigIdeasFill, ClosedWindowIsMadeAnew) {
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->isVisible());
   ExpectBigIdeas(BigIdeasText(TeachingTexts(5), 3, "\r"));
-  EXPECT_TRUE(WrittenText(*BigIdeasArea()).contains("\r\rAround 58 and 59ºN.\r\rBig Ideas"));
+  EXPECT_TRUE(WrittenText(*BigIdeasArea()).contains("\r\rAround 58 and 59°N.\r\rBig Ideas"));
 }
 
 }  // namespace

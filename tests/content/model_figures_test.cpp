@@ -162,7 +162,7 @@ TEST_F(ModelFigures, MarchEquinoxDate) {
 // This simulation moves the Earth along its orbit at an even pace, so its
 // seasons differ only because the Sun stands off the orbit's centre. The
 // real Earth (eccentricity 0.0167, perihelion at the Sun's longitude
-// 282.9º, a tropical year of 365.2422 days) keeps Kepler's timing, faster
+// 282.9°, a tropical year of 365.2422 days) keeps Kepler's timing, faster
 // near the Sun, which adds to the difference.
 TEST_F(ModelFigures, SeasonLengthsModelAndRealEarth) {
   // Even pace: the orbit's daily steps are all the same length, to a few
@@ -185,7 +185,7 @@ TEST_F(ModelFigures, SeasonLengthsModelAndRealEarth) {
   EXPECT_GT(fastest / slowest, 1.03);
 
   // Season lengths of an orbit, winter, spring, summer, fall: from the
-  // Sun's longitude 270º, 0º, 90º, 180º to the next; `kepler` times the
+  // Sun's longitude 270°, 0°, 90°, 180° to the next; `kepler` times the
   // orbit by Kepler's equation, otherwise at an even pace.
   auto seasons = [](bool kepler) {
     const double eccentricity = 0.0167, perihelion = 282.9, year = 365.2422;
@@ -235,11 +235,11 @@ TEST_F(ModelFigures, ShadowStickError) {
     double Degrees;  // off east-west, as the text rounds it
     const char* Words;
   } cases[] = {
-      {45.0, kJun21, 9.0, 18.0, "about 18º at 9:00 and 28º at 7:00 at 45ºN on June 21"},
-      {45.0, kJun21, 7.0, 28.0, "about 18º at 9:00 and 28º at 7:00 at 45ºN on June 21"},
-      {60.0, kJun21, 7.0, 34.0, "by 34º at 7:00 at 60ºN"},
-      {0.0, kJun21, 9.0, 17.0, "on the equator at a solstice by 17º at 9:00"},
-      {0.0, kDec21, 9.0, 17.0, "on the equator at a solstice by 17º at 9:00"},
+      {45.0, kJun21, 9.0, 18.0, "about 18° at 9:00 and 28° at 7:00 at 45°N on June 21"},
+      {45.0, kJun21, 7.0, 28.0, "about 18° at 9:00 and 28° at 7:00 at 45°N on June 21"},
+      {60.0, kJun21, 7.0, 34.0, "by 34° at 7:00 at 60°N"},
+      {0.0, kJun21, 9.0, 17.0, "on the equator at a solstice by 17° at 9:00"},
+      {0.0, kDec21, 9.0, 17.0, "on the equator at a solstice by 17° at 9:00"},
   };
   const QString survival = Answer(5, 5);
   for (const auto& c : cases) {
@@ -258,7 +258,7 @@ TEST_F(ModelFigures, ShadowStickError) {
   }
   ExpectSays(survival, "only near the equinoxes and around midday");
   // Elsewhere the error grows with the latitude and with the distance from
-  // the equinox, to 15-35º in the morning and afternoon of a solstice.
+  // the equinox, to 15-35° in the morning and afternoon of a solstice.
   double previous = 0.0;
   for (double latitude : {0.0, 30.0, 45.0, 60.0}) {
     const double error = ShadowStickError(latitude, kJun21, 7.0);
@@ -277,7 +277,7 @@ TEST_F(ModelFigures, ShadowStickError) {
     previous = error;
   }
   ExpectSays(survival,
-             "grows with the latitude and with the distance from the equinox, to 15-35º "
+             "grows with the latitude and with the distance from the equinox, to 15-35° "
              "in the morning and afternoon");
   EXPECT_FALSE(survival.contains("at most times of day"));
 }
@@ -297,9 +297,9 @@ TEST_F(ModelFigures, LatitudesWithTwentyFourHours) {
       EXPECT_NEAR(Hours(latitude, kMar21), 12.0, 0.1) << latitude;
     }
   }
-  ExpectSays(Answer(1, 1), "January 1: from about 67ºS to the South Pole");
+  ExpectSays(Answer(1, 1), "January 1: from about 67°S to the South Pole");
   ExpectSays(Answer(1, 1), "March 21: none, as every circle is about half lit");
-  ExpectSays(Answer(1, 1), "June 21: from about 66.5ºN to the North Pole");
+  ExpectSays(Answer(1, 1), "June 21: from about 66.5°N to the North Pole");
 }
 
 TEST_F(ModelFigures, SunriseSunsetAndDirections) {
@@ -322,7 +322,7 @@ TEST_F(ModelFigures, SunriseSunsetAndDirections) {
        8.0,
        -37.0,
        NAN,
-       {"about 24 × 1/3 = 8 hours", "near 12 - 8/2 = 8 AM", "37º south of east"}},
+       {"about 24 × 1/3 = 8 hours", "near 12 - 8/2 = 8 AM", "37° south of east"}},
       {2,
        6,
        49.0,
@@ -331,7 +331,7 @@ TEST_F(ModelFigures, SunriseSunsetAndDirections) {
        4.0,
        36.0,
        NAN,
-       {"about 24 × 2/3 = 16 hours", "near 12 - 16/2 = 4 AM", "36º north of east"}},
+       {"about 24 × 2/3 = 16 hours", "near 12 - 16/2 = 4 AM", "36° north of east"}},
       {3,
        1,
        -64.0,
@@ -340,7 +340,7 @@ TEST_F(ModelFigures, SunriseSunsetAndDirections) {
        4.0,
        -33.0,
        40.0,
-       {"16 hours of daylight", "about 4 AM", "33º south of east"}},
+       {"16 hours of daylight", "about 4 AM", "33° south of east"}},
       {3,
        2,
        -64.0,
@@ -349,7 +349,7 @@ TEST_F(ModelFigures, SunriseSunsetAndDirections) {
        9.0 + 40.0 / 60.0,
        58.0,
        4.0,
-       {"4 hours 40 minutes", "about 9:40 AM", "58º north of east"}},
+       {"4 hours 40 minutes", "about 9:40 AM", "58° north of east"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Question(c.Tab, c.Challenge).toStdString());
@@ -362,33 +362,33 @@ TEST_F(ModelFigures, SunriseSunsetAndDirections) {
     }
     for (const char* words : c.Words) ExpectSays(Answer(c.Tab, c.Challenge), words);
   }
-  ExpectSays(Answer(3, 1), "to the north, 40º above the horizon");
-  ExpectSays(Answer(3, 2), "only 4º above the horizon");
+  ExpectSays(Answer(3, 1), "to the north, 40° above the horizon");
+  ExpectSays(Answer(3, 2), "only 4° above the horizon");
 }
 
 // Applications: the hike, the two islands and the photograph.
 TEST_F(ModelFigures, ApplicationsAnswers) {
-  // Hiking north at 8 AM at 35ºS on January 1: the Sun just behind the
-  // right side (east); back south at 6 PM: about 20º from the right (west)
+  // Hiking north at 8 AM at 35°S on January 1: the Sun just behind the
+  // right side (east); back south at 6 PM: about 20° from the right (west)
   // toward the front (south).
   EXPECT_NEAR(Azimuth(-35.0, kJan1, 8.0), 90.0 + 4.0, 1.0);
   EXPECT_NEAR(270.0 - Azimuth(-35.0, kJan1, 18.0), 20.0, 1.5);
-  ExpectSays(Answer(5, 2), "about 20º in front of your right shoulder");
+  ExpectSays(Answer(5, 2), "about 20° in front of your right shoulder");
 
-  // Just under 13 hours on April 1 at 58 to 59ºN.
+  // Just under 13 hours on April 1 at 58 to 59°N.
   for (double latitude : {58.0, 58.5, 59.0}) {
     EXPECT_GT(Hours(latitude, kApr1), 12.9) << latitude;
     EXPECT_LT(Hours(latitude, kApr1), 13.0) << latitude;
   }
   ExpectSays(Question(5, 3), "just under 13 hours");
-  EXPECT_EQ(Answer(5, 3), "Around 58 and 59ºN.");
+  EXPECT_EQ(Answer(5, 3), "Around 58 and 59°N.");
 
-  // A noon Sun 48.5º high to the south on November 15 at 22.5ºN.
+  // A noon Sun 48.5° high to the south on November 15 at 22.5°N.
   EXPECT_NEAR(model.CalculateLocalNoonSunAngle(22.5, Dec(kNov15)), 48.5, 0.05);
   EXPECT_LT(Dec(kNov15), 22.5);  // the Sun south of the island: shadows point north
   ExpectSays(Question(5, 4), "points due north");
-  ExpectSays(Question(5, 4), "local noon Sun angle of 48.5º");
-  EXPECT_EQ(Answer(5, 4), "Roughly 22.5ºN.");
+  ExpectSays(Question(5, 4), "local noon Sun angle of 48.5°");
+  EXPECT_EQ(Answer(5, 4), "Roughly 22.5°N.");
 
   // K2's north face is lit while the Sun is north of the east-west line:
   // from mid April to the end of August for 1.2 to 3.7 hours after sunrise
@@ -483,7 +483,7 @@ TEST_F(ModelFigures, OrbitAndEnergy) {
   }
 
   EXPECT_NEAR(model.CalculatePeakSolarEnergy(0.0, 23.5), 91.7, 0.05);
-  ExpectSays(Answer(4, 2, 3), "66.5º (90º - 23.5º)");
+  ExpectSays(Answer(4, 2, 3), "66.5° (90° - 23.5°)");
   ExpectSays(Answer(4, 2, 3), "91.7% of the radiation");
   EXPECT_NEAR(model.CalculatePeakSolarEnergy(90.0, 23.5), 40.0, 0.2);
   ExpectSays(Answer(4, 2, 4), "at most 40% of the sunlight");
@@ -503,11 +503,11 @@ TEST_F(ModelFigures, NoonAnglesDaylightAndDeclination) {
   for (const auto& n : noon) {
     EXPECT_DOUBLE_EQ(model.CalculateLocalNoonSunAngle(n.Latitude, n.Declination), n.Angle);
   }
-  ExpectSays(Answer(3, 4), "90º - 30º + 23.5º = 83.5º");
-  ExpectSays(Answer(3, 4), "90º - 30º - 23.5º = 36.5º");
-  ExpectSays(Answer(3, 3), "60º above the horizon at 30ºS");
-  ExpectSays(Answer(3, 3), "the local noon Sun angle is 90º - abs(latitude)");
-  ExpectSays(Answer(2, 7), "60º above the horizon at 30ºN");
+  ExpectSays(Answer(3, 4), "90° - 30° + 23.5° = 83.5°");
+  ExpectSays(Answer(3, 4), "90° - 30° - 23.5° = 36.5°");
+  ExpectSays(Answer(3, 3), "60° above the horizon at 30°S");
+  ExpectSays(Answer(3, 3), "the local noon Sun angle is 90° - abs(latitude)");
+  ExpectSays(Answer(2, 7), "60° above the horizon at 30°N");
 
   // The Sun never passes south of the zenith at the Tropic of Capricorn.
   for (std::int64_t day = 1; day <= 365; ++day) {
@@ -538,7 +538,7 @@ TEST_F(ModelFigures, NoonAnglesDaylightAndDeclination) {
   EXPECT_NEAR(fastest, 0.4, 0.01);
   EXPECT_TRUE(std::abs(fastestDay - kMar21) <= 1 || std::abs(fastestDay - kSep22) <= 1)
       << fastestDay;
-  ExpectSays(Answer(3, 13), "about 0.4º a day, at the equinoxes");
+  ExpectSays(Answer(3, 13), "about 0.4° a day, at the equinoxes");
   // The graph's labels name both hemispheres' seasons, and so does the
   // answer: the March equinox begins the northern spring and the southern
   // fall, the September one the reverse.

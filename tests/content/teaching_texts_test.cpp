@@ -56,8 +56,8 @@ const std::vector<TabOpenings>& Openings() {
         {"At the equator the zenith is"},
         {"100% peak solar energy occurs when"},
         {"The Poles during their corresponding summer"},
-        {"One third of the 49ºN"},
-        {"Two thirds of the 49ºN latitude"},
+        {"One third of the 49°N"},
+        {"Two thirds of the 49°N latitude"},
         {"During the equinox, the Sun is"}},
        {"Being on Earth it appears the", "The Earth is 93 million miles",
         "Our 24-hour day is based on", "Symmetry of Day: For a given",
@@ -75,25 +75,25 @@ const std::vector<TabOpenings>& Openings() {
        {{"Using the 'North/South View',"},
         {"Using the 'North/South View',"},
         {"During the equinox, the Sun is"},
-        {"90º - 30º + 23.5º ="},
-        {"90º - 30º + 23.5º ="},
+        {"90° - 30° + 23.5° ="},
+        {"90° - 30° + 23.5° ="},
         {"In the Northern Hemisphere, which has"},
-        {"90º - abs(Latitude)"},
+        {"90° - abs(Latitude)"},
         {"The Sun stays in the"},
         {"Answer: All latitudes experience an average"},
         {"Your first step will always be"},
         {"Sun time cannot exist at either"},
-        {"All latitudes between the equator (0º)"},
+        {"All latitudes between the equator (0°)"},
         {"Looking at the graph of the"}},
        {"Local perspective is critical to think", "At some point in time during"}},
       {4,
        {{"Compare yearly patterns between two latitudes", "If you have explored"}},
-       {"Compare 15ºN to 15ºS,", "What factors create the", "What factors create the",
+       {"Compare 15°N to 15°S,", "What factors create the", "What factors create the",
         "What factors create the Earth's"},
        {{"The north/south latitude pairs are offset"},
         {"Half the Earth is illuminated by", "Diurnal heating depends on",
          "The higher the Sun is above", "The lowest the Sun is at", "At the poles, the local noon",
-         "The area between 23.5º and 66.5º", "The Earth’s orbit is not circular,",
+         "The area between 23.5° and 66.5°", "The Earth’s orbit is not circular,",
          "Combining these, Earth’s tropics experience consistent"},
         {"If the entire latitude circle is", "The Earth’s orbit is not circular,",
          "Earth’s obliquity alters the intensity of"},
@@ -110,8 +110,8 @@ const std::vector<TabOpenings>& Openings() {
         "You are on a long plane", "You are on a long plane", "A useful survival tip to find"},
        {{"A few hours right after sunrise and"},
         {"The sun is shining nearly directly"},
-        {"Around 58 and 59ºN."},
-        {"Roughly 22.5ºN."},
+        {"Around 58 and 59°N."},
+        {"Roughly 22.5°N."},
         {"This does hold for all latitudes"}},
        {"Applications that utilize, capture, or block", "Plants need sunlight.",
         "Solar panels convert solar energy"}},
@@ -195,7 +195,7 @@ TEST(TeachingTexts, ParagraphsAreSingleClean) {
       EXPECT_EQ(text, text.trimmed());
       EXPECT_TRUE(introductions.contains(text) || !text.contains("  "));
       EXPECT_FALSE(text.contains('\n'));
-      EXPECT_FALSE(text.contains("°"));  // degrees are written "º"
+      EXPECT_FALSE(text.contains(QChar(0x00BA)));  // degrees are "°", never the ordinal "º"
       const bool splitOne = tab == 2 && text == texts.BigIdeas.value(3);
       EXPECT_EQ(text.count('\r'), splitOne ? 1 : 0);
     }
@@ -342,9 +342,9 @@ TEST(TeachingTexts, BigIdeasTextComposition) {
   const QString view = BigIdeasText(TeachingTexts(2), 0, "\r");
   EXPECT_TRUE(view.contains("and \rsunrise"));
   EXPECT_FALSE(view.endsWith('\r'));
-  // Lengths count characters: "º" and curly quotes are one each.
+  // Lengths count characters: "°" and curly quotes are one each.
   const QString withDegrees = BigIdeasText(TeachingTexts(5), 3, "\r");
-  EXPECT_TRUE(withDegrees.contains("\r\rAround 58 and 59ºN.\r\rBig Ideas\r\r"));
+  EXPECT_TRUE(withDegrees.contains("\r\rAround 58 and 59°N.\r\rBig Ideas\r\r"));
   EXPECT_EQ(withDegrees.size(), withDegrees.toStdU32String().size());
 }
 

@@ -26,7 +26,7 @@ class ParameterHandlers : public ::testing::Test {
   void Restart() {
     for (std::int64_t tab = 1; tab <= 5; ++tab) {
       w.Model.Latitude(tab) = 45.0;
-      w.Model.LatitudeOut(tab) = "45.0ºN";
+      w.Model.LatitudeOut(tab) = "45.0°N";
     }
     ResetRedraws(w);
   }
@@ -51,12 +51,12 @@ TEST_F(ParameterHandlers, EachBarWritesItsLabelAndRedrawsItsOwnCanvasOnce) {
       {"DayScrollBarB", 365, "DayOutLabelB", "Dec 31", "EarthViewCanvas"},
       {"DayScrollBarC", 32, "DayOutLabelC", "Feb 1", "DailyTrendsCanvas"},
       {"DayScrollBarE", 80, "DayOutLabelE", "Mar 21", "ApplicationsCanvas"},
-      {"LatitudeScrollBarA", 181, "LatitudeOutLabelA", ".5ºN", "EarthOrbitCanvas"},
-      {"LatitudeScrollBarB", 0, "LatitudeOutLabelB", "90.0ºS", "EarthViewCanvas"},
-      {"LatitudeScrollBarC", 180, "LatitudeOutLabelC", "0º", "DailyTrendsCanvas"},
-      {"LatitudeScrollBarE", 360, "LatitudeOutLabelE", "90.0ºN", "ApplicationsCanvas"},
-      {"YearlyLatScrollBar1", 179, "YearlyLatOutLabel1", ".5ºS", "YearlyTrendsCanvas"},
-      {"YearlyLatScrollBar2", 181, "YearlyLatOutLabel2", ".5ºN", "YearlyTrendsCanvas"},
+      {"LatitudeScrollBarA", 181, "LatitudeOutLabelA", ".5°N", "EarthOrbitCanvas"},
+      {"LatitudeScrollBarB", 0, "LatitudeOutLabelB", "90.0°S", "EarthViewCanvas"},
+      {"LatitudeScrollBarC", 180, "LatitudeOutLabelC", "0°", "DailyTrendsCanvas"},
+      {"LatitudeScrollBarE", 360, "LatitudeOutLabelE", "90.0°N", "ApplicationsCanvas"},
+      {"YearlyLatScrollBar1", 179, "YearlyLatOutLabel1", ".5°S", "YearlyTrendsCanvas"},
+      {"YearlyLatScrollBar2", 181, "YearlyLatOutLabel2", ".5°N", "YearlyTrendsCanvas"},
       {"WindowLengthScrollBar", 1, "AppWindowLengthOutLabel", ".1", "ApplicationsCanvas"},
       {"AwningLengthScrollBar", 150, "AppAwningLengthOutLabel", "15.0", "ApplicationsCanvas"},
       {"AwningSeparationScrollBar", 5, "AppAwningSeparationOutLabel", ".5", "ApplicationsCanvas"},
@@ -89,7 +89,7 @@ TEST_F(ParameterHandlers, LatitudeBarsWriteOnlyTheirOwnTabsSlot) {
     for (std::int64_t tab = 1; tab <= 5; ++tab) {
       const bool own = tab == c.Tab;
       EXPECT_EQ(w.Model.Latitude(tab), own ? 60.0 : 45.0) << c.Bar << " slot " << tab;
-      EXPECT_EQ(w.Model.LatitudeOut(tab), own ? "60.0ºN" : "45.0ºN") << c.Bar << " slot " << tab;
+      EXPECT_EQ(w.Model.LatitudeOut(tab), own ? "60.0°N" : "45.0°N") << c.Bar << " slot " << tab;
     }
     EXPECT_EQ(w.Model.Latitude(0), 0.0);
   }
@@ -103,8 +103,8 @@ TEST_F(ParameterHandlers, LatitudeBarMovedWhileAnotherTabShowsWritesItsOwnSlot) 
     Tabs(w)->setCurrentIndex(shown);
     ASSERT_NO_THROW(Bar("LatitudeScrollBarC")->setValue(90));
     EXPECT_EQ(w.Model.Latitude(3), -45.0) << "tab " << shown;
-    EXPECT_EQ(w.Model.LatitudeOut(3), "45.0ºS") << "tab " << shown;
-    EXPECT_EQ(Label("LatitudeOutLabelC"), "45.0ºS") << "tab " << shown;
+    EXPECT_EQ(w.Model.LatitudeOut(3), "45.0°S") << "tab " << shown;
+    EXPECT_EQ(Label("LatitudeOutLabelC"), "45.0°S") << "tab " << shown;
     if (shown == 4) {
       EXPECT_EQ(w.Model.Latitude(4), 45.0);
     }
@@ -118,9 +118,9 @@ TEST_F(ParameterHandlers, YearlyBarsKeepTheirLatitudesOutOfTheTabSlots) {
   Bar("YearlyLatScrollBar2")->setValue(179);
   EXPECT_EQ(w.YearlyLat2, -0.5);
   Bar("YearlyLatScrollBar1")->setValue(180);
-  EXPECT_EQ(Label("YearlyLatOutLabel1"), "0º");
+  EXPECT_EQ(Label("YearlyLatOutLabel1"), "0°");
   EXPECT_EQ(w.Model.Latitude(4), 45.0);
-  EXPECT_EQ(w.Model.LatitudeOut(4), "45.0ºN");
+  EXPECT_EQ(w.Model.LatitudeOut(4), "45.0°N");
 }
 
 TEST_F(ParameterHandlers, AwningLabelReturnsToZeroAsPointZero) {

@@ -102,7 +102,7 @@ TEST_F(Steppers, TheBarsOwnHandlerFollowsAStep) {
   Bar("LatitudeScrollBarC")->setValue(359);
   Press("LatitudeIncreaseCanvasC");
   EXPECT_EQ(Bar("LatitudeScrollBarC")->value(), 360);
-  EXPECT_EQ(w.Control<QLabel>("LatitudeOutLabelC")->text(), "90.0ºN");
+  EXPECT_EQ(w.Control<QLabel>("LatitudeOutLabelC")->text(), "90.0°N");
   ResetRedraws(w);
   Press("LatitudeIncreaseCanvasC");
   EXPECT_EQ(Bar("LatitudeScrollBarC")->value(), 360);
@@ -110,7 +110,7 @@ TEST_F(Steppers, TheBarsOwnHandlerFollowsAStep) {
 
   Press("YearlyLat2IncreaseCanvasD");
   EXPECT_EQ(Bar("YearlyLatScrollBar2")->value(), 91);
-  EXPECT_EQ(w.Control<QLabel>("YearlyLatOutLabel2")->text(), "44.5ºS");
+  EXPECT_EQ(w.Control<QLabel>("YearlyLatOutLabel2")->text(), "44.5°S");
 }
 
 TEST_F(Steppers, TwoPressesStepTwiceAndAHeldButtonOnce) {

@@ -79,7 +79,7 @@ TEST_F(TabFrames, EarthViewAndApplicationsPaintsKeepTheLatitudeOfTheirOwnTab) {
   w.Model.Latitude(2) = 0.0;
   ASSERT_NO_THROW(PaintCanvas("EarthViewCanvas"));
   EXPECT_EQ(w.Model.Latitude(2), 10.0);
-  EXPECT_EQ(w.Model.LatitudeOut(2), "10.0ºN");
+  EXPECT_EQ(w.Model.LatitudeOut(2), "10.0°N");
   ASSERT_NO_THROW(PaintCanvas("ApplicationsCanvas"));
   EXPECT_EQ(w.Model.Latitude(5), 45.0);
   EXPECT_EQ(w.Model.Latitude(4), 0.0);

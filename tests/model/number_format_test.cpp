@@ -95,16 +95,16 @@ TEST(ModelLatitudeText, HemisphereFromTheSignAndTheCallersZeroText) {
     const char* text;
   };
   const Row rows[] = {
-      {23.44, "##.0", "23.4ºN"}, {-23.44, "##.0", "23.4ºS"}, {0.5, "#.0", ".5ºN"},
-      {-66.5, "", "66.5ºS"},     {30.0, "", "30ºN"},         {0.0, "#.0", "equator"},
+      {23.44, "##.0", "23.4°N"}, {-23.44, "##.0", "23.4°S"}, {0.5, "#.0", ".5°N"},
+      {-66.5, "", "66.5°S"},     {30.0, "", "30°N"},         {0.0, "#.0", "equator"},
       {-0.0, "", "equator"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(LatitudeText(row.latitude, row.pattern, "equator"), row.text) << row.latitude;
   }
   // The hemisphere as given, whatever the number.
-  EXPECT_EQ(HemisphereText(23.5, false, "##.#"), "23.5ºS");
-  EXPECT_EQ(HemisphereText(66.56, true, ""), "66.56ºN");
+  EXPECT_EQ(HemisphereText(23.5, false, "##.#"), "23.5°S");
+  EXPECT_EQ(HemisphereText(66.56, true, ""), "66.56°N");
 }
 
 }  // namespace

@@ -302,9 +302,9 @@ TEST_F(ModelSolarState, LatitudeFromScrollValue) {
     double latitude;
     const char* text;
   };
-  const Row rows[] = {{360, 90.0, "90.0ºN"}, {270, 45.0, "45.0ºN"}, {199, 9.5, "9.5ºN"},
-                      {181, 0.5, ".5ºN"},    {180, 0.0, "0º"},      {179, -0.5, ".5ºS"},
-                      {91, -44.5, "44.5ºS"}, {0, -90.0, "90.0ºS"}};
+  const Row rows[] = {{360, 90.0, "90.0°N"}, {270, 45.0, "45.0°N"}, {199, 9.5, "9.5°N"},
+                      {181, 0.5, ".5°N"},    {180, 0.0, "0°"},      {179, -0.5, ".5°S"},
+                      {91, -44.5, "44.5°S"}, {0, -90.0, "90.0°S"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.value);
     EXPECT_EQ(SolarModelState::ScrollValueToLatitude(row.value), row.latitude);
@@ -314,19 +314,19 @@ TEST_F(ModelSolarState, LatitudeFromScrollValue) {
     EXPECT_EQ(SolarModelState::FormatLatitude(row.latitude), row.text);
   }
   // The degree sign is U+00BA, two bytes in UTF-8.
-  EXPECT_EQ(m.LatitudeOut(3), "90.0\xC2\xBAS");
+  EXPECT_EQ(m.LatitudeOut(3), "90.0\xC2\xB0S");
 }
 
 TEST_F(ModelSolarState, UpdateVariableOutputWritesOnlyItsTab) {
   for (std::int64_t i = 1; i <= 5; ++i) {
     m.Latitude(i) = 45.0;
-    m.LatitudeOut(i) = "45.0ºN";
+    m.LatitudeOut(i) = "45.0°N";
   }
   m.UpdateVariableOutput(2, 0);
   for (std::int64_t i = 0; i <= 5; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(m.Latitude(i), i == 2 ? -90.0 : (i == 0 ? 0.0 : 45.0));
-    EXPECT_EQ(m.LatitudeOut(i), i == 2 ? "90.0ºS" : (i == 0 ? "" : "45.0ºN"));
+    EXPECT_EQ(m.LatitudeOut(i), i == 2 ? "90.0°S" : (i == 0 ? "" : "45.0°N"));
   }
 }
 

@@ -679,7 +679,7 @@ TEST(GraphicsTest, TextAscentAndDescentHoldALineOfText) {
   s.g().SetTextSize(30);
   const double ascent = s.g().TextAscent();
   const double descent = s.g().TextDescent();
-  s.g().DrawText("Àgjpqy 45.0ºN", 10, 60);
+  s.g().DrawText("Àgjpqy 45.0°N", 10, 60);
   const QRect ink = Ink(s.Done());
   ASSERT_FALSE(ink.isNull());
   EXPECT_GE(ink.top(), 60 - ascent - 1);

@@ -26,11 +26,11 @@ namespace diagram_test {
 // The model as the window's Open handler leaves it, with one tab's latitude
 // set to `latitude` and its text.
 inline SolarModelState OpenedModelAt(std::int64_t tab = 1, double latitude = 45.0,
-                                     const std::string& text = "45.0ºN") {
+                                     const std::string& text = "45.0°N") {
   SolarModelState m;
   for (std::int64_t i = 1; i <= 5; ++i) {
     m.Latitude(i) = 45.0;
-    m.LatitudeOut(i) = "45.0ºN";
+    m.LatitudeOut(i) = "45.0°N";
   }
   m.Latitude(tab) = latitude;
   m.LatitudeOut(tab) = text;

@@ -1,5 +1,5 @@
 // The sunset picture as a student reads it: the Sun's path meets the
-// horizon at 90º less the latitude where the picture was taken.
+// horizon at 90° less the latitude where the picture was taken.
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPointF>
@@ -73,8 +73,8 @@ TEST(SunsetPicture, PathMeetsTheHorizonAtNinetyLessTheLatitude) {
         (c.x() - first.x()) * (last.y() - first.y()) - (c.y() - first.y()) * (last.x() - first.x());
     EXPECT_LT(std::fabs(across) / std::hypot(last.x() - first.x(), last.y() - first.y()), 1.0);
   }
-  // At an equinox the Sun sets along a path at 90º - latitude to the
-  // horizon; North Carolina lies near 35ºN.
+  // At an equinox the Sun sets along a path at 90° - latitude to the
+  // horizon; North Carolina lies near 35°N.
   const double northCarolina = 35.0;
   const double angle =
       std::atan2(last.y() - first.y(), last.x() - first.x()) * 180.0 / std::numbers::pi;

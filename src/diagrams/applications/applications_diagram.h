@@ -48,7 +48,7 @@ struct ApplicationsInputs {
   std::string AwningLengthText = "1.0";
   std::string AwningSeparationText = "0.0";
   std::string DateText = "Jan 1";
-  std::string LatitudeText = "45.0ºN";
+  std::string LatitudeText = "45.0°N";
   bool ShowShadowLength = false;
 };
 

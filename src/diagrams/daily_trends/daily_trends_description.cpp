@@ -68,14 +68,14 @@ std::string DeclinationGraphText(SolarModelState& model, const DailyTrendsInputs
   model.CalculateDeclinationForDay(in.Day, kOrbitSemiMajorAxis);
   model.CalculateDate(in.Day);
   std::string text = "Daily Trends, daily solar declination over the year: on " + model.DateOut +
-                     " the declination is " + FormatNumber(model.Declination, "#0.00") + "º";
+                     " the declination is " + FormatNumber(model.Declination, "#0.00") + "°";
   model.CalculateYearOfDeclinations();
   const YearExtremeDays days = FindYearExtremes([&](std::int64_t day) { return model.yDec(day); });
   auto at = [&](std::int64_t day) {
-    return FormatNumber(model.yDec(day), "#0.00") + "º on " + DateOf(model, day);
+    return FormatNumber(model.yDec(day), "#0.00") + "° on " + DateOf(model, day);
   };
   text += "; the curve runs from " + at(days.Lowest) + " to " + at(days.Highest) +
-          " and crosses 0º on " + DateOf(model, model.DaySpringEquinox) + " and " +
+          " and crosses 0° on " + DateOf(model, model.DaySpringEquinox) + " and " +
           DateOf(model, model.DayFallEquinox) + ".";
   return text;
 }

@@ -45,7 +45,7 @@ std::string DescribeEarthOrbit(SolarModelState& model, const EarthOrbitInputs& i
   std::string text = "Earth's Orbit" + std::string(VantageText(in.View)) + ", " + model.DateOut +
                      ": the Earth is " + FormatNumber(distance, "0.000") +
                      " AU from the Sun and the Sun's declination is " +
-                     FormatNumber(model.Declination, "#0.00") + "º";
+                     FormatNumber(model.Declination, "#0.00") + "°";
   model.CalculateYearOfDeclinations();
   if (const SeasonLabels labels = SeasonLabelsOf(model, in.Day); labels.North != nullptr) {
     text += std::string(", the ") + labels.North;

@@ -21,7 +21,7 @@ inline constexpr Rgb kCrossCyan{0, 200, 200};
 inline constexpr Rgb kPerpendicularCyan{0, 255, 255};
 
 // The equator's label in both views.
-inline const std::string kEquatorLabel = "0º";
+inline const std::string kEquatorLabel = "0°";
 
 // The quantities every view shares, computed once per paint.
 struct Frame {

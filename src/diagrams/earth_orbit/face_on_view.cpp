@@ -243,9 +243,9 @@ void DrawFaceOnView(Graphics& g, SolarModelState& model, const Frame& f, const E
     g.SetTextFont("Helvetica");
     g.SetTextSize(18);
     g.SetForeColor(kSpecialBlue);
-    g.DrawText("Blue half circle represents the Equator (0º).", f.W - 400, f.H - 80);
-    g.DrawText(below ? "The small blue cirlce is the Antarctic Circle (66.5ºS)."
-                     : "The small blue circle is the Arctic Circle (66.5ºN).",
+    g.DrawText("Blue half circle represents the Equator (0°).", f.W - 400, f.H - 80);
+    g.DrawText(below ? "The small blue cirlce is the Antarctic Circle (66.5°S)."
+                     : "The small blue circle is the Arctic Circle (66.5°N).",
                f.W - 400, f.H - 60);
   }
 }

@@ -148,7 +148,7 @@ void DrawSideViewLegend(Graphics& g, const Frame& f, bool special) {
   g.DrawText("Magenta line represents the declination - the latitude", f.W - 420, f.H - 200);
   g.DrawText("with the star directly overhead at local noon that sol.", f.W - 420, f.H - 180);
   g.SetForeColor(kSpecialBlue);
-  g.DrawText("Blue line represents the Equator (0º).", f.W - 420, f.H - 160);
+  g.DrawText("Blue line represents the Equator (0°).", f.W - 420, f.H - 160);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void DrawGlobeOutline(Graphics& g, const EarthViewFrame& f);
 // The magenta dot of the observer, centred on (x, y).
 void DrawObserverDot(Graphics& g, double x, double y);
 
-// The label of a reference latitude: "23.5ºN", "66.5ºS".
+// The label of a reference latitude: "23.5°N", "66.5°S".
 std::string ReferenceLatitudeText(double degrees, bool north);
 
 // ---- View from over the equator ----------------------------------------

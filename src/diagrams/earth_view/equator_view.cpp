@@ -312,7 +312,7 @@ void DrawEquatorLatitudeLines(Graphics& g, const SolarModelState& model, const E
     g.SetPenWidth(1);
     g.SetTextSize(16);
     g.DrawLine(xc - f.R, yc, xc + f.R, yc);
-    g.DrawText("0º", xc - f.R - 20, static_cast<double>(f.yc + 4));
+    g.DrawText("0°", xc - f.R - 20, static_cast<double>(f.yc + 4));
     DrawChordPair(g, model, f, model.Obliquity, 50);
     g.SetForeColor(kMeridianBlue);
     DrawChordPair(g, model, f, 90 - model.Obliquity, 60);

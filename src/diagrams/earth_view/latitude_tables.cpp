@@ -65,11 +65,11 @@ std::string FormatEarthViewValue(const LatitudeTables& tables, std::int64_t quan
                                  std::int64_t v) {
   switch (quantity) {
     // Always one decimal with a digit before the point: "24.0 hr", not
-    // "24. hr"; "0.5º", not ".5º".
+    // "24. hr"; "0.5°", not ".5°".
     case kHoursDaylight:
       return FormatNumber(tables.LatitudeHours(v), "#0.0") + " hr";
     case kLocalNoonSunAngle:
-      return FormatNumber(tables.LatitudeNoonSun(v), "-#0.0") + "º";
+      return FormatNumber(tables.LatitudeNoonSun(v), "-#0.0") + "°";
     case kPeakSolarEnergy:
       return FormatNumber(100 * tables.LatitudeNoonSun(v), "###") + "%";
     case kTotalDailySolarEnergy:

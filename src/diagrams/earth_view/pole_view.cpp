@@ -167,10 +167,10 @@ void DrawPoleLatitudeLines(Graphics& g, const SolarModelState& model, const Eart
     g.SetForeColor(kTropicPink);
     g.SetPenWidth(1);
     g.SetTextSize(16);
-    // The tropic's label starts only R (1 - cos 23.5º) right of the
-    // equator's, less than the width of "0º": the equator's stands a line
+    // The tropic's label starts only R (1 - cos 23.5°) right of the
+    // equator's, less than the width of "0°": the equator's stands a line
     // higher, above the centre line, so the two never run together.
-    DrawLabelledCircle(g, f, R, "0º", kEquatorLabelBelow);
+    DrawLabelledCircle(g, f, R, "0°", kEquatorLabelBelow);
     DrawLabelledCircle(g, f, R * std::cos(model.Obliquity * model.DtR),
                        ReferenceLatitudeText(model.Obliquity, north));
     g.SetForeColor(kMeridianBlue);
@@ -181,7 +181,7 @@ void DrawPoleLatitudeLines(Graphics& g, const SolarModelState& model, const Eart
   g.SetTextSize(16);
   g.SetPenWidth(1);
   const bool quantity = QuantityRow(f.In->Quantity);
-  // In rows 0 to 2 the latitude's own text: "0º" at the equator.
+  // In rows 0 to 2 the latitude's own text: "0°" at the equator.
   const std::string label = quantity ? f.ValueLabel : SolarModelState::FormatLatitude(f.Latitude);
   if (quantity) {
     g.SetForeColor(kDarkGrey);

@@ -15,7 +15,7 @@ void DrawDayInfoBlock(Graphics& g, const SolarModelState& model, const DayInfoBl
   g.DrawText("Day = " + model.DateOut, x, y0 + 30);
 
   g.SetForeColor(block.DeclinationColor);
-  g.DrawText("Dec = " + FormatNumber(model.Declination, "-##.#0") + "º", x, y0 + 50);
+  g.DrawText("Dec = " + FormatNumber(model.Declination, "-##.#0") + "°", x, y0 + 50);
   g.SetForeColor(block.BlockColor);
 
   if (!block.AllLines) {

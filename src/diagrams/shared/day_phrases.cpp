@@ -8,7 +8,7 @@
 
 namespace corvanel {
 
-std::string DegreesText(double degrees) { return FormatNumber(degrees, "#0.0") + "º"; }
+std::string DegreesText(double degrees) { return FormatNumber(degrees, "#0.0") + "°"; }
 
 std::string OneDecimalText(double value) { return FormatNumber(value, "#0.0"); }
 

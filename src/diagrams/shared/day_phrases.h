@@ -13,7 +13,7 @@
 
 namespace corvanel {
 
-// "68.4º", "-23.0º".
+// "68.4°", "-23.0°".
 std::string DegreesText(double degrees);
 // "15.4", "0.0": hours or other amounts to one decimal.
 std::string OneDecimalText(double value);
@@ -25,10 +25,10 @@ std::string CompassText(double east, double north);
 // hours of daylight: the Sun does not set".
 std::string DaylightText(const SolarModelState& model, double latitude, double declination);
 
-// The noon Sun and the daylight together: "the noon Sun stands 68.4º
+// The noon Sun and the daylight together: "the noon Sun stands 68.4°
 // above the horizon; 15.4 hours of daylight", or in polar night "the Sun
 // does not rise: no daylight", or in polar day "the Sun does not set: 24
-// hours of daylight, and at noon it stands 23.4º above the horizon".
+// hours of daylight, and at noon it stands 23.4° above the horizon".
 std::string NoonAndDaylightText(const SolarModelState& model, double latitude, double declination);
 
 // The date text of a day of the year, "Jun 21".

@@ -24,7 +24,7 @@ std::string Amount(Quantity q, double value) {
     case Quantity::HoursOfDaylight:
       return number + " hours";
     case Quantity::NoonSunAngle:
-      return number + "º";
+      return number + "°";
     case Quantity::PeakSolarEnergy:
       return number + "%";
     case Quantity::TotalDailyEnergy:

@@ -31,8 +31,8 @@ struct YearlyTrendsInputs {
   std::int64_t LatitudeScroll1 = 270;
   std::int64_t LatitudeScroll2 = 90;
   // The legend shows the latitude labels' texts as they stand.
-  std::string Legend1 = "45.0ºN";
-  std::string Legend2 = "45.0ºS";
+  std::string Legend1 = "45.0°N";
+  std::string Legend2 = "45.0°S";
 };
 
 // Whether a row shows the two latitudes' ten controls: shown for the four

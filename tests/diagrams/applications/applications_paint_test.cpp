@@ -170,9 +170,9 @@ TEST_F(ApplicationsCanvasPaint, ReadsItsControlsIntoTheTabsOwnLatitudeSlot) {
   std::vector<DrawCall> rec;
   ASSERT_NO_THROW(rec = Paint());
   EXPECT_EQ(w->Model.Latitude(5), -40.0);
-  EXPECT_EQ(w->Model.LatitudeOut(5), "40.0ºS");
+  EXPECT_EQ(w->Model.LatitudeOut(5), "40.0°S");
   EXPECT_NE(FindText(rec, "Jun 21  10:00"), nullptr);
-  EXPECT_NE(FindText(rec, "40.0ºS"), nullptr);
+  EXPECT_NE(FindText(rec, "40.0°S"), nullptr);
   bool labelled = false;
   for (const DrawCall& call : rec) labelled |= !call.Text.empty() && call.Text.back() == 'X';
   EXPECT_TRUE(labelled);
@@ -185,7 +185,7 @@ TEST_F(ApplicationsCanvasPaint, ReadsItsControlsIntoTheTabsOwnLatitudeSlot) {
   EXPECT_EQ(w->Model.Latitude(5), 40.0);
   EXPECT_EQ(w->Model.Declination, 0.0);
   EXPECT_NE(FindText(rec, "Equinox"), nullptr);
-  EXPECT_NE(FindText(rec, "40.0ºS at Local Noon"), nullptr);
+  EXPECT_NE(FindText(rec, "40.0°S at Local Noon"), nullptr);
   EXPECT_NE(FindText(rec, "Window Height = 5.0"), nullptr);
   // The next paint takes the signed latitude from the bar again.
   Menu("ApplicationsPopupMenu")->setCurrentIndex(1);

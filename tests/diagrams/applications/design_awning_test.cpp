@@ -83,7 +83,7 @@ TEST(DesignAwning, SettingsHeaderRoomAndAwning) {
     const char* Text;
     double x, y;
   } texts[] = {
-      {"45.0ºN at Local Noon", 30, 164},
+      {"45.0°N at Local Noon", 30, 164},
       {"Window Height = 4.0", 30, 224},
       {"Awning Length = 1.0", 30, 254},
       {"Awning Above = 0.0", 30, 284},
@@ -192,11 +192,11 @@ TEST(DesignAwning, TheSouthSeesTheNorthsPicture) {
   std::vector<DrawCall> n = Record(north, Awning(kEquinox, 45));
   // The latitude slot keeps its southern text but an absolute value.
   EXPECT_EQ(south.Latitude(kApplicationsTab), 45.0);
-  EXPECT_EQ(south.LatitudeOut(kApplicationsTab), "45.0ºS");
-  ASSERT_NE(FindText(s, "45.0ºS at Local Noon"), nullptr);
+  EXPECT_EQ(south.LatitudeOut(kApplicationsTab), "45.0°S");
+  ASSERT_NE(FindText(s, "45.0°S at Local Noon"), nullptr);
   ASSERT_EQ(s.size(), n.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i].Text == "45.0ºS at Local Noon") continue;
+    if (s[i].Text == "45.0°S at Local Noon") continue;
     EXPECT_EQ(s[i].Coords, n[i].Coords) << i;
     EXPECT_EQ(s[i].Text, n[i].Text) << i;
   }

@@ -41,7 +41,7 @@ TEST(Sundial, HeadTextsAndLetters) {
       {"Sundial is 40 units tall.", 470, 645},
       {"Green circle's radius is 300 units.", 430, 665},
       {"Jan 1  12:00", 20, 30},
-      {"45.0ºN", 50, 50},
+      {"45.0°N", 50, 50},
   };
   for (const auto& t : texts) {
     const DrawCall* call = FindText(rec, t.Text);

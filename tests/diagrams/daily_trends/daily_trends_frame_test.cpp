@@ -24,7 +24,7 @@ TEST(DailyTrendsFrame, SkyViewsShowTheDayInformationBlockInGrey) {
       const char* Text;
       double y;
     } lines[] = {
-        {"Day = Jan 1", 30}, {"Dec = -23.07º", 50}, {"Lat = 45.0ºN", 70}, {"Dis = .983 AU", 90}};
+        {"Day = Jan 1", 30}, {"Dec = -23.07°", 50}, {"Lat = 45.0°N", 70}, {"Dis = .983 AU", 90}};
     for (const auto& line : lines) {
       const DrawCall* text = FindText(rec, line.Text);
       ASSERT_NE(text, nullptr) << line.Text;
@@ -40,10 +40,10 @@ TEST(DailyTrendsFrame, DistanceAndLatitudeLinesFollowTheDayAndTheTabsLatitude) {
   EXPECT_NE(FindText(Record(Inputs(kNorthSouthView, 4)), "Dis = .983 AU"), nullptr);
   EXPECT_NE(FindText(Record(Inputs(kNorthSouthView, 186)), "Dis = 1.017 AU"), nullptr);
   // Days 1 to 3 fall before perihelion: the same as the end of the year.
-  EXPECT_NE(FindText(Record(Inputs(kEastWestView, 2)), "Dec = -22.99º"), nullptr);
-  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, 90), 90), "Lat = 90.0ºN"), nullptr);
-  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, -90), -90), "Lat = 90.0ºS"), nullptr);
-  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, 0), 0), "Lat = 0º"), nullptr);
+  EXPECT_NE(FindText(Record(Inputs(kEastWestView, 2)), "Dec = -22.99°"), nullptr);
+  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, 90), 90), "Lat = 90.0°N"), nullptr);
+  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, -90), -90), "Lat = 90.0°S"), nullptr);
+  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, 0), 0), "Lat = 0°"), nullptr);
 }
 
 TEST(DailyTrendsFrame, GraphAndTemplatesDrawNoInformationBlock) {
@@ -51,7 +51,7 @@ TEST(DailyTrendsFrame, GraphAndTemplatesDrawNoInformationBlock) {
        {kDeclinationGraph, kNorthSouthTemplate, kEastWestTemplate, kMapTemplate}) {
     SCOPED_TRACE(view);
     const std::vector<DrawCall> rec = Record(Inputs(view, 1));
-    EXPECT_EQ(FindText(rec, "Lat = 45.0ºN"), nullptr);
+    EXPECT_EQ(FindText(rec, "Lat = 45.0°N"), nullptr);
     EXPECT_EQ(FindText(rec, "Dis = .983 AU"), nullptr);
   }
 }

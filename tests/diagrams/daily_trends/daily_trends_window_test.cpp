@@ -64,7 +64,7 @@ TEST_F(DailyTrendsTab, PaintReadsTheTabsControlsAndLatitudeOnEveryTab) {
       }
       const std::vector<DrawCall> rec = g.TakeRecording();
       EXPECT_NE(FindText(rec, "Day = Jun 21"), nullptr);
-      EXPECT_NE(FindText(rec, "Lat = 90.0ºN"), nullptr);
+      EXPECT_NE(FindText(rec, "Lat = 90.0°N"), nullptr);
       EXPECT_NE(FindText(rec, "Looking into diagram is North,"), nullptr);
       EXPECT_NE(FindText(rec, "12"), nullptr);
       EXPECT_EQ(Calls(rec, DrawOp::DrawLine, kGrid).size(), 34U);

@@ -124,7 +124,7 @@ TEST(DeclinationGraph, CrossHairAndDayTextsOfTheChosenDay) {
   ASSERT_NE(day, nullptr);
   EXPECT_EQ(day->Coords, (std::vector<double>{560, 98.5}));
   EXPECT_EQ(day->Color, kGrey);
-  const DrawCall* dec = FindText(rec, "Dec = 23.50º");
+  const DrawCall* dec = FindText(rec, "Dec = 23.50°");
   ASSERT_NE(dec, nullptr);
   EXPECT_EQ(dec->Coords, (std::vector<double>{560, 118.5}));
 }

@@ -113,7 +113,7 @@ TEST(MapView, SunColoursComeFromTheDayNightTable) {
         << k;
     yellow += m.SunDayNight(k) == 1 ? 1 : 0;
   }
-  // 45ºN at the June solstice: the hours 5 to 19.
+  // 45°N at the June solstice: the hours 5 to 19.
   EXPECT_EQ(yellow, 15);
 }
 
@@ -135,7 +135,7 @@ TEST(MapView, EquatorNightSunsUnderTheDaySuns) {
     const std::vector<DrawCall> rec = Record(Inputs(kMapView, 172, latitude, 10, true), latitude);
     int yellow = 0;
     for (const DrawCall* sun : Suns(rec)) yellow += sun->Color == kSunAbove ? 1 : 0;
-    // The hours 6 to 18 north of the equator and on it; 7 to 17 at 0.5ºS.
+    // The hours 6 to 18 north of the equator and on it; 7 to 17 at 0.5°S.
     EXPECT_EQ(yellow, latitude < 0 ? 11 : 13);
     const auto suns = SunsByStep(rec, latitude);
     std::size_t lastNight = 0;

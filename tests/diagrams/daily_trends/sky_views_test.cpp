@@ -184,7 +184,7 @@ TEST(NorthSouthView, EquatorOnTheJuneSolstice) {
 }
 
 TEST(NorthSouthView, PolesAtTheEquinoxOnTheHorizonRow) {
-  // Day 80 (declination -0.04º) at the north pole: the chord truncates
+  // Day 80 (declination -0.04°) at the north pole: the chord truncates
   // onto the horizon row, and the Sun circles just below the horizon all
   // day, so every Sun is grey; at the south pole just above it, yellow.
   const std::vector<DrawCall> rec = Record(Inputs(kNorthSouthView, 80, 90.0, 10, true), 90.0);
@@ -256,8 +256,8 @@ TEST(EastWestView, HemispheresAndPoles) {
     int Yellow;
   } cases[] = {
       {-45.0, 1, 15},   // hours 5 to 19
-      {90.0, 80, 0},    // on the horizon row, the Sun 0.04º below it
-      {-90.0, 80, 24},  // and 0.04º above it
+      {90.0, 80, 0},    // on the horizon row, the Sun 0.04° below it
+      {-90.0, 80, 24},  // and 0.04° above it
       {90.0, 1, 0},    {90.0, 172, 24}, {0.0, 172, 13},  // hours 6 to 18
   };
   for (const auto& c : cases) {
@@ -326,7 +326,7 @@ TEST(SkyViews, ThreeViewsColourEveryHourByTheSunsAltitude) {
         for (const LabelledSun& sun : LabelledSuns(rec)) {
           for (const int hour : sun.Hours) {
             const double altitude = m.CalculateSunAltitude(c.Latitude, m.Declination, hour);
-            EXPECT_EQ(sun.Yellow(), altitude > -1e-6) << hour << " o'clock, " << altitude << "º";
+            EXPECT_EQ(sun.Yellow(), altitude > -1e-6) << hour << " o'clock, " << altitude << "°";
             yellow[hour] = sun.Yellow();
           }
         }

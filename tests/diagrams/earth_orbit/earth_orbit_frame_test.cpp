@@ -26,12 +26,12 @@ TEST(EarthOrbitHeader, FourLinesForTheDay) {
     const char* distance;
   };
   const Case cases[] = {
-      {1, "Day = Jan 1", "Dec = -23.07º", "Dis = .983 AU"},
-      {4, "Day = Jan 4", "Dec = -22.80º", "Dis = .983 AU"},
-      {80, "Day = Mar 21", "Dec = -.04º", "Dis = .996 AU"},
-      {172, "Day = Jun 21", "Dec = 23.50º", "Dis = 1.016 AU"},
-      {186, "Day = Jul 5", "Dec = 22.85º", "Dis = 1.017 AU"},
-      {355, "Day = Dec 21", "Dec = -23.50º", "Dis = .983 AU"},
+      {1, "Day = Jan 1", "Dec = -23.07°", "Dis = .983 AU"},
+      {4, "Day = Jan 4", "Dec = -22.80°", "Dis = .983 AU"},
+      {80, "Day = Mar 21", "Dec = -.04°", "Dis = .996 AU"},
+      {172, "Day = Jun 21", "Dec = 23.50°", "Dis = 1.016 AU"},
+      {186, "Day = Jul 5", "Dec = 22.85°", "Dis = 1.017 AU"},
+      {355, "Day = Dec 21", "Dec = -23.50°", "Dis = .983 AU"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day);
@@ -39,21 +39,21 @@ TEST(EarthOrbitHeader, FourLinesForTheDay) {
     const auto rec = Record(m, Inputs(c.day, kViewFromAbove));
     ExpectText(rec, c.date, 20, 30, kWhite);
     ExpectText(rec, c.declination, 20, 50, kWhite);
-    ExpectText(rec, "Lat = 45.0ºN", 20, 70, kWhite);
+    ExpectText(rec, "Lat = 45.0°N", 20, 70, kWhite);
     ExpectText(rec, c.distance, 20, 90, kWhite);
   }
 }
 
 TEST(EarthOrbitHeader, LatitudeIsTheOrbitTabsWhateverTheOtherTabsHold) {
-  SolarModelState m = OpenedModel(-30.5, "30.5ºS");
+  SolarModelState m = OpenedModel(-30.5, "30.5°S");
   m.Latitude(2) = 10.0;
-  m.LatitudeOut(2) = "10.0ºN";
+  m.LatitudeOut(2) = "10.0°N";
   m.Latitude(3) = 80.0;
-  m.LatitudeOut(3) = "80.0ºN";
+  m.LatitudeOut(3) = "80.0°N";
   const auto rec = Record(m, Inputs(1, kViewFromSide));
-  ExpectText(rec, "Lat = 30.5ºS", 20, 70, kWhite);
-  EXPECT_EQ(FindText(rec, "Lat = 10.0ºN"), nullptr);
-  EXPECT_EQ(FindText(rec, "Lat = 80.0ºN"), nullptr);
+  ExpectText(rec, "Lat = 30.5°S", 20, 70, kWhite);
+  EXPECT_EQ(FindText(rec, "Lat = 10.0°N"), nullptr);
+  EXPECT_EQ(FindText(rec, "Lat = 80.0°N"), nullptr);
 }
 
 TEST(EarthOrbitHeader, DeclinationLineIsMagentaOnlyInTheSideViewWithSpecialLatitudes) {
@@ -64,8 +64,8 @@ TEST(EarthOrbitHeader, DeclinationLineIsMagentaOnlyInTheSideViewWithSpecialLatit
       SolarModelState m = OpenedModel();
       const auto rec = Record(m, Inputs(1, view, special));
       const Rgb expected = special && view == kViewFromSide ? kMagenta : kWhite;
-      ExpectText(rec, "Dec = -23.07º", 20, 50, expected);
-      ExpectText(rec, "Lat = 45.0ºN", 20, 70, kWhite);
+      ExpectText(rec, "Dec = -23.07°", 20, 50, expected);
+      ExpectText(rec, "Lat = 45.0°N", 20, 70, kWhite);
       ExpectText(rec, "Dis = .983 AU", 20, 90, kWhite);
     }
   }
@@ -132,7 +132,7 @@ TEST(EarthOrbitFrame, FooterLinesAndThePerpendicularNote) {
       // The face-on legends leave size 18 behind; the footer is 16 again.
       const auto rec = Record(m, Inputs(10, view, true, perpendicular));
       ExpectText(rec, "Sizes and distances not to scale.", 20, kH - 100, kWhite);
-      ExpectText(rec, "Blue dot is the North Pole (90ºN).", 20, kH - 80, kWhite);
+      ExpectText(rec, "Blue dot is the North Pole (90°N).", 20, kH - 80, kWhite);
       ExpectText(rec, "Red line is Earth's axis of rotation.", 20, kH - 60, kWhite);
       ExpectText(rec, "Orange circle is the selected latitude.", 20, kH - 40, kWhite);
       const bool side = view == kViewFromSide;

@@ -32,7 +32,7 @@ class EarthOrbitCanvasPaint : public testing::Test {
     window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(0);
     for (std::int64_t tab = 1; tab <= 5; ++tab) {
       window->Model.Latitude(tab) = 45.0;
-      window->Model.LatitudeOut(tab) = "45.0ºN";
+      window->Model.LatitudeOut(tab) = "45.0°N";
     }
   }
 
@@ -45,9 +45,9 @@ TEST_F(EarthOrbitCanvasPaint, ReadsItsControlsAndTheOrbitTabsLatitudeOnEveryTab)
   window->Control<QCheckBox>("ShowSpecialLatitudesCheckBox")->setChecked(true);
   window->Control<QCheckBox>("OrbitPerpendicularCheckBox")->setChecked(false);
   window->Model.Latitude(1) = 30.0;
-  window->Model.LatitudeOut(1) = "30.0ºN";
+  window->Model.LatitudeOut(1) = "30.0°N";
   window->Model.Latitude(3) = -60.0;
-  window->Model.LatitudeOut(3) = "60.0ºS";
+  window->Model.LatitudeOut(3) = "60.0°S";
   Canvas* canvas = window->CanvasControl("EarthOrbitCanvas");
 
   for (const int tab : {1, 0, 3, 6}) {
@@ -63,8 +63,8 @@ TEST_F(EarthOrbitCanvasPaint, ReadsItsControlsAndTheOrbitTabsLatitudeOnEveryTab)
       }
       const std::vector<DrawCall> rec = g.TakeRecording();
       ASSERT_NE(FindText(rec, "Day = Jun 21"), nullptr);
-      ASSERT_NE(FindText(rec, "Lat = 30.0ºN"), nullptr);
-      EXPECT_EQ(FindText(rec, "Dec = 23.50º")->Color, kMagenta);  // side view, special
+      ASSERT_NE(FindText(rec, "Lat = 30.0°N"), nullptr);
+      EXPECT_EQ(FindText(rec, "Dec = 23.50°")->Color, kMagenta);  // side view, special
       EXPECT_NE(FindText(rec, "N. Hemisphere Summer Solstice"), nullptr);
       EXPECT_FALSE(Calls(rec, DrawOp::DrawLine, kOrangeSide).empty());
       EXPECT_TRUE(Calls(rec, DrawOp::DrawLine, kOrangeFaceOn).empty());

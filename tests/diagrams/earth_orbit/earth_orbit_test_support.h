@@ -38,7 +38,7 @@ constexpr Rgb kFooterGreen{150, 255, 150};
 
 // The model as the window's Open handler leaves it, with the orbit tab's
 // latitude set to `latitude` and its text.
-inline SolarModelState OpenedModel(double latitude = 45.0, const std::string& text = "45.0ºN") {
+inline SolarModelState OpenedModel(double latitude = 45.0, const std::string& text = "45.0°N") {
   return diagram_test::OpenedModelAt(kEarthOrbitTab, latitude, text);
 }
 

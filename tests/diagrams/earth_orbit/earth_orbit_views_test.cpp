@@ -126,10 +126,10 @@ TEST(EarthOrbitPixels, SelectedCircleShowsOnlyFromTheHemisphereThatFacesTheViewe
     bool shown;
   };
   const Case cases[] = {
-      {45.0, "45.0ºN", kViewFromAbove, true},
-      {45.0, "45.0ºN", kViewFromBelow, false},
-      {-45.0, "45.0ºS", kViewFromAbove, false},
-      {-45.0, "45.0ºS", kViewFromBelow, true},
+      {45.0, "45.0°N", kViewFromAbove, true},
+      {45.0, "45.0°N", kViewFromBelow, false},
+      {-45.0, "45.0°S", kViewFromAbove, false},
+      {-45.0, "45.0°S", kViewFromBelow, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " view " << c.view);
@@ -168,7 +168,7 @@ TEST(EarthOrbitCircles, LinesFollowTheDrawCode) {
       {kViewFromAbove, 45.0, true, kSpecialBlue, 540},
       {kViewFromBelow, 45.0, true, kSpecialBlue, 540},
       {kViewFromAbove, 45.0, false, kSpecialBlue, 0},
-      // Seen from the side nothing at or beyond 84.5ºS faces the viewer.
+      // Seen from the side nothing at or beyond 84.5°S faces the viewer.
       {kViewFromSide, -84.5, false, kOrangeSide, 0},
   };
   for (const Case& c : cases) {
@@ -181,7 +181,7 @@ TEST(EarthOrbitCircles, LinesFollowTheDrawCode) {
 }
 
 TEST(EarthOrbitCircles, PartialCircleIsNeverClosed) {
-  SolarModelState m = OpenedModel(23.5, "23.5ºN");
+  SolarModelState m = OpenedModel(23.5, "23.5°N");
   const auto rec = Record(m, Inputs(4, kViewFromAbove));
   const auto lines = Calls(rec, DrawOp::DrawLine, kOrangeFaceOn);
   ASSERT_FALSE(lines.empty());
@@ -282,19 +282,19 @@ TEST(EarthOrbitCircles, LabelsStandAtTheirPoints) {
     At at;
   };
   const Case cases[] = {
-      {kViewFromAbove, 45.0, false, kOrangeFaceOn, "45.0ºN", At::P180},
-      {kViewFromAbove, 23.5, false, kOrangeFaceOn, "23.5ºN", At::P180},
-      {kViewFromAbove, -0.5, false, kOrangeFaceOn, ".5ºS", At::P180},
-      {kViewFromAbove, 0.0, true, kOrangeFaceOn, "0º", At::P181},
-      {kViewFromAbove, 0.0, true, kSpecialBlue, "0º", At::P221},
-      {kViewFromAbove, 66.5, true, kSpecialBlue, "66.5ºN", At::Arctic240},
-      {kViewFromBelow, -45.0, false, kOrangeFaceOn, "45ºS", At::P20},
-      {kViewFromBelow, -66.5, true, kSpecialBlue, "66.5ºS", At::P20},
-      {kViewFromBelow, -0.5, false, kOrangeFaceOn, "0.5ºS", At::Q201},
-      {kViewFromBelow, 5.0, false, kOrangeFaceOn, "5ºN", At::Q201},
-      {kViewFromBelow, 0.0, true, kOrangeFaceOn, "0º", At::Q201},
-      {kViewFromBelow, 0.0, true, kSpecialBlue, "0º", At::Q200},
-      {kViewFromSide, 45.0, false, kOrangeSide, "45.0ºN", At::Side241},
+      {kViewFromAbove, 45.0, false, kOrangeFaceOn, "45.0°N", At::P180},
+      {kViewFromAbove, 23.5, false, kOrangeFaceOn, "23.5°N", At::P180},
+      {kViewFromAbove, -0.5, false, kOrangeFaceOn, ".5°S", At::P180},
+      {kViewFromAbove, 0.0, true, kOrangeFaceOn, "0°", At::P181},
+      {kViewFromAbove, 0.0, true, kSpecialBlue, "0°", At::P221},
+      {kViewFromAbove, 66.5, true, kSpecialBlue, "66.5°N", At::Arctic240},
+      {kViewFromBelow, -45.0, false, kOrangeFaceOn, "45°S", At::P20},
+      {kViewFromBelow, -66.5, true, kSpecialBlue, "66.5°S", At::P20},
+      {kViewFromBelow, -0.5, false, kOrangeFaceOn, "0.5°S", At::Q201},
+      {kViewFromBelow, 5.0, false, kOrangeFaceOn, "5°N", At::Q201},
+      {kViewFromBelow, 0.0, true, kOrangeFaceOn, "0°", At::Q201},
+      {kViewFromBelow, 0.0, true, kSpecialBlue, "0°", At::Q200},
+      {kViewFromSide, 45.0, false, kOrangeSide, "45.0°N", At::Side241},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "view " << c.view << " label " << c.text);
@@ -359,13 +359,13 @@ TEST(EarthOrbitCircles, FaceOnLegendsNameTheViewersPolarCircle) {
     const char* second;
   };
   const Case cases[] = {
-      {kViewFromAbove, "The small blue circle is the Arctic Circle (66.5ºN)."},
-      {kViewFromBelow, "The small blue cirlce is the Antarctic Circle (66.5ºS)."},
+      {kViewFromAbove, "The small blue circle is the Arctic Circle (66.5°N)."},
+      {kViewFromBelow, "The small blue cirlce is the Antarctic Circle (66.5°S)."},
   };
   for (const Case& c : cases) {
     SolarModelState m = OpenedModel();
     const auto rec = Record(m, Inputs(4, c.view, true));
-    const DrawCall* first = FindText(rec, "Blue half circle represents the Equator (0º).");
+    const DrawCall* first = FindText(rec, "Blue half circle represents the Equator (0°).");
     const DrawCall* second = FindText(rec, c.second);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
@@ -491,7 +491,7 @@ TEST(EarthOrbitSideView, DeclinationCircleAndLegendOnlyWithSpecialLatitudes) {
   const std::string legend[] = {
       "Magenta line represents the declination - the latitude",
       "with the star directly overhead at local noon that sol.",
-      "Blue line represents the Equator (0º).",
+      "Blue line represents the Equator (0°).",
   };
   for (const bool special : {false, true}) {
     SCOPED_TRACE(special);

@@ -62,10 +62,10 @@ TEST(EarthViewFrame, DayInformationBlockTellsTheDay) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {172, k45N, {"Day = Jun 21", "Dec = 23.50º", "Lat = 45.0ºN", "Dis = 1.016 AU"}},
-      {1, k45S, {"Day = Jan 1", "Dec = -23.07º", "Lat = 45.0ºS", "Dis = .983 AU"}},
-      {4, kEquator, {"Day = Jan 4", "Dec = -22.80º", "Lat = 0º", "Dis = .983 AU"}},
-      {186, 1, {"Day = Jul 5", "Dec = 22.85º", "Lat = 89.5ºS", "Dis = 1.017 AU"}},
+      {172, k45N, {"Day = Jun 21", "Dec = 23.50°", "Lat = 45.0°N", "Dis = 1.016 AU"}},
+      {1, k45S, {"Day = Jan 1", "Dec = -23.07°", "Lat = 45.0°S", "Dis = .983 AU"}},
+      {4, kEquator, {"Day = Jan 4", "Dec = -22.80°", "Lat = 0°", "Dis = .983 AU"}},
+      {186, 1, {"Day = Jul 5", "Dec = 22.85°", "Lat = 89.5°S", "Dis = 1.017 AU"}},
   };
   for (const Case& c : cases) {
     for (const std::int64_t view : {kViewFromEquator, kViewFromPole}) {
@@ -87,7 +87,7 @@ TEST(EarthViewFrame, PaintLeavesTheTabsLatitudeAndTheDayInTheModel) {
   SolarModelState m = OpenedModel();
   RecordCalls(kW, kH, [&](Graphics& g) { DrawEarthView(g, m, Inputs(355, 91, kHoursDaylight)); });
   EXPECT_EQ(m.Latitude(kEarthViewTab), -44.5);
-  EXPECT_EQ(m.LatitudeOut(kEarthViewTab), "44.5ºS");
+  EXPECT_EQ(m.LatitudeOut(kEarthViewTab), "44.5°S");
   EXPECT_EQ(m.Latitude(1), 45.0);
   EXPECT_EQ(m.DateOut, "Dec 21");
   EXPECT_NEAR(m.Declination, -23.49999, 1e-5);
@@ -164,7 +164,7 @@ TEST(EarthViewFrame, ViewThenBlockThenTitle) {
   }
 }
 
-// At 45ºN in June the sunset beam runs up to the left across the block's
+// At 45°N in June the sunset beam runs up to the left across the block's
 // place; the block is drawn over it.
 TEST(EarthViewFrame, SunsetBeamLeavesTheBlockReadable) {
   const std::vector<DrawCall> calls = Record(Inputs(172, k45N, kIlluminationAtSunset));
@@ -176,7 +176,7 @@ TEST(EarthViewFrame, SunsetBeamLeavesTheBlockReadable) {
   EXPECT_GT(yAt40, 20);
   EXPECT_LT(yAt40, 60);
   EXPECT_LT(beams[0], FindText(calls, "Day = Jun 21"));
-  EXPECT_LT(beams[0], FindText(calls, "Dec = 23.50º"));
+  EXPECT_LT(beams[0], FindText(calls, "Dec = 23.50°"));
 }
 
 TEST(EarthViewFrame, NarrowCanvasStillDrawsThePoleTitle) {

@@ -200,23 +200,23 @@ void PoleLabelsApart(const Picture& p) {
 TEST(EarthViewTruths, EachSettingShowsItsFact) {
   std::vector<Case> cases = {
       // Sunlight in polar night.
-      {"no beam and \"No Daylight\" at 80ºN on Dec 21 at noon",
+      {"no beam and \"No Daylight\" at 80°N on Dec 21 at noon",
        Inputs(kDecember, k80N, kIlluminationAtNoon), kDesign, NoBeamButNoDaylight},
       {"the same in the shaded rows", Inputs(kDecember, k80N, kHoursDaylight), kDesign,
        NoBeamButNoDaylight},
       {"", Inputs(kDecember, k80N, kLocalNoonSunAngle), kMinimum, NoBeamButNoDaylight},
       {"", Inputs(kDecember, k80N, kPeakSolarEnergy), kSaved, NoBeamButNoDaylight},
       {"", Inputs(kDecember, k80N, kTotalDailySolarEnergy), kDesign, NoBeamButNoDaylight},
-      {"and at 80ºS on Jun 21", Inputs(kJune, k80S, kIlluminationAtNoon), kMinimum,
+      {"and at 80°S on Jun 21", Inputs(kJune, k80S, kIlluminationAtNoon), kMinimum,
        NoBeamButNoDaylight},
       {"", Inputs(kJune, k80S, kTotalDailySolarEnergy), kDesign, NoBeamButNoDaylight},
-      {"the north pole on the March equinox, the Sun 0.04º below",
+      {"the north pole on the March equinox, the Sun 0.04° below",
        Inputs(kMarch, 360, kHoursDaylight), kDesign, NoBeamButNoDaylight},
       {"a beam in polar day", Inputs(kJune, k80N, kIlluminationAtNoon), kDesign,
        NoonBeamAndNoNotice},
       {"and at the south pole on the March equinox", Inputs(kMarch, 0, kHoursDaylight), kDesign,
        NoonBeamAndNoNotice},
-      {"the last latitude with a noon Sun on Dec 21 (66.5ºN)",
+      {"the last latitude with a noon Sun on Dec 21 (66.5°N)",
        Inputs(kDecember, 313, kIlluminationAtNoon), kDesign, NoonBeamAndNoNotice},
       // Sunrise and sunset as the Earth turns.
       {"north view: sunrise below the centre line",
@@ -232,7 +232,7 @@ TEST(EarthViewTruths, EachSettingShowsItsFact) {
       // The value label's right edge inside the canvas.
       {"the equator's energy on the equinox, moved inside the canvas",
        Inputs(kMarch, kEquator, kTotalDailySolarEnergy), kDesign, LabelMoved},
-      {"20ºN at the window's minimum size", Inputs(kMarch, 220, kTotalDailySolarEnergy), kMinimum,
+      {"20°N at the window's minimum size", Inputs(kMarch, 220, kTotalDailySolarEnergy), kMinimum,
        LabelMoved},
       {"the Tropic of Cancer on Jun 21", Inputs(kJune, 227, kTotalDailySolarEnergy), kDesign,
        LabelMoved},

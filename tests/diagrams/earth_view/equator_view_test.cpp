@@ -46,7 +46,7 @@ TEST(EquatorViewPixels, HalvesChordsAxisAndSelectedLatitude) {
       {172, 3, kXc - 60, static_cast<int>(kYc + kR - 12), kBlack, "south polar night"},
       {355, 3, kXc - 30, static_cast<int>(kYc - kR + 10), kBlack, "north polar night"},
       {80, 3, kXc - 60, kYc + 60, kMidGrey, "equinox"},
-      // The axis outside the disc, the selected latitude's chord at 45ºN.
+      // The axis outside the disc, the selected latitude's chord at 45°N.
       {172, 0, kXc, static_cast<int>(kYc - kR - 30), kRed, "axis above the north pole"},
       {172, 3, kXc, static_cast<int>(kYc + kR + 30), kRed, "axis below the south pole"},
       {172, 0, kXc - 100, 190, kOrange, "selected latitude"},
@@ -139,7 +139,7 @@ TEST(EquatorViewGlobe, MeridiansInWholePixelsOnlyWhenAsked) {
 
 TEST(EquatorViewLatitudes, ReferenceLatitudesWithTheirLabels) {
   const std::vector<DrawCall> off = Record(Inputs(172, k45N, 0));
-  EXPECT_EQ(FindText(off, "0º"), nullptr);
+  EXPECT_EQ(FindText(off, "0°"), nullptr);
   EXPECT_TRUE(Calls(off, DrawOp::DrawLine, kPink).empty());
 
   const std::vector<DrawCall> calls = Record(Inputs(172, k45N, 0, kViewFromEquator, true));
@@ -154,11 +154,11 @@ TEST(EquatorViewLatitudes, ReferenceLatitudesWithTheirLabels) {
     Rgb colour;
   };
   const Label labels[] = {
-      {"0º", kXc - kR - 20, kYc + 4, kPink},
-      {"23.5ºN", kXc - wt - 50, kYc - vt + 4, kPink},
-      {"23.5ºS", kXc - wt - 50, kYc + vt + 4, kPink},
-      {"66.5ºN", kXc - wp - 60, kYc - vp + 4, kBlue},
-      {"66.5ºS", kXc - wp - 60, kYc + vp + 4, kBlue},
+      {"0°", kXc - kR - 20, kYc + 4, kPink},
+      {"23.5°N", kXc - wt - 50, kYc - vt + 4, kPink},
+      {"23.5°S", kXc - wt - 50, kYc + vt + 4, kPink},
+      {"66.5°N", kXc - wp - 60, kYc - vp + 4, kBlue},
+      {"66.5°S", kXc - wp - 60, kYc + vp + 4, kBlue},
   };
   for (const Label& l : labels) {
     SCOPED_TRACE(l.text);
@@ -188,7 +188,7 @@ TEST(EquatorViewLatitudes, ReferenceLatitudesWithTheirLabels) {
 TEST(EquatorViewObserver, NoonHorizonZenithBeamAndValueLabel) {
   using Case = RowCase;
   const Case cases[] = {
-      {172, k45N, 0, nullptr}, {172, k45N, 3, "15.4 hr"},       {172, k45N, 4, "68.5º"},
+      {172, k45N, 0, nullptr}, {172, k45N, 3, "15.4 hr"},       {172, k45N, 4, "68.5°"},
       {355, k45N, 5, "37%"},   {355, k45S, 6, "12,456 Wh/m^2"}, {80, kEquator, 3, "12.0 hr"},
   };
   for (const Case& c : cases) {
@@ -255,8 +255,8 @@ TEST(EquatorViewObserver, SunriseAndSunsetOnTheTerminatorOrANotice) {
   using Case = RowCase;
   const Case cases[] = {
       {172, k45N, 1, nullptr},    {172, k45N, 2, nullptr},     {355, k45S, 1, nullptr},
-      {1, kEquator, 2, nullptr},  {172, 350, 1, "No Sunrise"},  // 85ºN in polar day
-      {355, 350, 2, "No Sunset"},                               // 85ºN in polar night
+      {1, kEquator, 2, nullptr},  {172, 350, 1, "No Sunrise"},  // 85°N in polar day
+      {355, 350, 2, "No Sunset"},                               // 85°N in polar night
       {172, 0, 1, "No Sunrise"},                                // the south pole
       {80, 360, 2, "No Sunset"},  // the north pole, declination just below 0
   };
@@ -289,7 +289,7 @@ TEST(EquatorViewObserver, SunriseAndSunsetOnTheTerminatorOrANotice) {
 }
 
 TEST(EquatorViewObserver, DotShowsOnTheGlobe) {
-  // Day 172 at 45ºN: sunrise 65.9 px left of the axis at y 190.4, the
+  // Day 172 at 45°N: sunrise 65.9 px left of the axis at y 190.4, the
   // orange chord over the dot's middle rows.
   const QImage image = Paint(Inputs(172, k45N, kIlluminationAtSunrise));
   const double x = -kR * Sin(45) * std::tan(DeclinationOf(172) * kDtR);

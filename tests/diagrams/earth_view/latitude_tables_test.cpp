@@ -89,11 +89,11 @@ TEST(LatitudeTables, ValueLabelsUseTheirPatterns) {
       {80, kEquator, kHoursDaylight, "12.0 hr"},
       {172, 0, kHoursDaylight, "0.0 hr"},
       {172, 360, kHoursDaylight, "24.0 hr"},
-      {172, 180 + 133, kLocalNoonSunAngle, "47.0º"},  // 66.5ºN: 90 - 66.5 + 23.49999
-      {172, k45N, kLocalNoonSunAngle, "68.5º"},       // 90 - 45 + 23.49999
-      {172, 0, kLocalNoonSunAngle, "-23.5º"},
-      {80, kEquator, kLocalNoonSunAngle, "90.0º"},  // 89.96
-      {80, 360, kLocalNoonSunAngle, "0.0º"},        // -0.04
+      {172, 180 + 133, kLocalNoonSunAngle, "47.0°"},  // 66.5°N: 90 - 66.5 + 23.49999
+      {172, k45N, kLocalNoonSunAngle, "68.5°"},       // 90 - 45 + 23.49999
+      {172, 0, kLocalNoonSunAngle, "-23.5°"},
+      {80, kEquator, kLocalNoonSunAngle, "90.0°"},  // 89.96
+      {80, 360, kLocalNoonSunAngle, "0.0°"},        // -0.04
       {172, k45N, kPeakSolarEnergy, "93%"},         // sin 68.5 = .93042
       {355, k45N, kPeakSolarEnergy, "37%"},         // sin 21.5 = .36650
       {172, 0, kPeakSolarEnergy, "0%"},

@@ -99,7 +99,7 @@ TEST(PoleViewIllumination, HeadingNightPolygonAndCaption) {
     ASSERT_EQ(night[0]->Coords.size(), 360u);
     EXPECT_EQ(night[0]->Coords[0], 350);  // the top of the disc
     EXPECT_EQ(night[0]->Coords[1], 127);
-    // The bottom (i = 180), where sin 180º with this Pi is a hair below 0.
+    // The bottom (i = 180), where sin 180° with this Pi is a hair below 0.
     const double side = c.v >= kEquator ? -1 : 1;
     EXPECT_EQ(night[0]->Coords[180],
               std::trunc(kXc + side * kR * Sin(DeclinationOf(c.day)) * Sin(180)));
@@ -193,9 +193,9 @@ TEST(PoleViewLatitudes, LongitudesReferencesAndOutline) {
     };
     // The equator's label a line above the others, clear of the tropic's.
     const Label labels[] = {
-        {"0º", kR, kPink, -14},
-        {north ? "23.5ºN" : "23.5ºS", rt, kPink, 4},
-        {north ? "66.5ºN" : "66.5ºS", rp, kBlue, 4},
+        {"0°", kR, kPink, -14},
+        {north ? "23.5°N" : "23.5°S", rt, kPink, 4},
+        {north ? "66.5°N" : "66.5°S", rp, kBlue, 4},
     };
     for (const Label& l : labels) {
       const DrawCall& text = TextCall(calls, l.text);
@@ -219,14 +219,14 @@ TEST(PoleViewLatitudes, LongitudesReferencesAndOutline) {
 }
 
 // The selected circle's label: the latitude's own text at noon, sunrise
-// and sunset (the equator reads "0º"), the row's value in rows 3 to 6,
+// and sunset (the equator reads "0°"), the row's value in rows 3 to 6,
 // which also stands in grey at the top left.
 TEST(PoleViewLatitudes, SelectedCircleAndItsLabel) {
   using Case = RowCase;
   const Case cases[] = {
-      {172, k45N, 0, "45.0ºN"}, {172, kEquator, 1, "0º"}, {172, 181, 2, ".5ºN"},
-      {172, 179, 0, ".5ºS"},    {355, k45S, 0, "45.0ºS"}, {172, k45N, 3, "15.4 hr"},
-      {172, k45N, 4, "68.5º"},  {355, k45N, 5, "37%"},    {355, k45S, 6, "12,456 Wh/m^2"},
+      {172, k45N, 0, "45.0°N"}, {172, kEquator, 1, "0°"}, {172, 181, 2, ".5°N"},
+      {172, 179, 0, ".5°S"},    {355, k45S, 0, "45.0°S"}, {172, k45N, 3, "15.4 hr"},
+      {172, k45N, 4, "68.5°"},  {355, k45N, 5, "37%"},    {355, k45S, 6, "12,456 Wh/m^2"},
       {172, 360, 3, "24.0 hr"},
   };
   for (const Case& c : cases) {

@@ -57,7 +57,7 @@ TEST(DayInfoBlock, TwoLinesAtTheCallersPlaceWithItsOwnDeclinationColour) {
   EXPECT_EQ(rec[0].Text, "Day = Jan 4");
   EXPECT_EQ(rec[0].Coords, (std::vector<double>{55, 430}));
   EXPECT_EQ(rec[0].Color, kGrey);
-  EXPECT_EQ(rec[1].Text, "Dec = -22.80º");
+  EXPECT_EQ(rec[1].Text, "Dec = -22.80°");
   EXPECT_EQ(rec[1].Coords, (std::vector<double>{55, 450}));
   EXPECT_EQ(rec[1].Color, (Rgb{255, 0, 255}));
 }
@@ -65,14 +65,14 @@ TEST(DayInfoBlock, TwoLinesAtTheCallersPlaceWithItsOwnDeclinationColour) {
 TEST(DayInfoBlock, LatitudeLineReadsTheCallersTab) {
   SolarModelState m = diagram_test::OpenedModelAt();
   m.Latitude(2) = 0.0;
-  m.LatitudeOut(2) = "0º";
+  m.LatitudeOut(2) = "0°";
   DayInfoBlock block;
   block.BlockColor = kGrey;
   block.DeclinationColor = Rgb{255, 0, 255};
   block.Tab = 2;
   const auto rec = DrawBlock(m, 1, 1000, block);
   ASSERT_EQ(rec.size(), 4u);
-  EXPECT_EQ(rec[2].Text, "Lat = 0º");
+  EXPECT_EQ(rec[2].Text, "Lat = 0°");
   // The declination colour ends with its line.
   EXPECT_EQ(rec[2].Color, kGrey);
   EXPECT_EQ(rec[3].Color, kGrey);

@@ -58,8 +58,8 @@ TEST(YearlyTrendsDayFrame, BlocksTicksCaptionAndLegendAtTheDesignSize) {
   ExpectTextAt(rec, "335", 614, 1.05 * kBottom, kBlack, 14);
   ExpectTextAt(rec, "Days from Beginning of Year (Months Shown by Color Blocks)", 147.5,
                1.11 * kBottom, kBlack, 16);
-  ExpectTextAt(rec, "45.0ºN", 580, kTop + 20, kRed, 16);
-  ExpectTextAt(rec, "45.0ºS", 580, kTop + 40, kBlue, 16);
+  ExpectTextAt(rec, "45.0°N", 580, kTop + 20, kRed, 16);
+  ExpectTextAt(rec, "45.0°S", 580, kTop + 40, kBlue, 16);
 
   // The season lines at the model's event days, wide and not truncated.
   const auto seasons = Lines(rec, kSeasonGreen, 2);
@@ -141,9 +141,9 @@ TEST(YearlyTrendsDayFrame, DrawingOrder) {
 
 // The legend shows the labels' texts as they stand, whatever the bars say.
 TEST(YearlyTrendsDayFrame, LegendShowsTheLabelTextsAsTheyStand) {
-  const auto rec = Record(Inputs(kPeakSolarEnergyRow, 0, 360, "anything", "45.0ºS"));
+  const auto rec = Record(Inputs(kPeakSolarEnergyRow, 0, 360, "anything", "45.0°S"));
   ExpectTextAt(rec, "anything", 580, kTop + 20, kRed, 16);
-  ExpectTextAt(rec, "45.0ºS", 580, kTop + 40, kBlue, 16);
+  ExpectTextAt(rec, "45.0°S", 580, kTop + 40, kBlue, 16);
 }
 
 TEST(YearlyTrendsDayFrame, SizesFollowTheSurfaceWhileTextsKeepTheirOffsets) {
@@ -156,7 +156,7 @@ TEST(YearlyTrendsDayFrame, SizesFollowTheSurfaceWhileTextsKeepTheirOffsets) {
     const double left = 0.1 * c.w;
     const double right = 0.95 * c.w;
     const double bottom = 0.85 * c.h;
-    ExpectTextAt(rec, "45.0ºN", c.w - 120, 0.1 * c.h + 20, kRed, 16);
+    ExpectTextAt(rec, "45.0°N", c.w - 120, 0.1 * c.h + 20, kRed, 16);
     ExpectTextAt(rec, "Days from Beginning of Year (Months Shown by Color Blocks)",
                  (left + right) / 2 - 220, 1.11 * bottom, kBlack, 16);
     ExpectTextAt(rec, "Total Daily Solar Energy During Year", c.w / 2.0 - 155, 40, kBlack, 24);

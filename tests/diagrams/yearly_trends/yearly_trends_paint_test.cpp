@@ -97,7 +97,7 @@ TEST_F(YearlyTrendsCanvasPaint, ReadsTheMenuTheBarsAndTheLabels) {
     }
     const auto rec = g.TakeRecording();
     ASSERT_NE(FindText(rec, "Hours of Daylight During Year"), nullptr);
-    EXPECT_EQ(FindText(rec, "0º")->Color, kRed);
+    EXPECT_EQ(FindText(rec, "0°")->Color, kRed);
     EXPECT_EQ(FindText(rec, "as it stands")->Color, kBlue);
     // The equator's flat 12 hours.
     const auto red = Points(Lines(rec, kRed, 2));

@@ -35,8 +35,8 @@ constexpr Rgb kMonthBlock{240, 255, 240};
 constexpr Rgb kSeasonGreen{160, 255, 160};
 
 inline YearlyTrendsInputs Inputs(std::int64_t row, std::int64_t scroll1 = 270,
-                                 std::int64_t scroll2 = 90, const std::string& legend1 = "45.0ºN",
-                                 const std::string& legend2 = "45.0ºS") {
+                                 std::int64_t scroll2 = 90, const std::string& legend1 = "45.0°N",
+                                 const std::string& legend2 = "45.0°S") {
   YearlyTrendsInputs in;
   in.Row = row;
   in.LatitudeScroll1 = scroll1;
