@@ -5,10 +5,13 @@
 // declinations. Runs offscreen. Start-up is timed from outside, as a whole
 // process: scripts/startup_time.sh.
 #include <benchmark/benchmark.h>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -153,6 +156,122 @@ void FloorStep(benchmark::State& state, const DiagramUnderTest& d) {
   state.counters["step_p95_ms"] = Percentile(stepMs, 0.95);
 }
 
+// The bar a user drags to step a view: the day where the view shows it,
+// else the first shown latitude or further bar; none where the view has
+// no bar to drag. The canvas's paint shows or hides the view's controls,
+// so it runs first.
+QAbstractSlider* StepBar(CorvanelWindow& w, const DiagramUnderTest& d) {
+  Canvas* canvas = w.CanvasControl(d.Canvas);
+  Graphics recording(nullptr, canvas->width(), canvas->height());
+  recording.StartRecording();
+  canvas->PaintOn(recording);
+  std::vector<const char*> bars{d.DayBar, d.LatitudeBar};
+  bars.insert(bars.end(), d.OtherBars.begin(), d.OtherBars.end());
+  for (const char* name : bars) {
+    if (name == nullptr) continue;
+    auto* bar = w.Control<QAbstractSlider>(name);
+    if (!bar->isHidden()) return bar;
+  }
+  return nullptr;
+}
+
+// The views whose step is timed: every combination of menu rows with a
+// view chosen and a bar to drag, save that a further menu the view hides
+// counts once (its rows draw the same picture there).
+std::vector<std::vector<int>> SteppedViews(CorvanelWindow& w, const DiagramUnderTest& d) {
+  std::vector<std::vector<int>> views;
+  for (const std::vector<int>& rows : MenuRows(w, d)) {
+    if (d.ViewMenu != nullptr && rows.at(0) < 0) continue;
+    SetParameters(w, d, 172, 270, rows, 0b11);
+    if (StepBar(w, d) == nullptr) continue;
+    bool repeated = false;
+    for (std::size_t i = 0; i < d.OtherMenus.size(); ++i) {
+      repeated =
+          repeated || (rows.at(i + 1) > 0 && w.Control<QWidget>(d.OtherMenus[i])->isHidden());
+    }
+    if (!repeated) views.push_back(rows);
+  }
+  return views;
+}
+
+// One view's step against the floor, on the shown window: blocks of floor
+// repaints (a blank opaque widget over the canvas, filled and flushed) take
+// turns with blocks of steps (the bar moved on by one, its handler, the
+// canvas's paint and flush), so that both meet the same load on a shared
+// machine. Every step draws a new value, as a drag does. Reports both
+// medians and 95th percentiles, and the step's as multiples of the floor's
+// (median_x_floor, p95_x_floor). With CORVANEL_BENCH_PICTURES set, the
+// canvas's pictures at five values of the bar are saved there as well.
+void ViewStep(benchmark::State& state, const DiagramUnderTest& d, const std::vector<int>& rows,
+              const std::string& name) {
+  CorvanelWindow& w = Window();
+  w.show();
+  QApplication::processEvents();
+  w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
+  SetParameters(w, d, 172, 270, rows, 0b11);
+  QAbstractSlider* bar = StepBar(w, d);
+  Canvas* canvas = w.CanvasControl(d.Canvas);
+  QApplication::processEvents();
+  if (bar == nullptr || !canvas->isVisible()) {
+    state.SkipWithError("the view has no bar to drag or its canvas is not shown");
+    return;
+  }
+  FloorWidget floor(canvas->parentWidget());
+  floor.setGeometry(canvas->geometry());
+  constexpr int kRounds = 8;
+  constexpr int kBlock = 50;
+  auto timed = [](std::vector<double>& samples, auto&& work) {
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    samples.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+            .count());
+  };
+  std::vector<double> floorMs;
+  std::vector<double> stepMs;
+  int value = bar->value();
+  for (auto _ : state) {
+    for (int round = 0; round < kRounds; ++round) {
+      floor.show();
+      floor.raise();
+      QApplication::processEvents();
+      for (int i = 0; i < kBlock; ++i) timed(floorMs, [&] { floor.repaint(); });
+      floor.hide();
+      QApplication::processEvents();  // the canvas shows again
+      for (int i = 0; i < kBlock; ++i) {
+        timed(stepMs, [&] {
+          value = value >= bar->maximum() ? bar->minimum() : value + 1;
+          bar->setValue(value);
+          canvas->repaint();
+        });
+      }
+    }
+  }
+  const double floorMedian = Percentile(floorMs, 0.5);
+  const double floorP95 = Percentile(floorMs, 0.95);
+  state.counters["floor_median_ms"] = floorMedian;
+  state.counters["floor_p95_ms"] = floorP95;
+  state.counters["step_median_ms"] = Percentile(stepMs, 0.5);
+  state.counters["step_p95_ms"] = Percentile(stepMs, 0.95);
+  state.counters["median_x_floor"] = Percentile(stepMs, 0.5) / floorMedian;
+  state.counters["p95_x_floor"] = Percentile(stepMs, 0.95) / floorP95;
+  if (const char* folder = std::getenv("CORVANEL_BENCH_PICTURES")) {
+    std::string file = name;
+    std::replace(file.begin(), file.end(), '/', '_');
+    // As the screen shows them: read back from the window.
+    const QPoint at = canvas->mapTo(&w, QPoint(0, 0));
+    const int span = bar->maximum() - bar->minimum();
+    for (int quarter = 0; quarter <= 4; ++quarter) {
+      bar->setValue(bar->minimum() + span * quarter / 4);
+      canvas->repaint();
+      canvas->screen()
+          ->grabWindow(w.winId(), at.x(), at.y(), canvas->width(), canvas->height())
+          .save(QString::fromStdString(std::string(folder) + "/" + file + "_" +
+                                       std::to_string(bar->value()) + ".png"));
+    }
+  }
+}
+
 // The clock of a benchmarked play: it moves by the frame timer's own wait
 // before each frame, as the timer would have waited.
 class FrameClock : public PlayClock {
@@ -268,6 +387,13 @@ void RegisterPaints() {
       benchmark::RegisterBenchmark((std::string(d.Name) + "/play-days").c_str(),
                                    [&d](benchmark::State& s) { PlayYear(s, d, PlayKind::Days); })
           ->Iterations(3)
+          ->Unit(benchmark::kMillisecond);
+    }
+    for (const std::vector<int>& rows : SteppedViews(Window(), d)) {
+      const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/step";
+      benchmark::RegisterBenchmark(
+          name.c_str(), [&d, rows, name](benchmark::State& s) { ViewStep(s, d, rows, name); })
+          ->Iterations(1)
           ->Unit(benchmark::kMillisecond);
     }
     if (std::string(d.Name) == "Applications") {
