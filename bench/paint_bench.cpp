@@ -113,14 +113,24 @@ class FloorWidget : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
   }
+  // Standing in for a canvas (covered by this widget), it paints what the
+  // canvas paints instead of the blank, at the same place and through the
+  // same backing store; null: the blank again.
+  void StandInFor(Canvas* canvas) { standIn_ = canvas; }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    if (standIn_ != nullptr) {
+      Graphics g(&painter, width(), height());
+      standIn_->PaintOn(g);
+      return;
+    }
     shade_ = (shade_ + 1) % 64;
     painter.fillRect(rect(), QColor(255 - shade_, 255, 255 - shade_));
   }
 
  private:
   int shade_ = 0;
+  Canvas* standIn_ = nullptr;
 };
 
 // Repaints a floor widget over the diagram's canvas as a day step repaints
@@ -194,14 +204,17 @@ std::vector<std::vector<int>> SteppedViews(CorvanelWindow& w, const DiagramUnder
   return views;
 }
 
-// One view's step against the floor, on the shown window: blocks of floor
-// repaints (a blank opaque widget over the canvas, filled and flushed) take
-// turns with blocks of steps (the bar moved on by one, its handler, the
-// canvas's paint and flush), so that both meet the same load on a shared
-// machine. Every step draws a new value, as a drag does. Reports both
-// medians and 95th percentiles, and the step's as multiples of the floor's
-// (median_x_floor, p95_x_floor). With CORVANEL_BENCH_PICTURES set, the
-// canvas's pictures at five values of the bar are saved there as well.
+// One view's step against the floor, on the shown window: a floor repaint
+// (a blank opaque widget over the canvas, filled and flushed) takes turns
+// with a step (the bar moved on by one, its handler, the paint of the
+// canvas's diagram and the flush), so that both meet the same load on a
+// shared machine. The floor widget stands in for the canvas during the
+// step, painting through the canvas's own handlers at its place, so that
+// neither needs showing or hiding between the two. Every step draws a new
+// value, as a drag does. Reports both medians and 95th percentiles, and
+// the step's as multiples of the floor's (median_x_floor, p95_x_floor).
+// With CORVANEL_BENCH_PICTURES set, the canvas's pictures at five values of
+// the bar, as the window shows them, are saved there as well.
 void ViewStep(benchmark::State& state, const DiagramUnderTest& d, const std::vector<int>& rows,
               const std::string& name) {
   CorvanelWindow& w = Window();
@@ -216,10 +229,7 @@ void ViewStep(benchmark::State& state, const DiagramUnderTest& d, const std::vec
     state.SkipWithError("the view has no bar to drag or its canvas is not shown");
     return;
   }
-  FloorWidget floor(canvas->parentWidget());
-  floor.setGeometry(canvas->geometry());
-  constexpr int kRounds = 8;
-  constexpr int kBlock = 50;
+  constexpr int kSteps = 400;
   auto timed = [](std::vector<double>& samples, auto&& work) {
     const auto begin = std::chrono::steady_clock::now();
     work();
@@ -229,24 +239,27 @@ void ViewStep(benchmark::State& state, const DiagramUnderTest& d, const std::vec
   };
   std::vector<double> floorMs;
   std::vector<double> stepMs;
-  int value = bar->value();
-  for (auto _ : state) {
-    for (int round = 0; round < kRounds; ++round) {
-      floor.show();
-      floor.raise();
-      QApplication::processEvents();
-      for (int i = 0; i < kBlock; ++i) timed(floorMs, [&] { floor.repaint(); });
-      floor.hide();
-      QApplication::processEvents();  // the canvas shows again
-      for (int i = 0; i < kBlock; ++i) {
+  {
+    FloorWidget floor(canvas->parentWidget());
+    floor.setGeometry(canvas->geometry());
+    floor.show();
+    floor.raise();
+    QApplication::processEvents();
+    int value = bar->value();
+    for (auto _ : state) {
+      for (int i = 0; i < kSteps; ++i) {
+        floor.StandInFor(nullptr);
+        timed(floorMs, [&] { floor.repaint(); });
+        floor.StandInFor(canvas);
         timed(stepMs, [&] {
           value = value >= bar->maximum() ? bar->minimum() : value + 1;
           bar->setValue(value);
-          canvas->repaint();
+          floor.repaint();
         });
       }
     }
   }
+  QApplication::processEvents();  // the canvas shows again
   const double floorMedian = Percentile(floorMs, 0.5);
   const double floorP95 = Percentile(floorMs, 0.95);
   state.counters["floor_median_ms"] = floorMedian;

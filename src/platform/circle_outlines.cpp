@@ -7,7 +7,9 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -101,6 +103,8 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   if (painter_ == nullptr || penWidth_ <= 0.0 || !(reach > 0.0) || width_ <= 0 || height_ <= 0) {
     return;
   }
+  Touch(cx - reach - penWidth_ - 2, cy - reach - penWidth_ - 2, cx + reach + penWidth_ + 2,
+        cy + reach + penWidth_ + 2);
   FlushPending();
 
   // The picture below is laid pixel for pixel on the device; on a vector
@@ -192,49 +196,74 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   }
   const double lastStep = static_cast<double>(colourAt.size() - 1);
 
-  // About a centre on the pixel grid or halfway between, the circles are
-  // mirrored from row to row and along each row: copy what is known.
-  auto mirror = [](double c) {
-    const double twice = 2 * c;
-    return std::fabs(twice) < 1e6 && std::floor(twice) == twice ? static_cast<int>(twice) - 1 : -1;
+  // Which entry of colourAt each pixel shows (0: none, k: entry k - 1)
+  // depends on the circles' places alone, which stay while their colours
+  // change from paint to paint: worked out once for those places.
+  struct Places {
+    std::array<double, 5> Key{};
+    QRect Box;
+    std::vector<std::uint32_t> Entry;
   };
-  const int mirrorX = mirror(cx);  // x and mirrorX - x lie as far from the centre
-  const int mirrorY = mirror(cy);
-  const auto rowBytes = static_cast<std::size_t>(size.width()) * sizeof(QRgb);
-  for (int y = top; y <= bottom; ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(outlines_.scanLine(y - top));
-    const int ym = mirrorY - y;
-    if (mirrorY >= 0 && ym >= top && ym < y) {
-      std::memcpy(row, outlines_.constScanLine(ym - top), rowBytes);
-      continue;
-    }
-    std::memset(row, 0, rowBytes);
-    const double dy = y + 0.5 - cy;
-    const double across = outer * outer - dy * dy;
-    if (across < 0.0) continue;
-    const double w = std::sqrt(across);
-    const int x0 = index(std::ceil(cx - w - 0.5), left, right + 1);
-    const int x1 = index(std::floor(cx + w - 0.5), left - 1, right);
-    auto colour = [&](int first, int last) {
-      for (int x = first; x <= last; ++x) {
-        const double dx = x + 0.5 - cx;
-        const double step = (std::sqrt(dx * dx + dy * dy) - from) * kSteps + 0.5;
-        row[x - left] = colourAt[static_cast<std::size_t>(std::clamp(step, 0.0, lastStep))];
-      }
+  static Places places;
+  const std::array<double, 5> key{cx, cy, outer, from, lastStep};
+  const QRect box(QPoint(left, top), QPoint(right, bottom));
+  if (places.Key != key || places.Box != box) {
+    places.Key = key;
+    places.Box = box;
+    places.Entry.assign(static_cast<std::size_t>(size.width()) * size.height(), 0);
+    // About a centre on the pixel grid or halfway between, the circles are
+    // mirrored from row to row and along each row: copy what is known.
+    auto mirror = [](double c) {
+      const double twice = 2 * c;
+      return std::fabs(twice) < 1e6 && std::floor(twice) == twice ? static_cast<int>(twice) - 1
+                                                                  : -1;
     };
-    if (mirrorX < 0) {
-      colour(x0, x1);
-      continue;
+    const int mirrorX = mirror(cx);  // x and mirrorX - x lie as far from the centre
+    const int mirrorY = mirror(cy);
+    const auto rowEntries = static_cast<std::size_t>(size.width());
+    for (int y = top; y <= bottom; ++y) {
+      std::uint32_t* row = places.Entry.data() + static_cast<std::size_t>(y - top) * rowEntries;
+      const int ym = mirrorY - y;
+      if (mirrorY >= 0 && ym >= top && ym < y) {
+        std::copy_n(places.Entry.data() + static_cast<std::size_t>(ym - top) * rowEntries,
+                    rowEntries, row);
+        continue;
+      }
+      const double dy = y + 0.5 - cy;
+      const double across = outer * outer - dy * dy;
+      if (across < 0.0) continue;
+      const double w = std::sqrt(across);
+      const int x0 = index(std::ceil(cx - w - 0.5), left, right + 1);
+      const int x1 = index(std::floor(cx + w - 0.5), left - 1, right);
+      auto entry = [&](int first, int last) {
+        for (int x = first; x <= last; ++x) {
+          const double dx = x + 0.5 - cx;
+          const double step = (std::sqrt(dx * dx + dy * dy) - from) * kSteps + 0.5;
+          row[x - left] = static_cast<std::uint32_t>(std::clamp(step, 0.0, lastStep)) + 1;
+        }
+      };
+      if (mirrorX < 0) {
+        entry(x0, x1);
+        continue;
+      }
+      // Pixels x with mirrorX - x already worked out to their left are
+      // copies: the left half is worked out, the right half is its mirror
+      // image, and what lies beyond the left half's mirror (the surface cut
+      // it off) is worked out again.
+      const int half = std::min(x1, static_cast<int>(std::floor(mirrorX / 2.0)));
+      const int copied = std::min(x1, mirrorX - x0);
+      entry(x0, half);
+      for (int x = std::max(x0, half + 1); x <= copied; ++x)
+        row[x - left] = row[mirrorX - x - left];
+      entry(std::max({x0, half + 1, copied + 1}), x1);
     }
-    // Pixels x with mirrorX - x already coloured to their left are copies:
-    // the left half is worked out, the right half is its mirror image, and
-    // what lies beyond the left half's mirror (the surface cut it off) is
-    // worked out again.
-    const int half = std::min(x1, static_cast<int>(std::floor(mirrorX / 2.0)));
-    const int copied = std::min(x1, mirrorX - x0);
-    colour(x0, half);
-    for (int x = std::max(x0, half + 1); x <= copied; ++x) row[x - left] = row[mirrorX - x - left];
-    colour(std::max({x0, half + 1, copied + 1}), x1);
+  }
+  const std::uint32_t* entry = places.Entry.data();
+  for (int y = 0; y < size.height(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(outlines_.scanLine(y));
+    for (int x = 0; x < size.width(); ++x, ++entry) {
+      row[x] = *entry == 0 ? 0 : colourAt[*entry - 1];
+    }
   }
   // Laid on whole pixels: nothing to smooth, and the smoothing path costs
   // several times the plain copy.

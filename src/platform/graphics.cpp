@@ -1,11 +1,14 @@
 #include "platform/graphics.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -249,7 +252,48 @@ bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
+// Texts laid out once: a diagram draws the same captions, labels and
+// numbers paint after paint, and shaping a text costs several times
+// drawing its glyphs. Drawing the glyphs laid out so puts the same pixels
+// where drawing the text would.
+struct TextKey {
+  std::string text;
+  std::string family;
+  int pixelSize;
+  bool bold;
+  auto operator<=>(const TextKey&) const = default;
+};
+
 }  // namespace
+
+const Graphics::LaidOutText& Graphics::LaidOut(const std::string& text) const {
+  static std::map<TextKey, LaidOutText>* g_laidOut = nullptr;
+  if (g_laidOut == nullptr) {
+    g_laidOut = new std::map<TextKey, LaidOutText>;
+    // The glyphs hold the fonts, which must go before the application does.
+    qAddPostRoutine([] {
+      delete g_laidOut;
+      g_laidOut = nullptr;
+    });
+  }
+  if (g_laidOut->size() > 4096) g_laidOut->clear();  // a bound the diagrams stay far below
+  auto [it, added] = g_laidOut->try_emplace(TextKey{text, textFont_, PixelSize(textSize_), bold_});
+  if (added) {
+    QTextLayout layout(QString::fromStdString(text), CurrentFont());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    it->second.Width = line.horizontalAdvance();
+    // Positions from the baseline, as drawText takes its point.
+    for (QGlyphRun run : layout.glyphRuns()) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& p : positions) p.ry() -= line.ascent();
+      run.setPositions(positions);
+      it->second.Runs.push_back(run);
+    }
+  }
+  return it->second;
+}
 
 Graphics::Graphics(QPainter* painter, int width, int height)
     : painter_(painter), width_(width), height_(height) {
@@ -260,7 +304,11 @@ Graphics::Graphics(QPainter* painter, int width, int height)
   }
 }
 
-Graphics::~Graphics() { FlushPending(); }
+Graphics::~Graphics() {
+  FlushPending();
+  if (painter_ != nullptr) GroundEverywhere();
+  NoteLayered(false);
+}
 
 void Graphics::SetSmooth(bool smooth) {
   if (smooth == smooth_) return;
@@ -490,6 +538,13 @@ void Graphics::FillRect(double x, double y, double w, double h) {
   if (painter_ == nullptr || w <= 0.0 || h <= 0.0) return;
   FlushPending();
   SetSmooth(false);
+  if (x <= 0.0 && y <= 0.0 && x + w >= width_ && y + h >= height_ && opacity_ == 1.0 && !vector_ &&
+      !inLayer_) {
+    // The surface is covered: a layer may follow over this ground.
+    if (Cover()) return;
+  } else {
+    Touch(x - 1, y - 1, x + w + 1, y + h + 1);
+  }
   painter_->fillRect(QRectF(x, y, w, h), ToQColor(foreColor_));
 }
 
@@ -508,6 +563,7 @@ void Graphics::DrawRect(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "DrawRect")) return;
   if (recording_on_) Record(DrawOp::DrawRect, {x, y, w, h});
   if (painter_ == nullptr || penWidth_ <= 0.0 || w <= 0.0 || h <= 0.0) return;
+  Touch(x - penWidth_ - 1, y - penWidth_ - 1, x + w + penWidth_ + 1, y + h + penWidth_ + 1);
   FlushPending();
   SetSmooth(false);
   ApplyPen();
@@ -525,6 +581,12 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
   if (!Check(AllFinite({x1, y1, x2, y2}), "DrawLine")) return;
   if (recording_on_) Record(DrawOp::DrawLine, {x1, y1, x2, y2});
   if (painter_ == nullptr || penWidth_ <= 0.0) return;
+  if (tracking_) {
+    // Square ends and mitred joins reach at most a pen width out.
+    const double reach = 2 * std::max(penWidth_, 1.0) + 2;
+    Touch(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
+          std::max(y1, y2) + reach);
+  }
   if (x1 == x2 || y1 == y2) {
     // Frames, axes, ticks and grids: crisp, on the same pixels as ever.
     FlushPending();
@@ -552,6 +614,7 @@ void Graphics::DrawOval(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "DrawOval")) return;
   if (recording_on_) Record(DrawOp::DrawOval, {x, y, w, h});
   if (painter_ == nullptr || penWidth_ <= 0.0 || w <= 0.0 || h <= 0.0) return;
+  Touch(x - penWidth_ - 2, y - penWidth_ - 2, x + w + penWidth_ + 2, y + h + penWidth_ + 2);
   const QRectF rect(x, y, w, h);
   const bool isRing = w > 2 * penWidth_ && h > 2 * penWidth_;
   if (ovalPending_ && pendingOval_ == rect && isRing) {
@@ -597,6 +660,7 @@ void Graphics::FillOval(double x, double y, double w, double h) {
   if (!Check(AllFinite({x, y, w, h}), "FillOval")) return;
   if (recording_on_) Record(DrawOp::FillOval, {x, y, w, h});
   if (painter_ == nullptr || w <= 0.0 || h <= 0.0) return;
+  Touch(x - 2, y - 2, x + w + 2, y + h + 2);
   FlushPending();
   ovalPending_ = true;
   pendingOval_ = QRectF(x, y, w, h);
@@ -617,6 +681,10 @@ void Graphics::FillPolygon(std::span<const std::int64_t> xy) {
     polygon_[static_cast<qsizetype>(i)] =
         QPointF(static_cast<double>(xy[2 * i]), static_cast<double>(xy[2 * i + 1]));
   }
+  if (tracking_) {
+    const QRectF box = polygon_.boundingRect();
+    Touch(box.left() - 2, box.top() - 2, box.right() + 2, box.bottom() + 2);
+  }
   ApplyBrush();
   painter_->drawPolygon(polygon_);
 }
@@ -627,8 +695,22 @@ void Graphics::DrawText(const std::string& text, double x, double y) {
   if (painter_ == nullptr || text.empty()) return;
   FlushPending();
   ApplyPen();
-  ApplyFont();
-  painter_->drawText(QPointF(x, y), QString::fromStdString(text));
+  // Glyphs may reach beyond the advance and the font's lines.
+  auto touch = [&](double width) {
+    Touch(x - textSize_, y - TextAscent() - textSize_, x + width + textSize_,
+          y + TextDescent() + textSize_);
+  };
+  if (vector_ || !painter_->worldTransform().isIdentity() ||
+      painter_->device()->devicePixelRatioF() != 1.0) {
+    // A vector surface keeps the characters themselves, to select and search.
+    if (tracking_) touch(TextWidth(text));
+    ApplyFont();
+    painter_->drawText(QPointF(x, y), QString::fromStdString(text));
+    return;
+  }
+  const LaidOutText& laid = LaidOut(text);
+  if (tracking_) touch(laid.Width);
+  for (const QGlyphRun& run : laid.Runs) painter_->drawGlyphRun(QPointF(x, y), run);
 }
 
 double Graphics::StringWidth(const std::string& text) const {
@@ -644,6 +726,7 @@ void Graphics::DrawPicture(const QImage& picture, double x, double y, double w, 
   if (!Check(AllFinite({x, y, w, h}), "DrawPicture")) return;
   if (recording_on_) Record(DrawOp::DrawPicture, {x, y, w, h});
   if (painter_ == nullptr || picture.isNull() || w <= 0.0 || h <= 0.0) return;
+  Touch(x - 2, y - 2, x + w + 2, y + h + 2);
   FlushPending();
   painter_->drawImage(QRectF(x, y, w, h), picture);
 }
@@ -658,6 +741,8 @@ void Graphics::DrawShape(const ArcShape& arc, double x, double y) {
            &arc.FillColor);
   }
   if (painter_ == nullptr || arc.Width <= 0.0 || arc.Height <= 0.0 || arc.ArcAngle == 0.0) return;
+  Touch(x - arc.Width / 2 - 2, y - arc.Height / 2 - 2, x + arc.Width / 2 + 2,
+        y + arc.Height / 2 + 2);
   FlushPending();
   SetSmooth(true);
   // Angles run clockwise on screen; Qt's run counter-clockwise.
@@ -699,6 +784,9 @@ void Graphics::DrawShape(const TextShape& text, double x, double y) {
   const QFont font = MakeFont(text.TextFont, text.TextSize, text.Bold);
   const QString qtext = QString::fromStdString(text.Text);
   const double width = QFontMetricsF(font).horizontalAdvance(qtext);
+  // Turned about (x, y): within half its width and its size of the point.
+  const double reach = width / 2 + 2 * text.TextSize;
+  Touch(x - reach, y - reach, x + reach, y + reach);
   // The shape's own font and colour live only inside save/restore, so the
   // context's state is what it was.
   painter_->save();
@@ -754,6 +842,11 @@ void Graphics::DrawCurve(std::span<const double> xy) {
     Record(DrawOp::DrawCurve, std::vector<double>(xy.begin(), xy.begin() + curve_.size() * 2));
   }
   if (painter_ == nullptr || penWidth_ <= 0.0 || curve_.size() < 2) return;
+  if (tracking_) {
+    const QRectF box = curve_.boundingRect();
+    const double reach = 2 * std::max(penWidth_, 1.0) + 2;
+    Touch(box.left() - reach, box.top() - reach, box.right() + reach, box.bottom() + reach);
+  }
   FlushPending();
   SetSmooth(true);
   ApplyPen();
@@ -766,6 +859,10 @@ void Graphics::FillCurve(std::span<const double> xy) {
     Record(DrawOp::FillCurve, std::vector<double>(xy.begin(), xy.begin() + curve_.size() * 2));
   }
   if (painter_ == nullptr || curve_.size() < 3) return;
+  if (tracking_) {
+    const QRectF box = curve_.boundingRect();
+    Touch(box.left() - 2, box.top() - 2, box.right() + 2, box.bottom() + 2);
+  }
   FlushPending();
   SetSmooth(true);
   ApplyBrush();

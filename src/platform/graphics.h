@@ -24,13 +24,17 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
 #include <QRectF>
+#include <QRegion>
 
 #include <cstdint>
+#include <functional>
+#include <list>
 #include <span>
 #include <string>
 #include <vector>
@@ -195,6 +199,16 @@ class Graphics {
   void DrawShape(const ArcShape& arc, double x, double y);
   void DrawShape(const TextShape& text, double x, double y);
 
+  // A layer: the part of a picture that depends on `key` alone (with the
+  // surface's size and this context's state as the layer begins), drawn by
+  // draw() through this context: the same pixels, state and record as
+  // calling draw() itself. On a raster surface that the paint has covered
+  // with one opaque FillRect, the layer is drawn once into a picture of its
+  // own over that colour and copied from then on, save where the paint has
+  // drawn since it covered the surface; where the layer would meet what was
+  // drawn there, it is drawn as it comes. A paint lays one layer so.
+  void DrawLayer(const std::string& key, const std::function<void()>& draw);
+
   // Recording: every call after StartRecording() is kept. A buffer handed
   // in is cleared and reused, so a long series of recorded paints does not
   // allocate the record afresh each time.
@@ -244,6 +258,47 @@ class Graphics {
   void FillOutlineBands(double cx, double cy, const OutlineBands& bands);
   // Fills an oval at once.
   void FillOvalNow(const QRectF& rect, const QColor& color);
+  // What later calls draw with: saved when a layer begins and ends.
+  struct State {
+    Rgb ForeColor;
+    double PenWidth = 1.0;
+    double PenHeight = 1.0;
+    std::string TextFont;
+    double TextSize = 12.0;
+    bool Bold = false;
+    StrokeStyle LineStyle = StrokeStyle::Solid;
+    StrokeCap LineCap = StrokeCap::Square;
+    double Opacity = 1.0;
+    friend bool operator==(const State&, const State&) = default;
+  };
+  State CurrentState() const;
+  void RestoreState(const State& state);
+  // Notes where a call may leave ink (left, top, right, bottom, in the
+  // surface's pixels, smoothed edges included) while a layer may follow.
+  void Touch(double left, double top, double right, double bottom);
+  // A FillRect covers the whole surface: notes its colour as the ground a
+  // layer may be laid on. True when the ground waits: where a surface's
+  // layer is kept, the layer's copy lays the ground too, and before it
+  // each call lays the ground where it draws (see LayGround).
+  bool Cover();
+  void LayGround(const QRect& where);
+  void GroundEverywhere();
+  // Notes whether this paint laid a layer on its surface (once a paint).
+  void NoteLayered(bool laid);
+  struct Layer;
+  static std::list<Layer>& KeptLayers();
+  // The picture the painter writes to and where the surface lies on it,
+  // when a layer may be copied onto it; otherwise null.
+  QImage* LayerDevice(QPoint& offset) const;
+  // A text laid out in the current font: its glyphs, placed from the left end of its
+  // baseline, and its advance.
+  struct LaidOutText {
+    std::vector<QGlyphRun> Runs;
+    double Width = 0.0;
+  };
+  const LaidOutText& LaidOut(const std::string& text) const;
+  // The text's width in the current font, for Touch.
+  double TextWidth(const std::string& text) const;
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();
@@ -282,6 +337,27 @@ class Graphics {
   bool linePending_ = false;
   QPolygonF pendingLine_;
   QPointF lineEnd_;  // where the chain's last line ended, as given
+  // Since the paint covered the surface with groundColor_ (while tracking_):
+  // where it has drawn, as rectangles in the surface's pixels.
+  bool tracking_ = false;
+  Rgb groundColor_;
+  std::vector<QRect> drawn_;
+  bool inLayer_ = false;
+  // The ground still to lay (while groundWaits_), beside where it lies.
+  bool groundWaits_ = false;
+  QRegion grounded_;
+  int groundCalls_ = 0;
+  // The surface covered (a picture, a place on it, a size and a ground),
+  // while a layer may be laid on it.
+  struct LayeredSurface {
+    const void* Picture = nullptr;
+    QPoint At;
+    QSize Size;
+    Rgb Ground;
+    friend bool operator==(const LayeredSurface&, const LayeredSurface&) = default;
+  };
+  static std::vector<LayeredSurface>& LayeredSurfaces();
+  LayeredSurface surface_;
 };
 
 }  // namespace corvanel

@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,74 @@ TEST(CanvasTest, PaintsThroughItsHandlersOverThePageBeneath) {
   // The rest of the canvas shows the page's colour.
   EXPECT_EQ(image.pixel(70, 70), qRgb(10, 200, 30));
   EXPECT_EQ(image.pixel(5, 5), qRgb(10, 200, 30));
+}
+
+// On the shown window a canvas paints into the window's picture, at its
+// place and around a widget standing over it: its layer's copy lands there
+// with the pixels of the layer drawn directly, paint after paint, while
+// what is drawn before and after it changes.
+TEST(CanvasTest, ALayerOnTheShownWindowShowsThePixelsOfItsCallsDrawnDirectly) {
+  int day = 0;
+  auto paint = [&day](Graphics& g, bool layered) {
+    g.SetForeColor({255, 255, 255});
+    g.FillRect(0, 0, g.Width(), g.Height());
+    g.SetForeColor({90, 90, 90});
+    g.SetTextSize(13);
+    g.DrawText("Day " + std::to_string(day), 3, 14);
+    auto dial = [&g] {
+      g.SetForeColor({150, 230, 150});
+      g.FillOval(40.5, 30.5, 100, 100);
+      g.SetForeColor({255, 255, 255});
+      for (int i = 0; i < 12; ++i) {
+        g.DrawLine(90.5 + 50 * std::cos(i * 0.5), 80.5 + 50 * std::sin(i * 0.5), 90.5, 80.5);
+      }
+    };
+    if (layered) {
+      g.DrawLayer("shown window", dial);
+    } else {
+      dial();
+    }
+    g.SetForeColor({200, 0, 0});
+    g.DrawLine(45, 80 + day, 135, 70 - day);
+  };
+  QWidget window;
+  window.resize(260, 220);
+  Canvas canvas(&window);
+  canvas.setGeometry(37, 21, 181, 161);
+  canvas.AddPaintHandler([&](Canvas&, Graphics& g) { paint(g, true); });
+  QWidget over(&window);  // opaque, over the canvas's lower right corner
+  over.setGeometry(150, 120, 60, 50);
+  over.setAutoFillBackground(true);
+  over.setPalette(QPalette(QColor(0, 0, 160)));
+  window.show();
+  QApplication::processEvents();
+  for (day = 1; day <= 4; ++day) {
+    SCOPED_TRACE(day);
+    canvas.repaint();
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId(), 37, 21, 181, 161)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QImage direct(181, 161, QImage::Format_RGB32);
+    {
+      QPainter painter(&direct);
+      Graphics g(&painter, 181, 161);
+      paint(g, false);
+    }
+    const QRect covered = over.geometry().translated(-37, -21);
+    int compared = 0;
+    for (int y = 0; y < 161; ++y) {
+      for (int x = 0; x < 181; ++x) {
+        if (covered.contains(x, y)) {
+          ASSERT_EQ(shown.pixel(x, y), qRgb(0, 0, 160)) << x << ", " << y;
+          continue;
+        }
+        ++compared;
+        ASSERT_EQ(shown.pixel(x, y), direct.pixel(x, y)) << x << ", " << y;
+      }
+    }
+    EXPECT_GT(compared, 20000);
+  }
 }
 
 TEST(CanvasTest, RefreshCountsEveryRequest) {

@@ -324,6 +324,45 @@ TEST(GraphicsTest, PackedCircleOutlinesLeaveNoSeams) {
   }
 }
 
+// Which ring shows at each pixel is kept for the rings' places while their
+// colours change: a set of rings drawn where the same rings were drawn in
+// other colours shows the pixels it shows after rings elsewhere, for any
+// change of centre, radius, pen or surface.
+TEST(GraphicsTest, CircleOutlinesInNewColoursShowWhatTheyShowAnywhere) {
+  struct Places {
+    double Centre;
+    double Outer;
+    double Pen;
+    int Size;
+  };
+  const Places places[] = {
+      {40, 30, 4.5, 80}, {40.25, 30, 4.5, 80}, {40.5, 30, 4.5, 80},
+      {40, 31, 4.5, 80}, {40, 30, 2, 80},      {40, 30, 4.5, 90},
+  };
+  auto draw = [](const Places& p, int shade) {
+    Surface s(p.Size, p.Size);
+    s.g().SetPenWidth(p.Pen);
+    std::vector<CircleOutline> rings;
+    for (int i = 0; i < 12; ++i) {
+      rings.push_back({p.Outer - 2.5 * i, Rgb{(shade + 20 * i) % 256, 90, 255 - i * 10}});
+    }
+    s.g().DrawCircleOutlines(p.Centre, p.Centre, rings);
+    return s.Done();
+  };
+  std::vector<QImage> expected;
+  for (const Places& p : places) {
+    draw({10, 5, 1, 20}, 0);  // far off: the places below are worked out anew
+    expected.push_back(draw(p, 0));
+  }
+  // Each after the one before it, and after itself in other colours.
+  for (std::size_t k = 0; k < std::size(places); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(draw(places[k], 0), expected[k]);
+    draw(places[k], 100);
+    EXPECT_EQ(draw(places[k], 0), expected[k]);
+  }
+}
+
 TEST(GraphicsTest, CircleOutlinesAreRecordedAsOvalsAndChecked) {
   Graphics g(nullptr, 100, 100);
   g.SetPenWidth(2.5);
@@ -668,6 +707,200 @@ TEST(GraphicsTest, TextHasTheLeftEndOfItsBaselineAtThePoint) {
   EXPECT_NEAR(ink.left(), 40, 4);
   EXPECT_NEAR(ink.right(), 40 + width, 5);
   EXPECT_NEAR(ink.height(), 30 * 0.72, 4);  // cap height of a 30 px font
+}
+
+// Texts are drawn from their laid-out glyphs: the pixels of the painter's
+// own drawText, at whole and fractional points, in each size and weight,
+// the first time and again.
+TEST(GraphicsTest, TextIsDrawnAsThePainterDrawsIt) {
+  const std::string texts[] = {"Dec = 23.50°", "Looking down from zenith.", "66.5°S", "0"};
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    for (const bool bold : {false, true}) {
+      for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(testing::Message() << "format " << format << " bold " << bold);
+        QImage ours(260, 160, format);
+        QImage theirs(260, 160, format);
+        ours.fill(kWhite);
+        theirs.fill(kWhite);
+        {
+          QPainter painter(&ours);
+          Graphics g(&painter, 260, 160);
+          g.SetForeColor({30, 60, 200});
+          g.SetBold(bold);
+          double y = 20;
+          for (const double size : {12.0, 16.0, 23.6}) {
+            g.SetTextSize(size);
+            for (const std::string& text : texts) {
+              y += 9.25;
+              g.DrawText(text, 7.3 + y / 10, y);
+            }
+          }
+        }
+        {
+          QPainter painter(&theirs);
+          painter.setPen(QColor(30, 60, 200));
+          double y = 20;
+          for (const int size : {12, 16, 24}) {
+            QFont font("Helvetica");
+            font.setPixelSize(size);
+            font.setBold(bold);
+            painter.setFont(font);
+            for (const std::string& text : texts) {
+              y += 9.25;
+              painter.drawText(QPointF(7.3 + y / 10, y), QString::fromStdString(text));
+            }
+          }
+        }
+        EXPECT_EQ(ours, theirs);
+        EXPECT_NE(Ink(ours), QRect());
+      }
+    }
+  }
+}
+
+// ---- Layers ----------------------------------------------------------------
+
+// A paint with a layer: the surface covered, what changes from paint to
+// paint, the layer, then more that changes over it (in the state the layer
+// leaves). Drawn with DrawLayer or with the layer's calls made directly.
+struct LayeredPaint {
+  const char* Name;
+  Rgb Ground;
+  void (*Before)(Graphics&);
+  void (*Layer)(Graphics&);
+  void (*After)(Graphics&);
+};
+
+QImage Paint(const LayeredPaint& paint, QImage::Format format, bool layered,
+             bool withLayer = true) {
+  QImage image(120, 100, format);
+  // Whatever the surface showed before: the paint covers it.
+  image.fill(QColor(10, 200, 30));
+  QPainter painter(&image);
+  {
+    Graphics g(&painter, 120, 100);
+    g.SetForeColor(paint.Ground);
+    g.FillRect(0, 0, 120, 100);
+    paint.Before(g);
+    if (!withLayer) {
+    } else if (layered) {
+      g.DrawLayer(paint.Name, [&] { paint.Layer(g); });
+    } else {
+      paint.Layer(g);
+    }
+    paint.After(g);
+  }
+  painter.end();
+  return image;
+}
+
+void Dial(Graphics& g) {
+  g.SetForeColor({150, 230, 150});
+  g.FillOval(30.5, 20.5, 60, 60);
+  g.SetForeColor({255, 255, 255});
+  g.SetPenWidth(1);
+  for (int i = 0; i < 8; ++i) {
+    g.DrawLine(60.5 + 30 * std::cos(i * 0.4), 50.5 + 30 * std::sin(i * 0.4), 60.5, 50.5);
+  }
+  g.SetTextSize(14);
+  g.SetForeColor({0, 0, 0});
+  g.DrawText("N", 56, 17);
+  g.SetPenWidth(3);
+}
+
+void DayText(Graphics& g) {
+  g.SetForeColor({80, 80, 80});
+  g.SetTextSize(12);
+  g.DrawText("Day = Jun 21", 2, 12);
+}
+
+void Path(Graphics& g) {
+  // In the layer's pen width and after its colour.
+  g.DrawLine(35, 50, 85, 30);
+  g.SetForeColor({255, 200, 0});
+  g.FillOval(58, 38, 7, 7);
+}
+
+// A layer laid from its kept picture shows the pixels of its calls drawn
+// directly: the first paint, the next ones (whose ground is laid by the
+// copy and by what they draw before it), beside what was drawn before it
+// or under it, and a paint without the layer after it.
+TEST(GraphicsTest, ALayerShowsThePixelsOfItsCallsDrawnDirectly) {
+  static const LayeredPaint kPaints[] = {
+      {"nothing before", {255, 255, 255}, [](Graphics&) {}, Dial, Path},
+      {"text beside", {255, 255, 255}, DayText, Dial, Path},
+      {"on black", {0, 0, 0}, DayText, Dial, Path},
+      {"text beneath",
+       {255, 255, 255},
+       [](Graphics& g) {
+         g.SetTextSize(20);
+         g.DrawText("Dis = 1.016 AU", 20, 60);
+       },
+       Dial,
+       Path},
+      {"ground colour over what was drawn",
+       {255, 255, 255},
+       [](Graphics& g) {
+         g.SetForeColor({0, 0, 0});
+         g.FillRect(2, 40, 30, 20);
+       },
+       [](Graphics& g) {
+         g.SetForeColor({255, 255, 255});
+         g.SetPenWidth(3);
+         g.DrawLine(0, 50, 119, 50);
+       },
+       Path},
+      {"many calls before",
+       {255, 255, 255},
+       [](Graphics& g) {
+         for (int i = 0; i < 40; ++i) {
+           g.SetForeColor({i * 6, 0, 255 - i * 6});
+           g.FillOval(2 + (i % 10) * 3, 2 + (i / 10) * 3, 2, 2);
+         }
+       },
+       Dial,
+       Path},
+  };
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    for (const LayeredPaint& paint : kPaints) {
+      SCOPED_TRACE(testing::Message() << paint.Name << ", format " << format);
+      const QImage direct = Paint(paint, format, false);
+      for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_EQ(Paint(paint, format, true), direct) << "pass " << pass;
+      }
+      EXPECT_EQ(Paint(paint, format, true, false), Paint(paint, format, false, false));
+    }
+  }
+}
+
+// Drawn directly, copied or recorded, a layer leaves the state its calls
+// leave and is recorded call for call.
+TEST(GraphicsTest, ALayerLeavesTheStateAndRecordOfItsCalls) {
+  auto layer = [](Graphics& g) {
+    g.SetForeColor({1, 2, 3});
+    g.SetPenWidth(4);
+    g.SetTextSize(19);
+    g.SetBold(true);
+    g.SetLineStyle(StrokeStyle::Dashed);
+    g.DrawLine(10, 10, 50, 40);
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    Surface s(80, 60);
+    s.g().SetForeColor({255, 255, 255});
+    s.g().FillRect(0, 0, 80, 60);
+    s.g().DrawLayer("state", [&] { layer(s.g()); });
+    EXPECT_EQ(s.g().ForeColor(), (Rgb{1, 2, 3}));
+    EXPECT_EQ(s.g().PenWidth(), 4);
+    EXPECT_EQ(s.g().TextSize(), 19);
+    EXPECT_TRUE(s.g().Bold());
+    EXPECT_EQ(s.g().LineStyle(), StrokeStyle::Dashed);
+  }
+  Graphics recorded(nullptr, 80, 60);
+  recorded.StartRecording();
+  recorded.DrawLayer("state", [&] { layer(recorded); });
+  ASSERT_EQ(recorded.Recording().size(), 1u);
+  EXPECT_EQ(recorded.Recording()[0].Op, DrawOp::DrawLine);
+  EXPECT_EQ(recorded.Recording()[0].Style, StrokeStyle::Dashed);
 }
 
 // A line of text, accents above and descenders below, stays within the

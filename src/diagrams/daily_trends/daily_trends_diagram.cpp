@@ -54,7 +54,9 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
   }
 
   if (row < kMapView) {
-    DrawHorizonScene(g, d, model, in.Grid);
+    // The sky, the ground and the dial stay while the day and latitude move.
+    g.DrawLayer(in.Grid ? "DailyTrends/horizon/grid" : "DailyTrends/horizon",
+                [&] { DrawHorizonScene(g, d, model, in.Grid); });
     if (row == kNorthSouthView) DrawNorthSouthView(g, d, model, in);
     if (row == kEastWestView) DrawEastWestView(g, d, model, in);
   } else if (row == kMapView) {

@@ -79,30 +79,35 @@ void DrawDirectionLines(Graphics& g, const Dial& d, const SolarModelState& model
 }
 
 void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const DailyTrendsInputs& in) {
-  g.SetForeColor(kBlack);
-  g.SetTextSize(16);
-  g.DrawText("Looking down from zenith.", d.W - 220, 30);
-  g.DrawText("Use to navigate by sun and shadow.", d.W - 260, 50);
+  // The dial, its letters and grid stay while the day and latitude move.
+  const PoleCase pole = PoleOfLatitude(model.Latitude(kDailyTrendsTab));
+  const std::string dial =
+      "DailyTrends/map/" + std::to_string(static_cast<int>(pole)) + (in.Grid ? "/grid" : "");
+  g.DrawLayer(dial, [&] {
+    g.SetForeColor(kBlack);
+    g.SetTextSize(16);
+    g.DrawText("Looking down from zenith.", d.W - 220, 30);
+    g.DrawText("Use to navigate by sun and shadow.", d.W - 260, 50);
 
-  ArcShape disc;
-  disc.StartAngle = 0;
-  disc.ArcAngle = 6.283;
-  disc.Width = 2 * d.r;
-  disc.Height = disc.Width;
-  disc.FillColor = kPaleGreen;
-  g.DrawShape(disc, d.W / 2.0, d.H / 2.0);
+    ArcShape disc;
+    disc.StartAngle = 0;
+    disc.ArcAngle = 6.283;
+    disc.Width = 2 * d.r;
+    disc.Height = disc.Width;
+    disc.FillColor = kPaleGreen;
+    g.DrawShape(disc, d.W / 2.0, d.H / 2.0);
 
-  DrawCrossLines(g, d, kWhite);
+    DrawCrossLines(g, d, kWhite);
 
-  DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::Ring,
-                     PoleOfLatitude(model.Latitude(kDailyTrendsTab)), 16);
+    DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::Ring, pole, 16);
 
-  if (in.Grid) {
-    g.SetForeColor(kWhite);
-    g.SetPenWidth(1);
-    DrawAltitudeCircles(g, d, model, 80);
-    DrawDirectionLines(g, d, model, 10, 170);
-  }
+    if (in.Grid) {
+      g.SetForeColor(kWhite);
+      g.SetPenWidth(1);
+      DrawAltitudeCircles(g, d, model, 80);
+      DrawDirectionLines(g, d, model, 10, 170);
+    }
+  });
 
   const double phi = model.Latitude(kDailyTrendsTab);
   const SunPath path = model.CalculateSunPathParameters(

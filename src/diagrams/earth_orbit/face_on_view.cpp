@@ -191,13 +191,15 @@ void DrawFaceOnView(Graphics& g, SolarModelState& model, const Frame& f, const E
   const double ey = below ? static_cast<double>(f.cy) + f.EarthOffset.y
                           : static_cast<double>(f.cy) - f.EarthOffset.y;
 
-  DrawSun(g, f);
-
-  g.SetForeColor(kOrbitGreen);
-  g.SetPenWidth(2);
+  // The Sun and the orbit stay while the Earth goes round.
   const double a = model.MajorEllipticalAxis;
   const double b = model.MinorEllipticalAxis;
-  g.DrawOval(static_cast<double>(f.cx) - a, static_cast<double>(f.cy) - b, 2 * a, 2 * b);
+  g.DrawLayer("EarthOrbit/face-on", [&] {
+    DrawSun(g, f);
+    g.SetForeColor(kOrbitGreen);
+    g.SetPenWidth(2);
+    g.DrawOval(static_cast<double>(f.cx) - a, static_cast<double>(f.cy) - b, 2 * a, 2 * b);
+  });
 
   // The halves' angles run clockwise on screen from +x; so measured, the
   // lit half faces the Sun in both views.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "diagrams/shared/drawing_kit.h"
 #include "diagrams/shared/legend.h"
@@ -83,11 +84,21 @@ void DrawDailyValueGraph(Graphics& g, const SolarModelState& m, const YearlyTren
   const std::array<double, 2> latitudes{SolarModelState::ScrollValueToLatitude(in.LatitudeScroll1),
                                         SolarModelState::ScrollValueToLatitude(in.LatitudeScroll2)};
 
-  DrawDayOfYearFrame(g, m, box, "Days from Beginning of Year (Months Shown by Color Blocks)",
-                     (box.x0 + box.x1) / 2 - 220);
-
+  // The frame and axes stay while the latitudes move; the seasons they
+  // mark come from the model's year.
   const ValueAxis& axis = AxisOfRow(in.Row);
-  const double yScale = DrawValueAxis(g, box, axis);
+  std::string frame = "YearlyTrends/" + std::to_string(in.Row);
+  for (const std::int64_t day :
+       {m.DayWinterSolstice, m.DaySpringEquinox, m.DaySummerSolstice, m.DayFallEquinox,
+        m.DaysWinter, m.DaysSpring, m.DaysSummer, m.DaysFall}) {
+    frame += "/" + std::to_string(day);
+  }
+  g.DrawLayer(frame, [&] {
+    DrawDayOfYearFrame(g, m, box, "Days from Beginning of Year (Months Shown by Color Blocks)",
+                       (box.x0 + box.x1) / 2 - 220);
+    DrawValueAxis(g, box, axis);
+  });
+  const double yScale = (box.y1 - box.y0) / axis.Top;
 
   YearOfDays days;
   FillYearOfDays(m, axis.Of == Quantity::TotalDailyEnergy, days);

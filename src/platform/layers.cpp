@@ -1,0 +1,306 @@
+// The layers of Graphics::DrawLayer: a part of a picture that stays the
+// same paint after paint (a dial, its grid and captions, a graph's frame
+// and axes) is drawn once into a picture of its own and copied from then
+// on, pixel for pixel, while what changes is drawn over it as it comes.
+#include <QPaintEngine>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace corvanel {
+
+namespace {
+
+// A few surfaces' worth: the diagrams show one layer at a time per canvas.
+constexpr std::size_t kKeptLayers = 6;
+
+// Calls that may lay their own ground before a layer (a day's few lines of
+// text); past them the ground is laid everywhere at once.
+constexpr int kGroundedCalls = 24;
+
+// The pixel a colour fills in a picture format, as bytes.
+QByteArray PixelOf(QImage::Format format, Rgb color) {
+  QImage one(1, 1, format);
+  one.fill(QColor(color.r, color.g, color.b));
+  return QByteArray(reinterpret_cast<const char*>(one.constBits()), one.depth() / 8);
+}
+
+// Marks in `inked` the columns of each row where `picture` differs from
+// the ground's pixel.
+void MarkInked(const QImage& picture, const QByteArray& ground,
+               std::vector<std::pair<int, int>>& inked) {
+  const int bytes = picture.depth() / 8;
+  for (int y = 0; y < picture.height(); ++y) {
+    const uchar* row = picture.constScanLine(y);
+    auto& [first, last] = inked[static_cast<std::size_t>(y)];
+    for (int x = 0; x < picture.width(); ++x) {
+      if (std::memcmp(row + x * bytes, ground.constData(), static_cast<std::size_t>(bytes)) != 0) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// One kept layer: what it was drawn for (key, surface, ground and the state
+// it began in), its picture over the ground, the columns each row of it
+// inks (none where first > last) and the state it leaves.
+struct Graphics::Layer {
+  std::string Key;
+  QSize Size;
+  QImage::Format Format = QImage::Format_Invalid;
+  Rgb Ground;
+  State Entry;
+  State Leaves;
+  QImage Picture;
+  std::vector<std::pair<int, int>> Inked;
+};
+
+std::list<Graphics::Layer>& Graphics::KeptLayers() {
+  static std::list<Layer> kept;  // the last used first
+  return kept;
+}
+
+// The surfaces whose last paint laid a layer over its ground: there the
+// next paint most likely lays one too.
+std::vector<Graphics::LayeredSurface>& Graphics::LayeredSurfaces() {
+  static std::vector<LayeredSurface> surfaces;
+  return surfaces;
+}
+
+bool Graphics::Cover() {
+  tracking_ = true;
+  groundColor_ = foreColor_;
+  drawn_.clear();
+  groundWaits_ = false;
+  QPoint offset;
+  const QImage* device = LayerDevice(offset);
+  if (device == nullptr) return false;
+  surface_ = {device, offset, QSize(width_, height_), groundColor_};
+  const auto& layered = LayeredSurfaces();
+  if (std::find(layered.begin(), layered.end(), surface_) == layered.end()) return false;
+  groundWaits_ = true;
+  grounded_ = QRegion();
+  groundCalls_ = 0;
+  return true;
+}
+
+void Graphics::NoteLayered(bool laid) {
+  if (surface_.Picture == nullptr) return;
+  auto& layered = LayeredSurfaces();
+  std::erase(layered, surface_);
+  if (laid) {
+    layered.insert(layered.begin(), surface_);
+    if (layered.size() > 8) layered.pop_back();  // a few canvases' worth
+  }
+  surface_ = {};
+}
+
+void Graphics::LayGround(const QRect& where) {
+  if (++groundCalls_ > kGroundedCalls) {
+    GroundEverywhere();
+    return;
+  }
+  const QRegion missing = QRegion(where & QRect(0, 0, width_, height_)) - grounded_;
+  if (missing.isEmpty()) return;
+  grounded_ += missing;
+  // Opaque and unsmoothed, whatever the calls set: the ground as the
+  // covering FillRect would have laid it.
+  const bool smooth = painter_->testRenderHint(QPainter::Antialiasing);
+  painter_->setRenderHint(QPainter::Antialiasing, false);
+  painter_->setOpacity(1.0);
+  const QColor ground(groundColor_.r, groundColor_.g, groundColor_.b);
+  for (const QRect& r : missing) painter_->fillRect(r, ground);
+  painter_->setOpacity(opacity_);
+  painter_->setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+void Graphics::GroundEverywhere() {
+  if (!groundWaits_) return;
+  groundCalls_ = 0;
+  const QRegion everywhere(0, 0, width_, height_);
+  LayGround(everywhere.boundingRect());
+  groundWaits_ = false;
+}
+
+Graphics::State Graphics::CurrentState() const {
+  return {foreColor_, penWidth_,  penHeight_, textFont_, textSize_,
+          bold_,      lineStyle_, lineCap_,   opacity_};
+}
+
+void Graphics::RestoreState(const State& state) {
+  foreColor_ = state.ForeColor;
+  penWidth_ = state.PenWidth;
+  penHeight_ = state.PenHeight;
+  textFont_ = state.TextFont;
+  textSize_ = state.TextSize;
+  bold_ = state.Bold;
+  lineStyle_ = state.LineStyle;
+  lineCap_ = state.LineCap;
+  opacity_ = state.Opacity;
+  if (painter_ != nullptr) painter_->setOpacity(opacity_);
+  penDirty_ = true;
+  brushDirty_ = true;
+  fontDirty_ = true;
+}
+
+void Graphics::Touch(double left, double top, double right, double bottom) {
+  if (!tracking_ || inLayer_) return;
+  if (!(left <= right && top <= bottom)) {  // a non-finite or empty bound: everywhere
+    left = top = 0;
+    right = width_;
+    bottom = height_;
+  }
+  const auto clamp = [](double v, int high) {
+    return static_cast<int>(std::clamp(v, -1.0, static_cast<double>(high) + 1));
+  };
+  const QRect where(QPoint(clamp(std::floor(left), width_), clamp(std::floor(top), height_)),
+                    QPoint(clamp(std::ceil(right), width_), clamp(std::ceil(bottom), height_)));
+  // The ground first, where it waits.
+  if (groundWaits_) LayGround(where);
+  drawn_.push_back(where);
+  if (drawn_.size() > 32) {
+    // Many small calls: keep one rectangle round them all.
+    QRect all;
+    for (const QRect& r : drawn_) all |= r;
+    drawn_.assign(1, all);
+  }
+}
+
+double Graphics::TextWidth(const std::string& text) const {
+  return QFontMetricsF(CurrentFont()).horizontalAdvance(QString::fromStdString(text));
+}
+
+QImage* Graphics::LayerDevice(QPoint& offset) const {
+  if (painter_ == nullptr || !tracking_ || inLayer_ || recording_on_ || vector_ ||
+      !painter_->isActive() || painter_->hasClipping() || opacity_ != 1.0 ||
+      painter_->opacity() != 1.0 || !painter_->worldTransform().isIdentity() ||
+      painter_->compositionMode() != QPainter::CompositionMode_SourceOver ||
+      painter_->paintEngine()->type() != QPaintEngine::Raster) {
+    return nullptr;
+  }
+  QPaintDevice* device = painter_->paintEngine()->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image ||
+      device->devicePixelRatioF() != 1.0) {
+    return nullptr;
+  }
+  auto* image = static_cast<QImage*>(device);
+  // Where the surface lies on the picture: a whole number of pixels off.
+  const QTransform placed = painter_->deviceTransform();
+  if (placed.type() > QTransform::TxTranslate || placed.dx() != std::round(placed.dx()) ||
+      placed.dy() != std::round(placed.dy()) || image->depth() % 8 != 0) {
+    return nullptr;
+  }
+  offset = QPoint(static_cast<int>(placed.dx()), static_cast<int>(placed.dy()));
+  return image;
+}
+
+void Graphics::DrawLayer(const std::string& key, const std::function<void()>& draw) {
+  QPoint offset;
+  QImage* device = LayerDevice(offset);
+  if (device == nullptr) {
+    if (painter_ != nullptr && !inLayer_) GroundEverywhere();
+    draw();
+    return;
+  }
+  FlushPending();
+  const State entry = CurrentState();
+  const QSize size(width_, height_);
+  // Drawn into pictures over the ground and over a ground unlike it, so
+  // that what the layer inks in the ground's own colour is known too.
+  auto drawn = [&] {
+    Layer layer{key, size, device->format(), groundColor_, entry, entry, {}, {}};
+    layer.Inked.assign(static_cast<std::size_t>(height_), {width_, -1});
+    const Rgb unlike{groundColor_.r ^ 0x80, groundColor_.g ^ 0x80, groundColor_.b ^ 0x80};
+    for (const Rgb ground : {unlike, groundColor_}) {
+      QImage picture(size, device->format());
+      picture.fill(QColor(ground.r, ground.g, ground.b));
+      {
+        QPainter onPicture(&picture);
+        onPicture.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        // Back to the surface's painter however draw() ends.
+        struct Redirect {
+          Graphics& g;
+          QPainter* painter;
+          bool smooth;
+          ~Redirect() {
+            g.painter_ = painter;
+            g.smooth_ = smooth;
+            g.inLayer_ = false;
+          }
+        } redirect{*this, painter_, smooth_};
+        painter_ = &onPicture;
+        smooth_ = false;
+        inLayer_ = true;
+        RestoreState(entry);
+        draw();
+        FlushPending();
+        layer.Leaves = CurrentState();
+      }
+      MarkInked(picture, PixelOf(device->format(), ground), layer.Inked);
+      layer.Picture = std::move(picture);
+    }
+    RestoreState(entry);
+    return layer;
+  };
+
+  std::list<Layer>& kept = KeptLayers();
+  auto found = std::find_if(kept.begin(), kept.end(), [&](const Layer& l) {
+    return l.Key == key && l.Size == size && l.Format == device->format() &&
+           l.Ground == groundColor_ && l.Entry == entry;
+  });
+  if (found == kept.end()) {
+    kept.push_front(drawn());
+    if (kept.size() > kKeptLayers) kept.pop_back();
+  } else if (found != kept.begin()) {
+    kept.splice(kept.begin(), kept, found);
+  }
+  const Layer& layer = kept.front();
+  // One layer a paint: what is drawn from here on lies over this one.
+  tracking_ = false;
+
+  for (const QRect& r : drawn_) {
+    for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), height_ - 1); ++y) {
+      const auto [first, last] = layer.Inked[static_cast<std::size_t>(y)];
+      if (first <= r.right() && last >= r.left()) {
+        // The layer meets what the paint drew: drawn as it comes.
+        GroundEverywhere();
+        draw();
+        return;
+      }
+    }
+  }
+  // The layer's pixels everywhere but where the paint drew (the ground
+  // there, under what it drew), within what the painter may paint.
+  QRegion copied(QRect(offset, size));
+  for (const QRect& r : drawn_) copied -= r.translated(offset);
+  const QRegion clip = painter_->paintEngine()->systemClip();
+  if (!clip.isEmpty()) copied &= clip;
+  copied &= QRect(QPoint(0, 0), device->size());
+  const int bytes = device->depth() / 8;
+  // Written in place: the painter's own copy of a picture this size is
+  // split among threads, each of which must first be woken.
+  uchar* bits = const_cast<uchar*>(device->constBits());
+  for (const QRect& r : copied) {
+    const auto length = static_cast<std::size_t>(r.width() * bytes);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      std::memcpy(bits + y * device->bytesPerLine() + r.left() * bytes,
+                  layer.Picture.constScanLine(y - offset.y()) + (r.left() - offset.x()) * bytes,
+                  length);
+    }
+  }
+  // The copy laid the ground wherever the paint had not.
+  groundWaits_ = false;
+  NoteLayered(true);
+  RestoreState(layer.Leaves);
+}
+
+}  // namespace corvanel
