@@ -20,6 +20,11 @@ namespace corvanel {
 inline constexpr std::array<std::int64_t, 12> kMonthStartDays{1,   32,  60,  91,  121, 152,
                                                               182, 213, 244, 274, 305, 335};
 
+// The size (semi-major axis) of the orbit on which the diagrams work out
+// the Earth's place for a day, whatever size they draw it at; distances
+// from the Sun are read as fractions of it.
+inline constexpr double kOrbitSemiMajorAxis = 1000.0;
+
 // A point in the caller's own unit (pixels, or semi-major axes).
 struct OrbitPoint {
   double x = 0.0;

@@ -58,7 +58,7 @@ std::string DialText(SolarModelState& model, const ApplicationsInputs& in, int w
                      in.LatitudeText + ":";
   Dial dial = DialFor(width, height, model, in);
   if (!dial.Drawable()) return text + kTooSmall;
-  model.CalculateDeclinationForDay(in.Day, 1000);
+  model.CalculateDeclinationForDay(in.Day, kOrbitSemiMajorAxis);
   dial.Declination = model.Declination;
 
   if (dial.AtPole()) {

@@ -83,7 +83,7 @@ void DrawDialTopic(Graphics& g, SolarModelState& model, const ApplicationsInputs
   DrawCompassLetters(g, dial.cx, dial.cy, dial.r, CompassForm::Ring, pole, kLetterSize);
   g.SetForeColor(kBlack);
 
-  model.CalculateDeclinationForDay(in.Day, 1000);
+  model.CalculateDeclinationForDay(in.Day, kOrbitSemiMajorAxis);
   dial.Declination = model.Declination;
 
   const double halfWidth = dial.W / 2.0;

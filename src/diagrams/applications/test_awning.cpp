@@ -69,7 +69,7 @@ std::array<double, 366> NoonShadeOverYear(SolarModelState& model, const Room& ro
   // the building's own shade, as "Design Awning" shows it.
   std::array<double, 366> percent{};
   for (std::int64_t day = 1; day <= 365; ++day) {
-    model.CalculateDeclinationForDay(day, 1000);
+    model.CalculateDeclinationForDay(day, kOrbitSemiMajorAxis);
     const double alpha = NoonAltitudeOverWindow(phi, model.Declination);
     percent[static_cast<std::size_t>(day)] = room.PercentShaded(alpha, model.DtR);
   }

@@ -14,8 +14,6 @@ namespace {
 
 using daily_trends::PoleOfScroll;
 
-constexpr double kOrbitSemiMajorAxis = 1000.0;
-
 // Which way the noon Sun stands: toward the equator-side of the declination.
 const char* NoonSide(double latitude, double declination) {
   return latitude > declination ? "southern" : "northern";

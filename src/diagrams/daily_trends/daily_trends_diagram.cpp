@@ -37,7 +37,7 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
   g.SetTextSize(16);
   g.SetForeColor(kDarkGrey);
 
-  const OrbitPoint earth = model.CalculateDeclinationForDay(in.Day, 1000.0);
+  const OrbitPoint earth = model.CalculateDeclinationForDay(in.Day, kOrbitSemiMajorAxis);
   model.CalculateDate(in.Day);
 
   const std::int64_t row = in.View;
@@ -49,7 +49,7 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
                       .DeclinationColor = kDarkGrey,
                       .AllLines = true,
                       .Tab = kDailyTrendsTab,
-                      .SemiMajorAxis = 1000.0,
+                      .SemiMajorAxis = kOrbitSemiMajorAxis,
                       .EarthOffset = earth});
   }
 

@@ -92,7 +92,7 @@ void DrawDeclinationGraph(Graphics& g, SolarModelState& model, const DailyTrends
   g.SetForeColor(kMagenta);
   g.SetPenWidth(1);
   g.SetPenHeight(1);
-  const OrbitPoint earth = model.CalculateDeclinationForDay(in.Day, 1000.0);
+  const OrbitPoint earth = model.CalculateDeclinationForDay(in.Day, kOrbitSemiMajorAxis);
   const double xd = b.X(in.Day);
   const double yd = DeclinationY(b, model.Declination);
   g.DrawLine(xd, b.y1, xd, yd);
@@ -107,7 +107,7 @@ void DrawDeclinationGraph(Graphics& g, SolarModelState& model, const DailyTrends
                     .DeclinationColor = kDarkGrey,
                     .AllLines = false,
                     .Tab = kDailyTrendsTab,
-                    .SemiMajorAxis = 1000.0,
+                    .SemiMajorAxis = kOrbitSemiMajorAxis,
                     .EarthOffset = earth});
 }
 

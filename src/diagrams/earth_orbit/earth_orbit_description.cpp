@@ -13,9 +13,6 @@ namespace corvanel {
 
 namespace {
 
-// Distances come out in astronomical units whatever the orbit's scale.
-constexpr double kSemiMajorAxis = 1000.0;
-
 const char* VantageText(std::int64_t view) {
   switch (view) {
     case kViewFromAbove:
@@ -33,14 +30,14 @@ const char* VantageText(std::int64_t view) {
 
 std::string DescribeEarthOrbit(SolarModelState& model, const EarthOrbitInputs& in) {
   // The Earth where the paint puts it: days 1 to 3 end the previous turn.
-  model.CalculateOrbitalParameters(kSemiMajorAxis);
+  model.CalculateOrbitalParameters(kOrbitSemiMajorAxis);
   double angle = model.CalculateOrbitAngle(in.Day);
   if (angle < 0) angle += 2 * model.Pi;
   const double x = std::cos(angle) * model.MajorEllipticalAxis;
   const double y = std::sin(angle) * model.MinorEllipticalAxis;
   model.CalculateDeclination(x, y);
   model.CalculateDate(in.Day);
-  const double distance = std::hypot(x - model.cFocus, y) / kSemiMajorAxis;
+  const double distance = std::hypot(x - model.cFocus, y) / kOrbitSemiMajorAxis;
 
   std::string text = "Earth's Orbit" + std::string(VantageText(in.View)) + ", " + model.DateOut +
                      ": the Earth is " + FormatNumber(distance, "0.000") +

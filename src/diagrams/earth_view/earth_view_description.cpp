@@ -14,8 +14,6 @@ namespace corvanel {
 
 namespace {
 
-constexpr double kOrbitSemiMajorAxis = 1000.0;
-
 constexpr std::array<const char*, 7> kQuantityNames{
     "illumination at local noon", "illumination at sunrise", "illumination at sunset",
     "hours of daylight",          "local noon Sun angle",    "peak solar energy",

@@ -19,7 +19,6 @@ namespace {
 constexpr double kReferenceRadius = 215.0;
 constexpr double kReferenceWidth = 700.0;
 constexpr double kReferenceHeight = 687.0;
-constexpr double kOrbitSemiMajorAxis = 1000.0;
 
 struct Title {
   const char* Equator;  // and the pole view's first line in rows 0 to 2

@@ -20,7 +20,7 @@ struct DayInfoBlock {
   std::int64_t Tab = 1;  // index into LatitudeOut
   // The semi-major axis last passed to CalculateOrbitalParameters and the
   // Earth's position last passed to CalculateDeclination.
-  double SemiMajorAxis = 1000.0;
+  double SemiMajorAxis = kOrbitSemiMajorAxis;
   OrbitPoint EarthOffset;
 };
 
