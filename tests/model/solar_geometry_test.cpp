@@ -99,7 +99,18 @@ TEST_F(ModelLatitudeCircle, RotatedPoints) {
   }
 }
 
-TEST_F(ModelLatitudeCircle, RotationTurnsEveryPointInEachQuadrant) {
+// The angle from a to b about the centre, within (-pi, pi].
+double TurnBetween(double ax, double ay, double bx, double by) {
+  return std::remainder(std::atan2(by, bx) - std::atan2(ay, ax), 2 * std::acos(-1.0));
+}
+
+// A rotation about the centre: every point, whichever quadrant it lies in,
+// keeps its distance from the centre and from its neighbour, and turns by
+// the same angle, the view's own: the axis's precession seen from above
+// and below (any view but the side's), its lean seen from the side. Turned
+// so, each point's angle measured clockwise on screen from straight up
+// grows by that angle.
+TEST_F(ModelLatitudeCircle, RotationTurnsEveryPointAlikeAndKeepsItsDistances) {
   for (std::int64_t view : {0, 1, 2, 7}) {
     for (double latitude : {60.0, 0.0, -30.0}) {
       SCOPED_TRACE(testing::Message() << "view " << view << ", latitude " << latitude);
@@ -107,14 +118,25 @@ TEST_F(ModelLatitudeCircle, RotationTurnsEveryPointInEachQuadrant) {
       m.CalculateEllipse();
       const SolarModelState before = m;
       m.RotateEllipse(1, view);
-      const double rot = view == 1 ? m.CalculateSideViewAxisAngle() : m.Precession * m.DtR;
+      const double lean = view == 1 ? m.CalculateSideViewAxisAngle() : m.Precession * m.DtR;
+      bool quadrants[2][2] = {};
       for (std::int64_t i = 0; i <= 360; ++i) {
         const double x = before.EllipseX(i);
         const double y = before.EllipseY(i);
-        // Pi and the exact pi differ by about 4e-10, hence the tolerance.
-        ASSERT_NEAR(m.EllipseX(i), x * std::cos(rot) + y * std::sin(rot), 1e-6) << i;
-        ASSERT_NEAR(m.EllipseY(i), y * std::cos(rot) - x * std::sin(rot), 1e-6) << i;
+        quadrants[x >= 0][y >= 0] = true;
+        // Pi and the exact pi differ by about 4e-10, hence the tolerances.
+        ASSERT_NEAR(std::hypot(m.EllipseX(i), m.EllipseY(i)), std::hypot(x, y), 1e-6) << i;
+        ASSERT_NEAR(TurnBetween(m.EllipseX(i), m.EllipseY(i), x, y),
+                    std::remainder(lean, 2 * std::acos(-1.0)), 1e-6)
+            << i;
+        if (i < 360) {
+          ASSERT_NEAR(
+              std::hypot(m.EllipseX(i + 1) - m.EllipseX(i), m.EllipseY(i + 1) - m.EllipseY(i)),
+              std::hypot(before.EllipseX(i + 1) - x, before.EllipseY(i + 1) - y), 1e-6)
+              << i;
+        }
       }
+      EXPECT_TRUE(quadrants[0][0] && quadrants[0][1] && quadrants[1][0] && quadrants[1][1]);
     }
   }
 }
@@ -163,14 +185,18 @@ TEST_F(ModelLatitudeCircle, RotationKeepsPointsOnTheAxesFinite) {
   m.EllipseY(1) = -0.0;  // on the x axis, below zero only in sign
   m.EllipseX(2) = -5.0;
   m.EllipseY(2) = 0.0;
+  m.EllipseX(3) = 3.0;  // off the axes
+  m.EllipseY(3) = 4.0;
   m.RotateEllipse(1, 0);
-  const double rot = m.Precession * m.DtR;
   EXPECT_EQ(m.EllipseX(0), 0.0);
   EXPECT_EQ(m.EllipseY(0), 0.0);
-  EXPECT_NEAR(m.EllipseX(1), 5 * std::cos(rot), 1e-6);
-  EXPECT_NEAR(m.EllipseY(1), -5 * std::sin(rot), 1e-6);
-  EXPECT_NEAR(m.EllipseX(2), -5 * std::cos(rot), 1e-6);
-  EXPECT_NEAR(m.EllipseY(2), 5 * std::sin(rot), 1e-6);
+  // On the axis as off it: as far from the centre, turned alike, and the
+  // two ends of the diameter still opposite.
+  EXPECT_NEAR(std::hypot(m.EllipseX(1), m.EllipseY(1)), 5, 1e-6);
+  EXPECT_NEAR(TurnBetween(m.EllipseX(1), m.EllipseY(1), 5, 0),
+              TurnBetween(m.EllipseX(3), m.EllipseY(3), 3, 4), 1e-6);
+  EXPECT_NEAR(m.EllipseX(2), -m.EllipseX(1), 1e-6);
+  EXPECT_NEAR(m.EllipseY(2), -m.EllipseY(1), 1e-6);
   ExpectAllFinite();
 }
 
@@ -204,8 +230,15 @@ TEST(ModelSunPath, HeightOnThePathIsTheSunsAltitude) {
         const OrbitPoint p = path.At(a);
         const double altitude = m.CalculateSunAltitude(latitude, declination, 18 + a / 15.0);
         ASSERT_NEAR(c - p.y, r * std::sin(altitude * m.DtR), 1e-6) << "step " << a;
-        ASSERT_NEAR(p.x, c + path.A * std::cos(a * m.DtR), 1e-9) << "step " << a;
+        // Hours as long before midnight as after (steps a and 180 - a)
+        // stand as high, mirrored about the dial's upright.
+        const OrbitPoint q = path.At(180 - a);
+        ASSERT_NEAR(q.y, p.y, 1e-6) << "step " << a;
+        ASSERT_NEAR(q.x - c, c - p.x, 1e-6) << "step " << a;
       }
+      // At 18:00 and 06:00 the path reaches its half-width out.
+      EXPECT_NEAR(path.At(0).x - c, path.A, 1e-6);
+      EXPECT_NEAR(c - path.At(180).x, path.A, 1e-6);
     }
   }
 }

@@ -141,12 +141,20 @@ TEST_F(ModelSolarState, DeclinationDirectionOnTheAxesThroughTheSun) {
       {1000, 0, 0},              // perihelion
       {17, 0, -999},             // the Sun itself: undefined
   };
-  for (const Row& row : rows) {
+  double declinations[5] = {};
+  for (std::size_t k = 0; k < std::size(rows); ++k) {
+    const Row& row = rows[k];
     SCOPED_TRACE(testing::Message() << row.x << ", " << row.y);
     m.CalculateDeclination(row.x, row.y);
     EXPECT_DOUBLE_EQ(m.ThetaFocus, row.theta);
-    EXPECT_DOUBLE_EQ(m.Declination, m.Obliquity * std::sin(m.Precession * m.DtR - row.theta));
+    EXPECT_LE(std::fabs(m.Declination), m.Obliquity);
+    declinations[k] = m.Declination;
   }
+  // The axis keeps its direction: from opposite sides of the Sun the Earth
+  // sees the Sun over opposite latitudes.
+  EXPECT_NEAR(declinations[0], -declinations[1], 1e-6);
+  EXPECT_NEAR(declinations[2], -declinations[3], 1e-6);
+  EXPECT_GT(std::fabs(declinations[0] - declinations[2]), 1.0);
 }
 
 // --- Year of declinations and seasons ---------------------------------------

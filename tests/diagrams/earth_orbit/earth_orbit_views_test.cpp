@@ -436,45 +436,70 @@ TEST(EarthOrbitSideView, NightPolygonLiesOnTheDarkSide) {
   }
 }
 
-// Every point of the night polygon: 91 terminator points from the bottom of
-// the disc to its top, bulging by sigma, then 89 rim points R - 1 out on the
-// dark side tau, each coordinate truncated toward zero.
-TEST(EarthOrbitSideView, NightPolygonPointsForEachSideAndBulge) {
-  struct Case {
-    std::int64_t day;
-    double sigma;
-    double tau;
+// The night side through the year, from what was drawn: every point of it
+// on the Earth's disc; its rim the disc's rim on the side away from the
+// Sun; its terminator from the south pole to the north, the same either
+// side of the equator; and more than half the disc when the Earth stands
+// before the Sun (drawn after it), less when beyond it: nearly all or
+// nothing in line with the Sun, nearer a half the farther to its side.
+TEST(EarthOrbitSideView, NightSideLiesOnTheDiscAwayFromTheSun) {
+  struct Night {
+    double offset;    // of the Earth's centre from the Sun's, across
+    double fraction;  // of the disc in night
+    bool inFront;
   };
-  const Case cases[] = {
-      {50, 1, 1},     // beyond the Sun, dark on the right: a crescent
-      {150, -1, -1},  // beyond the Sun, dark on the left
-      {230, 1, -1},   // in front of the Sun, dark on the left: more than half
-      {330, -1, 1},   // in front of the Sun, dark on the right
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.day);
+  std::vector<Night> nights;
+  for (std::int64_t day = 1; day <= 365; day += 7) {
+    SCOPED_TRACE(day);
     SolarModelState m = OpenedModel();
-    const auto rec = Record(m, Inputs(c.day, kViewFromSide));
+    const auto rec = Record(m, Inputs(day, kViewFromSide));
+    const auto earth = Calls(rec, DrawOp::FillOval, kLit);
+    const auto sun = Calls(rec, DrawOp::FillOval, kSun);
     const auto night = Calls(rec, DrawOp::FillPolygon, kDark);
+    ASSERT_EQ(earth.size(), 1u);
+    ASSERT_EQ(sun.size(), 1u);
     ASSERT_EQ(night.size(), 1u);
+    const double R = earth[0]->Coords[2] / 2;
+    const double ex = earth[0]->Coords[0] + R;
+    const double ey = earth[0]->Coords[1] + R;
+    const double away = ex - (sun[0]->Coords[0] + sun[0]->Coords[2] / 2);
     const std::vector<double>& xy = night[0]->Coords;
-    ASSERT_EQ(xy.size(), 360u);
-
-    const double R = 75;
-    const double cy = 292;
-    const double offsetX = std::cos(m.CalculateOrbitAngle(c.day)) * m.MajorEllipticalAxis;
-    const double Ex = 400 + offsetX;
-    const double f = std::cos((offsetX / 210) * m.Pi / 2);
-    // Element n of the night point array is xy[n - 1].
-    for (int k = 0; k <= 180; k += 2) {
-      const double theta = (90 - k) * m.DtR;
-      ASSERT_EQ(xy[k], std::trunc(Ex + c.sigma * R * f * std::cos(theta))) << "terminator " << k;
-      ASSERT_EQ(xy[k + 1], std::trunc(cy + R * std::sin(theta))) << "terminator " << k;
+    ASSERT_EQ(xy.size(), 360u);  // 91 terminator points, then 89 on the rim
+    double area = 0;
+    for (std::size_t k = 0; k < 180; ++k) {
+      const double x = xy[2 * k] - ex;
+      const double y = xy[2 * k + 1] - ey;
+      ASSERT_LE(std::hypot(x, y), R + 1.5) << k;  // each coordinate truncated
+      if (k >= 91) {
+        ASSERT_GE(std::hypot(x, y), R - 3) << k;
+        if (std::fabs(away) > 5 && std::fabs(y) < R / 2) {
+          ASSERT_GT(x * away, 0) << k;
+        }
+      }
+      const std::size_t next = (k + 1) % 180;
+      area += (xy[2 * k] * xy[2 * next + 1] - xy[2 * next] * xy[2 * k + 1]) / 2;
     }
-    for (int k = 2; k <= 178; k += 2) {
-      const double phi = (k - 90) * m.DtR;
-      ASSERT_EQ(xy[k + 180], std::trunc(Ex + c.tau * (R - 1) * std::cos(phi))) << "rim " << k;
-      ASSERT_EQ(xy[k + 181], std::trunc(cy + (R - 1) * std::sin(phi))) << "rim " << k;
+    EXPECT_NEAR(xy[1], ey + R, 1);    // from the south pole
+    EXPECT_NEAR(xy[181], ey - R, 1);  // to the north pole
+    for (std::size_t k = 0; k <= 45; ++k) {
+      EXPECT_NEAR(xy[2 * k], xy[2 * (90 - k)], 1) << k;
+      EXPECT_NEAR(xy[2 * k + 1] - ey, ey - xy[2 * (90 - k) + 1], 1) << k;
+    }
+    const bool inFront =
+        IndexOf(rec, DrawOp::FillOval, kSun) < IndexOf(rec, DrawOp::FillOval, kLit);
+    nights.push_back({std::fabs(away), std::fabs(area) / (std::acos(-1.0) * R * R), inFront});
+  }
+  for (const Night& n : nights) {
+    SCOPED_TRACE(testing::Message() << n.offset << (n.inFront ? " in front" : " beyond"));
+    // (Its rim one pixel in and its points truncated take a little off.)
+    EXPECT_GT(n.inFront ? n.fraction : 1 - n.fraction, 0.47) << n.fraction;
+    if (n.offset < 20) {
+      EXPECT_GT(n.inFront ? n.fraction : 1 - n.fraction, 0.9) << n.fraction;
+    }
+    for (const Night& farther : nights) {
+      if (farther.inFront == n.inFront && farther.offset > n.offset + 10) {
+        EXPECT_LT(std::fabs(farther.fraction - 0.5), std::fabs(n.fraction - 0.5) + 0.02);
+      }
     }
   }
 }

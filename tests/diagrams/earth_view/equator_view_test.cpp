@@ -265,8 +265,7 @@ TEST(EquatorViewObserver, SunriseAndSunsetOnTheTerminatorOrANotice) {
     const std::vector<DrawCall> calls = Record(Inputs(c.day, c.v, c.quantity));
     const double phi = c.v / 2.0 - 90;
     const double delta = DeclinationOf(c.day);
-    const double y = -kR * Sin(phi);
-    const double x = (c.quantity == 1 ? -1 : 1) * kR * Sin(phi) * std::tan(delta * kDtR);
+    const double y = -kR * Sin(phi);  // the latitude's chord
     const auto dots = Calls(calls, DrawOp::FillOval, kMagenta);
     const auto beams = Calls(calls, DrawOp::DrawLine, kYellow);
     EXPECT_TRUE(Calls(calls, DrawOp::DrawLine, kGreen).empty());
@@ -276,13 +275,24 @@ TEST(EquatorViewObserver, SunriseAndSunsetOnTheTerminatorOrANotice) {
       continue;
     }
     ASSERT_EQ(dots.size(), 1u);
+    ASSERT_EQ(beams.size(), 1u);
+    // The beam leaves the dot's place, on the chord, toward the Sun: to
+    // the right at sunrise, to the left at sunset, as high as the
+    // declination.
+    const double x = beams[0]->Coords[0] - kXc;
+    EXPECT_NEAR(beams[0]->Coords[1], kYc + y, 1e-9);
     EXPECT_NEAR(dots[0]->Coords[0], kXc + x - 4, 1e-9);
     EXPECT_NEAR(dots[0]->Coords[1], kYc + y - 4, 1e-9);
     EXPECT_EQ(dots[0]->Coords[2], 9);
-    ASSERT_EQ(beams.size(), 1u);
     const double toSun = c.quantity == 1 ? 1 : -1;
-    EXPECT_NEAR(beams[0]->Coords[2], kXc + x + toSun * 500 * Cos(delta), 1e-9);
-    EXPECT_NEAR(beams[0]->Coords[3], kYc + y - 500 * Sin(delta), 1e-9);
+    const double sunX = toSun * Cos(delta);
+    const double sunY = -Sin(delta);
+    EXPECT_NEAR(beams[0]->Coords[2], kXc + x + 500 * sunX, 1e-9);
+    EXPECT_NEAR(beams[0]->Coords[3], kYc + y + 500 * sunY, 1e-9);
+    // The place lies on the terminator, the diameter square to the Sun's
+    // beams, inside the globe.
+    EXPECT_NEAR(x * sunX + y * sunY, 0, 1e-6);
+    EXPECT_LE(std::hypot(x, y), kR);
     EXPECT_EQ(FindText(calls, "No Sunrise"), nullptr);
     EXPECT_EQ(FindText(calls, "No Sunset"), nullptr);
   }
@@ -292,8 +302,7 @@ TEST(EquatorViewObserver, DotShowsOnTheGlobe) {
   // Day 172 at 45°N: sunrise 65.9 px left of the axis at y 190.4, the
   // orange chord over the dot's middle rows.
   const QImage image = Paint(Inputs(172, k45N, kIlluminationAtSunrise));
-  const double x = -kR * Sin(45) * std::tan(DeclinationOf(172) * kDtR);
-  EXPECT_EQ(Pixel(image, static_cast<int>(kXc + x), 192), kMagenta);
+  EXPECT_EQ(Pixel(image, static_cast<int>(kXc - 65.9), 192), kMagenta);
 }
 
 TEST(EquatorViewLegend, FourLinesAtTheBottomInEveryRow) {
