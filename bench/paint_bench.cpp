@@ -229,7 +229,10 @@ void ViewStep(benchmark::State& state, const DiagramUnderTest& d, const std::vec
     state.SkipWithError("the view has no bar to drag or its canvas is not shown");
     return;
   }
-  constexpr int kSteps = 400;
+  constexpr int kSteps = 600;
+  // Untimed first: the first steps after the floor widget appears run
+  // while the X server and the processor settle.
+  constexpr int kSettling = 40;
   auto timed = [](std::vector<double>& samples, auto&& work) {
     const auto begin = std::chrono::steady_clock::now();
     work();
@@ -247,7 +250,7 @@ void ViewStep(benchmark::State& state, const DiagramUnderTest& d, const std::vec
     QApplication::processEvents();
     int value = bar->value();
     for (auto _ : state) {
-      for (int i = 0; i < kSteps; ++i) {
+      for (int i = -kSettling; i < kSteps; ++i) {
         floor.StandInFor(nullptr);
         timed(floorMs, [&] { floor.repaint(); });
         floor.StandInFor(canvas);
@@ -256,6 +259,10 @@ void ViewStep(benchmark::State& state, const DiagramUnderTest& d, const std::vec
           bar->setValue(value);
           floor.repaint();
         });
+        if (i < 0) {
+          floorMs.pop_back();
+          stepMs.pop_back();
+        }
       }
     }
   }

@@ -1,6 +1,7 @@
 #include "diagrams/daily_trends/daily_trends_diagram.h"
 
 #include <algorithm>
+#include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/day_info_block.h"
@@ -63,10 +64,18 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
     DrawMapView(g, d, model, in);
   } else if (row == kDeclinationGraph) {
     DrawDeclinationGraph(g, model, in);
-  } else if (row == kNorthSouthTemplate || row == kEastWestTemplate) {
-    DrawSkyTemplate(g, d, model, in);
-  } else if (row == kMapTemplate) {
-    DrawMapTemplate(g, d, model, in);
+  } else if (IsPrintTemplate(row)) {
+    // A template shows no day: all of it stays while the day moves.
+    const std::string blank = "DailyTrends/template/" + std::to_string(row) + "/" +
+                              std::to_string(static_cast<int>(PoleOfScroll(in.LatitudeScroll))) +
+                              (in.Grid ? "/grid" : "");
+    g.DrawLayer(blank, [&] {
+      if (row == kMapTemplate) {
+        DrawMapTemplate(g, d, model, in);
+      } else {
+        DrawSkyTemplate(g, d, model, in);
+      }
+    });
   }
 }
 
