@@ -1,9 +1,14 @@
 // Timings against the smoothness targets: one full paint of each view of
 // each diagram (at most 1 ms median at the design size), a step of the
-// day bar on the shown window (95th percentile at most 2 ms), a played
-// year's frames (median and 95th percentile at most 4 ms) and the year of
-// declinations. Runs offscreen. Start-up is timed from outside, as a whole
-// process: scripts/startup_time.sh.
+// day bar on the shown window (95th percentile at most 2 ms), each view's
+// step against the floor, the cost of showing the canvas's pixels (95th
+// percentile at most 3 times the floor's), a played year's frames (median
+// and 95th percentile at most 4 ms) and the year of declinations. Runs
+// offscreen unless QT_QPA_PLATFORM says otherwise: the steps against the
+// floor mean something only on a real X server (Xvfb with
+// QT_QPA_PLATFORM=xcb), where the floor includes handing the pixels to the
+// display. Start-up is timed from outside, as a whole process:
+// scripts/startup_time.sh.
 #include <benchmark/benchmark.h>
 #include <QAbstractSlider>
 #include <QApplication>
