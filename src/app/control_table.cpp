@@ -232,7 +232,8 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Locks = TR,
      .Rows = "Hours Daylight\nLocal Noon Sun Angle\nPeak Solar Energy\nTotal Daily Solar Energy\n"
              "Range of Hours of Daylight\nRange of Local Noon Sun Angle\n"
-             "Range of Peak Solar Energy\nRange of Total Daily Solar Energy\nDistance from Sun",
+             "Range of Peak Solar Energy\nRange of Total Daily Solar Energy\nDistance from Sun\n"
+             "Equation of Time",
      .FontSize = 16,
      .HelpTag = "Change variable."},
     {.Name = "YearlyLatScrollBar1",

@@ -172,7 +172,7 @@ TEST_F(ControlsCreation, PopupMenusHaveTheirRowsAndStartOnRowZero) {
        "Change vantage point viewing declination circles."},
       // The stored list's final line break opens no fifteenth row.
       {"ChallengePopupMenuC", 14, "Challenges", "13) Declination", challenge},
-      {"YearlyTrendsPopupMenu", 9, "Hours Daylight", "Distance from Sun", "Change variable."},
+      {"YearlyTrendsPopupMenu", 10, "Hours Daylight", "Equation of Time", "Change variable."},
       {"ChallengePopupMenuD", 5, "Challenges", "4) Climate Regimes", challenge},
       {"SeasonPopupMenu", 3, "Summer Solstice", "Winter Solstice", "Change season."},
       {"ApplicationsPopupMenu", 4, "Design Awning", "Impact of Shadows",
