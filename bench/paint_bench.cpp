@@ -42,9 +42,9 @@ double Percentile(std::vector<double> samples, double fraction) {
 // saved there as a PNG, named as its benchmark, so that two builds' pictures
 // can be compared pixel for pixel.
 void PaintView(benchmark::State& state, const DiagramUnderTest& d, const std::vector<int>& rows,
-               QSize size, const std::string& name) {
+               QSize size, const std::string& name, unsigned checks) {
   CorvanelWindow& w = Window();
-  SetParameters(w, d, 172, 270, rows, 0b11);
+  SetParameters(w, d, 172, 270, rows, checks);
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   Canvas* canvas = w.CanvasControl(d.Canvas);
   for (auto _ : state) {
@@ -279,12 +279,22 @@ void RegisterPaints() {
     for (const std::vector<int>& rows : MenuRows(Window(), d)) {
       // Row -1 chooses no view: nothing worth timing.
       if (d.ViewMenu != nullptr && rows.at(0) < 0) continue;
-      for (QSize size : {d.DesignSize, QSize(800, 700)}) {
-        const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/" +
-                                 std::to_string(size.width()) + "x" + std::to_string(size.height());
-        benchmark::RegisterBenchmark(name.c_str(), [&d, rows, size, name](benchmark::State& s) {
-          PaintView(s, d, rows, size, name);
-        })->Unit(benchmark::kMicrosecond);
+      // The first two check boxes on, as always timed; where there are
+      // more (the analemma), every one of them on besides.
+      std::vector<std::pair<unsigned, std::string>> checks{{0b11, ""}};
+      if (d.CheckBoxes.size() > 2) {
+        checks.emplace_back((1U << d.CheckBoxes.size()) - 1, "all-checks/");
+      }
+      for (const auto& [bits, label] : checks) {
+        for (QSize size : {d.DesignSize, QSize(800, 700)}) {
+          const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/" + label +
+                                   std::to_string(size.width()) + "x" +
+                                   std::to_string(size.height());
+          benchmark::RegisterBenchmark(name.c_str(), [&d, rows, size, name,
+                                                      bits](benchmark::State& s) {
+            PaintView(s, d, rows, size, name, bits);
+          })->Unit(benchmark::kMicrosecond);
+        }
       }
     }
   }

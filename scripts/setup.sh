@@ -10,6 +10,9 @@ packages=(
   # the test command's formatting check
   clang-format
   fonts-urw-base35
+  # the time-zone database: View → Place…'s list of places and the clocks'
+  # summer time
+  tzdata
   # the Debian package and its checks: dpkg-shlibdeps and file find the
   # libraries the program needs; the desktop entry's and the metadata's
   # validators

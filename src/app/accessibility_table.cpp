@@ -7,7 +7,6 @@
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
 #include "controls/steppers.h"
-#include "diagrams/applications/applications_diagram.h"
 
 namespace corvanel {
 
@@ -32,7 +31,7 @@ constexpr std::array<BarCaption, 15> kBarCaptions{{
     {"DayScrollBarE", "DayLabelE", "DayOutLabelE"},
     // The diagram's paint writes the time label, later than the bar moves:
     // the text comes from the bar's value, as the paint makes it.
-    {"TimeScrollBarE", "TimeLabelE", nullptr, &TimeOfDayText},
+    {"TimeScrollBarE", "TimeLabelE", nullptr, &W::TimeOfDayShown},
 }};
 
 constexpr std::array<CanvasDescription, 7> kCanvasDescriptions{{
@@ -78,7 +77,7 @@ QString BarValueText(const CorvanelWindow& w, const BarCaption& row, std::int64_
   if (row.ValueLabel != nullptr) {
     return w.Control<QLabel>(QString::fromUtf8(row.ValueLabel))->text();
   }
-  if (row.ValueText != nullptr) return QString::fromStdString(row.ValueText(value));
+  if (row.ValueText != nullptr) return (w.*row.ValueText)(value);
   return QString::number(value);
 }
 

@@ -28,7 +28,7 @@ struct BarCaption {
   const char* ValueLabel;  // null: the value's text comes from ValueText
   // The value's text where no label shows it as the value changes; null
   // with no label: the plain number.
-  std::string (*ValueText)(std::int64_t value) = nullptr;
+  QString (CorvanelWindow::*ValueText)(std::int64_t value) const = nullptr;
 };
 
 std::span<const BarCaption> BarCaptions();

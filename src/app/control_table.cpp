@@ -28,7 +28,7 @@ constexpr const char* kChallengeHelp = "Challange questions to help explore conc
 constexpr const char* kSouthHelp = "0.5° South";
 constexpr const char* kNorthHelp = "0.5° North";
 
-constexpr std::array<ControlSpec, 107> kControls{{
+constexpr std::array<ControlSpec, 108> kControls{{
     {.Name = "NavigationTabPanel",
      .Kind = K::TabPanel,
      .Tab = -1,
@@ -857,6 +857,17 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Rect = {937, 219, 20, 20},
      .Locks = TR,
      .HelpTag = "+4 Minutes"},
+    // Its own row of the right-hand column, between the latitude and the
+    // Sun's size.
+    {.Name = "AnalemmaCheckBox",
+     .Kind = K::CheckBox,
+     .Tab = 3,
+     .Rect = {773, 154, 220, 20},
+     .Locks = TR,
+     .Text = "Show Analemma",
+     .FontSize = 16,
+     .HelpTag = "Mark the Sun at mean noon on every day of the year: the figure eight of the "
+                "analemma."},
 }};
 
 // Per page: the controls that take keyboard focus, in design order.
@@ -872,9 +883,15 @@ constexpr std::array<const char*, 8> kFocus2{
     "DayScrollBarB",      "LatitudeScrollBarB",         "EarthViewPopupMenu",
     "ViewEarthPopupMenu", "ReferenceLatitudesCheckBox", "ChallengePopupMenuB",
     "LongitudeCheckBox",  "ChallengeTextAreaB"};
-constexpr std::array<const char*, 8> kFocus3{
-    "DayScrollBarC", "LatitudeScrollBarC", "DirectionCheckBox",   "ViewDeclinationCirclePopupMenu",
-    "SunSizeSlider", "ShowTimeCheckBox",   "ChallengePopupMenuC", "ChallengeTextAreaC"};
+constexpr std::array<const char*, 9> kFocus3{"DayScrollBarC",
+                                             "LatitudeScrollBarC",
+                                             "AnalemmaCheckBox",
+                                             "DirectionCheckBox",
+                                             "ViewDeclinationCirclePopupMenu",
+                                             "SunSizeSlider",
+                                             "ShowTimeCheckBox",
+                                             "ChallengePopupMenuC",
+                                             "ChallengeTextAreaC"};
 constexpr std::array<const char*, 5> kFocus4{"YearlyTrendsPopupMenu", "YearlyLatScrollBar1",
                                              "YearlyLatScrollBar2", "ChallengePopupMenuD",
                                              "ChallengeTextAreaD"};
@@ -917,7 +934,7 @@ constexpr MethodRow Row(const char* c, E e, const char* h, MouseDownMethod m) {
 #define CORVANEL_BIND(control, event) \
   Row(#control, E::event, #control "_" #event, &W::control##_##event)
 
-const std::array<MethodRow, 49> kMethodBindings{{
+const std::array<MethodRow, 50> kMethodBindings{{
     CORVANEL_BIND(NavigationTabPanel, Change),
     // "Overview"
     CORVANEL_BIND(IntroductionCanvas, Paint),
@@ -952,6 +969,7 @@ const std::array<MethodRow, 49> kMethodBindings{{
     CORVANEL_BIND(ShowTimeCheckBox, Action),
     CORVANEL_BIND(QuenmoorCanvasC, MouseDown),
     CORVANEL_BIND(ChallengePopupMenuC, Change),
+    CORVANEL_BIND(AnalemmaCheckBox, Action),
     // "Yearly Trends"
     CORVANEL_BIND(YearlyTrendsCanvas, Paint),
     CORVANEL_BIND(YearlyTrendsPopupMenu, Change),

@@ -1,4 +1,4 @@
-// The main window's 107 controls and their 93 event bindings as data: one
+// The main window's 108 controls and their 94 event bindings as data: one
 // row per control in creation order, with everything its design settings
 // fix, and one row per (control, event) pair bound to a window handler.
 #pragma once
@@ -98,7 +98,7 @@ struct BindingSpec {
   const StepperSpec* Stepper = nullptr;
 };
 
-// All 93, grouped by tab, then the steppers' Paint and MouseDown pairs.
+// All 94, grouped by tab, then the steppers' Paint and MouseDown pairs.
 const std::vector<BindingSpec>& BindingTable();
 // The bindings of one control in binding order.
 std::vector<const BindingSpec*> BindingsOf(const QString& control);

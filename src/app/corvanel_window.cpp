@@ -59,6 +59,7 @@ CorvanelWindow::CorvanelWindow(QWidget* parent) : QMainWindow(parent) {
   SetUpAccessibility();
   AddMenuHandlers();
   player_ = std::make_unique<PlayController>(*this);
+  SetUpPlaceMenu();
 }
 
 CorvanelWindow::~CorvanelWindow() = default;

@@ -1,5 +1,5 @@
 // The main window: it holds the solar model, the line-break field and the
-// 107 controls of the seven tabs, and every handler of the program is one
+// 108 controls of the seven tabs, and every handler of the program is one
 // of its methods. The methods live in the folder of the subsystem they
 // belong to: app/ (frame, controls, menus, Open), controls/ (parameter
 // handlers and steppers), tabs/ (each diagram tab's paint adapter and menu
@@ -15,10 +15,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "app/places.h"
 #include "model/solar_model.h"
+#include "model/solar_time.h"
 
 class QScrollBar;
 class QTabWidget;
@@ -121,6 +124,23 @@ class CorvanelWindow : public QMainWindow {
   bool ViewSpeedFast_Action();
   // Runs a menu item's handler by the item's name; false when none.
   bool RunMenuHandler(const QString& itemName);
+
+  // ---- Place and clock time (app/place_menu.cpp) -------------------------
+  // Asks for the place (and remembers it); true.
+  bool ViewPlace_Action();
+  // Switches the shown times between solar time and the place's clock
+  // time, once there is a place; true.
+  bool ViewClockTime_Action();
+  // Takes the place: every tab's latitude bar goes to its latitude (to the
+  // nearest half degree) and Clock Time can be chosen.
+  void SetPlace(const Place& place);
+  const std::optional<Place>& CurrentPlace() const { return place_; }
+  bool ClockTimeShown() const { return clockTime_ && place_.has_value(); }
+  // The place's clock on a day of the year while Clock Time is on; none
+  // otherwise, and the diagrams keep solar time.
+  std::optional<PlaceClock> ClockOnDay(std::int64_t day) const;
+  // The time a value of the Applications time bar shows (tabs/).
+  QString TimeOfDayShown(std::int64_t timeStep) const;
   // Moves the shown tab's day or time bar by itself while playing.
   PlayController& Player() const { return *player_; }
 
@@ -149,6 +169,7 @@ class CorvanelWindow : public QMainWindow {
   void DirectionCheckBox_Action();
   void SunSizeSlider_ValueChanged();
   void ShowTimeCheckBox_Action();
+  void AnalemmaCheckBox_Action();
   void YearlyTrendsPopupMenu_Change();
   void SeasonPopupMenu_Change();
   void ShowRelativeShadowLengthsCheckBox_Action();
@@ -217,6 +238,13 @@ class CorvanelWindow : public QMainWindow {
 
   // -- play (app/play_controller.cpp) --
   std::unique_ptr<PlayController> player_;
+
+  // -- place and clock time (app/place_menu.cpp) --
+  // The View menu's Clock Time item: offered with a place, checked while on.
+  void UpdateClockTimeItem();
+  void SetUpPlaceMenu();
+  std::optional<Place> place_;
+  bool clockTime_ = false;
 };
 
 }  // namespace corvanel

@@ -18,7 +18,7 @@ namespace corvanel {
 
 namespace {
 
-constexpr std::array<MenuEntry, 33> kMenuTable = {{
+constexpr std::array<MenuEntry, 36> kMenuTable = {{
     {"FileMenu", "&File", "", MenuEntryKind::Menu},
     {"FileSaveDiagram", "Save Diagram", "Ctrl+S", MenuEntryKind::Item},
     {"FilePrintDiagram", "Print Diagram…", "Ctrl+P", MenuEntryKind::Item},
@@ -43,6 +43,10 @@ constexpr std::array<MenuEntry, 33> kMenuTable = {{
     {"ViewSpeedNormal", "Normal", "", MenuEntryKind::Choice},
     {"ViewSpeedFast", "Fast", "", MenuEntryKind::Choice},
     {"ViewSpeedMenuEnd", "", "", MenuEntryKind::SubmenuEnd},
+    // The class's place and the time its clocks keep.
+    {"ViewPlaceSeparator", "-", "", MenuEntryKind::Separator},
+    {"ViewPlace", "Place…", "", MenuEntryKind::Item},
+    {"ViewClockTime", "Clock Time", "", MenuEntryKind::Check},
     {"ViewSeparator1", "-", "", MenuEntryKind::Separator},
     {"ViewFullScreen", "Full Screen", "F11", MenuEntryKind::Item},
     {"ChallengesMenu", "Challenges", "", MenuEntryKind::Menu},
@@ -204,7 +208,7 @@ struct MenuHandlerBinding {
 };
 
 // In the order they are registered.
-constexpr std::array<MenuHandlerBinding, 16> kMenuHandlers = {{
+constexpr std::array<MenuHandlerBinding, 18> kMenuHandlers = {{
     {"FileSaveDiagram", &CorvanelWindow::FileSaveDiagram_Action},
     {"SupportDocumentsKeyTerms", &CorvanelWindow::SupportDocumentsKeyTerms_Action},
     {"SupportDocumentsBeamSpreadandEnergyBudgets",
@@ -226,6 +230,8 @@ constexpr std::array<MenuHandlerBinding, 16> kMenuHandlers = {{
     {"ViewSpeedFast", &CorvanelWindow::ViewSpeedFast_Action},
     {"FilePrintDiagram", &CorvanelWindow::FilePrintDiagram_Action},
     {"ViewFullScreen", &CorvanelWindow::ViewFullScreen_Action},
+    {"ViewPlace", &CorvanelWindow::ViewPlace_Action},
+    {"ViewClockTime", &CorvanelWindow::ViewClockTime_Action},
 }};
 
 }  // namespace

@@ -61,6 +61,9 @@ void OpenOnScreen(CorvanelWindow& window, QSize screen) {
 
   window.Model.Pi = SolarModelState::kPi;
   window.Model.DtR = window.Model.Pi / 180.0;
+
+  // The class's place, as chosen in an earlier run.
+  if (const std::optional<Place> place = RememberedPlace()) window.SetPlace(*place);
 }
 
 }  // namespace corvanel

@@ -1,6 +1,6 @@
 // The Applications canvas's paint: reads the tab's controls, shows the
 // controls of the chosen topic and hides the others, writes the time label
-// of the dial topics, and draws the diagram.
+// of the dial topics (in solar or clock time), and draws the diagram.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -108,6 +108,7 @@ ApplicationsInputs ReadInputs(const CorvanelWindow& w) {
   in.LatitudeText = LabelText(w, "LatitudeOutLabelE");
   in.ShowShadowLength =
       w.Control<QCheckBox>(QStringLiteral("ShowRelativeShadowLengthsCheckBox"))->isChecked();
+  in.Clock = w.ClockOnDay(in.Day);
   return in;
 }
 
@@ -119,10 +120,16 @@ void CorvanelWindow::ApplicationsCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
   ShowTopicControls(*this, in.Topic);
   if (IsDialTopic(in.Topic)) {
     auto* time = Control<QLabel>(QStringLiteral("TimeOutLabelE"));
-    const QString text = QString::fromStdString(TimeOfDayText(in.TimeStep));
+    const QString text = QString::fromStdString(ShownTimeOfDay(Model, in));
     if (time->text() != text) time->setText(text);
   }
   DrawApplications(g, Model, in);
+}
+
+QString CorvanelWindow::TimeOfDayShown(std::int64_t timeStep) const {
+  ApplicationsInputs in = ReadInputs(*this);
+  in.TimeStep = timeStep;
+  return QString::fromStdString(ShownTimeOfDay(Model, in));
 }
 
 QString CorvanelWindow::ApplicationsCanvas_Description() const {

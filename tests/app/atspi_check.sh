@@ -16,6 +16,8 @@ for _ in $(seq 200); do
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
+# Settings of its own: a place remembered by the user would move the bars.
+export XDG_CONFIG_HOME="$work/config"
 # The system's Python, where Debian puts pyatspi; the buses' own chatter is
 # left out.
 dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$@" 2>&1 |

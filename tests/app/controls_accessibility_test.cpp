@@ -123,6 +123,7 @@ const std::vector<TextCase> kControlCases = {
     {"OrbitViewPopupMenu", {}, kDescription, "View Earth's from different vantage points."},
     {"EarthViewPopupMenu", {}, kDescription, "Choose what the Earth View diagram shows."},
     {"ShowTimeCheckBox", {}, kName, "Hours of Sun Position"},
+    {"AnalemmaCheckBox", {}, kName, "Show Analemma"},
     {"DirectionCheckBox", {{"ViewDeclinationCirclePopupMenu", 2}}, kName, "Direction Grid"},
     {"ChallengeTextAreaB", {}, kName, "Challenge text"},
     {"EarthOrbitCanvas", {}, kName, "Earth's Orbit diagram"},

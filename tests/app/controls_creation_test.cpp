@@ -58,7 +58,7 @@ TEST_F(ControlsCreation, EveryControlExistsOnceOnItsPageAndTheCountsMatch) {
 
   std::map<ControlKind, int> byKind;
   std::map<int, int> byTab;
-  ASSERT_EQ(ControlTable().size(), 107u);
+  ASSERT_EQ(ControlTable().size(), 108u);
   for (const ControlSpec& row : ControlTable()) {
     const QString name = QString::fromUtf8(row.Name);
     const auto found = w.findChildren<QWidget*>(name);
@@ -72,11 +72,11 @@ TEST_F(ControlsCreation, EveryControlExistsOnceOnItsPageAndTheCountsMatch) {
   }
   const std::map<ControlKind, int> kinds{{ControlKind::TabPanel, 1},   {ControlKind::Canvas, 35},
                                          {ControlKind::ScrollBar, 14}, {ControlKind::Slider, 1},
-                                         {ControlKind::PopupMenu, 13}, {ControlKind::CheckBox, 7},
+                                         {ControlKind::PopupMenu, 13}, {ControlKind::CheckBox, 8},
                                          {ControlKind::Label, 31},     {ControlKind::TextArea, 5}};
   EXPECT_EQ(byKind, kinds);
   const std::map<int, int> tabCounts{{-1, 1}, {0, 3},  {1, 17}, {2, 18},
-                                     {3, 21}, {4, 15}, {5, 31}, {6, 1}};
+                                     {3, 22}, {4, 15}, {5, 31}, {6, 1}};
   EXPECT_EQ(byTab, tabCounts);
 }
 
@@ -205,6 +205,7 @@ TEST_F(ControlsCreation, CheckBoxesHaveTheirCaptionsAndStates) {
       {"LongitudeCheckBox", "Draw Longitudes", false},
       {"OrbitPerpendicularCheckBox", "Perpendicular to Orbit", true},
       {"ShowRelativeShadowLengthsCheckBox", "Shadow Length", false},
+      {"AnalemmaCheckBox", "Show Analemma", false},
   };
   for (const auto& c : boxes) {
     auto* box = Get<QCheckBox>(c.Name);
@@ -387,8 +388,9 @@ TEST_F(ControlsCreation, FocusRunsThroughEachPageInDesignOrder) {
       {"DayScrollBarB", "LatitudeScrollBarB", "EarthViewPopupMenu", "ViewEarthPopupMenu",
        "ReferenceLatitudesCheckBox", "ChallengePopupMenuB", "LongitudeCheckBox",
        "ChallengeTextAreaB"},
-      {"DayScrollBarC", "LatitudeScrollBarC", "DirectionCheckBox", "ViewDeclinationCirclePopupMenu",
-       "SunSizeSlider", "ShowTimeCheckBox", "ChallengePopupMenuC", "ChallengeTextAreaC"},
+      {"DayScrollBarC", "LatitudeScrollBarC", "AnalemmaCheckBox", "DirectionCheckBox",
+       "ViewDeclinationCirclePopupMenu", "SunSizeSlider", "ShowTimeCheckBox", "ChallengePopupMenuC",
+       "ChallengeTextAreaC"},
       {"YearlyTrendsPopupMenu", "YearlyLatScrollBar1", "YearlyLatScrollBar2", "ChallengePopupMenuD",
        "ChallengeTextAreaD"},
       {"LatitudeScrollBarE", "ChallengePopupMenuE", "ChallengeTextAreaE", "SeasonPopupMenu",

@@ -56,6 +56,9 @@ const std::vector<Menu>& ExpectedMenus() {
         {"ViewPlayHours", "Play Hours", "", false},
         {"ViewPause", "Pause", "Ctrl+Shift+P", false},
         {"ViewSpeedMenu", "Speed", ""},
+        {"ViewPlaceSeparator", "-", ""},
+        {"ViewPlace", "Place…", ""},
+        {"ViewClockTime", "Clock Time", "", false},  // until a place is set
         {"ViewSeparator1", "-", ""},
         {"ViewFullScreen", "Full Screen", "F11"}}},
       {"ChallengesMenu",

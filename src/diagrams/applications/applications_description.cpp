@@ -54,7 +54,7 @@ std::string DialText(SolarModelState& model, const ApplicationsInputs& in, int w
   const bool sundial = in.Topic == kSundials;
   const char* object = sundial ? "the stick" : "the building";
   std::string text = std::string("Applications, ") + (sundial ? "Sundials" : "Impact of Shadows") +
-                     ", " + in.DateText + " at " + TimeOfDayText(in.TimeStep) + " at " +
+                     ", " + in.DateText + " at " + ShownTimeOfDay(model, in, true) + " at " +
                      in.LatitudeText + ":";
   Dial dial = DialFor(width, height, model, in);
   if (!dial.Drawable()) return text + kTooSmall;

@@ -90,7 +90,7 @@ void DrawDialTopic(Graphics& g, SolarModelState& model, const ApplicationsInputs
   g.DrawText(topic.Caption, halfWidth + 120, dial.H - 40);
   g.DrawText("Green circle's radius is " + FormatNumber(dial.r, "###") + " units.", halfWidth + 80,
              dial.H - 20);
-  g.DrawText(in.DateText + "  " + TimeOfDayText(in.TimeStep), 20, 30);
+  g.DrawText(in.DateText + "  " + ShownTimeOfDay(model, in, true), 20, 30);
   g.DrawText(in.LatitudeText, 50, 50);
   DrawDialFace(g, model, dial, in, topic);
 }

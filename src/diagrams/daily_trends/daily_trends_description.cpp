@@ -2,6 +2,8 @@
 // through the sky of the day and latitude (where it rises and sets, how
 // high it stands at noon, how long it is up), the year's declination curve,
 // or the blank dials for printing.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
@@ -80,6 +82,29 @@ std::string DeclinationGraphText(SolarModelState& model, const DailyTrendsInputs
   return text;
 }
 
+// The analemma's reach over the year, and where the Sun stands at mean
+// noon today against solar noon.
+std::string AnalemmaText(const SolarModelState& model, double latitude, double equation) {
+  double lowest = 90;
+  double highest = -90;
+  for (std::int64_t day = 1; day <= 365; ++day) {
+    const SunOnDay sun = SunOnDayOfYear(model, day);
+    const double solarHours = SolarHoursAtMeanTime(12, sun.EquationOfTime);
+    const double altitude = model.CalculateSunAltitude(latitude, sun.Declination, solarHours);
+    lowest = std::min(lowest, altitude);
+    highest = std::max(highest, altitude);
+  }
+  std::string today = "on the meridian";
+  if (std::fabs(equation) >= 0.05) {
+    today = OneDecimalText(std::fabs(equation)) + " minutes " +
+            (equation > 0 ? "past the meridian: the sundial is ahead of mean time"
+                          : "short of the meridian: the sundial is behind mean time");
+  }
+  return " The analemma marks the Sun at mean noon on every day of the year, from " +
+         DegreesText(lowest) + " to " + DegreesText(highest) +
+         " above the horizon; today it stands " + today + ".";
+}
+
 std::string TemplateText(const DailyTrendsInputs& in) {
   std::string text = in.View == kNorthSouthTemplate ? "Daily Trends, a blank North/South dial"
                      : in.View == kEastWestTemplate ? "Daily Trends, a blank East/West dial"
@@ -112,9 +137,16 @@ std::string DescribeDailyTrends(SolarModelState& model, const DailyTrendsInputs&
                                                 : nullptr;
   if (view == nullptr) return "Daily Trends, " + model.DateOut + ": no view chosen.";
   const double latitude = model.Latitude(kDailyTrendsTab);
-  return "Daily Trends, " + std::string(view) + ", " + model.DateOut + " at " +
-         model.LatitudeOut(kDailyTrendsTab) + ": " +
-         SkyPathText(model, latitude, model.Declination) + ".";
+  std::string text = "Daily Trends, " + std::string(view) + ", " + model.DateOut + " at " +
+                     model.LatitudeOut(kDailyTrendsTab) + ": " +
+                     SkyPathText(model, latitude, model.Declination) + ".";
+  const double equation = EquationOfTime(model, in.Day);
+  if (in.ShowAnalemma && in.View != kMapView) text += AnalemmaText(model, latitude, equation);
+  if (in.Clock) {
+    text += " On the place's clock: " +
+            SunTimesText(model, latitude, model.Declination, equation, *in.Clock) + ".";
+  }
+  return text;
 }
 
 }  // namespace corvanel

@@ -36,6 +36,7 @@ void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
 
   g.SetTextSize(16);
   const SunAltitudeTest sun(model.Latitude(kDailyTrendsTab), model.Declination);
+  const HourLabelTexts texts(model, in);
   for (std::int64_t a = 0; a <= 350; a += 15) {
     const PixelPoint p = PathStep(path, a);
     // Step 0 is the east end at 6 o'clock; the hours run back from there
@@ -46,7 +47,7 @@ void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
       const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
-      g.DrawText(std::to_string(hour), at.x, at.y);
+      g.DrawText(texts(hour), at.x, at.y);
     }
   }
 }

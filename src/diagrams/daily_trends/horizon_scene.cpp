@@ -2,6 +2,7 @@
 // views and their printable templates share, and the pieces of the Sun's
 // daily path that every sky view draws.
 #include <cmath>
+#include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/palette.h"
@@ -101,6 +102,14 @@ void DrawHourlySun(Graphics& g, std::int64_t x, std::int64_t y, std::int64_t s) 
   const double size = static_cast<double>(s);
   g.FillOval(static_cast<double>(x) - size / 2 + 1, static_cast<double>(y) - size / 2 + 1, size,
              size);
+}
+
+HourLabelTexts::HourLabelTexts(const SolarModelState& model, const DailyTrendsInputs& in)
+    : clock_(in.Clock), equationOfTime_(in.Clock ? EquationOfTime(model, in.Day) : 0.0) {}
+
+std::string HourLabelTexts::operator()(std::int64_t hour, std::string solar) const {
+  if (!clock_) return solar;
+  return ClockText(ClockHours(*clock_, static_cast<double>(hour), equationOfTime_));
 }
 
 PixelPoint PathStep(const SunPath& path, std::int64_t a) {

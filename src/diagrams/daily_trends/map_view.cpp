@@ -23,11 +23,15 @@ constexpr HourLabelOffset kHourLabels[] = {
 
 // Step a is clock hour 6 + a/15 north of the equator and on it, 6 - a/15
 // south of it, where midnight is written "00".
-std::string HourLabel(std::int64_t a, bool north) {
+std::int64_t HourOfStep(std::int64_t a, bool north) {
   const std::int64_t step = a / 15;
-  if (north) return std::to_string((6 + step) % 24);
-  const std::int64_t hour = ((6 - step) % 24 + 24) % 24;
-  return hour == 0 ? "00" : std::to_string(hour);
+  if (north) return (6 + step) % 24;
+  return ((6 - step) % 24 + 24) % 24;
+}
+
+std::string HourLabel(std::int64_t a, bool north) {
+  const std::int64_t hour = HourOfStep(a, north);
+  return !north && hour == 0 ? "00" : std::to_string(hour);
 }
 
 PoleCase PoleOfLatitude(double phi) {
@@ -113,6 +117,7 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
 
   model.SunAboveBelowHorizon(kDailyTrendsTab);
   const bool north = phi >= 0;
+  const HourLabelTexts texts(model, in);
   // The night Suns first, then the day Suns over them: where two share a
   // point (on the equator steps a and 360 - a coincide) the day Sun shows.
   for (const int up : {0, 1}) {
@@ -125,7 +130,7 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
         g.SetForeColor(kBlack);
         g.SetTextSize(16);
         const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
-        g.DrawText(HourLabel(a, north), at.x, at.y);
+        g.DrawText(texts(HourOfStep(a, north), HourLabel(a, north)), at.x, at.y);
       }
     }
   }

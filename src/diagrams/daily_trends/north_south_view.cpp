@@ -43,10 +43,10 @@ struct LabelOffsets {
   }
 };
 
-void DrawLabel(Graphics& g, const LabelOffsets& offsets, PixelPoint p, std::int64_t hour,
-               LabelPlace place) {
+void DrawLabel(Graphics& g, const LabelOffsets& offsets, const HourLabelTexts& texts, PixelPoint p,
+               std::int64_t hour, LabelPlace place) {
   const OrbitPoint at = offsets.At(p, place);
-  g.DrawText(std::to_string(hour), at.x, at.y);
+  g.DrawText(texts(hour), at.x, at.y);
 }
 
 }  // namespace
@@ -80,6 +80,7 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
   // P(i) and Q(i) each serve two hours equally far from noon, which stand
   // at the same altitude.
   const SunAltitudeTest sun(phi, model.Declination);
+  const HourLabelTexts texts(model, in);
 
   // The Sun at clock hour h stands at the chord's middle plus cos(15 (h -
   // 12)) times half of N - M: P(i) serves the hours 6 + i and 18 - i, Q(i)
@@ -95,10 +96,10 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
       if (i == 6) {
-        DrawLabel(g, offsets, P, 12, LabelPlace::Noon);
+        DrawLabel(g, offsets, texts, P, 12, LabelPlace::Noon);
       } else {
-        DrawLabel(g, offsets, P, 18 - i, LabelPlace::First);
-        DrawLabel(g, offsets, P, 6 + i, LabelPlace::Second);
+        DrawLabel(g, offsets, texts, P, 18 - i, LabelPlace::First);
+        DrawLabel(g, offsets, texts, P, 6 + i, LabelPlace::Second);
       }
     }
 
@@ -107,10 +108,10 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
     if (in.ShowHours && i > 0) {
       g.SetForeColor(kBlack);
       if (i == 6) {
-        DrawLabel(g, offsets, Q, 0, LabelPlace::Midnight);
+        DrawLabel(g, offsets, texts, Q, 0, LabelPlace::Midnight);
       } else {
-        DrawLabel(g, offsets, Q, 18 + i, LabelPlace::First);
-        DrawLabel(g, offsets, Q, 6 - i, LabelPlace::Second);
+        DrawLabel(g, offsets, texts, Q, 18 + i, LabelPlace::First);
+        DrawLabel(g, offsets, texts, Q, 6 - i, LabelPlace::Second);
       }
     }
   }
