@@ -199,6 +199,28 @@ TEST(Analemma, TheShownDayIsRingedAndOnlyTheSideViewsDrawIt) {
   }
 }
 
+// A reader hears the analemma's reach and where today's Sun stands at mean
+// noon, in the two views that draw it.
+TEST(Analemma, TheDescriptionTellsItsReachAndToday) {
+  for (const std::int64_t view : {kNorthSouthView, kEastWestView, kMapView}) {
+    SCOPED_TRACE(view);
+    SolarModelState m = OpenedModel(45);
+    DailyTrendsInputs in = AnalemmaInputs(view, 45, 42);  // Feb 11
+    const std::string text = DescribeDailyTrends(m, in);
+    in.ShowAnalemma = false;
+    const std::string plain = DescribeDailyTrends(m, in);
+    if (view == kMapView) {
+      EXPECT_EQ(text, plain);
+      continue;
+    }
+    // Noon at 45°N: 90 - 45 - 23.5 in December, 90 - 45 + 23.5 in June.
+    EXPECT_EQ(text, plain +
+                        " The analemma marks the Sun at mean noon on every day of the year, from "
+                        "21.5° to 68.5° above the horizon; today it stands 14.3 minutes short of "
+                        "the meridian: the sundial is behind mean time.");
+  }
+}
+
 // ---- The place's clock ------------------------------------------------------
 
 // New York on Jun 21: summer time, 1.01° east of its zone's meridian.
