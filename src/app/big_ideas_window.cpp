@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "platform/edge_lock_layout.h"
@@ -90,14 +92,25 @@ void BigIdeasWindow::CreateControls() {
   textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // A typed tab moves the focus instead of entering the text.
   textArea_->setTabChangesFocus(true);
+  // Readers name the text by the window's purpose.
+  textArea_->setAccessibleName(QStringLiteral("Big Ideas"));
   layout_->Add(textArea_, QRect(20, 20, 960, 688), kLockLeft | kLockTop | kLockRight | kLockBottom);
 
   setTabOrder(closeButton_, textArea_);
+
+  // Escape closes it as "Close" does, wherever its focus is.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &BigIdeasWindow::BigIdeasClosePushButton_Action);
 }
 
 void BigIdeasWindow::setVisible(bool visible) {
+  const bool wasVisible = isVisible();
   QWidget::setVisible(visible);
   if (!visible) {
+    if (wasVisible && returnFocus_ != nullptr) {
+      returnFocus_->window()->activateWindow();
+      returnFocus_->setFocus(Qt::OtherFocusReason);
+    }
     return;
   }
   if (isMinimized()) {
@@ -105,6 +118,11 @@ void BigIdeasWindow::setVisible(bool visible) {
   }
   raise();
   activateWindow();
+  // A reader given the focus says the text's name and first line, then its
+  // description: the whole text, so that opening the window reads it.
+  textArea_->setAccessibleDescription(textArea_->toPlainText());
+  textArea_->moveCursor(QTextCursor::Start);
+  textArea_->setFocus(Qt::OtherFocusReason);
 }
 
 void BigIdeasWindow::BigIdeasClosePushButton_Action() { BigIdeasWindowInstance()->hide(); }

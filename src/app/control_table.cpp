@@ -858,37 +858,6 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .HelpTag = "+4 Minutes"},
 }};
 
-// Per page: the controls that take keyboard focus, in design order.
-constexpr std::array<const char*, 1> kFocus0{"IntroductionPopupMenu"};
-constexpr std::array<const char*, 7> kFocus1{"DayScrollBarA",
-                                             "OrbitViewPopupMenu",
-                                             "ChallengePopupMenuA",
-                                             "LatitudeScrollBarA",
-                                             "ShowSpecialLatitudesCheckBox",
-                                             "ChallengeTextAreaA",
-                                             "OrbitPerpendicularCheckBox"};
-constexpr std::array<const char*, 8> kFocus2{
-    "DayScrollBarB",      "LatitudeScrollBarB",         "EarthViewPopupMenu",
-    "ViewEarthPopupMenu", "ReferenceLatitudesCheckBox", "ChallengePopupMenuB",
-    "LongitudeCheckBox",  "ChallengeTextAreaB"};
-constexpr std::array<const char*, 8> kFocus3{
-    "DayScrollBarC", "LatitudeScrollBarC", "DirectionCheckBox",   "ViewDeclinationCirclePopupMenu",
-    "SunSizeSlider", "ShowTimeCheckBox",   "ChallengePopupMenuC", "ChallengeTextAreaC"};
-constexpr std::array<const char*, 5> kFocus4{"YearlyTrendsPopupMenu", "YearlyLatScrollBar1",
-                                             "YearlyLatScrollBar2", "ChallengePopupMenuD",
-                                             "ChallengeTextAreaD"};
-constexpr std::array<const char*, 11> kFocus5{"LatitudeScrollBarE",
-                                              "ChallengePopupMenuE",
-                                              "ChallengeTextAreaE",
-                                              "SeasonPopupMenu",
-                                              "ShowRelativeShadowLengthsCheckBox",
-                                              "ApplicationsPopupMenu",
-                                              "WindowLengthScrollBar",
-                                              "AwningLengthScrollBar",
-                                              "AwningSeparationScrollBar",
-                                              "DayScrollBarE",
-                                              "TimeScrollBarE"};
-
 using W = CorvanelWindow;
 using E = ControlEvent;
 
@@ -1021,25 +990,6 @@ QStringList MenuRows(const char* storedRows) {
     rows.removeLast();
   }
   return rows;
-}
-
-std::span<const char* const> FocusOrder(int tab) {
-  switch (tab) {
-    case 0:
-      return kFocus0;
-    case 1:
-      return kFocus1;
-    case 2:
-      return kFocus2;
-    case 3:
-      return kFocus3;
-    case 4:
-      return kFocus4;
-    case 5:
-      return kFocus5;
-    default:
-      return {};
-  }
 }
 
 const char* EventName(ControlEvent event) {

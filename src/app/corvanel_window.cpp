@@ -104,8 +104,8 @@ void CorvanelWindow::RequestRedraw(const QString& canvasName) {
   Canvas* canvas = CanvasControl(canvasName);
   canvas->Refresh();
   // Every change a diagram shows comes through here; a listening reader
-  // hears the new description.
-  AnnounceDescriptionChange(canvas);
+  // hears the new description where the user is.
+  AnnounceChange(canvas);
 }
 
 bool CorvanelWindow::PaintTabOn(std::int64_t tab, Graphics& g) {

@@ -225,13 +225,6 @@ void CorvanelWindow::CreateControls() {
     BindEvents(*widget);
   }
 
-  for (int tab = 0; tab < kPageCount; ++tab) {
-    const auto order = FocusOrder(tab);
-    for (std::size_t i = 1; i < order.size(); ++i) {
-      setTabOrder(Control<QWidget>(QString::fromUtf8(order[i - 1])),
-                  Control<QWidget>(QString::fromUtf8(order[i])));
-    }
-  }
   layout_->Apply();
 }
 

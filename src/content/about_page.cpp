@@ -136,10 +136,10 @@ void CorvanelWindow::AboutCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
 }
 
 QString CorvanelWindow::AboutCanvas_Description() const {
-  // The page's own text.
+  // The page's own lines, for a reader to walk one by one.
   QStringList lines;
   for (const AboutLine& line : kAboutLines) lines << QString::fromUtf8(line.Text).trimmed();
-  return lines.join(QLatin1Char(' '));
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace corvanel

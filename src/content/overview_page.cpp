@@ -113,14 +113,14 @@ QString CorvanelWindow::IntroductionCanvas_Description() const {
   if (row == 1)
     return QStringLiteral("A time-lapse photograph of the Sun setting over North Carolina.");
   if (row != 0) return QStringLiteral("The Overview page, empty.");
-  // The page's own text, each heading a sentence of its own.
+  // The page's own lines, for a reader to walk one by one.
   QStringList lines;
   for (const PageLine& line : kPageLines) {
     QString text = QString::fromUtf8(line.Text).trimmed();
     if (text.startsWith(QLatin1String("- "))) text.remove(0, 2);
-    lines << (line.Bold ? text + QLatin1Char('.') : text);
+    lines << text;
   }
-  return lines.join(QLatin1Char(' '));
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace corvanel

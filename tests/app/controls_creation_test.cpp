@@ -380,38 +380,6 @@ TEST_F(ControlsCreation, NoHandlerRanWhileTheControlsWereMade) {
   EXPECT_TRUE(Redraws(w).isEmpty()) << Redraws(w).join(", ").toStdString();
 }
 
-TEST_F(ControlsCreation, FocusRunsThroughEachPageInDesignOrder) {
-  const QStringList pages[] = {
-      {"DayScrollBarA", "OrbitViewPopupMenu", "ChallengePopupMenuA", "LatitudeScrollBarA",
-       "ShowSpecialLatitudesCheckBox", "ChallengeTextAreaA", "OrbitPerpendicularCheckBox"},
-      {"DayScrollBarB", "LatitudeScrollBarB", "EarthViewPopupMenu", "ViewEarthPopupMenu",
-       "ReferenceLatitudesCheckBox", "ChallengePopupMenuB", "LongitudeCheckBox",
-       "ChallengeTextAreaB"},
-      {"DayScrollBarC", "LatitudeScrollBarC", "DirectionCheckBox", "ViewDeclinationCirclePopupMenu",
-       "SunSizeSlider", "ShowTimeCheckBox", "ChallengePopupMenuC", "ChallengeTextAreaC"},
-      {"YearlyTrendsPopupMenu", "YearlyLatScrollBar1", "YearlyLatScrollBar2", "ChallengePopupMenuD",
-       "ChallengeTextAreaD"},
-      {"LatitudeScrollBarE", "ChallengePopupMenuE", "ChallengeTextAreaE", "SeasonPopupMenu",
-       "ShowRelativeShadowLengthsCheckBox", "ApplicationsPopupMenu", "WindowLengthScrollBar",
-       "AwningLengthScrollBar", "AwningSeparationScrollBar", "DayScrollBarE", "TimeScrollBarE"},
-  };
-  for (const QStringList& expected : pages) {
-    for (int i = 1; i < expected.size(); ++i) {
-      QWidget* next = w.Control<QWidget>(expected[i - 1])->nextInFocusChain();
-      // Labels and the parts of a control take no tab focus; the canvases
-      // Tab also reaches stand between these.
-      while (next != nullptr &&
-             (next->objectName().isEmpty() || next->objectName().startsWith("qt_") ||
-              qobject_cast<Canvas*>(next) != nullptr ||
-              (next->focusPolicy() & Qt::TabFocus) == 0)) {
-        next = next->nextInFocusChain();
-      }
-      ASSERT_NE(next, nullptr);
-      EXPECT_EQ(next->objectName(), expected[i]);
-    }
-  }
-}
-
 // Shown, the pages have their real origins, and the controls follow the
 // content area on their own.
 class ShownControls : public ControlsCreation {

@@ -41,13 +41,13 @@ std::string SkyPathText(const SolarModelState& model, double latitude, double de
   const double hours = model.CalculateHoursOfDaylight(latitude, declination);
   const double noon = model.CalculateLocalNoonSunAngle(latitude, declination);
   if (latitude == 90 || latitude == -90) {
-    if (hours <= 0) return "the Sun stays below the horizon all day: no daylight";
+    if (hours <= 0) return "the Sun stays below the horizon all day, no daylight";
     return "the Sun circles the sky all day, " + DegreesText(noon) +
-           " above the horizon: 24 hours of daylight";
+           " above the horizon, 24 hours of daylight";
   }
   if (hours <= 0) {
-    return "the Sun does not rise: at noon it stays " + DegreesText(-noon) + " below the " +
-           NoonSide(latitude, declination) + " horizon; no daylight";
+    return "the Sun does not rise. At noon it stays " + DegreesText(-noon) + " below the " +
+           NoonSide(latitude, declination) + " horizon, no daylight";
   }
   const std::string noonText = FormatNumber(noon, "#0.0") == "90.0"
                                    ? std::string("stands overhead at noon")
@@ -55,26 +55,26 @@ std::string SkyPathText(const SolarModelState& model, double latitude, double de
                                          NoonSide(latitude, declination) + " horizon at noon";
   if (hours >= 24) {
     const double midnight = model.CalculateSunAltitude(latitude, declination, 0);
-    return "the Sun does not set: it " + noonText + " and " + DegreesText(midnight) +
+    return "the Sun does not set. It " + noonText + " and " + DegreesText(midnight) +
            " above the " + MidnightSide(latitude, declination) +
-           " horizon at midnight; 24 hours of daylight";
+           " horizon at midnight, 24 hours of daylight";
   }
   return "the Sun rises " + std::string(RiseDirection(declination)) + ", " + noonText +
-         " and sets " + SetDirection(declination) + "; " +
+         " and sets " + SetDirection(declination) + ", " +
          DaylightText(model, latitude, declination);
 }
 
 std::string DeclinationGraphText(SolarModelState& model, const DailyTrendsInputs& in) {
   model.CalculateDeclinationForDay(in.Day, kOrbitSemiMajorAxis);
   model.CalculateDate(in.Day);
-  std::string text = "Daily Trends, daily solar declination over the year: on " + model.DateOut +
+  std::string text = "Daily Trends, daily solar declination over the year. On " + model.DateOut +
                      " the declination is " + FormatNumber(model.Declination, "#0.00") + "°";
   model.CalculateYearOfDeclinations();
   const YearExtremeDays days = FindYearExtremes([&](std::int64_t day) { return model.yDec(day); });
   auto at = [&](std::int64_t day) {
     return FormatNumber(model.yDec(day), "#0.00") + "° on " + DateOf(model, day);
   };
-  text += "; the curve runs from " + at(days.Lowest) + " to " + at(days.Highest) +
+  text += ". The curve runs from " + at(days.Lowest) + " to " + at(days.Highest) +
           " and crosses 0° on " + DateOf(model, model.DaySpringEquinox) + " and " +
           DateOf(model, model.DayFallEquinox) + ".";
   return text;
@@ -110,11 +110,11 @@ std::string DescribeDailyTrends(SolarModelState& model, const DailyTrendsInputs&
                      : in.View == kEastWestView ? "East/West view, looking north"
                      : in.View == kMapView      ? "map view, looking down from the zenith"
                                                 : nullptr;
-  if (view == nullptr) return "Daily Trends, " + model.DateOut + ": no view chosen.";
+  if (view == nullptr) return "Daily Trends, " + model.DateOut + ". No view chosen.";
   const double latitude = model.Latitude(kDailyTrendsTab);
   return "Daily Trends, " + std::string(view) + ", " + model.DateOut + " at " +
-         model.LatitudeOut(kDailyTrendsTab) + ": " +
-         SkyPathText(model, latitude, model.Declination) + ".";
+         model.LatitudeOut(kDailyTrendsTab) + ". " +
+         SentenceText(SkyPathText(model, latitude, model.Declination)) + ".";
 }
 
 }  // namespace corvanel

@@ -39,13 +39,13 @@ std::string DailyValuesText(SolarModelState& model, const YearlyTrendsInputs& in
   yearly_trends::FillYearOfDays(model, axis.Of == Quantity::TotalDailyEnergy, days);
   yearly_trends::YearOfValues values{};
   std::string text = "Yearly Trends, " + std::string(axis.Title) + ", " + in.Legend1 +
-                     " in red and " + in.Legend2 + " in blue: ";
+                     " in red and " + in.Legend2 + " in blue. ";
   const std::int64_t scrolls[] = {in.LatitudeScroll1, in.LatitudeScroll2};
   const std::string* legends[] = {&in.Legend1, &in.Legend2};
   for (int k = 0; k < 2; ++k) {
     const double latitude = SolarModelState::ScrollValueToLatitude(scrolls[k]);
     yearly_trends::FillYearValues(model, axis.Of, model.TermsOf(latitude), days, values);
-    text += (k == 0 ? "" : "; ") + *legends[k] + " " +
+    text += (k == 0 ? "" : ". ") + *legends[k] + " " +
             YearSpanText(model, values, [&](double v) { return Amount(axis.Of, v); });
   }
   return text + ".";
@@ -76,8 +76,8 @@ std::string RangesText(const SolarModelState& model, std::int64_t row) {
       break;
     }
   }
-  return "Yearly Trends, " + std::string(axis.Title) + ", against latitude: " + at(0) + ", " +
-         at(45) + " and " + at(-45) + ", " + at(90) + " and " + at(-90) + "; the largest, " +
+  return "Yearly Trends, " + std::string(axis.Title) + ", against latitude. " + at(0) + ", " +
+         at(45) + " and " + at(-45) + ", " + at(90) + " and " + at(-90) + ". The largest, " +
          Amount(axis.Of, largest) + ", first at " + where + ".";
 }
 
@@ -87,8 +87,8 @@ std::string DistanceText(SolarModelState& model) {
   auto at = [&](std::int64_t day) {
     return FormatNumber(model.rDistance(day), "0.000") + " AU, on " + DateOf(model, day);
   };
-  return "Yearly Trends, Distance to Sun during the year: nearest, " + at(days.Lowest) +
-         "; farthest, " + at(days.Highest) + ".";
+  return "Yearly Trends, Distance to Sun during the year. Nearest, " + at(days.Lowest) +
+         ", farthest, " + at(days.Highest) + ".";
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ std::string DescribeYearlyTrends(SolarModelState& model, const YearlyTrendsInput
     return RangesText(model, in.Row);
   }
   if (in.Row == kDistanceFromSunRow) return DistanceText(model);
-  return "Yearly Trends: no graph chosen.";
+  return "Yearly Trends, no graph chosen.";
 }
 
 }  // namespace corvanel
