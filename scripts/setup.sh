@@ -14,9 +14,12 @@ packages=(
   # libraries the program needs; the desktop entry's and the metadata's
   # validators
   dpkg-dev file desktop-file-utils appstream
-  # the screen reader check: a display, a session bus, the accessibility
-  # bus and Python's pyatspi
+  # the screen reader checks: a display, a session bus, the accessibility
+  # bus and Python's pyatspi; and Orca itself, speaking through
+  # speech-dispatcher's espeak-ng voice, in a window manager, with keys
+  # pressed by xdotool
   xvfb dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
   "$@"  # what a caller needs besides, e.g. xvfb for the start-up timer
 )
 

@@ -105,6 +105,10 @@ void BigIdeasWindow::CreateControls() {
 
 void BigIdeasWindow::setVisible(bool visible) {
   const bool wasVisible = isVisible();
+  // A reader given the focus says the text's name and first line, then its
+  // description: the whole text, so that opening the window reads it. Set
+  // before the window shows, as readers keep what they first learn.
+  if (visible) textArea_->setAccessibleDescription(textArea_->toPlainText());
   QWidget::setVisible(visible);
   if (!visible) {
     if (wasVisible && returnFocus_ != nullptr) {
@@ -118,9 +122,6 @@ void BigIdeasWindow::setVisible(bool visible) {
   }
   raise();
   activateWindow();
-  // A reader given the focus says the text's name and first line, then its
-  // description: the whole text, so that opening the window reads it.
-  textArea_->setAccessibleDescription(textArea_->toPlainText());
   textArea_->moveCursor(QTextCursor::Start);
   textArea_->setFocus(Qt::OtherFocusReason);
 }
