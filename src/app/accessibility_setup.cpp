@@ -1,7 +1,9 @@
 // The window as screen readers and the keyboard meet it: each bar named by
 // its caption with its label's text as its value, the arrow steppers and
-// logos as buttons that Space and Enter press, each canvas with a sentence
-// of what it shows, and Tab through every control of a page.
+// logos as buttons that Space and Enter press, each diagram with a sentence
+// of what it shows and each text page as walkable text, each change told
+// where the user is, and Tab through every control of a page as the page
+// shows them.
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QLabel>

@@ -437,11 +437,6 @@ QString AccessibleDescriptionOf(QWidget* widget) {
                                                    : widget->accessibleDescription();
 }
 
-QString AccessibleValueOf(QWidget* widget) {
-  const AccessibleTexts* texts = TextsOf(widget);
-  return texts != nullptr && texts->Value ? texts->Value() : QString();
-}
-
 namespace {
 
 StatusLine* StatusLineOf(QWidget* widget) {

@@ -61,8 +61,6 @@ void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts);
 // The widget's description as a reader would get it: the source's text,
 // else the widget's own accessible description or its tip.
 QString AccessibleDescriptionOf(QWidget* widget);
-// A bar's value text as a reader gets it; empty for a widget without one.
-QString AccessibleValueOf(QWidget* widget);
 
 // Something the widget shows may have changed: a bar after its handler
 // wrote its label, a canvas asked to redraw, a pop-up menu on a new row.
