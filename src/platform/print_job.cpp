@@ -36,21 +36,39 @@ int LatestJob(const QueueName& queue) {
   return latest;
 }
 
-// Whether the printer is stopped, with the reason it gives.
-bool Stopped(const QueueName& queue, QString& words) {
-  cups_dest_t* dest =
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.Queue.constData(),
-                       queue.Instance.isEmpty() ? nullptr : queue.Instance.constData());
-  if (dest == nullptr) return false;
-  // 5 is IPP's "stopped" (3 idle, 4 processing).
-  const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-  const bool stopped = state != nullptr && qstrcmp(state, "5") == 0;
-  if (stopped) {
-    words = QString::fromLocal8Bit(
-        cupsGetOption("printer-state-message", dest->num_options, dest->options));
+// What the print system says of a queue now.
+struct QueueState {
+  bool Gone = false;  // no such queue (any more)
+  bool Stopped = false;
+  // Why the queue is gone, or the reason its keeper gave for stopping or
+  // closing it.
+  QString Message;
+};
+
+QueueState StateOf(const QueueName& queue) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                   "/printers/%s", queue.Queue.constData());
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  static const char* const kWanted[] = {"printer-state", "printer-state-message"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                kWanted);
+  QueueState state;
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+    state.Gone = true;
+    state.Message = QString::fromLocal8Bit(cupsLastErrorString());
+  } else if (response != nullptr) {
+    if (ipp_attribute_t* s = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
+      state.Stopped = ippGetInteger(s, 0) == IPP_PSTATE_STOPPED;
+    }
+    if (ipp_attribute_t* m = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
+      state.Message = QString::fromUtf8(ippGetString(m, 0, nullptr)).trimmed();
+    }
   }
-  cupsFreeDests(1, dest);
-  return stopped;
+  ippDelete(response);
+  return state;
 }
 
 }  // namespace
@@ -66,18 +84,31 @@ PrintAnswer PrintOnPrinter(QPrinter& printer, const PagePaint& paint) {
   const QueueName queue = QueueOf(printer);
   const int before = toPrinter ? LatestJob(queue) : -1;
   const bool ended = painter.end();
-  // Right after Qt's request: the print system's answer to it.
-  const bool systemSaidNo = cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE;
+  // Right after Qt's request (the job list was the one before it): the
+  // print system's answer to it.
+  const bool systemSaidNo = toPrinter && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE;
   const QString words = systemSaidNo ? QString::fromLocal8Bit(cupsLastErrorString()) : QString();
-  const QPrinter::PrinterState state = printer.printerState();
-  if (!ended || state == QPrinter::Error || state == QPrinter::Aborted) {
+  const QPrinter::PrinterState printerState = printer.printerState();
+  if (!ended || printerState == QPrinter::Error || printerState == QPrinter::Aborted) {
     return {toPrinter ? PrintOutcome::Refused : PrintOutcome::NotStarted, words};
   }
   if (!toPrinter) return {};
 
-  if (LatestJob(queue) <= before) return {PrintOutcome::Refused, words};
-  QString stoppedWords;
-  if (Stopped(queue, stoppedWords)) return {PrintOutcome::Held, stoppedWords};
+  const bool taken = LatestJob(queue) > before;
+  const QueueState queueState = StateOf(queue);
+  if (!taken) {
+    // A queue deleted while the dialog was open: Qt's request fails on
+    // a missing file, which says nothing to the user.
+    if (queueState.Gone) return {PrintOutcome::Refused, queueState.Message};
+    // The system's words, and the reason the queue's keeper gave.
+    QString reason = words;
+    if (!queueState.Message.isEmpty()) {
+      reason +=
+          reason.isEmpty() ? queueState.Message : QStringLiteral(" (%1)").arg(queueState.Message);
+    }
+    return {PrintOutcome::Refused, reason};
+  }
+  if (queueState.Stopped) return {PrintOutcome::Held, queueState.Message};
   return {};
 }
 

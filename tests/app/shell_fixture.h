@@ -50,8 +50,10 @@ class ShellTest : public ::testing::Test {
           if (printPath.isEmpty() && printerName.isEmpty()) return false;
           // The user's choice in the dialog: printing to a PDF file, or on
           // a printer.
+          // (An empty file name would turn a machine's real printer back
+          // on.)
           printer.setOutputFormat(QPrinter::PdfFormat);
-          printer.setOutputFileName(printPath);
+          if (!printPath.isEmpty()) printer.setOutputFileName(printPath);
           // A printer the system does not know: set on the engine, as the
           // printer itself ignores an unknown name.
           if (!printerName.isEmpty()) {
