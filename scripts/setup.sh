@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libvulkan-dev
+  # the print system's library: whether a print job was taken
+  libcups2-dev
   libgtest-dev libbenchmark-dev
   # the test command's formatting check
   clang-format

@@ -126,6 +126,11 @@ class Graphics {
   // True on a surface that keeps shapes and text (PDF, SVG, printer).
   bool VectorSurface() const { return vector_; }
   int Height() const { return height_; }
+  // A surface meant for paper: the paints that draw on black or a tinted
+  // page draw on white in light colours there, to save ink. Off unless set,
+  // so the screen never sees it.
+  void SetLightBackground(bool light) { lightBackground_ = light; }
+  bool LightBackground() const { return lightBackground_; }
 
   void SetForeColor(Rgb color);
   Rgb ForeColor() const { return foreColor_; }
@@ -253,6 +258,7 @@ class Graphics {
   int width_;
   int height_;
   bool vector_ = false;
+  bool lightBackground_ = false;
   Rgb foreColor_;
   double penWidth_ = 1.0;
   double penHeight_ = 1.0;

@@ -4,11 +4,19 @@
 
 #include "platform/qt_printers.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -26,8 +34,9 @@ TEST(SystemServicesTest, ReplacedServicesAnswerAndTheRealOnesComeBack) {
     EXPECT_EQ(p, &parent);
     messages << text;
   };
-  fakes.askSavePicturePath = [&](QWidget*, const QStringList& filters) {
-    asked << filters;
+  fakes.askSavePicturePath = [&](QWidget*, SaveQuestion& question) {
+    asked << question.Filters;
+    question.LightBackground = false;
     return QString("/tmp/diagram.png");
   };
   fakes.openDocument = [&](const QString& path, DocumentOpened done) {
@@ -38,7 +47,9 @@ TEST(SystemServicesTest, ReplacedServicesAnswerAndTheRealOnesComeBack) {
   ASSERT_TRUE(real.showMessage && real.askSavePicturePath && real.openDocument);
 
   ShowMessage(&parent, "Picture was saved");
-  EXPECT_EQ(AskSavePicturePath(&parent, {"PNG (*.png)", "BMP (*.bmp)"}), "/tmp/diagram.png");
+  SaveQuestion question{{"PNG (*.png)", "BMP (*.bmp)"}, "/tmp/Earth View.png", true};
+  EXPECT_EQ(AskSavePicturePath(&parent, question), "/tmp/diagram.png");
+  EXPECT_FALSE(question.LightBackground);
   QList<bool> answers;
   OpenDocument("docs/EarthSeasons.pdf", [&](bool opened) { answers << opened; });
   OpenDocument("docs", [&](bool opened) { answers << opened; });
@@ -54,7 +65,7 @@ TEST(SystemServicesTest, ReplacedServicesAnswerAndTheRealOnesComeBack) {
   EXPECT_TRUE(previous.showMessage && previous.askSavePicturePath && previous.openDocument);
   const SystemServices mixed = ReplaceSystemServices(real);
   using ShowFn = void (*)(QWidget*, const QString&);
-  using AskFn = QString (*)(QWidget*, const QStringList&);
+  using AskFn = QString (*)(QWidget*, SaveQuestion&);
   ASSERT_NE(mixed.showMessage.target<ShowFn>(), nullptr);
   ASSERT_NE(mixed.askSavePicturePath.target<AskFn>(), nullptr);
   EXPECT_EQ(*mixed.showMessage.target<ShowFn>(), *real.showMessage.target<ShowFn>());
@@ -111,6 +122,68 @@ TEST_F(DocumentOpenerTest, AnOpenerThatCannotStartIsAFailure) {
   EXPECT_EQ(Open(dir.filePath("EarthSeasons.pdf")), std::optional<bool>(false));
   SetDocumentOpenerCommand({});
   EXPECT_EQ(DocumentOpenerCommand(), QStringList{"xdg-open"});
+}
+
+// Runs `inspect` on the first modal dialog once it shows, from the event
+// loop the dialog runs.
+template <typename Dialog, typename Inspect>
+void WhenShown(Inspect inspect) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    inspect(*dialog);
+  });
+  timer->start();
+}
+
+// The real save dialog opens in the proposed folder with the proposed name
+// and the choice of background as given, and hands back the user's.
+TEST(RealDialogsTest, SaveDialogProposesAFileAndHoldsTheBackgroundChoice) {
+  QTemporaryDir dir;
+  SaveQuestion question{{"PNG (*.png)", "PDF (*.pdf)"}, dir.filePath("Earth View.png"), true};
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Earth View.png");
+    auto* light = dialog.findChild<QCheckBox*>("LightBackgroundCheckBox");
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->isChecked());
+    EXPECT_TRUE(light->text().startsWith("Light background (saves ink)"));
+    light->setChecked(false);
+    name->setText("handout");
+    dialog.selectNameFilter("PDF (*.pdf)");
+    QMetaObject::invokeMethod(&dialog, "accept");
+  });
+  EXPECT_EQ(QDir::cleanPath(AskSavePicturePath(nullptr, question)),
+            QDir(dir.path()).filePath("handout.pdf"));
+  EXPECT_FALSE(question.LightBackground);
+
+  WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(AskSavePicturePath(nullptr, question), QString());
+}
+
+// The real print dialog holds "Light background (saves ink)" among its
+// options, shown as given; a cancel leaves the choice as it was.
+TEST(RealDialogsTest, PrintDialogHoldsTheBackgroundChoice) {
+  for (const bool shown : {true, false}) {
+    QPrinter printer;
+    bool light = shown;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+      auto* box = dialog.findChild<QCheckBox*>("LightBackgroundCheckBox");
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), "Light background (saves ink)");
+      EXPECT_EQ(box->isChecked(), shown);
+      box->setChecked(!shown);
+      dialog.reject();
+    });
+    EXPECT_FALSE(AskPrinter(nullptr, printer, light));
+    EXPECT_EQ(light, shown);
+  }
 }
 
 struct SuffixCase {
