@@ -117,6 +117,12 @@ OrbitPoint HourLabelPoint(std::span<const HourLabelOffset> table, std::int64_t a
   return {static_cast<double>(p.x), static_cast<double>(p.y)};
 }
 
+void DrawHourLabel(Graphics& g, const std::string& text, OrbitPoint at,
+                   std::span<const TextBox> letters) {
+  const OrbitPoint clear = ClearOfLetters(g, text, at.x, at.y, letters);
+  g.DrawText(text, clear.x, clear.y);
+}
+
 void DrawPathOutline(Graphics& g, const SunPath& path) {
   PixelPoint previous{Truncate(path.cx + path.A), Truncate(path.y0)};
   for (std::int64_t a = 1; a <= 360; ++a) {
