@@ -68,10 +68,10 @@ void DrawFooter(Graphics& g, const Frame& f, const EarthOrbitInputs& in) {
 
 SeasonLabels SeasonLabelsOf(const SolarModelState& model, std::int64_t day) {
   if (day == model.DaySummerSolstice) {
-    return {"N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solistice"};
+    return {"N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solstice"};
   }
   if (day == model.DayWinterSolstice) {
-    return {"N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solistice"};
+    return {"N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solstice"};
   }
   if (day == model.DaySpringEquinox) {
     return {"N. Hemisphere Spring Equinox", "S. Hemisphere Fall Equinox"};

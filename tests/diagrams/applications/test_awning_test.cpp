@@ -39,7 +39,7 @@ TEST(TestAwning, FrameTitleCaptionsAndSeasonLinesOnTheDesignCanvas) {
   EXPECT_EQ(FindText(rec, "Seasonal Benefits of Awning Design")->Coords,
             (std::vector<double>{170, 50}));
   EXPECT_EQ(FindText(rec, "Seasonal Benefits of Awning Design")->TextSize, 24);
-  const DrawCall* caption = FindText(rec, "Julian Day (Months Shown by Color Blocks)");
+  const DrawCall* caption = FindText(rec, "Day of the Year (Months Shown by Color Blocks)");
   ASSERT_NE(caption, nullptr);
   EXPECT_NEAR(caption->Coords[0], 221.67, 0.01);
   EXPECT_NEAR(caption->Coords[1], 646.3, 0.01);
@@ -71,8 +71,10 @@ TEST(TestAwning, WordsAndLegendFollowTheHemisphere) {
   } cases[] = {
       {45, {"Winter", "Spring", "Summer", "Fall"}, 88.5},
       {-45, {"Summer", "Fall", "Winter", "Spring"}, 502.25},
-      // The curve runs along the top right here: the legend stands clear of it.
-      {0, {"Summer", "Fall", "Winter", "Spring"}, 502.25},
+      // The equator takes the northern words, as "Design Awning" faces its
+      // window south there; the curve runs along the top right here: the
+      // legend stands clear of it.
+      {0, {"Winter", "Spring", "Summer", "Fall"}, 502.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Latitude);
@@ -83,7 +85,7 @@ TEST(TestAwning, WordsAndLegendFollowTheHemisphere) {
     ASSERT_NE(latitude, nullptr);
     EXPECT_EQ(latitude->Coords, (std::vector<double>{525, c.LegendY}));
     EXPECT_EQ(latitude->Color, kLegendGrey);
-    EXPECT_EQ(FindText(rec, "Awning above Window = 0.0")->Coords,
+    EXPECT_EQ(FindText(rec, "Awning Height = 0.0")->Coords,
               (std::vector<double>{475, c.LegendY + 60}));
   }
 }

@@ -75,8 +75,8 @@ TEST(EarthOrbitHeader, DeclinationLineIsMagentaOnlyInTheSideViewWithSpecialLatit
 // the perihelion and aphelion line only on days 4 and 186.
 TEST(EarthOrbitFrame, SeasonLabelsAndOrbitFooterOnlyOnTheirDays) {
   const std::vector<std::string> seasonTexts = {
-      "N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solistice",
-      "N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solistice",
+      "N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solstice",
+      "N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solstice",
       "N. Hemisphere Spring Equinox",  "S. Hemisphere Fall Equinox",
       "N. Hemisphere Fall Equinox",    "S. Hemisphere Spring Equinox",
   };
@@ -86,8 +86,8 @@ TEST(EarthOrbitFrame, SeasonLabelsAndOrbitFooterOnlyOnTheirDays) {
     const char* south;
   };
   const Event events[] = {
-      {172, "N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solistice"},
-      {355, "N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solistice"},
+      {172, "N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solstice"},
+      {355, "N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solstice"},
       {80, "N. Hemisphere Spring Equinox", "S. Hemisphere Fall Equinox"},
       {265, "N. Hemisphere Fall Equinox", "S. Hemisphere Spring Equinox"},
   };
