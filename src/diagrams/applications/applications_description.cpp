@@ -74,7 +74,8 @@ std::string DialText(SolarModelState& model, const ApplicationsInputs& in, int w
   if (!sun.Up) return text + " the Sun is below the horizon: no shadow.";
   const Shadow shadow = CalculateShadowLength(sun.Altitude, sun.OffsetX, sun.OffsetY, dial.DtR);
   text += " the Sun stands " + DegreesText(sun.Altitude) + " above the horizon";
-  if (std::hypot(sun.OffsetX, sun.OffsetY) < 1) {
+  // Within a unit of the dial's centre, as the stick measures it.
+  if (std::hypot(sun.OffsetX, sun.OffsetY) < dial.Unit()) {
     return text + ", overhead: " + std::string(object) + " casts almost no shadow.";
   }
   // Seen from above the offsets run east and south.
