@@ -129,5 +129,26 @@ TEST(TestAwning, PixelsOfTheBlocksAndTheCurve) {
   EXPECT_EQ(Pixel(image, 690, 300), kWhite);
 }
 
+// One rule for the equator in both awning views: "Design Awning" faces the
+// window south there, as north of it, so its "Summer Solstice" is June's;
+// "Test Awning" writes "Summer" over June and July there too, and its
+// curve on the June solstice shows the shade "Design Awning" shows.
+TEST(AwningViews, TheEquatorTakesTheNorthernSeasonsInBoth) {
+  for (const double latitude : {0.0, 0.5, -0.5}) {
+    SCOPED_TRACE(latitude);
+    const bool north = latitude >= 0;
+    const std::vector<DrawCall> design = Record(Awning(kSummerSolstice, latitude));
+    ASSERT_NE(FindText(design, "Summer Solstice"), nullptr);
+    const std::vector<DrawCall> year = Record(Topic(kTestAwning, latitude));
+    const std::vector<std::string> words = SeasonWords(year);
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[2], north ? "Summer" : "Winter");  // over day 218, in August
+    const std::string shown = PercentText(design);
+    const double percent = std::stod(shown.substr(0, shown.size() - 1));
+    const std::size_t summerSolstice = north ? 172 : 355;
+    EXPECT_NEAR(TestAwningPercents(year).at(summerSolstice - 1), percent, 1);
+  }
+}
+
 }  // namespace
 }  // namespace corvanel
