@@ -17,6 +17,8 @@ packages=(
   # the screen reader check: a display, a session bus, the accessibility
   # bus and Python's pyatspi
   xvfb dbus-daemon at-spi2-core python3-pyatspi
+  # the spell check of every text the program shows
+  hunspell hunspell-en-us
   "$@"  # what a caller needs besides, e.g. xvfb for the start-up timer
 )
 
