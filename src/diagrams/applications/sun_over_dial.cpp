@@ -88,7 +88,7 @@ void DrawDialTopic(Graphics& g, SolarModelState& model, const ApplicationsInputs
 
   const double halfWidth = dial.W / 2.0;
   g.DrawText(topic.Caption, halfWidth + 120, dial.H - 40);
-  g.DrawText("Green circle's radius is " + FormatNumber(dial.r / dial.Unit(), "###") + " units.",
+  g.DrawText("Green circle’s radius is " + FormatNumber(dial.r / dial.Unit(), "###") + " units.",
              halfWidth + 80, dial.H - 20);
   g.DrawText(in.DateText + "  " + TimeOfDayText(in.TimeStep), 20, 30);
   g.DrawText(in.LatitudeText, 50, 50);

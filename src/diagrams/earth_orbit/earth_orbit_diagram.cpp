@@ -54,12 +54,12 @@ void DrawFooter(Graphics& g, const Frame& f, const EarthOrbitInputs& in) {
   g.SetForeColor(kWhite);
   g.DrawText("Sizes and distances not to scale.", 20, f.H - 100);
   g.DrawText("Blue dot is the North Pole (90°N).", 20, f.H - 80);
-  g.DrawText("Red line is Earth's axis of rotation.", 20, f.H - 60);
+  g.DrawText("Red line is Earth’s axis of rotation.", 20, f.H - 60);
   g.DrawText("Orange circle is the selected latitude.", 20, f.H - 40);
   if (in.Perpendicular) {
     g.DrawText(in.View == kViewFromSide
-                   ? "Cyan line is Earth-centered perpendicular line to Earth's orbit."
-                   : "Cyan 'X' located over Earth-centered perpendicular line to Earth's orbit.",
+                   ? "Cyan line is Earth-centered perpendicular line to Earth’s orbit."
+                   : "Cyan “X” located over Earth-centered perpendicular line to Earth’s orbit.",
                20, f.H - 20);
   }
 }

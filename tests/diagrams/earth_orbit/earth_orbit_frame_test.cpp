@@ -121,9 +121,9 @@ TEST(EarthOrbitFrame, SeasonLabelsAndOrbitFooterOnlyOnTheirDays) {
 }
 
 TEST(EarthOrbitFrame, FooterLinesAndThePerpendicularNote) {
-  const std::string sideNote = "Cyan line is Earth-centered perpendicular line to Earth's orbit.";
+  const std::string sideNote = "Cyan line is Earth-centered perpendicular line to Earth’s orbit.";
   const std::string crossNote =
-      "Cyan 'X' located over Earth-centered perpendicular line to Earth's orbit.";
+      "Cyan “X” located over Earth-centered perpendicular line to Earth’s orbit.";
   for (const std::int64_t view :
        {std::int64_t{-1}, kViewFromAbove, kViewFromSide, kViewFromBelow}) {
     for (const bool perpendicular : {false, true}) {
@@ -133,7 +133,7 @@ TEST(EarthOrbitFrame, FooterLinesAndThePerpendicularNote) {
       const auto rec = Record(m, Inputs(10, view, true, perpendicular));
       ExpectText(rec, "Sizes and distances not to scale.", 20, kH - 100, kWhite);
       ExpectText(rec, "Blue dot is the North Pole (90°N).", 20, kH - 80, kWhite);
-      ExpectText(rec, "Red line is Earth's axis of rotation.", 20, kH - 60, kWhite);
+      ExpectText(rec, "Red line is Earth’s axis of rotation.", 20, kH - 60, kWhite);
       ExpectText(rec, "Orange circle is the selected latitude.", 20, kH - 40, kWhite);
       const bool side = view == kViewFromSide;
       EXPECT_EQ(FindText(rec, sideNote) != nullptr, perpendicular && side);
