@@ -66,9 +66,10 @@ struct HourLabelOffset {
 OrbitPoint HourLabelPoint(std::span<const HourLabelOffset> table, std::int64_t a, PixelPoint p);
 
 // An hour label with its baseline's left end at `at`, or moved the least
-// that clears the compass letters: a label on a letter reads as one word.
+// that clears the compass letters (a label on a letter reads as one word),
+// off the hourly Sun of size s at `sun` that it labels.
 void DrawHourLabel(Graphics& g, const std::string& text, OrbitPoint at,
-                   std::span<const TextBox> letters);
+                   std::span<const TextBox> letters, PixelPoint sun, std::int64_t s);
 
 // The path as 360 one-degree segments, from its east end round and back,
 // in the current colour and pen.

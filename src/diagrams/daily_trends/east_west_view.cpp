@@ -47,7 +47,7 @@ void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
       const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
-      DrawHourLabel(g, std::to_string(hour), at, letters);
+      DrawHourLabel(g, std::to_string(hour), at, letters, p, in.SunSize);
     }
   }
 }

@@ -118,8 +118,11 @@ OrbitPoint HourLabelPoint(std::span<const HourLabelOffset> table, std::int64_t a
 }
 
 void DrawHourLabel(Graphics& g, const std::string& text, OrbitPoint at,
-                   std::span<const TextBox> letters) {
-  const OrbitPoint clear = ClearOfLetters(g, text, at.x, at.y, letters);
+                   std::span<const TextBox> letters, PixelPoint sun, std::int64_t s) {
+  const double half = static_cast<double>(s) / 2;
+  const TextBox disc{static_cast<double>(sun.x) - half, static_cast<double>(sun.y) - half,
+                     static_cast<double>(sun.x) + half, static_cast<double>(sun.y) + half};
+  const OrbitPoint clear = ClearOfLetters(g, text, at.x, at.y, letters, disc);
   g.DrawText(text, clear.x, clear.y);
 }
 

@@ -126,7 +126,7 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
         g.SetForeColor(kBlack);
         g.SetTextSize(16);
         const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
-        DrawHourLabel(g, HourLabel(a, north), at, letters);
+        DrawHourLabel(g, HourLabel(a, north), at, letters, p, in.SunSize);
       }
     }
   }

@@ -46,8 +46,8 @@ struct LabelOffsets {
 };
 
 void DrawLabel(Graphics& g, const LabelOffsets& offsets, PixelPoint p, std::int64_t hour,
-               LabelPlace place, std::span<const TextBox> letters) {
-  DrawHourLabel(g, std::to_string(hour), offsets.At(p, place), letters);
+               LabelPlace place, std::span<const TextBox> letters, std::int64_t sunSize) {
+  DrawHourLabel(g, std::to_string(hour), offsets.At(p, place), letters, p, sunSize);
 }
 
 }  // namespace
@@ -96,10 +96,10 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
       if (i == 6) {
-        DrawLabel(g, offsets, P, 12, LabelPlace::Noon, letters);
+        DrawLabel(g, offsets, P, 12, LabelPlace::Noon, letters, in.SunSize);
       } else {
-        DrawLabel(g, offsets, P, 18 - i, LabelPlace::First, letters);
-        DrawLabel(g, offsets, P, 6 + i, LabelPlace::Second, letters);
+        DrawLabel(g, offsets, P, 18 - i, LabelPlace::First, letters, in.SunSize);
+        DrawLabel(g, offsets, P, 6 + i, LabelPlace::Second, letters, in.SunSize);
       }
     }
 
@@ -108,10 +108,10 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
     if (in.ShowHours && i > 0) {
       g.SetForeColor(kBlack);
       if (i == 6) {
-        DrawLabel(g, offsets, Q, 0, LabelPlace::Midnight, letters);
+        DrawLabel(g, offsets, Q, 0, LabelPlace::Midnight, letters, in.SunSize);
       } else {
-        DrawLabel(g, offsets, Q, 18 + i, LabelPlace::First, letters);
-        DrawLabel(g, offsets, Q, 6 - i, LabelPlace::Second, letters);
+        DrawLabel(g, offsets, Q, 18 + i, LabelPlace::First, letters, in.SunSize);
+        DrawLabel(g, offsets, Q, 6 - i, LabelPlace::Second, letters, in.SunSize);
       }
     }
   }

@@ -80,25 +80,42 @@ std::vector<TextBox> DrawCompassLetters(Graphics& g, std::int64_t cx, std::int64
 }
 
 OrbitPoint ClearOfLetters(const Graphics& g, const std::string& text, double x, double y,
-                          std::span<const TextBox> letters) {
+                          std::span<const TextBox> letters, const TextBox& keepOff) {
   const TextBox box = TextBoxAt(g, text, x, y);
   if (!MeetsAny(box, letters)) return {x, y};
-  // Every way out of every letter the text meets, the shortest first.
+  // Every way out of every letter the text meets: up and down first, then
+  // sideways, each the shortest first.
   const double blank = g.StringWidth(" ");
-  std::vector<OrbitPoint> moves;
+  std::vector<OrbitPoint> upDown;
+  std::vector<OrbitPoint> sideways;
   for (const TextBox& l : letters) {
     if (!Overlap(box, l)) continue;
-    moves.push_back({l.Left - blank - box.Right, 0});
-    moves.push_back({l.Right + blank - box.Left, 0});
-    moves.push_back({0, l.Top - kLineGap - box.Bottom});
-    moves.push_back({0, l.Bottom + kLineGap - box.Top});
+    upDown.push_back({0, l.Top - kLineGap - box.Bottom});
+    upDown.push_back({0, l.Bottom + kLineGap - box.Top});
+    sideways.push_back({l.Left - blank - box.Right, 0});
+    sideways.push_back({l.Right + blank - box.Left, 0});
   }
-  std::stable_sort(moves.begin(), moves.end(), [](const OrbitPoint& a, const OrbitPoint& b) {
+  const auto shorter = [](const OrbitPoint& a, const OrbitPoint& b) {
     return std::fabs(a.x) + std::fabs(a.y) < std::fabs(b.x) + std::fabs(b.y);
-  });
+  };
+  std::stable_sort(upDown.begin(), upDown.end(), shorter);
+  std::stable_sort(sideways.begin(), sideways.end(), shorter);
+  std::vector<OrbitPoint> moves = upDown;
+  moves.insert(moves.end(), sideways.begin(), sideways.end());
+  const auto movedBy = [&](const OrbitPoint& m) {
+    return TextBox{box.Left + m.x, box.Top + m.y, box.Right + m.x, box.Bottom + m.y};
+  };
+  const auto onSurface = [&](const TextBox& b) {
+    return b.Left >= 0 && b.Top >= 0 && b.Right <= g.Width() && b.Bottom <= g.Height();
+  };
   for (const OrbitPoint& m : moves) {
-    const TextBox moved{box.Left + m.x, box.Top + m.y, box.Right + m.x, box.Bottom + m.y};
-    if (!MeetsAny(moved, letters)) return {x + m.x, y + m.y};
+    const TextBox moved = movedBy(m);
+    if (!MeetsAny(moved, letters) && !Overlap(moved, keepOff) && onSurface(moved)) {
+      return {x + m.x, y + m.y};
+    }
+  }
+  for (const OrbitPoint& m : moves) {
+    if (!MeetsAny(movedBy(m), letters)) return {x + m.x, y + m.y};
   }
   return {x, y};
 }

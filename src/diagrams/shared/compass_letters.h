@@ -47,10 +47,12 @@ std::vector<TextBox> DrawCompassLetters(Graphics& g, std::int64_t cx, std::int64
 
 // Where a text in the context's current font goes when its baseline's left
 // end was meant for (x, y): there, when its box meets none of the letters'
-// boxes; else moved the shortest way (left, right, up or down) that clears
-// every letter, by a blank's width beside a letter and a pixel above or
-// below it, whatever the text says.
+// boxes; else moved the least up or down that clears every letter by a
+// pixel, or failing that the least left or right that leaves a blank's
+// width beside it, whatever the text says. A number stacked on a letter
+// never reads as one word with it. A move keeps the text on the surface
+// and off `keepOff` (what the text labels) where it can.
 OrbitPoint ClearOfLetters(const Graphics& g, const std::string& text, double x, double y,
-                          std::span<const TextBox> letters);
+                          std::span<const TextBox> letters, const TextBox& keepOff = {});
 
 }  // namespace corvanel

@@ -180,13 +180,13 @@ TEST(MapView, HourLabelsByHemisphere) {
     EXPECT_EQ(FindText(rec, c.Midnight)->Coords, at(18, -4, -12));
     EXPECT_EQ(FindText(rec, c.Step15)->Coords, at(1, -4, 18));
     // On the equinox the Sun rises due east and sets due west: 6 and 18
-    // would stand on "E" and "W", and step aside along their row instead.
+    // would stand on "E" and "W", and step above or below them instead.
     for (const auto& [hour, letter, designed] :
          {std::tuple{"6", "E", at(0, 8, 8)}, std::tuple{"18", "W", at(12, -18, 8)}}) {
       const DrawCall* label = FindText(rec, hour);
       EXPECT_FALSE(Overlap(BoundsOf(*label), BoundsOf(*FindText(rec, letter)))) << hour;
-      EXPECT_EQ(label->Coords[1], designed[1]) << hour;
-      EXPECT_NEAR(label->Coords[0], designed[0], 25) << hour;
+      EXPECT_EQ(label->Coords[0], designed[0]) << hour;
+      EXPECT_NEAR(label->Coords[1], designed[1], 25) << hour;
     }
   }
 }

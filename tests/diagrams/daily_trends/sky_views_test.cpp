@@ -198,11 +198,11 @@ TEST(NorthSouthView, PolesAtTheEquinoxOnTheHorizonRow) {
   const std::vector<DrawCall> south = Record(Inputs(kNorthSouthView, 80, -90.0), -90.0);
   for (const DrawCall* sun : Suns(south)) EXPECT_EQ(sun->Color, kSunAbove);
   EXPECT_EQ(FindText(rec, "12")->Coords, (std::vector<double>{667, 342}));
-  // Midnight's place (32, 342) is the left "S"'s: the label steps left of
-  // it along its row, a blank's width away.
+  // Midnight's place (32, 342) is the left "S"'s: the label steps above or
+  // below it, off its Sun.
   const DrawCall* midnight = FindText(rec, "0");
-  EXPECT_EQ(midnight->Coords[1], 342);
-  EXPECT_LT(midnight->Coords[0], 32);
+  EXPECT_EQ(midnight->Coords[0], 32);
+  EXPECT_NEAR(midnight->Coords[1], 342, 25);
   EXPECT_FALSE(Overlap(BoundsOf(*midnight), BoundsOf(*FindText(rec, "S"))));
   // Both ends of the horizon read "S" at the north pole, "N" at the south.
   const auto letters = [](const std::vector<DrawCall>& calls) {
