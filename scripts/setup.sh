@@ -22,6 +22,8 @@ packages=(
   # pressed by xdotool
   xvfb dbus-daemon at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
+  # the spell check of every text the program shows
+  hunspell hunspell-en-us
   "$@"  # what a caller needs besides, e.g. xvfb for the start-up timer
 )
 

@@ -24,7 +24,7 @@ constexpr Rgb kLatitude2Blue{0, 0, 254};
 
 constexpr const char* kDayHelp = "+1=⌘+, +30=⌘>, -1=⌘-, -30=⌘<";
 constexpr const char* kLogoHelp = "Click for Big Ideas of Tab";
-constexpr const char* kChallengeHelp = "Challange questions to help explore concepts.";
+constexpr const char* kChallengeHelp = "Challenge questions to help explore concepts.";
 constexpr const char* kSouthHelp = "0.5° South";
 constexpr const char* kNorthHelp = "0.5° North";
 
@@ -79,7 +79,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Locks = TR,
      .Text = "Direction and Angle Grids",
      .FontSize = 16,
-     .HelpTag = "Draw grid to measure sun angle and directions shown an end of the horizon."},
+     .HelpTag = "Draw grid to measure sun angle and directions shown at the ends of the horizon."},
     {.Name = "ViewDeclinationCirclePopupMenu",
      .Kind = K::PopupMenu,
      .Tab = 3,
@@ -183,7 +183,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 2,
      .Rect = {734, 50, 270, 20},
      .Locks = TR,
-     .Rows = "Illumination At Local Noon\nIllumination at Sunrise\nIllumnination at Sunset\n"
+     .Rows = "Illumination At Local Noon\nIllumination at Sunrise\nIllumination at Sunset\n"
              "Hours Daylight\nLocal Noon Sun Angle\nPeak Solar Energy\nTotal Daily Solar Energy",
      .FontSize = 16},
     {.Name = "EarthOrbitCanvas",
@@ -218,7 +218,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Locks = TR,
      .Rows = "View from Above\nView from Side\nView from Below",
      .FontSize = 16,
-     .HelpTag = "View Earth's from different vantage points."},
+     .HelpTag = "View the Earth from different vantage points."},
     {.Name = "YearlyTrendsCanvas",
      .Kind = K::Canvas,
      .Tab = 4,
@@ -487,11 +487,12 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 5,
      .Rect = {732, 353, 280, 318},
      .Locks = TRB,
-     .Text = "We use the timing of shadows, the duration of sunlight, and the location the Sun in "
-             "the sky for buildings, technology, arts, and sports.\r\r"
-             "Design awnings to allow sunlight to enter windows during the cold winter months and "
-             "be blocked by the awning during the hot summer months.\r\r"
-             "Key terms and articles are in the menu bar.",
+     .Text =
+         "We use the timing of shadows, the duration of sunlight, and the location of the Sun in "
+         "the sky for buildings, technology, arts, and sports.\r\r"
+         "Design awnings to allow sunlight to enter windows during the cold winter months and "
+         "be blocked by the awning during the hot summer months.\r\r"
+         "Key terms and articles are in the menu bar.",
      .FontSize = 18},
     {.Name = "ChallengeTextAreaD",
      .Kind = K::TextArea,
@@ -683,7 +684,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Locks = TR,
      .Text = "Shadow Length",
      .FontSize = 16,
-     .HelpTag = "Show relative length of shadow'"},
+     .HelpTag = "Show relative length of shadow"},
     {.Name = "ApplicationsCanvas",
      .Kind = K::Canvas,
      .Tab = 5,
@@ -707,7 +708,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Maximum = 100,
      .Value = 40,
      .PageStep = 20,
-     .HelpTag = "Change the size of the window"},
+     .HelpTag = "Change the window height"},
     {.Name = "AwningLengthScrollBar",
      .Kind = K::ScrollBar,
      .Tab = 5,
@@ -717,7 +718,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Maximum = 150,
      .Value = 10,
      .PageStep = 20,
-     .HelpTag = "Change distance of end of awning to wall"},
+     .HelpTag = "Change the awning length, from the wall to the end of the awning"},
     {.Name = "AwningSeparationScrollBar",
      .Kind = K::ScrollBar,
      .Tab = 5,
@@ -727,13 +728,13 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Maximum = 100,
      .Value = 0,
      .PageStep = 20,
-     .HelpTag = "Change distance between awning bottom and top of window"},
+     .HelpTag = "Change the awning height, from the top of the window to the awning"},
     {.Name = "AppWindowLengthLabel",
      .Kind = K::Label,
      .Tab = 5,
      .Rect = {732, 159, 156, 25},
      .Locks = TR,
-     .Text = "Window Length",
+     .Text = "Window Height",
      .FontSize = 16,
      .Align = A::Center,
      .MultiLine = true},
@@ -742,7 +743,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 5,
      .Rect = {722, 200, 166, 25},
      .Locks = TR,
-     .Text = "End of Awning to Wall",
+     .Text = "Awning Length",
      .FontSize = 16,
      .Align = A::Center,
      .MultiLine = true},
@@ -751,7 +752,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 5,
      .Rect = {722, 248, 166, 50},
      .Locks = TR,
-     .Text = "Distance between Awning and Window",
+     .Text = "Awning Height",
      .FontSize = 16,
      .Align = A::Center,
      .MultiLine = true,

@@ -15,7 +15,7 @@ const VersionData& ApplicationVersionData() {
       QStringLiteral("Copyright 2024 Quenmoor, www.quenmoor.example"),
       QStringLiteral("1-2"),
       QStringLiteral(
-          "Explore how the Corvanel creates day//night cycles, seasons, and climate regimes."),
+          "Explore how the Corvanel creates day/night cycles, seasons, and climate regimes."),
   };
   return data;
 }

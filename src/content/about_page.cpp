@@ -53,7 +53,7 @@ constexpr std::array<AboutLine, 16> kAboutLines{{
     {"This Corvanel software supports a number of Earth science and environmental science "
      "course",
      30, 30},
-    {"arcs since the Sun provides critical energy for most processes at the Earth's surface. "
+    {"arcs since the Sun provides critical energy for most processes at the Earth’s surface. "
      "Too little or too",
      60, 60},
     {"much of it, and we would have no complex life. So the Sun is central to understanding "

@@ -106,7 +106,7 @@ const std::vector<TextCase> kControlCases = {
     // The time label waits for the diagram's paint; the value does not.
     {"TimeScrollBarE", {{"TimeScrollBarE", 100}}, kName, "Time"},
     {"TimeScrollBarE", {{"TimeScrollBarE", 100}}, kValue, "6:40"},
-    {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kName, "End of Awning to Wall"},
+    {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kName, "Awning Length"},
     {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kValue, "3.5"},
     {"SunSizeSlider", {{"SunSizeSlider", 4}}, kName, "Size of Hourly Sun"},
     {"SunSizeSlider", {{"SunSizeSlider", 4}}, kValue, "4"},
@@ -120,7 +120,7 @@ const std::vector<TextCase> kControlCases = {
     {"QuenmoorCanvasC", {}, kName, "Big Ideas"},
     {"QuenmoorCanvasC", {}, kDescription, "Click for Big Ideas of Tab"},
     {"OrbitViewPopupMenu", {{"OrbitViewPopupMenu", 1}}, kName, "View from Side"},
-    {"OrbitViewPopupMenu", {}, kDescription, "View Earth's from different vantage points."},
+    {"OrbitViewPopupMenu", {}, kDescription, "View the Earth from different vantage points."},
     {"EarthViewPopupMenu", {}, kDescription, "Choose what the Earth View diagram shows."},
     {"ShowTimeCheckBox", {}, kName, "Hours of Sun Position"},
     {"DirectionCheckBox", {{"ViewDeclinationCirclePopupMenu", 2}}, kName, "Direction Grid"},
@@ -293,24 +293,24 @@ const std::vector<TextCase> kCanvasCases = {
      {},
      kDescription,
      "Applications, Design Awning, Summer Solstice at 45.0°N at local noon, window height 4.0, "
-     "awning length 1.0, awning 0.0 above the window. The noon Sun stands 68.5° above the horizon. "
+     "awning length 1.0, awning height 0.0. The noon Sun stands 68.5° above the horizon. "
      "63% of the window is shaded."},
     {"ApplicationsCanvas",
      {{"LatitudeScrollBarE", 340}, {"SeasonPopupMenu", 2}},
      kDescription,
      "Applications, Design Awning, Winter Solstice at 80.0°N at local noon, window height 4.0, "
-     "awning length 1.0, awning 0.0 above the window. There are 24 hours of darkness this day. 0% "
+     "awning length 1.0, awning height 0.0. There are 24 hours of darkness this day. 0% "
      "of the window is shaded."},
     {"ApplicationsCanvas",
      {{"LatitudeScrollBarE", 180}},
      kDescription,
      "Applications, Design Awning, Summer Solstice at 0° at local noon, window height 4.0, awning "
-     "length 1.0, awning 0.0 above the window. Noontime sun is hitting the other side of building. "
+     "length 1.0, awning height 0.0. Noontime sun is hitting the other side of building. "
      "100% of the window is shaded."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 1}, {"LatitudeScrollBarE", 180}},
      kDescription,
-     "Applications, Test Awning at 0°, window length 4.0, awning to wall 1.0, awning above window "
+     "Applications, Test Awning at 0°, window height 4.0, awning length 1.0, awning height "
      "0.0. The window is shaded at local noon from 57% on Dec 21 to 100% on 258 days."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 2}, {"DayScrollBarE", 172}},

@@ -157,12 +157,12 @@ struct MenuCase {
 };
 
 TEST_F(ControlsCreation, PopupMenusHaveTheirRowsAndStartOnRowZero) {
-  const char* challenge = "Challange questions to help explore concepts.";
+  const char* challenge = "Challenge questions to help explore concepts.";
   const MenuCase menus[] = {
       {"IntroductionPopupMenu", 2, "Overview of Corvanel",
        "Time Lapse Image of Sunset over North Carolina", ""},
       {"OrbitViewPopupMenu", 3, "View from Above", "View from Below",
-       "View Earth's from different vantage points."},
+       "View the Earth from different vantage points."},
       {"ChallengePopupMenuA", 5, "Challenges", "4) Seasons", challenge},
       {"EarthViewPopupMenu", 7, "Illumination At Local Noon", "Total Daily Solar Energy", ""},
       {"ViewEarthPopupMenu", 2, "View from Equator", "View from Pole",
@@ -189,7 +189,7 @@ TEST_F(ControlsCreation, PopupMenusHaveTheirRowsAndStartOnRowZero) {
     EXPECT_EQ(menu->font().family(), "Helvetica") << c.Name;
     EXPECT_EQ(menu->font().pixelSize(), 16) << c.Name;
   }
-  EXPECT_EQ(Get<QComboBox>("EarthViewPopupMenu")->itemText(2), "Illumnination at Sunset");
+  EXPECT_EQ(Get<QComboBox>("EarthViewPopupMenu")->itemText(2), "Illumination at Sunset");
 }
 
 TEST_F(ControlsCreation, CheckBoxesHaveTheirCaptionsAndStates) {
@@ -254,10 +254,9 @@ TEST_F(ControlsCreation, LabelsHaveTheirDesignTextsAlignmentFontsAndColours) {
       {"YearlyLatOutLabel2", "45.0°S", centre, 16, blue, false, false},
       {"LatitudeLabelE", "Latitude", centre, 16, black, false, true},
       {"LatitudeOutLabelE", "45.0°N", centre, 16, black, false, false},
-      {"AppWindowLengthLabel", "Window Length", centre, 16, black, false, true},
-      {"AppAwningLengthLabel", "End of Awning to Wall", centre, 16, black, false, true},
-      {"AppAwningSeparationLabel", "Distance between Awning and Window", centre, 16, black, false,
-       true},
+      {"AppWindowLengthLabel", "Window Height", centre, 16, black, false, true},
+      {"AppAwningLengthLabel", "Awning Length", centre, 16, black, false, true},
+      {"AppAwningSeparationLabel", "Awning Height", centre, 16, black, false, true},
       {"AppWindowLengthOutLabel", "4.0", centre, 16, black, false, false},
       {"AppAwningLengthOutLabel", "1.0", centre, 16, black, false, false},
       {"AppAwningSeparationOutLabel", "0.0", centre, 16, black, false, false},
@@ -314,9 +313,9 @@ TEST_F(ControlsCreation, HelpTagsAreKeptAsWritten) {
       {"QuenmoorCanvas0", "Click for Big Ideas of Tab"},
       {"LatitudeDecreaseCanvasA", "0.5° South"},
       {"TimeIncreaseCanvasE", "+4 Minutes"},
-      {"ShowRelativeShadowLengthsCheckBox", "Show relative length of shadow'"},
+      {"ShowRelativeShadowLengthsCheckBox", "Show relative length of shadow"},
       {"DirectionCheckBox",
-       "Draw grid to measure sun angle and directions shown an end of the horizon."},
+       "Draw grid to measure sun angle and directions shown at the ends of the horizon."},
       {"IntroductionCanvas", ""},
   };
   for (const auto& c : tags) {

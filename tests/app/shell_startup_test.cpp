@@ -21,7 +21,7 @@ TEST(VersionData, FiveNumbersThenThreeTexts) {
       << v.Notice.toStdString();
   EXPECT_EQ(v.ShortVersion, "1-2");
   EXPECT_EQ(v.Description,
-            "Explore how the Corvanel creates day//night cycles, seasons, and climate regimes.");
+            "Explore how the Corvanel creates day/night cycles, seasons, and climate regimes.");
 }
 
 // The package's version, and what "--version" and "--help" print; nothing
@@ -31,7 +31,7 @@ TEST(CommandLine, AnswersOnlyVersionAndHelp) {
   const QString version =
       "Corvanel 1.2.0.3 (1-2)\n"
       "Copyright 2024 Quenmoor, www.quenmoor.example\n"
-      "Explore how the Corvanel creates day//night cycles, seasons, and climate regimes.\n";
+      "Explore how the Corvanel creates day/night cycles, seasons, and climate regimes.\n";
   const QString usage = "Usage: corvanel [--help | --version]\n";
   const struct {
     QStringList arguments;

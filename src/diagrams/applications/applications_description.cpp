@@ -26,7 +26,7 @@ std::string DesignAwningText(SolarModelState& model, const ApplicationsInputs& i
   if (!room.Drawable()) return text + "." + kTooSmall;
   const double alpha = DesignAwningNoonAltitude(model, in);
   text += ", window height " + in.WindowLengthText + ", awning length " + in.AwningLengthText +
-          ", awning " + in.AwningSeparationText + " above the window. ";
+          ", awning height " + in.AwningSeparationText + ". ";
   if (const char* notice = NoonSunNotice(alpha)) {
     text += std::string(notice) + " ";
   } else {
@@ -40,8 +40,8 @@ std::string TestAwningText(SolarModelState& model, const ApplicationsInputs& in,
   const Room room = Room::For(height, in);
   if (!room.Drawable()) return text + "." + kTooSmall;
   const std::array<double, 366> percent = NoonShadeOverYear(model, room);
-  return text + ", window length " + in.WindowLengthText + ", awning to wall " +
-         in.AwningLengthText + ", awning above window " + in.AwningSeparationText +
+  return text + ", window height " + in.WindowLengthText + ", awning length " +
+         in.AwningLengthText + ", awning height " + in.AwningSeparationText +
          ". The window is shaded at local noon " + YearSpanText(model, percent, &Percent) + ".";
 }
 
@@ -74,7 +74,8 @@ std::string DialText(SolarModelState& model, const ApplicationsInputs& in, int w
   if (!sun.Up) return text + " The Sun is below the horizon, no shadow.";
   const Shadow shadow = CalculateShadowLength(sun.Altitude, sun.OffsetX, sun.OffsetY, dial.DtR);
   text += " The Sun stands " + DegreesText(sun.Altitude) + " above the horizon";
-  if (std::hypot(sun.OffsetX, sun.OffsetY) < 1) {
+  // Within a unit of the dial's centre, as the stick measures it.
+  if (std::hypot(sun.OffsetX, sun.OffsetY) < dial.Unit()) {
     return text + ", overhead. " + SentenceText(object) + " casts almost no shadow.";
   }
   // Seen from above the offsets run east and south.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "diagrams/daily_trends/daily_trends_diagram.h"
 #include "diagrams/shared/compass_letters.h"
@@ -63,6 +64,12 @@ struct HourLabelOffset {
 
 // The baseline of the label at step a, from the first row reaching a.
 OrbitPoint HourLabelPoint(std::span<const HourLabelOffset> table, std::int64_t a, PixelPoint p);
+
+// An hour label with its baseline's left end at `at`, or moved the least
+// that clears the compass letters (a label on a letter reads as one word),
+// off the hourly Sun of size s at `sun` that it labels.
+void DrawHourLabel(Graphics& g, const std::string& text, OrbitPoint at,
+                   std::span<const TextBox> letters, PixelPoint sun, std::int64_t s);
 
 // The path as 360 one-degree segments, from its east end round and back,
 // in the current colour and pen.

@@ -54,12 +54,12 @@ void DrawFooter(Graphics& g, const Frame& f, const EarthOrbitInputs& in) {
   g.SetForeColor(f.Colours->Text);
   g.DrawText("Sizes and distances not to scale.", 20, f.H - 100);
   g.DrawText("Blue dot is the North Pole (90°N).", 20, f.H - 80);
-  g.DrawText("Red line is Earth's axis of rotation.", 20, f.H - 60);
+  g.DrawText("Red line is Earth’s axis of rotation.", 20, f.H - 60);
   g.DrawText("Orange circle is the selected latitude.", 20, f.H - 40);
   if (in.Perpendicular) {
     g.DrawText(in.View == kViewFromSide
-                   ? "Cyan line is Earth-centered perpendicular line to Earth's orbit."
-                   : "Cyan 'X' located over Earth-centered perpendicular line to Earth's orbit.",
+                   ? "Cyan line is Earth-centered perpendicular line to Earth’s orbit."
+                   : "Cyan “X” located over Earth-centered perpendicular line to Earth’s orbit.",
                20, f.H - 20);
   }
 }
@@ -68,10 +68,10 @@ void DrawFooter(Graphics& g, const Frame& f, const EarthOrbitInputs& in) {
 
 SeasonLabels SeasonLabelsOf(const SolarModelState& model, std::int64_t day) {
   if (day == model.DaySummerSolstice) {
-    return {"N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solistice"};
+    return {"N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solstice"};
   }
   if (day == model.DayWinterSolstice) {
-    return {"N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solistice"};
+    return {"N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solstice"};
   }
   if (day == model.DaySpringEquinox) {
     return {"N. Hemisphere Spring Equinox", "S. Hemisphere Fall Equinox"};

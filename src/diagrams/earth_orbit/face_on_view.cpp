@@ -244,7 +244,7 @@ void DrawFaceOnView(Graphics& g, SolarModelState& model, const Frame& f, const E
     g.SetTextSize(18);
     g.SetForeColor(kSpecialBlue);
     g.DrawText("Blue half circle represents the Equator (0°).", f.W - 400, f.H - 80);
-    g.DrawText(below ? "The small blue cirlce is the Antarctic Circle (66.5°S)."
+    g.DrawText(below ? "The small blue circle is the Antarctic Circle (66.5°S)."
                      : "The small blue circle is the Arctic Circle (66.5°N).",
                f.W - 400, f.H - 60);
   }
