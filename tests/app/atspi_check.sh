@@ -16,6 +16,8 @@ for _ in $(seq 200); do
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
+# At its designed size, whatever zoom this machine's user chose last.
+export CORVANEL_ZOOM=100
 # The system's Python, where Debian puts pyatspi; the buses' own chatter is
 # left out.
 dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$@" 2>&1 |
