@@ -240,7 +240,8 @@ void PlayYear(benchmark::State& state, const DiagramUnderTest& d, PlayKind kind)
 }
 
 // Runs a timing with the shown window in full screen, at the zoom full
-// screen picks, and reports that zoom and the canvas's size on screen.
+// screen picks, and reports that zoom and the canvas's size on screen. The
+// window stays in full screen: these cases run last.
 void InFullScreen(benchmark::State& state, const DiagramUnderTest& d,
                   const std::function<void()>& timing) {
   CorvanelWindow& w = Window();
@@ -249,10 +250,12 @@ void InFullScreen(benchmark::State& state, const DiagramUnderTest& d,
   if (!w.isFullScreen()) w.ViewFullScreen_Action();
   // The window manager makes it full screen in its own time.
   const QSize screen = w.screen()->geometry().size();
-  for (int wait = 0; wait < 300 && w.size() != screen; ++wait) {
+  for (int wait = 0; wait < 1000 && w.size() != screen; ++wait) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
-  QApplication::processEvents();
+  for (int settle = 0; settle < 20; ++settle) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
   if (w.size() != screen) {
     state.SkipWithError("the window did not fill the screen (no window manager?)");
     return;
@@ -262,8 +265,6 @@ void InFullScreen(benchmark::State& state, const DiagramUnderTest& d,
   state.counters["zoom_percent"] = w.ZoomPercent();
   state.counters["canvas_width"] = canvas->width();
   state.counters["canvas_height"] = canvas->height();
-  w.ViewFullScreen_Action();
-  QApplication::processEvents();
 }
 
 void YearOfDeclinations(benchmark::State& state) {
@@ -310,7 +311,21 @@ void RegisterPaints() {
           ->Iterations(3)
           ->Unit(benchmark::kMillisecond);
     }
-    // The same in full screen: a played year beside the floor at its size.
+    for (const std::vector<int>& rows : MenuRows(Window(), d)) {
+      // Row -1 chooses no view: nothing worth timing.
+      if (d.ViewMenu != nullptr && rows.at(0) < 0) continue;
+      for (QSize size : {d.DesignSize, QSize(800, 700)}) {
+        const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/" +
+                                 std::to_string(size.width()) + "x" + std::to_string(size.height());
+        benchmark::RegisterBenchmark(name.c_str(), [&d, rows, size, name](benchmark::State& s) {
+          PaintView(s, d, rows, size, name);
+        })->Unit(benchmark::kMicrosecond);
+      }
+    }
+  }
+  // The same in full screen, last: a played year beside the floor at its
+  // size.
+  for (const DiagramUnderTest& d : DiagramsUnderTest()) {
     if (d.DayBar != nullptr) {
       benchmark::RegisterBenchmark(
           (std::string(d.Name) + "/full-screen/floor").c_str(),
@@ -327,17 +342,6 @@ void RegisterPaints() {
             [&d, kind](benchmark::State& s) { InFullScreen(s, d, [&] { PlayYear(s, d, kind); }); })
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);
-      }
-    }
-    for (const std::vector<int>& rows : MenuRows(Window(), d)) {
-      // Row -1 chooses no view: nothing worth timing.
-      if (d.ViewMenu != nullptr && rows.at(0) < 0) continue;
-      for (QSize size : {d.DesignSize, QSize(800, 700)}) {
-        const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/" +
-                                 std::to_string(size.width()) + "x" + std::to_string(size.height());
-        benchmark::RegisterBenchmark(name.c_str(), [&d, rows, size, name](benchmark::State& s) {
-          PaintView(s, d, rows, size, name);
-        })->Unit(benchmark::kMicrosecond);
       }
     }
   }

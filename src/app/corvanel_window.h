@@ -226,6 +226,8 @@ class CorvanelWindow : public QMainWindow {
   // Full screen entered or left, by the menu, the keys or the desktop:
   // the fitted zoom, or the zoom from before, and the item's check mark.
   void changeEvent(QEvent* event) override;
+  // Full screen takes its zoom once the window fills the screen.
+  void resizeEvent(QResizeEvent* event) override;
   // Ctrl with the wheel zooms wherever no control takes the wheel itself
   // (over a diagram, a page or a text area).
   void wheelEvent(QWheelEvent* event) override;
@@ -262,8 +264,11 @@ class CorvanelWindow : public QMainWindow {
   // (eventFilter) before the control sees it.
   void WatchWheelOver(QWidget& widget);
   int zoomPercent_ = 100;
+  // Full screen's fitted zoom, once the window has the screen's size.
+  void FitZoomToFullScreen();
   std::optional<int> zoomBeforeFullScreen_;
   QRect geometryBeforeFullScreen_;
+  bool fullScreenZoomPending_ = false;
   int wheelAngle_ = 0;  // the wheel's turn not yet worth a step
 };
 

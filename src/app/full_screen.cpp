@@ -40,15 +40,13 @@ void CorvanelWindow::changeEvent(QEvent* event) {
   if (isFullScreen() && !zoomBeforeFullScreen_) {
     zoomBeforeFullScreen_ = zoomPercent_;
     geometryBeforeFullScreen_ = normalGeometry();
-    const QScreen* shown = screen();
-    if (shown != nullptr) {
-      // The menu bar stays, at the desktop's size, above the zoomed content.
-      const int menuBar = height() - ContentHeight(*this);
-      SetZoom(FitZoom(shown->geometry().size() - QSize(0, menuBar),
-                      QSize(kMainContentWidth, kMainContentHeight)),
-              ZoomKeeps::Window);
-    }
+    // Zoomed once the window fills the screen: the smallest size of the
+    // fitted zoom would stretch the window before the desktop has made it
+    // full screen, and the desktop may then leave it at that size.
+    fullScreenZoomPending_ = true;
+    FitZoomToFullScreen();
   } else if (!isFullScreen() && zoomBeforeFullScreen_) {
+    fullScreenZoomPending_ = false;
     // The window takes back the size it had at that zoom: restored by the
     // platform, and again here, where the smallest size of that zoom may
     // have stretched the window before it had its own size back.
@@ -60,6 +58,25 @@ void CorvanelWindow::changeEvent(QEvent* event) {
   if (QAction* item = menuBar()->findChild<QAction*>(QStringLiteral("ViewFullScreen"))) {
     item->setChecked(isFullScreen());
   }
+}
+
+void CorvanelWindow::FitZoomToFullScreen() {
+  const QScreen* shown = screen();
+  if (!fullScreenZoomPending_ || !isFullScreen() || shown == nullptr ||
+      size() != shown->geometry().size()) {
+    return;
+  }
+  fullScreenZoomPending_ = false;
+  // The menu bar stays, at the desktop's size, above the zoomed content.
+  const int menuBar = height() - ContentHeight(*this);
+  SetZoom(FitZoom(shown->geometry().size() - QSize(0, menuBar),
+                  QSize(kMainContentWidth, kMainContentHeight)),
+          ZoomKeeps::Window);
+}
+
+void CorvanelWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitZoomToFullScreen();
 }
 
 void CorvanelWindow::keyPressEvent(QKeyEvent* event) {
