@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -246,18 +247,30 @@ void InFullScreen(benchmark::State& state, const DiagramUnderTest& d,
                   const std::function<void()>& timing) {
   CorvanelWindow& w = Window();
   w.show();
-  QApplication::processEvents();
-  if (!w.isFullScreen()) w.ViewFullScreen_Action();
-  // The window manager makes it full screen in its own time.
-  const QSize screen = w.screen()->geometry().size();
-  for (int wait = 0; wait < 1000 && w.size() != screen; ++wait) {
+  // Mapped first: a window manager puts a shown window in full screen.
+  for (int wait = 0; wait < 500 && !w.windowHandle()->isExposed(); ++wait) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  if (!w.isFullScreen()) w.ViewFullScreen_Action();
+  // The window manager makes it full screen in its own time; a request
+  // made as it first manages the window may go unheard: asked once more.
+  const QSize screen = w.screen()->geometry().size();
+  for (int attempt = 0; attempt < 2 && w.size() != screen; ++attempt) {
+    if (attempt > 0) {
+      w.ViewFullScreen_Action();
+      w.ViewFullScreen_Action();
+    }
+    for (int wait = 0; wait < 500 && w.size() != screen; ++wait) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
   }
   for (int settle = 0; settle < 20; ++settle) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   if (w.size() != screen) {
-    state.SkipWithError("the window did not fill the screen (no window manager?)");
+    const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
+    state.SkipWithError(
+        ("the window did not fill the screen (no window manager?): " + size).c_str());
     return;
   }
   timing();

@@ -5,12 +5,12 @@
 # (Openbox), where showing the pixels costs what it costs a user. Times
 # each tab's played year beside the floor at the same size in one run:
 #   bash scripts/full_screen_bench.sh [WxH] [benchmark options...]
-# Installs what is missing (Xvfb, Openbox) and builds the benchmark.
+# Installs what is missing (Xvfb, Openbox, xprop) and builds the benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 size=${1:-3840x2160}
 shift || true
-bash scripts/setup.sh xvfb openbox
+bash scripts/setup.sh xvfb openbox x11-utils
 bin=build/release
 [ -x $bin/bench/corvanel_bench ] ||
   bash scripts/build.sh $bin -DCMAKE_BUILD_TYPE=RelWithDebInfo -- corvanel_bench
@@ -30,5 +30,9 @@ for _ in $(seq 100); do
 done
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-sleep 1
+# Running once it announces itself on the root window.
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
 $bin/bench/corvanel_bench --benchmark_filter='full-screen' "$@"
