@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "app/corvanel_window.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 756;
+constexpr int kMinimumHeight = 700;
+constexpr int kButtonTextSize = 16;
+constexpr int kTextSize = 18;
 const QColor kBackColor(240, 240, 160);
 
 QPointer<BigIdeasWindow>& OpenBigIdeas() {
@@ -49,6 +53,7 @@ BigIdeasWindow::BigIdeasWindow() : QWidget(nullptr, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   Layout();
   CreateControls();
+  if (const CorvanelWindow* main = CorvanelWindow::ExistingInstance()) SetZoom(main->Zoom());
 }
 
 BigIdeasWindow::~BigIdeasWindow() {
@@ -60,7 +65,7 @@ BigIdeasWindow::~BigIdeasWindow() {
 void BigIdeasWindow::Layout() {
   setWindowTitle(QStringLiteral("Big Ideas"));
   resize(kWidth, kHeight);
-  setMinimumSize(kWidth, 700);
+  setMinimumSize(kWidth, kMinimumHeight);
   setMaximumSize(32000, 32000);
   QPalette backdrop = palette();
   backdrop.setColor(QPalette::Window, kBackColor);
@@ -75,7 +80,7 @@ void BigIdeasWindow::CreateControls() {
   closeButton_ = new QPushButton(QStringLiteral("Close"), content_);
   closeButton_->setObjectName(QStringLiteral("BigIdeasClosePushButton"));
   closeButton_->setDefault(true);
-  closeButton_->setFont(HelveticaPixels(16));
+  closeButton_->setFont(HelveticaPixels(kButtonTextSize));
   layout_->Add(closeButton_, QRect(900, 720, 80, 20), kLockRight | kLockBottom);
   connect(closeButton_, &QPushButton::clicked, this,
           &BigIdeasWindow::BigIdeasClosePushButton_Action);
@@ -83,7 +88,7 @@ void BigIdeasWindow::CreateControls() {
   textArea_ = new TextArea(content_);
   textArea_->setObjectName(QStringLiteral("BigIdeasTextArea"));
   textArea_->setReadOnly(false);
-  textArea_->setFont(HelveticaPixels(18));
+  textArea_->setFont(HelveticaPixels(kTextSize));
   QPalette colors = textArea_->palette();
   colors.setColor(QPalette::Base, kBackColor);
   colors.setColor(QPalette::Text, QColor(0, 0, 0));
@@ -101,6 +106,20 @@ void BigIdeasWindow::CreateControls() {
   // Escape closes it as "Close" does, wherever its focus is.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &BigIdeasWindow::BigIdeasClosePushButton_Action);
+}
+
+void BigIdeasWindow::SetZoom(double zoom) {
+  if (!(zoom > 0.0) || zoom == zoom_) return;
+  const QSize unzoomed = layout_->LayoutSize();
+  zoom_ = zoom;
+  closeButton_->setFont(HelveticaPixels(ZoomedLength(kButtonTextSize, zoom)));
+  textArea_->setFont(HelveticaPixels(ZoomedLength(kTextSize, zoom)));
+  static_cast<TextArea*>(textArea_)->SetZoom(zoom);
+  setMinimumSize(ZoomedRect(QRect(0, 0, kWidth, kMinimumHeight), zoom).size());
+  layout_->SetZoom(zoom);
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    resize(ZoomedRect(QRect(QPoint(), unzoomed), zoom).size());
+  }
 }
 
 void BigIdeasWindow::setVisible(bool visible) {

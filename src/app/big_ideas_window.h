@@ -28,6 +28,10 @@ class BigIdeasWindow : public QWidget {
   void BigIdeasClosePushButton_Action();
   void Event_Close();
 
+  // The main window's zoom: the text, the button and their layout grow as
+  // one, and so does the window itself unless maximised or full screen.
+  void SetZoom(double zoom);
+
   // Every show brings the window up: restored when minimized, raised above
   // the main window and made active, even when it was already open behind,
   // with the focus on its text, where a reader starts reading. Hiding it
@@ -51,6 +55,7 @@ class BigIdeasWindow : public QWidget {
   QPushButton* closeButton_ = nullptr;
   QTextEdit* textArea_ = nullptr;
   QPointer<QWidget> returnFocus_;
+  double zoom_ = 1.0;
 };
 
 }  // namespace corvanel

@@ -43,7 +43,9 @@ std::optional<QString> CommandLineAnswer(const QStringList& arguments) {
           .arg(ApplicationVersionText(), version.ShortVersion, version.Notice, version.Description);
     }
     if (argument == QLatin1String("--help")) {
-      return QStringLiteral("Usage: corvanel [--help | --version]\n");
+      return QStringLiteral(
+          "Usage: corvanel [--help | --version]\n"
+          "  --zoom PERCENT  start at this zoom, 50 to 300 (also CORVANEL_ZOOM=PERCENT)\n");
     }
   }
   return std::nullopt;

@@ -65,6 +65,8 @@ CorvanelWindow::~CorvanelWindow() = default;
 
 void CorvanelWindow::Layout() {
   setMenuBar(MainMenuBar::MainMenuBarInstance());
+  // Escape there may leave full screen (app/full_screen.cpp).
+  menuBar()->installEventFilter(this);
   setWindowTitle(QStringLiteral("Quenmoor: Corvanel"));
 
   QPalette backdrop = palette();

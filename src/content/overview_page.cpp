@@ -102,7 +102,7 @@ void CorvanelWindow::IntroductionCanvas_Paint(Canvas& canvas, Graphics& g) {
     g.SetTextFont("Helvetica");
     g.SetForeColor({0, 0, 0});
     // The layout follows the control, also when the page is drawn elsewhere.
-    const bool tall = canvas.height() >= kTallHeight;
+    const bool tall = canvas.DrawingSize().height() >= kTallHeight;
     for (const PageLine& line : kPageLines) {
       g.SetBold(line.Bold);
       g.DrawText(line.Text, tall ? line.TallX : line.CompactX, tall ? line.TallY : line.CompactY);

@@ -8,6 +8,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 # shellcheck source=headless_display.sh
 source "$here/headless_display.sh"
+# At its designed size, whatever zoom this machine's user chose last.
+export CORVANEL_ZOOM=100
 # The system's Python, where Debian puts pyatspi; the buses' own chatter is
 # left out.
 dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$@" 2>&1 |

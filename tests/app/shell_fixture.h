@@ -80,6 +80,14 @@ class ShellTest : public ::testing::Test {
     window->resize(windowSize_);
   }
 
+  // Shown and active, so that keys reach the menu items' shortcuts.
+  void ShowActive() {
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+  }
+
   void SelectTab(int tab) {
     window->Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))->setCurrentIndex(tab);
   }

@@ -32,7 +32,9 @@ TEST(CommandLine, AnswersOnlyVersionAndHelp) {
       "Corvanel 1.2.0.3 (1-2)\n"
       "Copyright 2024 Quenmoor, www.quenmoor.example\n"
       "Explore how the Corvanel creates day/night cycles, seasons, and climate regimes.\n";
-  const QString usage = "Usage: corvanel [--help | --version]\n";
+  const QString usage =
+      "Usage: corvanel [--help | --version]\n"
+      "  --zoom PERCENT  start at this zoom, 50 to 300 (also CORVANEL_ZOOM=PERCENT)\n";
   const struct {
     QStringList arguments;
     std::optional<QString> answer;

@@ -85,7 +85,7 @@ run)
     fail "--version printed: $version"
   [ "$(wc -l <<<"$version")" = 3 ] || fail "--version printed: $version"
   help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --help) || fail "--help failed"
-  [ "$(wc -l <<<"$help")" = 1 ] && [[ $help == Usage:\ corvanel* ]] || fail "--help printed: $help"
+  [[ $help == Usage:\ corvanel* && $help == *--zoom\ PERCENT* ]] || fail "--help printed: $help"
 
   # Started offscreen, the program shows its window: Qt's own painting log
   # reports the main window drawn, which the offscreen platform does only

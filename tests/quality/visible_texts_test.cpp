@@ -263,8 +263,13 @@ const Harvest& Gathered() {
     h.AddDocuments();
     h.AddPackaging();
     for (const char* argument : {"--version", "--help"}) {
-      h.Add(QString::fromLatin1(argument),
-            CommandLineAnswer({QString::fromLatin1(argument)}).value_or(QString()));
+      // Options, environment variables and paths are spelled as typed, not
+      // as words.
+      static const QRegularExpression typed(
+          QStringLiteral("(^|\\s)(--?[\\w=-]+|[A-Z][A-Z0-9]*(_[A-Z0-9]+)+(=\\S*)?|[~/.]\\S*)"));
+      h.Add(QString::fromLatin1(argument), CommandLineAnswer({QString::fromLatin1(argument)})
+                                               .value_or(QString())
+                                               .replace(typed, " "));
     }
     return h;
   }();
