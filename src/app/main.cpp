@@ -1,21 +1,25 @@
 // Start-up: the application object, the main window as the default window,
 // the application's Open step, then the event loop. Qt 6 supports
-// high-resolution displays on its own. "--version" and "--help" are
-// answered before anything starts, so they need no display.
+// high-resolution displays on its own. The command line is read before
+// anything starts: the help, the version and a usage error need no display.
 #include <QEvent>
 
 #include <cstdio>
 
 #include "app/big_ideas_window.h"
+#include "app/command_line.h"
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
 
 int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  if (const std::optional<QString> answer = corvanel::CommandLineAnswer(arguments)) {
-    std::fputs(answer->toLocal8Bit().constData(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+  if (const std::optional<corvanel::CommandLineReply> reply =
+          corvanel::ParseCommandLine(arguments).Reply) {
+    std::fputs(reply->Err.toLocal8Bit().constData(), stderr);
+    std::fputs(reply->Out.toLocal8Bit().constData(), stdout);
+    // A help or version that could not be written is a failure.
+    return std::fflush(stdout) == 0 ? reply->ExitStatus : 1;
   }
 
   corvanel::CorvanelApp app(argc, argv);
