@@ -63,8 +63,9 @@ constexpr CommandLineNote kEnvironment[] = {
 };
 
 constexpr int kWidth = 79;
-constexpr int kOptionColumn = 24;
-constexpr int kNoteIndent = 6;
+// Where the texts of the options, files and variables begin: what follows
+// a name on its own line reads as its text only from here on (help2man).
+constexpr int kTextColumn = 24;
 
 // The text wrapped to the width, each line indented. A word that starts with
 // a dash never begins a line, so no wrapped line reads as an option.
@@ -90,19 +91,26 @@ QString Wrapped(const QString& text, int indent) {
   return out;
 }
 
+// A row of a list: the name (with its indentation), then its text from the
+// text column on, beside the name when there is room, else below it.
+QString Row(const QString& name, const QString& text) {
+  QString body = Wrapped(text, kTextColumn);
+  if (name.size() + 2 <= kTextColumn) return body.replace(0, name.size(), name);
+  return name + QLatin1Char('\n') + body;
+}
+
 QString OptionRow(const CommandLineOption& option) {
   QString names = option.Short != nullptr ? QStringLiteral("  %1, ").arg(option.Short)
                                           : QStringLiteral("      ");
   names += QLatin1String(option.Long);
   if (option.Value != nullptr) names += QLatin1Char(' ') + QLatin1String(option.Value);
-  return names.leftJustified(kOptionColumn - 1) + QLatin1Char(' ') + option.Help +
-         QLatin1Char('\n');
+  return Row(names, QString::fromUtf8(option.Help));
 }
 
 QString NoteRows(std::span<const CommandLineNote> notes) {
   QString out;
   for (const CommandLineNote& note : notes) {
-    out += QStringLiteral("  %1\n").arg(note.Name) + Wrapped(note.Text, kNoteIndent);
+    out += Row(QStringLiteral("  ") + note.Name, QString::fromUtf8(note.Text));
   }
   return out;
 }

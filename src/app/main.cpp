@@ -16,8 +16,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (const std::optional<corvanel::CommandLineReply> reply =
           corvanel::ParseCommandLine(arguments).Reply) {
-    std::fputs(reply->Err.toLocal8Bit().constData(), stderr);
-    std::fputs(reply->Out.toLocal8Bit().constData(), stdout);
+    // Through fprintf, which the fortified C library checks.
+    std::fprintf(stderr, "%s", reply->Err.toLocal8Bit().constData());
+    std::fprintf(stdout, "%s", reply->Out.toLocal8Bit().constData());
     // A help or version that could not be written is a failure.
     return std::fflush(stdout) == 0 ? reply->ExitStatus : 1;
   }

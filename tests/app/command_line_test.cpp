@@ -2,6 +2,7 @@
 // and every other argument a usage error; the help written from the tables.
 #include <gtest/gtest.h>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "app/command_line.h"
 #include "app/corvanel_app.h"
@@ -109,7 +110,9 @@ TEST(CommandLine, HelpNamesEveryOptionFileAndVariableInItsSection) {
                                        std::pair{"Environment:", CommandLineEnvironment()}}) {
     const QString paragraph = section(heading);
     for (const CommandLineNote& note : notes) {
-      EXPECT_TRUE(paragraph.contains(QString("\n  ") + note.Name + "\n      ")) << note.Name;
+      EXPECT_TRUE(paragraph.contains(QRegularExpression(
+          "\\n  " + QRegularExpression::escape(note.Name) + "(  +|\\n {24})\\S")))
+          << note.Name;
     }
   }
   for (const char* variable :
