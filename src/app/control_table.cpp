@@ -24,7 +24,7 @@ constexpr Rgb kLatitude2Blue{0, 0, 254};
 
 constexpr const char* kDayHelp = "+1=⌘+, +30=⌘>, -1=⌘-, -30=⌘<";
 constexpr const char* kLogoHelp = "Click for Big Ideas of Tab";
-constexpr const char* kChallengeHelp = "Challange questions to help explore concepts.";
+constexpr const char* kChallengeHelp = "Challenge questions to help explore concepts.";
 constexpr const char* kSouthHelp = "0.5° South";
 constexpr const char* kNorthHelp = "0.5° North";
 

@@ -157,7 +157,7 @@ struct MenuCase {
 };
 
 TEST_F(ControlsCreation, PopupMenusHaveTheirRowsAndStartOnRowZero) {
-  const char* challenge = "Challange questions to help explore concepts.";
+  const char* challenge = "Challenge questions to help explore concepts.";
   const MenuCase menus[] = {
       {"IntroductionPopupMenu", 2, "Overview of Corvanel",
        "Time Lapse Image of Sunset over North Carolina", ""},
