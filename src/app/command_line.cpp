@@ -16,7 +16,7 @@ constexpr CommandLineOption kOptions[] = {
 };
 
 // As the Qt this program is built with reads them (QGuiApplication,
-// QApplication and the X11 platform); a value always follows its option.
+// QApplication and the X11 platform); the tests check the table against Qt.
 constexpr QtOption kQtOptions[] = {
     {"platform", QtKind::Value, false},
     {"platformpluginpath", QtKind::Value, false},
