@@ -35,22 +35,6 @@ QIcon ApplicationIcon() {
   return icon;
 }
 
-std::optional<QString> CommandLineAnswer(const QStringList& arguments) {
-  for (const QString& argument : arguments) {
-    if (argument == QLatin1String("--version")) {
-      const VersionData& version = ApplicationVersionData();
-      return QStringLiteral("Corvanel %1 (%2)\n%3\n%4\n")
-          .arg(ApplicationVersionText(), version.ShortVersion, version.Notice, version.Description);
-    }
-    if (argument == QLatin1String("--help")) {
-      return QStringLiteral(
-          "Usage: corvanel [--help | --version]\n"
-          "  --zoom PERCENT  start at this zoom, 50 to 300 (also CORVANEL_ZOOM=PERCENT)\n");
-    }
-  }
-  return std::nullopt;
-}
-
 void OpenApplicationWindows() {
   CorvanelWindow* window = CorvanelWindow::CorvanelWindowInstance();
   window->show();

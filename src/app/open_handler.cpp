@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "app/big_ideas_window.h"
+#include "app/command_line.h"
 #include "app/corvanel_window.h"
 #include "app/introductions.h"
 #include "app/open_handler.h"
@@ -31,8 +32,9 @@ void CorvanelWindow::Event_Open() {
   const QSize size = screen != nullptr ? screen->size() : QSize(kMainContentWidth, 800);
   // The zoom asked for at start-up was checked before the window was made;
   // a wrong one is passed over here.
-  const ZoomRequest request =
-      StartZoomRequest(QCoreApplication::arguments(), qEnvironmentVariable("CORVANEL_ZOOM"));
+  const ZoomRequest request = StartZoomRequest(
+      OptionValue(ParseCommandLine(QCoreApplication::arguments().mid(1)), QStringLiteral("--zoom")),
+      qEnvironmentVariable("CORVANEL_ZOOM"));
   const StartFit start = FitAtStart(
       size, screen != nullptr ? screen->availableGeometry() : QRect(QPoint(), size),
       request.Percent, RememberedZoom(), height() - ContentHeight(*this) + kTitleBarAllowance);

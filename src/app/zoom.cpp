@@ -9,7 +9,6 @@ namespace corvanel {
 namespace {
 
 const QString kZoomSetting = QStringLiteral("View/Zoom");
-const QString kZoomOption = QStringLiteral("--zoom");
 
 // A percentage as the command line or the environment gives it; nothing
 // for anything else.
@@ -52,24 +51,11 @@ int FitZoom(QSize area, QSize design) {
       std::clamp<long long>(std::min(across, down), kZoomMinimum, kZoomMaximum));
 }
 
-ZoomRequest StartZoomRequest(const QStringList& arguments, const QString& environment) {
+ZoomRequest StartZoomRequest(const std::optional<QString>& option, const QString& environment) {
   ZoomRequest request;
-  std::optional<QString> given;
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    const QString& argument = arguments[i];
-    if (argument == kZoomOption) {
-      if (i + 1 >= arguments.size()) {
-        request.Error = Wanted(kZoomOption, QString());
-        return request;
-      }
-      given = arguments[++i];
-    } else if (argument.startsWith(kZoomOption + QLatin1Char('='))) {
-      given = argument.mid(kZoomOption.size() + 1);
-    }
-  }
-  if (given) {
-    request.Percent = ParsePercent(*given);
-    if (!request.Percent) request.Error = Wanted(kZoomOption, *given);
+  if (option) {
+    request.Percent = ParsePercent(*option);
+    if (!request.Percent) request.Error = Wanted(QStringLiteral("--zoom"), *option);
     return request;
   }
   if (!environment.isEmpty()) {

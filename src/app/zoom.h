@@ -29,17 +29,17 @@ int ZoomOutStep(int percent);
 // within the lowest and highest zoom.
 int FitZoom(QSize area, QSize design);
 
-// A zoom asked for at start-up: "--zoom PERCENT" or "--zoom=PERCENT" among
-// the arguments (the last one counts), else the environment's
-// CORVANEL_ZOOM. A percentage is a whole number from 50 to 300, "%" after
-// it allowed. A wrong one on the command line is an error (the program
-// stops); in the environment a warning, and the variable is passed over.
+// A zoom asked for at start-up: the value of the command line's "--zoom"
+// (app/command_line.h reads it), else the environment's CORVANEL_ZOOM. A
+// percentage is a whole number from 50 to 300, "%" after it allowed. A
+// wrong one on the command line is an error (the program stops); in the
+// environment a warning, and the variable is passed over.
 struct ZoomRequest {
   std::optional<int> Percent;
   QString Error;
   QString Warning;
 };
-ZoomRequest StartZoomRequest(const QStringList& arguments, const QString& environment);
+ZoomRequest StartZoomRequest(const std::optional<QString>& option, const QString& environment);
 
 // The zoom the user last chose outside full screen (100 until then), kept
 // in the application's settings between runs.

@@ -112,20 +112,21 @@ void RealOpenDocument(const QString& path, DocumentOpened done) {
   opener->setProcessChannelMode(QProcess::ForwardedChannels);
   opener->setStandardInputFile(QProcess::nullDevice());
   auto answer = std::make_shared<DocumentOpened>(std::move(done));
-  auto finish = [opener, answer](bool opened) {
+  auto finish = [opener, answer](DocumentOpening outcome) {
     if (*answer) {
       const DocumentOpened once = std::exchange(*answer, nullptr);
-      once(opened);
+      once(outcome);
     }
     opener->deleteLater();
   };
-  QObject::connect(opener, &QProcess::finished, opener,
-                   [finish](int exitCode, QProcess::ExitStatus status) {
-                     finish(status == QProcess::NormalExit && exitCode == 0);
-                   });
+  QObject::connect(
+      opener, &QProcess::finished, opener, [finish](int exitCode, QProcess::ExitStatus status) {
+        finish(status == QProcess::NormalExit && exitCode == 0 ? DocumentOpening::Opened
+                                                               : DocumentOpening::Failed);
+      });
   QObject::connect(opener, &QProcess::errorOccurred, opener, [finish](QProcess::ProcessError e) {
     // A crash also ends in finished; only a failed start ends here alone.
-    if (e == QProcess::FailedToStart) finish(false);
+    if (e == QProcess::FailedToStart) finish(DocumentOpening::OpenerMissing);
   });
   opener->start();
 }

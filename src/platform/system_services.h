@@ -58,9 +58,18 @@ PrintAnswer PrintPage(QPrinter& printer, const PagePaint& paint);
 // path has none; empty stays empty.
 QString WithFilterSuffix(const QString& path, const QString& filter);
 
-// Told whether the system opened a document: false when its opener could
-// not be started or reported a failure.
-using DocumentOpened = std::function<void(bool opened)>;
+// What became of a document handed to the system.
+enum class DocumentOpening {
+  Opened,
+  // The opener ran and reported a failure: most often no application for
+  // the document's type.
+  Failed,
+  // The opener could not be started: it is not installed.
+  OpenerMissing,
+};
+
+// Told what became of a document handed to the system.
+using DocumentOpened = std::function<void(DocumentOpening)>;
 
 // Opens a file with the system's default application for its type, without
 // waiting for it: `done` runs later on the user-interface thread, once the

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "app/big_ideas_window.h"
+#include "app/command_line.h"
 #include "app/control_table.h"
 #include "app/main_menu_bar.h"
 #include "app/window_fit.h"
@@ -91,12 +92,21 @@ TEST(ZoomRequest, CommandLineOverEnvironmentAndWrongValuesSaid) {
       {{"--zoom", "abc"}, "", std::nullopt, true, false},
       {{"--zoom", "49"}, "", std::nullopt, true, false},
       {{"--zoom", "150.5"}, "", std::nullopt, true, false},
+      // A missing value or a misspelt option is the command line's usage
+      // error: the program stops before any zoom is looked at.
       {{"--zoom"}, "125", std::nullopt, true, false},
-      {{"--zoomed", "150"}, "", std::nullopt, false, false},
+      {{"--zoomed", "150"}, "", std::nullopt, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE((c.arguments.join(' ') + " / " + c.environment).toStdString());
-    const ZoomRequest request = StartZoomRequest(c.arguments, c.environment);
+    const CommandLine line = ParseCommandLine(c.arguments);
+    if (line.Reply) {
+      EXPECT_TRUE(c.error);
+      EXPECT_EQ(line.Reply->ExitStatus, kUsageErrorStatus);
+      continue;
+    }
+    const ZoomRequest request =
+        StartZoomRequest(OptionValue(line, QStringLiteral("--zoom")), c.environment);
     EXPECT_EQ(request.Percent, c.percent);
     EXPECT_EQ(!request.Error.isEmpty(), c.error);
     EXPECT_EQ(!request.Warning.isEmpty(), c.warning);

@@ -41,7 +41,7 @@ TEST(SystemServicesTest, ReplacedServicesAnswerAndTheRealOnesComeBack) {
   };
   fakes.openDocument = [&](const QString& path, DocumentOpened done) {
     opened << path;
-    done(path.endsWith(".pdf"));
+    done(path.endsWith(".pdf") ? DocumentOpening::Opened : DocumentOpening::Failed);
   };
   const SystemServices real = ReplaceSystemServices(fakes);
   ASSERT_TRUE(real.showMessage && real.askSavePicturePath && real.openDocument);
@@ -50,17 +50,18 @@ TEST(SystemServicesTest, ReplacedServicesAnswerAndTheRealOnesComeBack) {
   SaveQuestion question{{"PNG (*.png)", "BMP (*.bmp)"}, "/tmp/Earth View.png", true};
   EXPECT_EQ(AskSavePicturePath(&parent, question), "/tmp/diagram.png");
   EXPECT_FALSE(question.LightBackground);
-  QList<bool> answers;
-  OpenDocument("docs/EarthSeasons.pdf", [&](bool opened) { answers << opened; });
-  OpenDocument("docs", [&](bool opened) { answers << opened; });
-  EXPECT_EQ(answers, (QList<bool>{true, false}));
+  QList<DocumentOpening> answers;
+  const DocumentOpened record = [&](DocumentOpening outcome) { answers << outcome; };
+  OpenDocument("docs/EarthSeasons.pdf", record);
+  OpenDocument("docs", record);
+  EXPECT_EQ(answers, (QList{DocumentOpening::Opened, DocumentOpening::Failed}));
   EXPECT_EQ(messages, QStringList{"Picture was saved"});
   EXPECT_EQ(asked, (QStringList{"PNG (*.png)", "BMP (*.bmp)"}));
   EXPECT_EQ(opened, (QStringList{"docs/EarthSeasons.pdf", "docs"}));
 
   // A partial set keeps the real services for what it leaves out.
   SystemServices partial;
-  partial.openDocument = [](const QString&, DocumentOpened done) { done(true); };
+  partial.openDocument = [](const QString&, DocumentOpened done) { done(DocumentOpening::Opened); };
   const SystemServices previous = ReplaceSystemServices(partial);
   EXPECT_TRUE(previous.showMessage && previous.askSavePicturePath && previous.openDocument);
   const SystemServices mixed = ReplaceSystemServices(real);
@@ -71,8 +72,8 @@ TEST(SystemServicesTest, ReplacedServicesAnswerAndTheRealOnesComeBack) {
   EXPECT_EQ(*mixed.showMessage.target<ShowFn>(), *real.showMessage.target<ShowFn>());
   EXPECT_EQ(*mixed.askSavePicturePath.target<AskFn>(), *real.askSavePicturePath.target<AskFn>());
   answers.clear();
-  mixed.openDocument("anything", [&](bool opened) { answers << opened; });
-  EXPECT_EQ(answers, QList<bool>{true});  // the partial set's own function
+  mixed.openDocument("anything", record);
+  EXPECT_EQ(answers, QList{DocumentOpening::Opened});  // the partial set's own function
 }
 
 // Runs the real opener on a path and waits for its answer.
@@ -82,9 +83,9 @@ class DocumentOpenerTest : public testing::Test {
 
   // The answer, or nothing when none came within ten seconds;
   // answeredAtOnce tells whether it came before OpenDocument returned.
-  std::optional<bool> Open(const QString& path, bool* answeredAtOnce = nullptr) {
-    std::optional<bool> answer;
-    OpenDocument(path, [&answer](bool opened) { answer = opened; });
+  std::optional<DocumentOpening> Open(const QString& path, bool* answeredAtOnce = nullptr) {
+    std::optional<DocumentOpening> answer;
+    OpenDocument(path, [&answer](DocumentOpening outcome) { answer = outcome; });
     if (answeredAtOnce != nullptr) *answeredAtOnce = answer.has_value();
     QElapsedTimer waited;
     waited.start();
@@ -110,16 +111,20 @@ TEST_F(DocumentOpenerTest, AnswersWithTheOpenersExitStatusLater) {
   // "test -f <file>" succeeds only when it is given that very file.
   SetDocumentOpenerCommand({"test", "-f"});
   bool atOnce = true;
-  EXPECT_EQ(Open(odd, &atOnce), std::optional<bool>(true));
+  EXPECT_EQ(Open(odd, &atOnce), DocumentOpening::Opened);
   EXPECT_FALSE(atOnce);
-  EXPECT_EQ(Open(dir.filePath("missing.pdf"), &atOnce), std::optional<bool>(false));
+  EXPECT_EQ(Open(dir.filePath("missing.pdf"), &atOnce), DocumentOpening::Failed);
   EXPECT_FALSE(atOnce);
 }
 
-TEST_F(DocumentOpenerTest, AnOpenerThatCannotStartIsAFailure) {
+// An opener that cannot be started is told apart from one that fails: the
+// fix is to install it, not a viewer.
+TEST_F(DocumentOpenerTest, AnOpenerThatCannotStartIsMissing) {
   QTemporaryDir dir;
-  SetDocumentOpenerCommand({dir.filePath("no-such-opener")});
-  EXPECT_EQ(Open(dir.filePath("EarthSeasons.pdf")), std::optional<bool>(false));
+  for (const QString& opener : {dir.filePath("no-such-opener"), QString("no-such-opener")}) {
+    SetDocumentOpenerCommand({opener});
+    EXPECT_EQ(Open(dir.filePath("EarthSeasons.pdf")), DocumentOpening::OpenerMissing);
+  }
   SetDocumentOpenerCommand({});
   EXPECT_EQ(DocumentOpenerCommand(), QStringList{"xdg-open"});
 }

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
 #include "app/introductions.h"
@@ -262,15 +263,13 @@ const Harvest& Gathered() {
     h.AddDiagrams(w);
     h.AddDocuments();
     h.AddPackaging();
-    for (const char* argument : {"--version", "--help"}) {
-      // Options, environment variables and paths are spelled as typed, not
-      // as words.
-      static const QRegularExpression typed(
-          QStringLiteral("(^|\\s)(--?[\\w=-]+|[A-Z][A-Z0-9]*(_[A-Z0-9]+)+(=\\S*)?|[~/.]\\S*)"));
-      h.Add(QString::fromLatin1(argument), CommandLineAnswer({QString::fromLatin1(argument)})
-                                               .value_or(QString())
-                                               .replace(typed, " "));
-    }
+    h.Add(QStringLiteral("--version"), VersionText());
+    // Options, environment variables and paths are spelled as typed, not
+    // as words.
+    static const QRegularExpression typed(
+        QStringLiteral("(^|\\s|\\()(--?[\\w=-]+|\\$?[A-Z][A-Z0-9]*(_[A-Z0-9]+)+(=\\S*)?|[~/"
+                       ".]\\S*|[A-Z]+x[A-Z+]+)"));
+    h.Add(QStringLiteral("--help"), HelpText().replace(typed, " "));
     return h;
   }();
   return harvest;
@@ -316,7 +315,10 @@ const std::set<QString>& AcceptedWords() {
       "midlatitudes",
       // A mountain (K2), the metadata's licence (CC0) and the documents'
       // hour angle at sunset (H0).
-      "K2", "CC0", "H0"};
+      "K2", "CC0", "H0",
+      // The toolkit the help names (Qt's own options) and the desktop's
+      // category for the earth sciences.
+      "Qt's", "Geoscience"};
   return words;
 }
 

@@ -7,11 +7,9 @@
 #include <QStringList>
 #include <QTabWidget>
 
-
 #include "app/corvanel_window.h"
-#include "platform/qt_printers.h"
 #include "platform/canvas.h"
-
+#include "platform/qt_printers.h"
 
 namespace corvanel::test_support {
 
