@@ -2,21 +2,29 @@
 // each diagram (at most 1 ms median at the design size), a step of the
 // day bar on the shown window (95th percentile at most 2 ms), a played
 // year's frames (median and 95th percentile at most 4 ms) and the year of
-// declinations. Runs offscreen. Start-up is timed from outside, as a whole
-// process: scripts/startup_time.sh.
+// declinations. Runs offscreen, at 100% (CORVANEL_ZOOM chooses another
+// zoom). The "full-screen" cases play and show the floor with the window
+// in full screen, at the zoom full screen picks: on a 3840 x 2160 screen,
+// on a real X server, through scripts/full_screen_bench.sh. Start-up is
+// timed from outside, as a whole process: scripts/startup_time.sh.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -232,6 +240,46 @@ void PlayYear(benchmark::State& state, const DiagramUnderTest& d, PlayKind kind)
   state.counters["cpu_p95_ms"] = Percentile(cpuMs, 0.95);
 }
 
+// Runs a timing with the shown window in full screen, at the zoom full
+// screen picks, and reports that zoom and the canvas's size on screen. The
+// window stays in full screen: these cases run last.
+void InFullScreen(benchmark::State& state, const DiagramUnderTest& d,
+                  const std::function<void()>& timing) {
+  CorvanelWindow& w = Window();
+  w.show();
+  // Mapped first: a window manager puts a shown window in full screen.
+  for (int wait = 0; wait < 500 && !w.windowHandle()->isExposed(); ++wait) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  if (!w.isFullScreen()) w.ViewFullScreen_Action();
+  // The window manager makes it full screen in its own time; a request
+  // made as it first manages the window may go unheard: asked once more.
+  const QSize screen = w.screen()->geometry().size();
+  for (int attempt = 0; attempt < 2 && w.size() != screen; ++attempt) {
+    if (attempt > 0) {
+      w.ViewFullScreen_Action();
+      w.ViewFullScreen_Action();
+    }
+    for (int wait = 0; wait < 500 && w.size() != screen; ++wait) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+  }
+  for (int settle = 0; settle < 20; ++settle) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  if (w.size() != screen) {
+    const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
+    state.SkipWithError(
+        ("the window did not fill the screen (no window manager?): " + size).c_str());
+    return;
+  }
+  timing();
+  const Canvas* canvas = w.CanvasControl(d.Canvas);
+  state.counters["zoom_percent"] = w.ZoomPercent();
+  state.counters["canvas_width"] = canvas->width();
+  state.counters["canvas_height"] = canvas->height();
+}
+
 void YearOfDeclinations(benchmark::State& state) {
   SolarModelState model;
   for (auto _ : state) {
@@ -298,6 +346,28 @@ void RegisterPaints() {
       }
     }
   }
+  // The same in full screen, last: a played year beside the floor at its
+  // size.
+  for (const DiagramUnderTest& d : DiagramsUnderTest()) {
+    if (d.DayBar != nullptr) {
+      benchmark::RegisterBenchmark(
+          (std::string(d.Name) + "/full-screen/floor").c_str(),
+          [&d](benchmark::State& s) { InFullScreen(s, d, [&] { FloorStep(s, d); }); })
+          ->Iterations(365)
+          ->Unit(benchmark::kMicrosecond);
+      std::vector<PlayKind> kinds{PlayKind::Days};
+      if (std::string(d.Name) == "Applications") kinds.push_back(PlayKind::Hours);
+      for (const PlayKind kind : kinds) {
+        const std::string name = std::string(d.Name) + "/full-screen/" +
+                                 (kind == PlayKind::Days ? "play-days" : "play-hours");
+        benchmark::RegisterBenchmark(
+            name.c_str(),
+            [&d, kind](benchmark::State& s) { InFullScreen(s, d, [&] { PlayYear(s, d, kind); }); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -305,7 +375,12 @@ void RegisterPaints() {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // A known zoom, and no zoom remembered from the user's runs read or
+  // written.
+  setenv("CORVANEL_ZOOM", "100", 0);
   QApplication app(argc, argv);
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   corvanel::RegisterPaints();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

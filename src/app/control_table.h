@@ -76,9 +76,6 @@ const ControlSpec& ControlRow(const QString& name);
 // ends the list closes the last row without opening an empty one.
 QStringList MenuRows(const char* storedRows);
 
-// The controls of a page that take keyboard focus, in focus order.
-std::span<const char* const> FocusOrder(int tab);
-
 enum class ControlEvent { Change, ValueChanged, Action, Paint, MouseDown };
 const char* EventName(ControlEvent event);
 

@@ -66,6 +66,8 @@ CorvanelWindow::~CorvanelWindow() = default;
 
 void CorvanelWindow::Layout() {
   setMenuBar(MainMenuBar::MainMenuBarInstance());
+  // Escape there may leave full screen (app/full_screen.cpp).
+  menuBar()->installEventFilter(this);
   setWindowTitle(QStringLiteral("Quenmoor: Corvanel"));
 
   QPalette backdrop = palette();
@@ -105,8 +107,8 @@ void CorvanelWindow::RequestRedraw(const QString& canvasName) {
   Canvas* canvas = CanvasControl(canvasName);
   canvas->Refresh();
   // Every change a diagram shows comes through here; a listening reader
-  // hears the new description.
-  AnnounceDescriptionChange(canvas);
+  // hears the new description where the user is.
+  AnnounceChange(canvas);
 }
 
 bool CorvanelWindow::PaintTabOn(std::int64_t tab, Graphics& g) {

@@ -86,10 +86,10 @@ ClockSunTimes SunTimesOnClock(const SolarModelState& model, double latitude, dou
 }
 
 std::string ClockSunTimes::Text() const {
-  const std::string zone = " (" + Zone + ")";
-  if (DownAllDay) return "No sunrise  Noon " + Noon + zone;
-  if (UpAllDay) return "No sunset  Noon " + Noon + zone;
-  return "Sunrise " + Sunrise + "  Noon " + Noon + "  Sunset " + Sunset + zone;
+  const std::string noon = "noon " + Noon + " " + Zone;
+  if (DownAllDay) return "no sunrise, " + noon;
+  if (UpAllDay) return "no sunset, " + noon;
+  return "sunrise " + Sunrise + ", " + noon + ", sunset " + Sunset;
 }
 
 std::vector<std::string> ClockSunTimes::Lines() const {

@@ -74,9 +74,9 @@ struct ClockSunTimes {
   bool DownAllDay = false;
   std::string Zone;
 
-  // "Sunrise 7:14  Noon 12:09  Sunset 17:04 (EST)"; "No sunrise  Noon
-  // 11:58 (EST)" all day below the horizon, "No sunset  Noon 12:49 (EDT)"
-  // all day above it.
+  // A clause of a sentence: "sunrise 7:14, noon 12:09 EST, sunset 17:04";
+  // "no sunrise, noon 11:58 EST" all day below the horizon, "no sunset,
+  // noon 12:49 EDT" all day above it.
   std::string Text() const;
   // The same for a narrow column: "Sunrise 7:14", "Noon 12:09 EST",
   // "Sunset 17:04"; "Sun does not rise" or "Sun does not set" with the noon.

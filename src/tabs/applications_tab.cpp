@@ -10,6 +10,7 @@
 
 #include "app/corvanel_window.h"
 #include "diagrams/applications/applications_diagram.h"
+#include "platform/canvas.h"
 #include "platform/graphics.h"
 
 namespace corvanel {
@@ -135,9 +136,9 @@ QString CorvanelWindow::TimeOfDayShown(std::int64_t timeStep) const {
 QString CorvanelWindow::ApplicationsCanvas_Description() const {
   // On a copy: describing leaves the window's model as the last paint left it.
   SolarModelState model = Model;
-  const QWidget* canvas = Control<QWidget>(QStringLiteral("ApplicationsCanvas"));
+  const QSize size = CanvasControl(QStringLiteral("ApplicationsCanvas"))->DrawingSize();
   return QString::fromStdString(
-      DescribeApplications(model, ReadInputs(*this), canvas->width(), canvas->height()));
+      DescribeApplications(model, ReadInputs(*this), size.width(), size.height()));
 }
 
 }  // namespace corvanel

@@ -183,16 +183,16 @@ TEST(ClockTime, SunriseNoonAndSunsetOfTheDay) {
   const SolarModelState m = Model();
   const PlaceClock clock{-75, -5, 0, "EST"};  // on the zone's meridian
   // The equinox at 45°N: 12 hours of daylight, symmetric about noon.
-  EXPECT_EQ(SunTimesText(m, 45, 0, 0, clock), "Sunrise 6:00  Noon 12:00  Sunset 18:00 (EST)");
+  EXPECT_EQ(SunTimesText(m, 45, 0, 0, clock), "sunrise 6:00, noon 12:00 EST, sunset 18:00");
   // The clock's noon moves with the equation of time; the day's length stays.
-  EXPECT_EQ(SunTimesText(m, 45, 0, -14.2, clock), "Sunrise 6:14  Noon 12:14  Sunset 18:14 (EST)");
+  EXPECT_EQ(SunTimesText(m, 45, 0, -14.2, clock), "sunrise 6:14, noon 12:14 EST, sunset 18:14");
   const double hours = m.CalculateHoursOfDaylight(45, 23.5);  // 15.4 hours
   const std::string summer = SunTimesText(m, 45, 23.5, 0, clock);
-  EXPECT_EQ(summer, "Sunrise " + ClockText(12 - hours / 2) + "  Noon 12:00  Sunset " +
-                        ClockText(12 + hours / 2) + " (EST)");
-  EXPECT_EQ(SunTimesText(m, 80, -23.5, 0, clock), "No sunrise  Noon 12:00 (EST)");
-  EXPECT_EQ(SunTimesText(m, 80, 23.5, 0, clock), "No sunset  Noon 12:00 (EST)");
-  EXPECT_EQ(SunTimesText(m, -90, -10, 0, clock), "No sunset  Noon 12:00 (EST)");
+  EXPECT_EQ(summer, "sunrise " + ClockText(12 - hours / 2) + ", noon 12:00 EST, sunset " +
+                        ClockText(12 + hours / 2));
+  EXPECT_EQ(SunTimesText(m, 80, -23.5, 0, clock), "no sunrise, noon 12:00 EST");
+  EXPECT_EQ(SunTimesText(m, 80, 23.5, 0, clock), "no sunset, noon 12:00 EST");
+  EXPECT_EQ(SunTimesText(m, -90, -10, 0, clock), "no sunset, noon 12:00 EST");
 
   // The same as short lines, for a narrow column.
   EXPECT_EQ(SunTimesOnClock(m, 45, 0, 0, clock).Lines(),

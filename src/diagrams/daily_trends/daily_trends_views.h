@@ -80,6 +80,12 @@ class HourLabelTexts {
   double equationOfTime_ = 0.0;
 };
 
+// An hour label with its baseline's left end at `at`, or moved the least
+// that clears the compass letters (a label on a letter reads as one word),
+// off the hourly Sun of size s at `sun` that it labels.
+void DrawHourLabel(Graphics& g, const std::string& text, OrbitPoint at,
+                   std::span<const TextBox> letters, PixelPoint sun, std::int64_t s);
+
 // The two views that see the sky from the side: looking east, the sky's
 // south and up show; looking north, its east and up.
 enum class SideView { NorthSouth, EastWest };

@@ -2,6 +2,7 @@
 // circle projected onto the east-west plane, an ellipse with east on the
 // right, noon at the top and midnight at the bottom.
 #include <string>
+#include <vector>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/palette.h"
@@ -24,8 +25,8 @@ constexpr HourLabelOffset kHourLabels[] = {
 void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
                       const DailyTrendsInputs& in) {
   DrawSkyViewCaptions(g, d, "Looking into diagram is North,", "out of diagram is South.");
-  DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::HorizonEastWest,
-                     PoleOfScroll(in.LatitudeScroll), 16);
+  const std::vector<TextBox> letters = DrawCompassLetters(
+      g, d.cx, d.cy, d.r, CompassForm::HorizonEastWest, PoleOfScroll(in.LatitudeScroll), 16);
 
   const SunPath path =
       model.CalculateSunPathParameters(d.r, model.Latitude(kDailyTrendsTab), model.Declination,
@@ -47,7 +48,7 @@ void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
       const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
-      g.DrawText(texts(hour), at.x, at.y);
+      DrawHourLabel(g, texts(hour), at, letters, p, in.SunSize);
     }
   }
 }

@@ -126,6 +126,15 @@ OrbitPoint HourLabelPoint(std::span<const HourLabelOffset> table, std::int64_t a
   return {static_cast<double>(p.x), static_cast<double>(p.y)};
 }
 
+void DrawHourLabel(Graphics& g, const std::string& text, OrbitPoint at,
+                   std::span<const TextBox> letters, PixelPoint sun, std::int64_t s) {
+  const double half = static_cast<double>(s) / 2;
+  const TextBox disc{static_cast<double>(sun.x) - half, static_cast<double>(sun.y) - half,
+                     static_cast<double>(sun.x) + half, static_cast<double>(sun.y) + half};
+  const OrbitPoint clear = ClearOfLetters(g, text, at.x, at.y, letters, disc);
+  g.DrawText(text, clear.x, clear.y);
+}
+
 void DrawPathOutline(Graphics& g, const SunPath& path) {
   PixelPoint previous{Truncate(path.cx + path.A), Truncate(path.y0)};
   for (std::int64_t a = 1; a <= 360; ++a) {

@@ -5,6 +5,7 @@
 // colour, which comes from the Sun's altitude at the step's hour.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/palette.h"
@@ -98,8 +99,8 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
 
   DrawCrossLines(g, d, kWhite);
 
-  DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::Ring,
-                     PoleOfLatitude(model.Latitude(kDailyTrendsTab)), 16);
+  const std::vector<TextBox> letters = DrawCompassLetters(
+      g, d.cx, d.cy, d.r, CompassForm::Ring, PoleOfLatitude(model.Latitude(kDailyTrendsTab)), 16);
 
   if (in.Grid) {
     g.SetForeColor(kWhite);
@@ -130,7 +131,8 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
         g.SetForeColor(kBlack);
         g.SetTextSize(16);
         const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
-        g.DrawText(texts(HourOfStep(a, north), HourLabel(a, north)), at.x, at.y);
+        DrawHourLabel(g, texts(HourOfStep(a, north), HourLabel(a, north)), at, letters, p,
+                      in.SunSize);
       }
     }
   }

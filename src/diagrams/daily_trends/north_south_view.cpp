@@ -3,7 +3,9 @@
 // its midnight point; a morning hour and the afternoon hour as far from
 // noon fall on the same point of it.
 #include <cmath>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/palette.h"
@@ -44,9 +46,9 @@ struct LabelOffsets {
 };
 
 void DrawLabel(Graphics& g, const LabelOffsets& offsets, const HourLabelTexts& texts, PixelPoint p,
-               std::int64_t hour, LabelPlace place) {
-  const OrbitPoint at = offsets.At(p, place);
-  g.DrawText(texts(hour), at.x, at.y);
+               std::int64_t hour, LabelPlace place, std::span<const TextBox> letters,
+               std::int64_t sunSize) {
+  DrawHourLabel(g, texts(hour), offsets.At(p, place), letters, p, sunSize);
 }
 
 }  // namespace
@@ -54,8 +56,8 @@ void DrawLabel(Graphics& g, const LabelOffsets& offsets, const HourLabelTexts& t
 void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model,
                         const DailyTrendsInputs& in) {
   DrawSkyViewCaptions(g, d, "Looking into diagram is East,", "out of diagram is West.");
-  DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::HorizonNorthSouth,
-                     PoleOfScroll(in.LatitudeScroll), 16);
+  const std::vector<TextBox> letters = DrawCompassLetters(
+      g, d.cx, d.cy, d.r, CompassForm::HorizonNorthSouth, PoleOfScroll(in.LatitudeScroll), 16);
 
   const double phi = model.Latitude(kDailyTrendsTab);
   const SunPath path = model.CalculateSunPathParameters(
@@ -96,10 +98,10 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
       if (i == 6) {
-        DrawLabel(g, offsets, texts, P, 12, LabelPlace::Noon);
+        DrawLabel(g, offsets, texts, P, 12, LabelPlace::Noon, letters, in.SunSize);
       } else {
-        DrawLabel(g, offsets, texts, P, 18 - i, LabelPlace::First);
-        DrawLabel(g, offsets, texts, P, 6 + i, LabelPlace::Second);
+        DrawLabel(g, offsets, texts, P, 18 - i, LabelPlace::First, letters, in.SunSize);
+        DrawLabel(g, offsets, texts, P, 6 + i, LabelPlace::Second, letters, in.SunSize);
       }
     }
 
@@ -108,10 +110,10 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
     if (in.ShowHours && i > 0) {
       g.SetForeColor(kBlack);
       if (i == 6) {
-        DrawLabel(g, offsets, texts, Q, 0, LabelPlace::Midnight);
+        DrawLabel(g, offsets, texts, Q, 0, LabelPlace::Midnight, letters, in.SunSize);
       } else {
-        DrawLabel(g, offsets, texts, Q, 18 + i, LabelPlace::First);
-        DrawLabel(g, offsets, texts, Q, 6 - i, LabelPlace::Second);
+        DrawLabel(g, offsets, texts, Q, 18 + i, LabelPlace::First, letters, in.SunSize);
+        DrawLabel(g, offsets, texts, Q, 6 - i, LabelPlace::Second, letters, in.SunSize);
       }
     }
   }

@@ -40,13 +40,13 @@ std::string DailyValuesText(SolarModelState& model, const YearlyTrendsInputs& in
   yearly_trends::FillYearOfDays(model, axis.Of == Quantity::TotalDailyEnergy, days);
   yearly_trends::YearOfValues values{};
   std::string text = "Yearly Trends, " + std::string(axis.Title) + ", " + in.Legend1 +
-                     " in red and " + in.Legend2 + " in blue: ";
+                     " in red and " + in.Legend2 + " in blue. ";
   const std::int64_t scrolls[] = {in.LatitudeScroll1, in.LatitudeScroll2};
   const std::string* legends[] = {&in.Legend1, &in.Legend2};
   for (int k = 0; k < 2; ++k) {
     const double latitude = SolarModelState::ScrollValueToLatitude(scrolls[k]);
     yearly_trends::FillYearValues(model, axis.Of, model.TermsOf(latitude), days, values);
-    text += (k == 0 ? "" : "; ") + *legends[k] + " " +
+    text += (k == 0 ? "" : ". ") + *legends[k] + " " +
             YearSpanText(model, values, [&](double v) { return Amount(axis.Of, v); });
   }
   return text + ".";
@@ -77,8 +77,8 @@ std::string RangesText(const SolarModelState& model, std::int64_t row) {
       break;
     }
   }
-  return "Yearly Trends, " + std::string(axis.Title) + ", against latitude: " + at(0) + ", " +
-         at(45) + " and " + at(-45) + ", " + at(90) + " and " + at(-90) + "; the largest, " +
+  return "Yearly Trends, " + std::string(axis.Title) + ", against latitude. " + at(0) + ", " +
+         at(45) + " and " + at(-45) + ", " + at(90) + " and " + at(-90) + ". The largest, " +
          Amount(axis.Of, largest) + ", first at " + where + ".";
 }
 
@@ -88,8 +88,8 @@ std::string DistanceText(SolarModelState& model) {
   auto at = [&](std::int64_t day) {
     return FormatNumber(model.rDistance(day), "0.000") + " AU, on " + DateOf(model, day);
   };
-  return "Yearly Trends, Distance to Sun during the year: nearest, " + at(days.Lowest) +
-         "; farthest, " + at(days.Highest) + ".";
+  return "Yearly Trends, Distance to Sun during the year. Nearest, " + at(days.Lowest) +
+         ", farthest, " + at(days.Highest) + ".";
 }
 
 std::string EquationOfTimeText(SolarModelState& model) {
@@ -106,7 +106,7 @@ std::string EquationOfTimeText(SolarModelState& model) {
   std::string text =
       "Yearly Trends, Equation of Time during the year, sundial time minus mean time";
   if (lowest == year.Lows.end() || highest == year.Highs.end()) return text + ".";
-  text += ": the sundial is furthest behind mean time on " + DateOf(model, *lowest) + ", " +
+  text += ". The sundial is furthest behind mean time on " + DateOf(model, *lowest) + ", " +
           minutes(*lowest) + ", and furthest ahead on " + DateOf(model, *highest) + ", " +
           minutes(*highest);
   std::string others;
@@ -116,7 +116,7 @@ std::string EquationOfTimeText(SolarModelState& model) {
       others += (others.empty() ? "" : " and ") + minutes(day) + " on " + DateOf(model, day);
     }
   }
-  if (!others.empty()) text += "; it also turns at " + others;
+  if (!others.empty()) text += ". It also turns at " + others;
   std::string zeros;
   for (std::size_t i = 0; i < year.Zeros.size(); ++i) {
     zeros += (i == 0                       ? ""
@@ -140,7 +140,7 @@ std::string DescribeYearlyTrends(SolarModelState& model, const YearlyTrendsInput
   }
   if (in.Row == kDistanceFromSunRow) return DistanceText(model);
   if (in.Row == kEquationOfTimeRow) return EquationOfTimeText(model);
-  return "Yearly Trends: no graph chosen.";
+  return "Yearly Trends, no graph chosen.";
 }
 
 }  // namespace corvanel

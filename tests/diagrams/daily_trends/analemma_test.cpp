@@ -216,8 +216,8 @@ TEST(Analemma, TheDescriptionTellsItsReachAndToday) {
     // Noon at 45°N: 90 - 45 - 23.5 in December, 90 - 45 + 23.5 in June.
     EXPECT_EQ(text, plain +
                         " The analemma marks the Sun at mean noon on every day of the year, from "
-                        "21.5° to 68.5° above the horizon; today it stands 14.3 minutes short of "
-                        "the meridian: the sundial is behind mean time.");
+                        "21.5° to 68.5° above the horizon. Today it stands 14.3 minutes short of "
+                        "the meridian, as the sundial is behind mean time.");
   }
 }
 

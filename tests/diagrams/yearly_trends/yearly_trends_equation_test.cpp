@@ -143,10 +143,10 @@ TEST(YearlyTrendsEquationOfTime, DescriptionNamesTheExtremesAndTheirDates) {
   EXPECT_EQ(date(lowest), "Feb 12");
   EXPECT_EQ(date(highest), "Nov 2");
   EXPECT_EQ(text,
-            "Yearly Trends, Equation of Time during the year, sundial time minus mean time: the "
+            "Yearly Trends, Equation of Time during the year, sundial time minus mean time. The "
             "sundial is furthest behind mean time on Feb 12, " +
                 minutes(lowest) + ", and furthest ahead on Nov 2, " + minutes(highest) +
-                "; it also turns at " + minutes(134) + " on May 14 and " + minutes(206) +
+                ". It also turns at " + minutes(134) + " on May 14 and " + minutes(206) +
                 " on Jul 25, and agrees with mean time on Apr 17, Jun 12, Aug 31 and Dec 25.");
 }
 
