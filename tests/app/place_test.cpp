@@ -432,7 +432,7 @@ TEST(ClockTime, WithoutAPlaceOrWithClockTimeOffNothingChanges) {
   const Shown clock = WhatIsShown(*w);
   EXPECT_NE(clock, before);
   EXPECT_EQ(clock.words[4], QStringLiteral("12:58"));
-  EXPECT_TRUE(clock.words[0].contains("Sunrise")) << clock.words[0].toStdString();
+  EXPECT_TRUE(clock.words[0].contains("sunrise 5:31")) << clock.words[0].toStdString();
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
   EXPECT_EQ(WhatIsShown(*w), before);
 }
