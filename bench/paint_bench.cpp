@@ -4,11 +4,14 @@
 // step against the floor, the cost of showing the canvas's pixels (95th
 // percentile at most 3 times the floor's), a played year's frames (median
 // and 95th percentile at most 4 ms) and the year of declinations. Runs
-// offscreen unless QT_QPA_PLATFORM says otherwise: the steps against the
-// floor mean something only on a real X server (Xvfb with
-// QT_QPA_PLATFORM=xcb), where the floor includes handing the pixels to the
-// display. Start-up is timed from outside, as a whole process:
-// scripts/startup_time.sh.
+// offscreen unless QT_QPA_PLATFORM says otherwise, at 100% (CORVANEL_ZOOM
+// chooses another zoom): the steps against the floor mean something only
+// on a real X server (Xvfb with QT_QPA_PLATFORM=xcb), where the floor
+// includes handing the pixels to the display. The "full-screen" cases play
+// and show the floor with the window in full screen, at the zoom full
+// screen picks: on a 3840 x 2160 screen, on a real X server, through
+// scripts/full_screen_bench.sh. Start-up is timed from outside, as a whole
+// process: scripts/startup_time.sh.
 #include <benchmark/benchmark.h>
 #include <QAbstractSlider>
 #include <QApplication>
@@ -18,13 +21,17 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,9 +57,9 @@ double Percentile(std::vector<double> samples, double fraction) {
 // saved there as a PNG, named as its benchmark, so that two builds' pictures
 // can be compared pixel for pixel.
 void PaintView(benchmark::State& state, const DiagramUnderTest& d, const std::vector<int>& rows,
-               QSize size, const std::string& name) {
+               QSize size, const std::string& name, unsigned checks) {
   CorvanelWindow& w = Window();
-  SetParameters(w, d, 172, 270, rows, 0b11);
+  SetParameters(w, d, 172, 270, rows, checks);
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
   Canvas* canvas = w.CanvasControl(d.Canvas);
   for (auto _ : state) {
@@ -376,6 +383,46 @@ void PlayYear(benchmark::State& state, const DiagramUnderTest& d, PlayKind kind)
   state.counters["cpu_p95_ms"] = Percentile(cpuMs, 0.95);
 }
 
+// Runs a timing with the shown window in full screen, at the zoom full
+// screen picks, and reports that zoom and the canvas's size on screen. The
+// window stays in full screen: these cases run last.
+void InFullScreen(benchmark::State& state, const DiagramUnderTest& d,
+                  const std::function<void()>& timing) {
+  CorvanelWindow& w = Window();
+  w.show();
+  // Mapped first: a window manager puts a shown window in full screen.
+  for (int wait = 0; wait < 500 && !w.windowHandle()->isExposed(); ++wait) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  if (!w.isFullScreen()) w.ViewFullScreen_Action();
+  // The window manager makes it full screen in its own time; a request
+  // made as it first manages the window may go unheard: asked once more.
+  const QSize screen = w.screen()->geometry().size();
+  for (int attempt = 0; attempt < 2 && w.size() != screen; ++attempt) {
+    if (attempt > 0) {
+      w.ViewFullScreen_Action();
+      w.ViewFullScreen_Action();
+    }
+    for (int wait = 0; wait < 500 && w.size() != screen; ++wait) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+  }
+  for (int settle = 0; settle < 20; ++settle) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  if (w.size() != screen) {
+    const std::string size = std::to_string(w.width()) + "x" + std::to_string(w.height());
+    state.SkipWithError(
+        ("the window did not fill the screen (no window manager?): " + size).c_str());
+    return;
+  }
+  timing();
+  const Canvas* canvas = w.CanvasControl(d.Canvas);
+  state.counters["zoom_percent"] = w.ZoomPercent();
+  state.counters["canvas_width"] = canvas->width();
+  state.counters["canvas_height"] = canvas->height();
+}
+
 void YearOfDeclinations(benchmark::State& state) {
   SolarModelState model;
   for (auto _ : state) {
@@ -430,12 +477,44 @@ void RegisterPaints() {
     for (const std::vector<int>& rows : MenuRows(Window(), d)) {
       // Row -1 chooses no view: nothing worth timing.
       if (d.ViewMenu != nullptr && rows.at(0) < 0) continue;
-      for (QSize size : {d.DesignSize, QSize(800, 700)}) {
-        const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/" +
-                                 std::to_string(size.width()) + "x" + std::to_string(size.height());
-        benchmark::RegisterBenchmark(name.c_str(), [&d, rows, size, name](benchmark::State& s) {
-          PaintView(s, d, rows, size, name);
-        })->Unit(benchmark::kMicrosecond);
+      // The first two check boxes on, as always timed; where there are
+      // more (the analemma), every one of them on besides.
+      std::vector<std::pair<unsigned, std::string>> checks{{0b11, ""}};
+      if (d.CheckBoxes.size() > 2) {
+        checks.emplace_back((1U << d.CheckBoxes.size()) - 1, "all-checks/");
+      }
+      for (const auto& [bits, label] : checks) {
+        for (QSize size : {d.DesignSize, QSize(800, 700)}) {
+          const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/" + label +
+                                   std::to_string(size.width()) + "x" +
+                                   std::to_string(size.height());
+          benchmark::RegisterBenchmark(name.c_str(), [&d, rows, size, name,
+                                                      bits](benchmark::State& s) {
+            PaintView(s, d, rows, size, name, bits);
+          })->Unit(benchmark::kMicrosecond);
+        }
+      }
+    }
+  }
+  // The same in full screen, last: a played year beside the floor at its
+  // size.
+  for (const DiagramUnderTest& d : DiagramsUnderTest()) {
+    if (d.DayBar != nullptr) {
+      benchmark::RegisterBenchmark(
+          (std::string(d.Name) + "/full-screen/floor").c_str(),
+          [&d](benchmark::State& s) { InFullScreen(s, d, [&] { FloorStep(s, d); }); })
+          ->Iterations(365)
+          ->Unit(benchmark::kMicrosecond);
+      std::vector<PlayKind> kinds{PlayKind::Days};
+      if (std::string(d.Name) == "Applications") kinds.push_back(PlayKind::Hours);
+      for (const PlayKind kind : kinds) {
+        const std::string name = std::string(d.Name) + "/full-screen/" +
+                                 (kind == PlayKind::Days ? "play-days" : "play-hours");
+        benchmark::RegisterBenchmark(
+            name.c_str(),
+            [&d, kind](benchmark::State& s) { InFullScreen(s, d, [&] { PlayYear(s, d, kind); }); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
       }
     }
   }
@@ -446,7 +525,12 @@ void RegisterPaints() {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // A known zoom, and no zoom remembered from the user's runs read or
+  // written.
+  setenv("CORVANEL_ZOOM", "100", 0);
   QApplication app(argc, argv);
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   corvanel::RegisterPaints();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

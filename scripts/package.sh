@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Builds Corvanel's Debian package from the release build:
-#   bash scripts/package.sh    ->  build/release/corvanel_<version>_<arch>.deb
-# Installs what is missing, builds the program and its support documents in
-# build/release (not the tests or benchmarks) and packs what
-# `cmake --install` installs with CPack.
+#   bash scripts/package.sh    ->  build/release/corvanel_<version>-<revision>_<arch>.deb
+# Installs only what building the package needs (when missing: sudo and the
+# network), builds the program, its support documents, its manual page and
+# changelog in build/release (not the tests or benchmarks) with Debian's
+# hardening flags, and packs what `cmake --install` installs with CPack.
+# Everything dated carries the last commit's date, so that two builds of one
+# commit give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -- corvanel corvanel_docs
+bash scripts/setup.sh --package
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
+bash scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -- \
+  corvanel corvanel_docs corvanel_manual corvanel_changelog
 cpack --config build/release/CPackConfig.cmake

@@ -1,24 +1,51 @@
 #!/usr/bin/env bash
 # Installs whatever Corvanel needs to build, test and run that is missing.
 # Quick and harmless when everything is already there.
+#   setup.sh [package names...]    everything, and those packages besides
+#   setup.sh --package             only what building the Debian package needs
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config
+# Building the program, its documents and its Debian package: what
+# scripts/package.sh installs.
+package_build=(
+  cmake ninja-build g++ pkg-config git
   qt6-base-dev qt6-svg-dev libgl-dev libvulkan-dev
+  # the print system's library: whether a print job was taken
+  libcups2-dev
+  # the program's texts ("Helvetica" is Nimbus Sans) and the fonts the
+  # support documents embed
+  fonts-urw-base35 fonts-dejavu-core
+  # dpkg-buildflags, dpkg-shlibdeps and file (the flags, and the libraries
+  # the program needs); the manual page, made from the program's --help
+  dpkg-dev file help2man
+  # the time-zone database: View → Place…'s list of places and the clocks'
+  # summer time, in the built program and in its tests
+  tzdata
+)
+
+# The packaging tools that check the package: lintian, hardening-check
+# (devscripts), the desktop entry's and the metadata's validators.
+package_checks=(lintian devscripts desktop-file-utils appstream)
+
+packages=(
+  "${package_build[@]}"
   libgtest-dev libbenchmark-dev
   # the test command's formatting check
   clang-format
-  fonts-urw-base35
-  # the Debian package and its checks: dpkg-shlibdeps and file find the
-  # libraries the program needs; the desktop entry's and the metadata's
-  # validators
-  dpkg-dev file desktop-file-utils appstream
-  # the screen reader check: a display, a session bus, the accessibility
-  # bus and Python's pyatspi
+  "${package_checks[@]}"
+  # the screen reader checks: a display, a session bus, the accessibility
+  # bus and Python's pyatspi; and Orca itself, speaking through
+  # speech-dispatcher's espeak-ng voice, in a window manager, with keys
+  # pressed by xdotool
   xvfb dbus-daemon at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
+  # the spell check of every text the program shows
+  hunspell hunspell-en-us
   "$@"  # what a caller needs besides, e.g. xvfb for the start-up timer
 )
+if [ "${1:-}" = --package ]; then
+  packages=("${package_build[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,11 @@
 // Runs the tests inside a QApplication on the offscreen platform, with the
 // drawing context's strict checks on: a non-finite coordinate fails loudly.
+// The window opens at 100% (the offscreen screen would fit it smaller), and
+// the settings it remembers go to a folder of the run's own.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -9,7 +13,14 @@
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("CORVANEL_ZOOM", "100", 1);
   QApplication app(argc, argv);
+  QTemporaryDir settings;
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+      QSettings::setPath(format, scope, settings.path());
+    }
+  }
   corvanel::Graphics::SetStrictChecking(true);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -14,8 +14,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "document_builder.h"
+#include "pdf_creation_date.h"
 
 namespace corvanel::assets {
 
@@ -173,6 +175,19 @@ bool WriteDocument(const QString& sourcePath, const QString& pdfPath) {
     painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
                      QString("Page %1 of %2").arg(i + 1).arg(pages));
   }
-  return painter.end();
+  if (!painter.end()) return false;
+  // A build that pins its dates pins the document's too.
+  if (const std::optional<qint64> epoch = SourceDateEpoch()) {
+    QFile pdf(pdfPath);
+    QByteArray bytes;
+    if (pdf.open(QIODevice::ReadOnly)) bytes = pdf.readAll();
+    pdf.close();
+    if (!PinCreationDate(bytes, *epoch) || !pdf.open(QIODevice::WriteOnly) ||
+        pdf.write(bytes) != bytes.size()) {
+      std::fprintf(stderr, "cannot pin the creation date of %s\n", qPrintable(pdfPath));
+      return false;
+    }
+  }
+  return true;
 }
 }  // namespace corvanel::assets

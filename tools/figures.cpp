@@ -542,7 +542,7 @@ void DrawDeclinationYear(Graphics& g) {
   }
   // The axis title reads upwards, centred on the plot's middle height and
   // on x = 36: its baseline lies half the text's height right of that.
-  TextShape title{"Sun's declination", Sans(), 20, kInk, -std::numbers::pi / 2, true};
+  TextShape title{"Sun’s declination", Sans(), 20, kInk, -std::numbers::pi / 2, true};
   g.SetTextFont(Sans());
   g.SetTextSize(20);
   g.SetBold(true);

@@ -10,6 +10,7 @@
 // document_builder.cpp (which places the drawings of figures.cpp) and
 // written as a PDF by document_writer.cpp.
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QStringList>
 
 #include <cstdio>
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", qPrintable(message));
     }
   });
+  // Qt orders some of what it writes (a PDF's fonts) by hashing; one seed
+  // for every run makes two builds of one source write the same bytes.
+  QHashSeed::setDeterministicGlobalSeed();
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments();
   if (args.size() == 3 && args[1] == QLatin1String("pictures")) {

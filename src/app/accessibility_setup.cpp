@@ -1,16 +1,22 @@
 // The window as screen readers and the keyboard meet it: each bar named by
 // its caption with its label's text as its value, the arrow steppers and
-// logos as buttons that Space and Enter press, each canvas with a sentence
-// of what it shows, and Tab through every control of a page.
+// logos as buttons that Space and Enter press, each diagram with a sentence
+// of what it shows and each text page as walkable text, each change told
+// where the user is, and Tab through every control of a page as the page
+// shows them.
 #include <QAbstractSlider>
+#include <QComboBox>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionComplex>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/accessibility_table.h"
 #include "app/control_table.h"
@@ -52,36 +58,56 @@ void CorvanelWindow::SetUpAccessibility() {
     auto* bar = Control<QAbstractSlider>(Text(row.Bar));
     Control<QLabel>(Text(row.Caption))->setBuddy(bar);
     if (auto* scrollBar = qobject_cast<QScrollBar*>(bar)) scrollBar->setStyle(focusStyle);
-    auto value = [this, bar, row] { return BarValueText(*this, row, bar->value()); };
-    // Readers on Linux carry a bar's value as a number only: the value's
-    // text goes in the description too, and is told again when it changes.
-    SetAccessibleTexts(bar, {AccessibleRole::Default, CaptionOf(row), value, value});
+    std::function<QString()> value;
+    if (row.ValueLabel != nullptr || row.ValueText != nullptr) {
+      value = [this, bar, row] { return BarValueText(*this, row, bar->value()); };
+    }
+    // The value is all a bar has to say: its help tag is no description.
+    AccessibleTexts texts;
+    texts.Name = CaptionOf(row);
+    texts.Value = value;
+    texts.Description = [] { return QString(); };
+    texts.Number = {row.Scale, row.Offset};
+    SetAccessibleTexts(bar, std::move(texts));
     // After the bar's own handler, which writes the label first.
-    connect(bar, &QAbstractSlider::valueChanged, this, [bar] { AnnounceDescriptionChange(bar); });
+    connect(bar, &QAbstractSlider::valueChanged, this, [bar] { AnnounceChange(bar); });
   }
 
   // A canvas that acts when clicked: a button reached with Tab that Space
-  // and Enter press; its help tag describes it.
-  auto makeButton = [this](const char* name, const QString& accessibleName) {
+  // and Enter press; its help tag describes it. A stepper's press is heard
+  // as its bar's new value.
+  auto makeButton = [this](const char* name, const QString& accessibleName, QWidget* moves) {
     Canvas* canvas = CanvasControl(Text(name));
     canvas->setFocusPolicy(Qt::TabFocus);
     canvas->SetActsOnKeys(true);
-    SetAccessibleTexts(canvas, {AccessibleRole::Button, accessibleName, {}, {}});
+    AccessibleTexts texts;
+    texts.Role = AccessibleRole::Button;
+    texts.Name = accessibleName;
+    texts.Moves = moves;
+    SetAccessibleTexts(canvas, std::move(texts));
   };
-  for (const StepperSpec& stepper : Steppers()) makeButton(stepper.Name, StepperName(stepper));
+  for (const StepperSpec& stepper : Steppers()) {
+    makeButton(stepper.Name, StepperName(stepper), Control<QWidget>(Text(stepper.Bar)));
+  }
   for (const ControlSpec& spec : ControlTable()) {
-    if (IsLogoCanvas(spec)) makeButton(spec.Name, Text(kLogoName));
+    if (IsLogoCanvas(spec)) makeButton(spec.Name, Text(kLogoName), nullptr);
+    // A pop-up menu stepped with Up or Down tells its new row.
+    if (spec.Kind == ControlKind::PopupMenu) {
+      auto* menu = Control<QComboBox>(Text(spec.Name));
+      connect(menu, &QComboBox::currentIndexChanged, this, [menu] { AnnounceChange(menu); });
+    }
   }
 
   for (const CanvasDescription& row : CanvasDescriptions()) {
     auto* canvas = CanvasControl(Text(row.Canvas));
-    // Reached with Tab, so a reader reads its description; a click on it
-    // leaves the focus where it was, as before.
+    // Reached with Tab, so a reader reads its description or walks its
+    // text; a click on it leaves the focus where it was, as before.
     canvas->setFocusPolicy(Qt::TabFocus);
-    SetAccessibleTexts(
-        canvas, {AccessibleRole::Picture, Text(row.Name), {}, [this, describe = row.Describe] {
-                   return (this->*describe)();
-                 }});
+    AccessibleTexts texts;
+    texts.Role = row.Page ? AccessibleRole::Page : AccessibleRole::Picture;
+    texts.Name = Text(row.Name);
+    texts.Description = [this, describe = row.Describe] { return (this->*describe)(); };
+    SetAccessibleTexts(canvas, std::move(texts));
   }
 
   for (const PlainDescription& row : PlainDescriptions()) {
@@ -89,6 +115,8 @@ void CorvanelWindow::SetUpAccessibility() {
     if (*row.Name != '\0') widget->setAccessibleName(Text(row.Name));
     widget->setAccessibleDescription(Text(row.Description));
   }
+  Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))
+      ->setAccessibleName(QStringLiteral("Corvanel tabs"));
 
   for (int tab = 0; tab < kTabCount; ++tab) {
     const QStringList order = KeyboardOrder(tab);

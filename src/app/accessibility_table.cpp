@@ -2,12 +2,13 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
 #include "controls/steppers.h"
-#include "diagrams/applications/applications_diagram.h"
 
 namespace corvanel {
 
@@ -15,34 +16,44 @@ namespace {
 
 using W = CorvanelWindow;
 
+// Latitudes in degrees, half a degree a step; the awning lengths count
+// tenths; the time of day in hours, 4 minutes a step.
+constexpr double kLatitudeScale = 0.5;
+constexpr double kLatitudeOffset = -90.0;
+constexpr double kTenths = 0.1;
+constexpr double kTimeStepHours = 1.0 / 15.0;
+
 constexpr std::array<BarCaption, 15> kBarCaptions{{
     {"DayScrollBarA", "DayLabelA", "DayOutLabelA"},
-    {"LatitudeScrollBarA", "LatitudeLabelA", "LatitudeOutLabelA"},
+    {"LatitudeScrollBarA", "LatitudeLabelA", "LatitudeOutLabelA", kLatitudeScale, kLatitudeOffset},
     {"DayScrollBarB", "DayLabelB", "DayOutLabelB"},
-    {"LatitudeScrollBarB", "LatitudeLabelB", "LatitudeOutLabelB"},
+    {"LatitudeScrollBarB", "LatitudeLabelB", "LatitudeOutLabelB", kLatitudeScale, kLatitudeOffset},
     {"DayScrollBarC", "DayLabelC", "DayOutLabelC"},
-    {"LatitudeScrollBarC", "LatitudeLabelC", "LatitudeOutLabelC"},
+    {"LatitudeScrollBarC", "LatitudeLabelC", "LatitudeOutLabelC", kLatitudeScale, kLatitudeOffset},
     {"SunSizeSlider", "SunSizeLabel", nullptr},
-    {"YearlyLatScrollBar1", "YearlyLatLabel1", "YearlyLatOutLabel1"},
-    {"YearlyLatScrollBar2", "YearlyLatLabel2", "YearlyLatOutLabel2"},
-    {"LatitudeScrollBarE", "LatitudeLabelE", "LatitudeOutLabelE"},
-    {"WindowLengthScrollBar", "AppWindowLengthLabel", "AppWindowLengthOutLabel"},
-    {"AwningLengthScrollBar", "AppAwningLengthLabel", "AppAwningLengthOutLabel"},
-    {"AwningSeparationScrollBar", "AppAwningSeparationLabel", "AppAwningSeparationOutLabel"},
+    {"YearlyLatScrollBar1", "YearlyLatLabel1", "YearlyLatOutLabel1", kLatitudeScale,
+     kLatitudeOffset},
+    {"YearlyLatScrollBar2", "YearlyLatLabel2", "YearlyLatOutLabel2", kLatitudeScale,
+     kLatitudeOffset},
+    {"LatitudeScrollBarE", "LatitudeLabelE", "LatitudeOutLabelE", kLatitudeScale, kLatitudeOffset},
+    {"WindowLengthScrollBar", "AppWindowLengthLabel", "AppWindowLengthOutLabel", kTenths},
+    {"AwningLengthScrollBar", "AppAwningLengthLabel", "AppAwningLengthOutLabel", kTenths},
+    {"AwningSeparationScrollBar", "AppAwningSeparationLabel", "AppAwningSeparationOutLabel",
+     kTenths},
     {"DayScrollBarE", "DayLabelE", "DayOutLabelE"},
     // The diagram's paint writes the time label, later than the bar moves:
     // the text comes from the bar's value, as the paint makes it.
-    {"TimeScrollBarE", "TimeLabelE", nullptr, &TimeOfDayText},
+    {"TimeScrollBarE", "TimeLabelE", nullptr, kTimeStepHours, 0.0, &W::TimeOfDayShown},
 }};
 
 constexpr std::array<CanvasDescription, 7> kCanvasDescriptions{{
-    {"IntroductionCanvas", "Overview page", &W::IntroductionCanvas_Description},
+    {"IntroductionCanvas", "Overview page", &W::IntroductionCanvas_Description, true},
     {"EarthOrbitCanvas", "Earth's Orbit diagram", &W::EarthOrbitCanvas_Description},
     {"EarthViewCanvas", "Earth View diagram", &W::EarthViewCanvas_Description},
     {"DailyTrendsCanvas", "Daily Trends diagram", &W::DailyTrendsCanvas_Description},
     {"YearlyTrendsCanvas", "Yearly Trends diagram", &W::YearlyTrendsCanvas_Description},
     {"ApplicationsCanvas", "Applications diagram", &W::ApplicationsCanvas_Description},
-    {"AboutCanvas", "About page", &W::AboutCanvas_Description},
+    {"AboutCanvas", "About page", &W::AboutCanvas_Description, true},
 }};
 
 constexpr const char* kChallengeTextName = "Challenge text";
@@ -78,7 +89,7 @@ QString BarValueText(const CorvanelWindow& w, const BarCaption& row, std::int64_
   if (row.ValueLabel != nullptr) {
     return w.Control<QLabel>(QString::fromUtf8(row.ValueLabel))->text();
   }
-  if (row.ValueText != nullptr) return QString::fromStdString(row.ValueText(value));
+  if (row.ValueText != nullptr) return (w.*row.ValueText)(value);
   return QString::number(value);
 }
 
@@ -94,6 +105,41 @@ std::span<const CanvasDescription> CanvasDescriptions() { return kCanvasDescript
 
 std::span<const PlainDescription> PlainDescriptions() { return kPlainDescriptions; }
 
+namespace {
+
+// Where Tab stops besides the canvases: a bar or slider with its steppers,
+// a pop-up menu, a check box, a text area.
+bool TakesTab(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::ScrollBar:
+    case ControlKind::Slider:
+    case ControlKind::PopupMenu:
+    case ControlKind::CheckBox:
+    case ControlKind::TextArea:
+      return true;
+    case ControlKind::TabPanel:
+    case ControlKind::Canvas:
+    case ControlKind::Label:
+      break;
+  }
+  return false;
+}
+
+// One stop of the column, or a bar with its steppers, where it stands.
+struct Stop {
+  QRect Rect;
+  QStringList Names;
+};
+
+// Two stops share a row when they overlap by half the height of the
+// lower of the two or more.
+bool SameRow(const QRect& a, const QRect& b) {
+  const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+  return 2 * overlap >= std::min(a.height(), b.height());
+}
+
+}  // namespace
+
 QStringList KeyboardOrder(int tab) {
   QStringList order;
   for (const CanvasDescription& row : kCanvasDescriptions) {
@@ -101,17 +147,36 @@ QStringList KeyboardOrder(int tab) {
       order << QString::fromUtf8(row.Canvas);
     }
   }
-  for (const char* name : FocusOrder(tab)) {
-    const StepperSpec* decrease = nullptr;
-    const StepperSpec* increase = nullptr;
+
+  std::vector<Stop> stops;
+  for (const ControlSpec& spec : ControlTable()) {
+    if (spec.Tab != tab || !TakesTab(spec.Kind)) continue;
+    Stop stop{spec.Rect, {QString::fromUtf8(spec.Name)}};
     for (const StepperSpec& stepper : Steppers()) {
-      if (QLatin1String(stepper.Bar) != QLatin1String(name)) continue;
-      (stepper.Direction == StepDirection::Decrease ? decrease : increase) = &stepper;
+      if (QLatin1String(stepper.Bar) != QLatin1String(spec.Name)) continue;
+      const QString name = QString::fromUtf8(stepper.Name);
+      stop.Rect |= ControlRow(name).Rect;
+      if (stepper.Direction == StepDirection::Decrease) {
+        stop.Names.prepend(name);
+      } else {
+        stop.Names.append(name);
+      }
     }
-    if (decrease != nullptr) order << QString::fromUtf8(decrease->Name);
-    order << QString::fromUtf8(name);
-    if (increase != nullptr) order << QString::fromUtf8(increase->Name);
+    stops.push_back(stop);
   }
+  // Rows from the top; each row from the left.
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const Stop& a, const Stop& b) { return a.Rect.top() < b.Rect.top(); });
+  for (std::size_t first = 0; first < stops.size();) {
+    std::size_t end = first + 1;
+    while (end < stops.size() && SameRow(stops[first].Rect, stops[end].Rect)) ++end;
+    std::stable_sort(stops.begin() + static_cast<std::ptrdiff_t>(first),
+                     stops.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const Stop& a, const Stop& b) { return a.Rect.left() < b.Rect.left(); });
+    for (std::size_t i = first; i < end; ++i) order << stops[i].Names;
+    first = end;
+  }
+
   for (const ControlSpec& spec : ControlTable()) {
     if (IsLogoCanvas(spec) && spec.Tab == tab) order << QString::fromUtf8(spec.Name);
   }

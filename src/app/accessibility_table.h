@@ -21,14 +21,17 @@ inline constexpr int kTabCount = 7;
 // The logo canvases' name: they open the Big Ideas window.
 inline constexpr const char* kLogoName = "Big Ideas";
 
-// A bar with the label that names it and the label that shows its value.
+// A bar with the label that names it, the label that shows its value, and
+// its value in its own units: Offset + Scale × its position.
 struct BarCaption {
   const char* Bar;
   const char* Caption;
   const char* ValueLabel;  // null: the value's text comes from ValueText
+  double Scale = 1.0;
+  double Offset = 0.0;
   // The value's text where no label shows it as the value changes; null
   // with no label: the plain number.
-  std::string (*ValueText)(std::int64_t value) = nullptr;
+  QString (CorvanelWindow::*ValueText)(std::int64_t value) const = nullptr;
 };
 
 std::span<const BarCaption> BarCaptions();
@@ -44,11 +47,12 @@ QString BarValueText(const CorvanelWindow& w, const BarCaption& row, std::int64_
 QString StepperName(const StepperSpec& stepper);
 
 // A diagram or page canvas: its name and the window method that tells what
-// it shows now.
+// it shows now; a page's text comes one line a line, for a reader to walk.
 struct CanvasDescription {
   const char* Canvas;
   const char* Name;
   QString (CorvanelWindow::*Describe)() const;
+  bool Page = false;
 };
 
 std::span<const CanvasDescription> CanvasDescriptions();
@@ -63,9 +67,10 @@ struct PlainDescription {
 
 std::span<const PlainDescription> PlainDescriptions();
 
-// The controls of a page in the order Tab reaches them: the page's canvas,
-// then its focus list with each bar between its two steppers, then its
-// logo.
+// The controls of a page in the order Tab reaches them, as the page shows
+// them at its design size: the page's canvas first, then the right-hand
+// controls by rows from top to bottom and from left to right within a row,
+// each bar between its two steppers, then the logo last.
 QStringList KeyboardOrder(int tab);
 
 }  // namespace corvanel

@@ -5,8 +5,11 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTextCursor>
 #include <QTextEdit>
 
+#include "app/corvanel_window.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
 
@@ -16,6 +19,9 @@ namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 756;
+constexpr int kMinimumHeight = 700;
+constexpr int kButtonTextSize = 16;
+constexpr int kTextSize = 18;
 const QColor kBackColor(240, 240, 160);
 
 QPointer<BigIdeasWindow>& OpenBigIdeas() {
@@ -47,6 +53,7 @@ BigIdeasWindow::BigIdeasWindow() : QWidget(nullptr, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   Layout();
   CreateControls();
+  if (const CorvanelWindow* main = CorvanelWindow::ExistingInstance()) SetZoom(main->Zoom());
 }
 
 BigIdeasWindow::~BigIdeasWindow() {
@@ -58,7 +65,7 @@ BigIdeasWindow::~BigIdeasWindow() {
 void BigIdeasWindow::Layout() {
   setWindowTitle(QStringLiteral("Big Ideas"));
   resize(kWidth, kHeight);
-  setMinimumSize(kWidth, 700);
+  setMinimumSize(kWidth, kMinimumHeight);
   setMaximumSize(32000, 32000);
   QPalette backdrop = palette();
   backdrop.setColor(QPalette::Window, kBackColor);
@@ -73,7 +80,7 @@ void BigIdeasWindow::CreateControls() {
   closeButton_ = new QPushButton(QStringLiteral("Close"), content_);
   closeButton_->setObjectName(QStringLiteral("BigIdeasClosePushButton"));
   closeButton_->setDefault(true);
-  closeButton_->setFont(HelveticaPixels(16));
+  closeButton_->setFont(HelveticaPixels(kButtonTextSize));
   layout_->Add(closeButton_, QRect(900, 720, 80, 20), kLockRight | kLockBottom);
   connect(closeButton_, &QPushButton::clicked, this,
           &BigIdeasWindow::BigIdeasClosePushButton_Action);
@@ -81,7 +88,7 @@ void BigIdeasWindow::CreateControls() {
   textArea_ = new TextArea(content_);
   textArea_->setObjectName(QStringLiteral("BigIdeasTextArea"));
   textArea_->setReadOnly(false);
-  textArea_->setFont(HelveticaPixels(18));
+  textArea_->setFont(HelveticaPixels(kTextSize));
   QPalette colors = textArea_->palette();
   colors.setColor(QPalette::Base, kBackColor);
   colors.setColor(QPalette::Text, QColor(0, 0, 0));
@@ -90,14 +97,43 @@ void BigIdeasWindow::CreateControls() {
   textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // A typed tab moves the focus instead of entering the text.
   textArea_->setTabChangesFocus(true);
+  // Readers name the text by the window's purpose.
+  textArea_->setAccessibleName(QStringLiteral("Big Ideas"));
   layout_->Add(textArea_, QRect(20, 20, 960, 688), kLockLeft | kLockTop | kLockRight | kLockBottom);
 
   setTabOrder(closeButton_, textArea_);
+
+  // Escape closes it as "Close" does, wherever its focus is.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &BigIdeasWindow::BigIdeasClosePushButton_Action);
+}
+
+void BigIdeasWindow::SetZoom(double zoom) {
+  if (!(zoom > 0.0) || zoom == zoom_) return;
+  const QSize unzoomed = layout_->LayoutSize();
+  zoom_ = zoom;
+  closeButton_->setFont(HelveticaPixels(ZoomedLength(kButtonTextSize, zoom)));
+  textArea_->setFont(HelveticaPixels(ZoomedLength(kTextSize, zoom)));
+  static_cast<TextArea*>(textArea_)->SetZoom(zoom);
+  setMinimumSize(ZoomedRect(QRect(0, 0, kWidth, kMinimumHeight), zoom).size());
+  layout_->SetZoom(zoom);
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    resize(ZoomedRect(QRect(QPoint(), unzoomed), zoom).size());
+  }
 }
 
 void BigIdeasWindow::setVisible(bool visible) {
+  const bool wasVisible = isVisible();
+  // A reader given the focus says the text's name and first line, then its
+  // description: the whole text, so that opening the window reads it. Set
+  // before the window shows, as readers keep what they first learn.
+  if (visible) textArea_->setAccessibleDescription(textArea_->toPlainText());
   QWidget::setVisible(visible);
   if (!visible) {
+    if (wasVisible && returnFocus_ != nullptr) {
+      returnFocus_->window()->activateWindow();
+      returnFocus_->setFocus(Qt::OtherFocusReason);
+    }
     return;
   }
   if (isMinimized()) {
@@ -105,6 +141,8 @@ void BigIdeasWindow::setVisible(bool visible) {
   }
   raise();
   activateWindow();
+  textArea_->moveCursor(QTextCursor::Start);
+  textArea_->setFocus(Qt::OtherFocusReason);
 }
 
 void BigIdeasWindow::BigIdeasClosePushButton_Action() { BigIdeasWindowInstance()->hide(); }

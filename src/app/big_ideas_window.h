@@ -4,6 +4,7 @@
 // use makes a new one.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -27,9 +28,18 @@ class BigIdeasWindow : public QWidget {
   void BigIdeasClosePushButton_Action();
   void Event_Close();
 
+  // The main window's zoom: the text, the button and their layout grow as
+  // one, and so does the window itself unless maximised or full screen.
+  void SetZoom(double zoom);
+
   // Every show brings the window up: restored when minimized, raised above
-  // the main window and made active, even when it was already open behind.
+  // the main window and made active, even when it was already open behind,
+  // with the focus on its text, where a reader starts reading. Hiding it
+  // gives the focus back to the control that asked for it.
   void setVisible(bool visible) override;
+  // The control the focus goes back to when the window hides (the logo
+  // that opened it).
+  void ReturnFocusTo(QWidget* control) { returnFocus_ = control; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -44,6 +54,8 @@ class BigIdeasWindow : public QWidget {
   EdgeLockLayout* layout_ = nullptr;
   QPushButton* closeButton_ = nullptr;
   QTextEdit* textArea_ = nullptr;
+  QPointer<QWidget> returnFocus_;
+  double zoom_ = 1.0;
 };
 
 }  // namespace corvanel

@@ -24,11 +24,11 @@ constexpr Rgb kLatitude2Blue{0, 0, 254};
 
 constexpr const char* kDayHelp = "+1=⌘+, +30=⌘>, -1=⌘-, -30=⌘<";
 constexpr const char* kLogoHelp = "Click for Big Ideas of Tab";
-constexpr const char* kChallengeHelp = "Challange questions to help explore concepts.";
+constexpr const char* kChallengeHelp = "Challenge questions to help explore concepts.";
 constexpr const char* kSouthHelp = "0.5° South";
 constexpr const char* kNorthHelp = "0.5° North";
 
-constexpr std::array<ControlSpec, 107> kControls{{
+constexpr std::array<ControlSpec, 108> kControls{{
     {.Name = "NavigationTabPanel",
      .Kind = K::TabPanel,
      .Tab = -1,
@@ -79,7 +79,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Locks = TR,
      .Text = "Direction and Angle Grids",
      .FontSize = 16,
-     .HelpTag = "Draw grid to measure sun angle and directions shown an end of the horizon."},
+     .HelpTag = "Draw grid to measure sun angle and directions shown at the ends of the horizon."},
     {.Name = "ViewDeclinationCirclePopupMenu",
      .Kind = K::PopupMenu,
      .Tab = 3,
@@ -183,7 +183,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 2,
      .Rect = {734, 50, 270, 20},
      .Locks = TR,
-     .Rows = "Illumination At Local Noon\nIllumination at Sunrise\nIllumnination at Sunset\n"
+     .Rows = "Illumination At Local Noon\nIllumination at Sunrise\nIllumination at Sunset\n"
              "Hours Daylight\nLocal Noon Sun Angle\nPeak Solar Energy\nTotal Daily Solar Energy",
      .FontSize = 16},
     {.Name = "EarthOrbitCanvas",
@@ -218,7 +218,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Locks = TR,
      .Rows = "View from Above\nView from Side\nView from Below",
      .FontSize = 16,
-     .HelpTag = "View Earth's from different vantage points."},
+     .HelpTag = "View the Earth from different vantage points."},
     {.Name = "YearlyTrendsCanvas",
      .Kind = K::Canvas,
      .Tab = 4,
@@ -232,7 +232,8 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Locks = TR,
      .Rows = "Hours Daylight\nLocal Noon Sun Angle\nPeak Solar Energy\nTotal Daily Solar Energy\n"
              "Range of Hours of Daylight\nRange of Local Noon Sun Angle\n"
-             "Range of Peak Solar Energy\nRange of Total Daily Solar Energy\nDistance from Sun",
+             "Range of Peak Solar Energy\nRange of Total Daily Solar Energy\nDistance from Sun\n"
+             "Equation of Time",
      .FontSize = 16,
      .HelpTag = "Change variable."},
     {.Name = "YearlyLatScrollBar1",
@@ -487,11 +488,12 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 5,
      .Rect = {732, 353, 280, 318},
      .Locks = TRB,
-     .Text = "We use the timing of shadows, the duration of sunlight, and the location the Sun in "
-             "the sky for buildings, technology, arts, and sports.\r\r"
-             "Design awnings to allow sunlight to enter windows during the cold winter months and "
-             "be blocked by the awning during the hot summer months.\r\r"
-             "Key terms and articles are in the menu bar.",
+     .Text =
+         "We use the timing of shadows, the duration of sunlight, and the location of the Sun in "
+         "the sky for buildings, technology, arts, and sports.\r\r"
+         "Design awnings to allow sunlight to enter windows during the cold winter months and "
+         "be blocked by the awning during the hot summer months.\r\r"
+         "Key terms and articles are in the menu bar.",
      .FontSize = 18},
     {.Name = "ChallengeTextAreaD",
      .Kind = K::TextArea,
@@ -683,7 +685,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Locks = TR,
      .Text = "Shadow Length",
      .FontSize = 16,
-     .HelpTag = "Show relative length of shadow'"},
+     .HelpTag = "Show relative length of shadow"},
     {.Name = "ApplicationsCanvas",
      .Kind = K::Canvas,
      .Tab = 5,
@@ -707,7 +709,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Maximum = 100,
      .Value = 40,
      .PageStep = 20,
-     .HelpTag = "Change the size of the window"},
+     .HelpTag = "Change the window height"},
     {.Name = "AwningLengthScrollBar",
      .Kind = K::ScrollBar,
      .Tab = 5,
@@ -717,7 +719,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Maximum = 150,
      .Value = 10,
      .PageStep = 20,
-     .HelpTag = "Change distance of end of awning to wall"},
+     .HelpTag = "Change the awning length, from the wall to the end of the awning"},
     {.Name = "AwningSeparationScrollBar",
      .Kind = K::ScrollBar,
      .Tab = 5,
@@ -727,13 +729,13 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Maximum = 100,
      .Value = 0,
      .PageStep = 20,
-     .HelpTag = "Change distance between awning bottom and top of window"},
+     .HelpTag = "Change the awning height, from the top of the window to the awning"},
     {.Name = "AppWindowLengthLabel",
      .Kind = K::Label,
      .Tab = 5,
      .Rect = {732, 159, 156, 25},
      .Locks = TR,
-     .Text = "Window Length",
+     .Text = "Window Height",
      .FontSize = 16,
      .Align = A::Center,
      .MultiLine = true},
@@ -742,7 +744,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 5,
      .Rect = {722, 200, 166, 25},
      .Locks = TR,
-     .Text = "End of Awning to Wall",
+     .Text = "Awning Length",
      .FontSize = 16,
      .Align = A::Center,
      .MultiLine = true},
@@ -751,7 +753,7 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Tab = 5,
      .Rect = {722, 248, 166, 50},
      .Locks = TR,
-     .Text = "Distance between Awning and Window",
+     .Text = "Awning Height",
      .FontSize = 16,
      .Align = A::Center,
      .MultiLine = true,
@@ -856,38 +858,18 @@ constexpr std::array<ControlSpec, 107> kControls{{
      .Rect = {937, 219, 20, 20},
      .Locks = TR,
      .HelpTag = "+4 Minutes"},
+    // Its own row of the right-hand column, between the latitude and the
+    // Sun's size.
+    {.Name = "AnalemmaCheckBox",
+     .Kind = K::CheckBox,
+     .Tab = 3,
+     .Rect = {773, 154, 220, 20},
+     .Locks = TR,
+     .Text = "Show Analemma",
+     .FontSize = 16,
+     .HelpTag = "Mark the Sun at mean noon on every day of the year, the figure eight of the "
+                "analemma."},
 }};
-
-// Per page: the controls that take keyboard focus, in design order.
-constexpr std::array<const char*, 1> kFocus0{"IntroductionPopupMenu"};
-constexpr std::array<const char*, 7> kFocus1{"DayScrollBarA",
-                                             "OrbitViewPopupMenu",
-                                             "ChallengePopupMenuA",
-                                             "LatitudeScrollBarA",
-                                             "ShowSpecialLatitudesCheckBox",
-                                             "ChallengeTextAreaA",
-                                             "OrbitPerpendicularCheckBox"};
-constexpr std::array<const char*, 8> kFocus2{
-    "DayScrollBarB",      "LatitudeScrollBarB",         "EarthViewPopupMenu",
-    "ViewEarthPopupMenu", "ReferenceLatitudesCheckBox", "ChallengePopupMenuB",
-    "LongitudeCheckBox",  "ChallengeTextAreaB"};
-constexpr std::array<const char*, 8> kFocus3{
-    "DayScrollBarC", "LatitudeScrollBarC", "DirectionCheckBox",   "ViewDeclinationCirclePopupMenu",
-    "SunSizeSlider", "ShowTimeCheckBox",   "ChallengePopupMenuC", "ChallengeTextAreaC"};
-constexpr std::array<const char*, 5> kFocus4{"YearlyTrendsPopupMenu", "YearlyLatScrollBar1",
-                                             "YearlyLatScrollBar2", "ChallengePopupMenuD",
-                                             "ChallengeTextAreaD"};
-constexpr std::array<const char*, 11> kFocus5{"LatitudeScrollBarE",
-                                              "ChallengePopupMenuE",
-                                              "ChallengeTextAreaE",
-                                              "SeasonPopupMenu",
-                                              "ShowRelativeShadowLengthsCheckBox",
-                                              "ApplicationsPopupMenu",
-                                              "WindowLengthScrollBar",
-                                              "AwningLengthScrollBar",
-                                              "AwningSeparationScrollBar",
-                                              "DayScrollBarE",
-                                              "TimeScrollBarE"};
 
 using W = CorvanelWindow;
 using E = ControlEvent;
@@ -916,7 +898,7 @@ constexpr MethodRow Row(const char* c, E e, const char* h, MouseDownMethod m) {
 #define CORVANEL_BIND(control, event) \
   Row(#control, E::event, #control "_" #event, &W::control##_##event)
 
-const std::array<MethodRow, 49> kMethodBindings{{
+const std::array<MethodRow, 50> kMethodBindings{{
     CORVANEL_BIND(NavigationTabPanel, Change),
     // "Overview"
     CORVANEL_BIND(IntroductionCanvas, Paint),
@@ -951,6 +933,7 @@ const std::array<MethodRow, 49> kMethodBindings{{
     CORVANEL_BIND(ShowTimeCheckBox, Action),
     CORVANEL_BIND(QuenmoorCanvasC, MouseDown),
     CORVANEL_BIND(ChallengePopupMenuC, Change),
+    CORVANEL_BIND(AnalemmaCheckBox, Action),
     // "Yearly Trends"
     CORVANEL_BIND(YearlyTrendsCanvas, Paint),
     CORVANEL_BIND(YearlyTrendsPopupMenu, Change),
@@ -1021,25 +1004,6 @@ QStringList MenuRows(const char* storedRows) {
     rows.removeLast();
   }
   return rows;
-}
-
-std::span<const char* const> FocusOrder(int tab) {
-  switch (tab) {
-    case 0:
-      return kFocus0;
-    case 1:
-      return kFocus1;
-    case 2:
-      return kFocus2;
-    case 3:
-      return kFocus3;
-    case 4:
-      return kFocus4;
-    case 5:
-      return kFocus5;
-    default:
-      return {};
-  }
 }
 
 const char* EventName(ControlEvent event) {

@@ -1,4 +1,4 @@
-// The main window's 107 controls and their 93 event bindings as data: one
+// The main window's 108 controls and their 94 event bindings as data: one
 // row per control in creation order, with everything its design settings
 // fix, and one row per (control, event) pair bound to a window handler.
 #pragma once
@@ -76,9 +76,6 @@ const ControlSpec& ControlRow(const QString& name);
 // ends the list closes the last row without opening an empty one.
 QStringList MenuRows(const char* storedRows);
 
-// The controls of a page that take keyboard focus, in focus order.
-std::span<const char* const> FocusOrder(int tab);
-
 enum class ControlEvent { Change, ValueChanged, Action, Paint, MouseDown };
 const char* EventName(ControlEvent event);
 
@@ -98,7 +95,7 @@ struct BindingSpec {
   const StepperSpec* Stepper = nullptr;
 };
 
-// All 93, grouped by tab, then the steppers' Paint and MouseDown pairs.
+// All 94, grouped by tab, then the steppers' Paint and MouseDown pairs.
 const std::vector<BindingSpec>& BindingTable();
 // The bindings of one control in binding order.
 std::vector<const BindingSpec*> BindingsOf(const QString& control);

@@ -15,7 +15,7 @@ const VersionData& ApplicationVersionData() {
       QStringLiteral("Copyright 2024 Quenmoor, www.quenmoor.example"),
       QStringLiteral("1-2"),
       QStringLiteral(
-          "Explore how the Corvanel creates day//night cycles, seasons, and climate regimes."),
+          "Explore how the Corvanel creates day/night cycles, seasons, and climate regimes."),
   };
   return data;
 }
@@ -33,20 +33,6 @@ QIcon ApplicationIcon() {
     icon.addFile(sizes.next());
   }
   return icon;
-}
-
-std::optional<QString> CommandLineAnswer(const QStringList& arguments) {
-  for (const QString& argument : arguments) {
-    if (argument == QLatin1String("--version")) {
-      const VersionData& version = ApplicationVersionData();
-      return QStringLiteral("Corvanel %1 (%2)\n%3\n%4\n")
-          .arg(ApplicationVersionText(), version.ShortVersion, version.Notice, version.Description);
-    }
-    if (argument == QLatin1String("--help")) {
-      return QStringLiteral("Usage: corvanel [--help | --version]\n");
-    }
-  }
-  return std::nullopt;
 }
 
 void OpenApplicationWindows() {

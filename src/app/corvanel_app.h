@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <array>
-#include <optional>
 
 namespace corvanel {
 
@@ -30,13 +29,6 @@ QString ApplicationVersionText();
 
 // The program's icon at every size it is drawn at, compiled in.
 QIcon ApplicationIcon();
-
-// The program reads nothing from its command line, except the two
-// questions a packaged program is expected to answer without starting:
-// "--version" (the version data) and "--help" (one line of usage). Given
-// the arguments after the program's name, the text to print before
-// exiting, or nothing to start as usual; the first of the two wins.
-std::optional<QString> CommandLineAnswer(const QStringList& arguments);
 
 // The application's Open step: the main window (created and opened when
 // there is none) shown, the Big Ideas window (created when there is none)

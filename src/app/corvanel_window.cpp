@@ -59,12 +59,15 @@ CorvanelWindow::CorvanelWindow(QWidget* parent) : QMainWindow(parent) {
   SetUpAccessibility();
   AddMenuHandlers();
   player_ = std::make_unique<PlayController>(*this);
+  SetUpPlaceMenu();
 }
 
 CorvanelWindow::~CorvanelWindow() = default;
 
 void CorvanelWindow::Layout() {
   setMenuBar(MainMenuBar::MainMenuBarInstance());
+  // Escape there may leave full screen (app/full_screen.cpp).
+  menuBar()->installEventFilter(this);
   setWindowTitle(QStringLiteral("Quenmoor: Corvanel"));
 
   QPalette backdrop = palette();
@@ -104,8 +107,8 @@ void CorvanelWindow::RequestRedraw(const QString& canvasName) {
   Canvas* canvas = CanvasControl(canvasName);
   canvas->Refresh();
   // Every change a diagram shows comes through here; a listening reader
-  // hears the new description.
-  AnnounceDescriptionChange(canvas);
+  // hears the new description where the user is.
+  AnnounceChange(canvas);
 }
 
 bool CorvanelWindow::PaintTabOn(std::int64_t tab, Graphics& g) {

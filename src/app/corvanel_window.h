@@ -1,5 +1,5 @@
 // The main window: it holds the solar model, the line-break field and the
-// 107 controls of the seven tabs, and every handler of the program is one
+// 108 controls of the seven tabs, and every handler of the program is one
 // of its methods. The methods live in the folder of the subsystem they
 // belong to: app/ (frame, controls, menus, Open), controls/ (parameter
 // handlers and steppers), tabs/ (each diagram tab's paint adapter and menu
@@ -9,16 +9,20 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "app/places.h"
 #include "model/solar_model.h"
+#include "model/solar_time.h"
 
 class QScrollBar;
 class QTabWidget;
@@ -103,8 +107,18 @@ class CorvanelWindow : public QMainWindow {
   bool FileSaveDiagram_Action();
   // Prints the current tab's diagram or page fitted to the page; true.
   bool FilePrintDiagram_Action();
-  // Switches the window to full screen and back; true.
+  // Switches the window to full screen and back; true. Full screen takes
+  // the largest zoom at which the designed window fits the screen, and
+  // leaving it brings back the zoom from before.
   bool ViewFullScreen_Action();
+  // Zoom (app/window_zoom.cpp): the next step up or down, 100%, and the
+  // largest zoom at which the designed layout fits the window as it is;
+  // each true. Outside full screen the choice is remembered for the next
+  // run.
+  bool ViewZoomIn_Action();
+  bool ViewZoomOut_Action();
+  bool ViewActualSize_Action();
+  bool ViewFitToWindow_Action();
   bool ChallengesDeclinationCircleChallenges1_Action();
   bool ChallengesDeclinationCircleChallenge2_Action();
   bool ChallengesEarthsSeasons_Action();
@@ -121,8 +135,38 @@ class CorvanelWindow : public QMainWindow {
   bool ViewSpeedFast_Action();
   // Runs a menu item's handler by the item's name; false when none.
   bool RunMenuHandler(const QString& itemName);
+
+  // ---- Place and clock time (app/place_menu.cpp) -------------------------
+  // Asks for the place (and remembers it); true.
+  bool ViewPlace_Action();
+  // Switches the shown times between solar time and the place's clock
+  // time, once there is a place; true.
+  bool ViewClockTime_Action();
+  // Takes the place: every tab's latitude bar goes to its latitude (to the
+  // nearest half degree) and Clock Time can be chosen.
+  void SetPlace(const Place& place);
+  const std::optional<Place>& CurrentPlace() const { return place_; }
+  bool ClockTimeShown() const { return clockTime_ && place_.has_value(); }
+  // The place's clock on a day of the year while Clock Time is on; none
+  // otherwise, and the diagrams keep solar time.
+  std::optional<PlaceClock> ClockOnDay(std::int64_t day) const;
+  // The time a value of the Applications time bar shows (tabs/).
+  QString TimeOfDayShown(std::int64_t timeStep) const;
   // Moves the shown tab's day or time bar by itself while playing.
   PlayController& Player() const { return *player_; }
+
+  // ---- Zoom (app/window_zoom.cpp) ---------------------------------------
+  // The whole window at a zoom: laid out as the unzoomed window of its size
+  // divided by the zoom, then magnified, every control, font and drawing
+  // made anew at the magnified size. The menu bar and the dialogs keep the
+  // desktop's size.
+  int ZoomPercent() const { return zoomPercent_; }
+  double Zoom() const { return zoomPercent_ / 100.0; }
+  // What stays as it is when the zoom changes: the layout (a window in its
+  // normal state grows or shrinks with the zoom) or the window's size.
+  enum class ZoomKeeps { Layout, Window };
+  // Sets the zoom (clamped to 50 to 300); remembers nothing.
+  void SetZoom(int percent, ZoomKeeps keeps);
 
   // ---- Parameter handlers (controls/) ---------------------------------
   void DayScrollBarA_ValueChanged();
@@ -149,6 +193,7 @@ class CorvanelWindow : public QMainWindow {
   void DirectionCheckBox_Action();
   void SunSizeSlider_ValueChanged();
   void ShowTimeCheckBox_Action();
+  void AnalemmaCheckBox_Action();
   void YearlyTrendsPopupMenu_Change();
   void SeasonPopupMenu_Change();
   void ShowRelativeShadowLengthsCheckBox_Action();
@@ -198,6 +243,17 @@ class CorvanelWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   // Escape leaves full screen when nothing with the focus took it.
   void keyPressEvent(QKeyEvent* event) override;
+  // Full screen entered or left, by the menu, the keys or the desktop:
+  // the fitted zoom, or the zoom from before, and the item's check mark.
+  void changeEvent(QEvent* event) override;
+  // Full screen takes its zoom once the window fills the screen.
+  void resizeEvent(QResizeEvent* event) override;
+  // Ctrl with the wheel zooms wherever no control takes the wheel itself
+  // (over a diagram, a page or a text area).
+  void wheelEvent(QWheelEvent* event) override;
+  // Escape at the menu bar, once no menu is open, leaves full screen too;
+  // Ctrl with the wheel over a diagram or a text area zooms.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* content_ = nullptr;
@@ -217,6 +273,29 @@ class CorvanelWindow : public QMainWindow {
 
   // -- play (app/play_controller.cpp) --
   std::unique_ptr<PlayController> player_;
+
+  // -- place and clock time (app/place_menu.cpp) --
+  // The View menu's Clock Time item: offered with a place, checked while on.
+  void UpdateClockTimeItem();
+  void SetUpPlaceMenu();
+  std::optional<Place> place_;
+  bool clockTime_ = false;
+  // -- zoom (app/window_zoom.cpp, app/full_screen.cpp) --
+  // The zoom chosen by the user: applied, and remembered outside full
+  // screen.
+  void ChooseZoom(int percent, ZoomKeeps keeps);
+  // Control fonts and text areas at a zoom (app/create_controls.cpp).
+  void ZoomControls(double zoom);
+  // Ctrl with the wheel over a canvas or a text area comes to the window
+  // (eventFilter) before the control sees it.
+  void WatchWheelOver(QWidget& widget);
+  int zoomPercent_ = 100;
+  // Full screen's fitted zoom, once the window has the screen's size.
+  void FitZoomToFullScreen();
+  std::optional<int> zoomBeforeFullScreen_;
+  QRect geometryBeforeFullScreen_;
+  bool fullScreenZoomPending_ = false;
+  int wheelAngle_ = 0;  // the wheel's turn not yet worth a step
 };
 
 }  // namespace corvanel

@@ -1,4 +1,4 @@
-// Control creation: the 107 controls made from their table rows, one after
+// Control creation: the 108 controls made from their table rows, one after
 // another, each taking all its design settings before its events are bound,
 // so that no handler runs for a design start value.
 #include <QAbstractSlider>
@@ -47,9 +47,9 @@ class PopupMenuStyle : public QProxyStyle {
   }
 };
 
-QFont ControlFont(const ControlSpec& spec) {
+QFont ControlFont(const ControlSpec& spec, double zoom = 1.0) {
   QFont font(QString::fromUtf8(kControlFont));
-  font.setPixelSize(spec.FontSize);
+  font.setPixelSize(ZoomedLength(spec.FontSize, zoom));
   font.setBold(spec.Bold);
   return font;
 }
@@ -219,20 +219,25 @@ void CorvanelWindow::CreateControls() {
       }
       layout_->Add(widget, spec.Rect, spec.Locks);
       ApplySettings(*widget, spec, popupMenuStyle);
+      if (spec.Kind == ControlKind::Canvas || spec.Kind == ControlKind::TextArea) {
+        WatchWheelOver(*widget);
+      }
     }
 
     // Last: bind its events.
     BindEvents(*widget);
   }
 
-  for (int tab = 0; tab < kPageCount; ++tab) {
-    const auto order = FocusOrder(tab);
-    for (std::size_t i = 1; i < order.size(); ++i) {
-      setTabOrder(Control<QWidget>(QString::fromUtf8(order[i - 1])),
-                  Control<QWidget>(QString::fromUtf8(order[i])));
-    }
-  }
   layout_->Apply();
+}
+
+void CorvanelWindow::ZoomControls(double zoom) {
+  for (const ControlSpec& spec : ControlTable()) {
+    if (spec.FontSize <= 0) continue;
+    auto* widget = Control<QWidget>(QString::fromUtf8(spec.Name));
+    widget->setFont(ControlFont(spec, zoom));
+    if (auto* area = qobject_cast<TextArea*>(widget)) area->SetZoom(zoom);
+  }
 }
 
 QList<QString> CorvanelWindow::BoundHandlers(const QString& control) const {

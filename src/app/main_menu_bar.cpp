@@ -18,7 +18,7 @@ namespace corvanel {
 
 namespace {
 
-constexpr std::array<MenuEntry, 33> kMenuTable = {{
+constexpr std::array<MenuEntry, 40> kMenuTable = {{
     {"FileMenu", "&File", "", MenuEntryKind::Menu},
     {"FileSaveDiagram", "Save Diagram", "Ctrl+S", MenuEntryKind::Item},
     {"FilePrintDiagram", "Print Diagram…", "Ctrl+P", MenuEntryKind::Item},
@@ -43,8 +43,18 @@ constexpr std::array<MenuEntry, 33> kMenuTable = {{
     {"ViewSpeedNormal", "Normal", "", MenuEntryKind::Choice},
     {"ViewSpeedFast", "Fast", "", MenuEntryKind::Choice},
     {"ViewSpeedMenuEnd", "", "", MenuEntryKind::SubmenuEnd},
+    // The class's place and the time its clocks keep.
+    {"ViewPlaceSeparator", "-", "", MenuEntryKind::Separator},
+    {"ViewPlace", "Place…", "", MenuEntryKind::Item},
+    {"ViewClockTime", "Clock Time", "", MenuEntryKind::Check},
     {"ViewSeparator1", "-", "", MenuEntryKind::Separator},
-    {"ViewFullScreen", "Full Screen", "F11", MenuEntryKind::Item},
+    // Full Screen is checked while the window fills the screen. The zoom
+    // keys: "+" with or without Shift, as keyboards place it.
+    {"ViewFullScreen", "Full Screen", "F11", MenuEntryKind::Check},
+    {"ViewZoomIn", "Zoom In", "Ctrl++; Ctrl+=", MenuEntryKind::Item},
+    {"ViewZoomOut", "Zoom Out", "Ctrl+-", MenuEntryKind::Item},
+    {"ViewActualSize", "Actual Size", "Ctrl+0", MenuEntryKind::Item},
+    {"ViewFitToWindow", "Fit to Window", "", MenuEntryKind::Item},
     {"ChallengesMenu", "Challenges", "", MenuEntryKind::Menu},
     {"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", "",
      MenuEntryKind::Item},
@@ -150,7 +160,9 @@ MainMenuBar::MainMenuBar() {
       action = menu->addSeparator();
     } else {
       action = menu->addAction(caption);
-      action->setShortcut(QKeySequence(QString::fromLatin1(entry.Shortcut)));
+      if (*entry.Shortcut != '\0') {
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(entry.Shortcut)));
+      }
     }
     action->setObjectName(name);
     switch (entry.Kind) {
@@ -204,7 +216,7 @@ struct MenuHandlerBinding {
 };
 
 // In the order they are registered.
-constexpr std::array<MenuHandlerBinding, 16> kMenuHandlers = {{
+constexpr std::array<MenuHandlerBinding, 22> kMenuHandlers = {{
     {"FileSaveDiagram", &CorvanelWindow::FileSaveDiagram_Action},
     {"SupportDocumentsKeyTerms", &CorvanelWindow::SupportDocumentsKeyTerms_Action},
     {"SupportDocumentsBeamSpreadandEnergyBudgets",
@@ -226,6 +238,12 @@ constexpr std::array<MenuHandlerBinding, 16> kMenuHandlers = {{
     {"ViewSpeedFast", &CorvanelWindow::ViewSpeedFast_Action},
     {"FilePrintDiagram", &CorvanelWindow::FilePrintDiagram_Action},
     {"ViewFullScreen", &CorvanelWindow::ViewFullScreen_Action},
+    {"ViewZoomIn", &CorvanelWindow::ViewZoomIn_Action},
+    {"ViewZoomOut", &CorvanelWindow::ViewZoomOut_Action},
+    {"ViewActualSize", &CorvanelWindow::ViewActualSize_Action},
+    {"ViewFitToWindow", &CorvanelWindow::ViewFitToWindow_Action},
+    {"ViewPlace", &CorvanelWindow::ViewPlace_Action},
+    {"ViewClockTime", &CorvanelWindow::ViewClockTime_Action},
 }};
 
 }  // namespace

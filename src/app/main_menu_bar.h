@@ -32,8 +32,10 @@ enum class MenuEntryKind {
 
 struct MenuEntry {
   const char* Name;
-  const char* Caption;   // "&" marks the mnemonic letter
-  const char* Shortcut;  // portable key text ("Ctrl+S" is Command+S on a Mac); "" for none
+  const char* Caption;  // "&" marks the mnemonic letter
+  // Portable key text ("Ctrl+S" is Command+S on a Mac), several keys
+  // parted by "; "; "" for none.
+  const char* Shortcut;
   MenuEntryKind Kind;
 };
 

@@ -1,14 +1,18 @@
 // The main window's Open handler: runs once, after the window's settings,
 // controls and menu handlers are in place and before any other event.
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextEdit>
 
 #include "app/big_ideas_window.h"
+#include "app/command_line.h"
 #include "app/corvanel_window.h"
 #include "app/introductions.h"
 #include "app/open_handler.h"
 #include "app/window_fit.h"
+#include "app/zoom.h"
+#include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
 
 namespace corvanel {
@@ -25,13 +29,27 @@ constexpr const char* kChallengeTextAreas[] = {
 
 void CorvanelWindow::Event_Open() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  OpenOnScreen(*this, screen != nullptr ? screen->size() : QSize(kMainContentWidth, 800));
+  const QSize size = screen != nullptr ? screen->size() : QSize(kMainContentWidth, 800);
+  // The zoom asked for at start-up was checked before the window was made;
+  // a wrong one is passed over here.
+  const ZoomRequest request = StartZoomRequest(
+      OptionValue(ParseCommandLine(QCoreApplication::arguments().mid(1)), QStringLiteral("--zoom")),
+      qEnvironmentVariable("CORVANEL_ZOOM"));
+  const StartFit start = FitAtStart(
+      size, screen != nullptr ? screen->availableGeometry() : QRect(QPoint(), size),
+      request.Percent, RememberedZoom(), height() - ContentHeight(*this) + kTitleBarAllowance);
+  SetZoom(start.ZoomPercent, ZoomKeeps::Window);
+  OpenOnScreen(*this, start.Fit);
 }
 
 void OpenOnScreen(CorvanelWindow& window, QSize screen) {
+  OpenOnScreen(window, FitToScreen(screen, window.Zoom()));
+}
+
+void OpenOnScreen(CorvanelWindow& window, const ScreenFit& fit) {
   // Fit and centre first: Big Ideas copies the fitted height.
-  const ScreenFit fit = FitToScreen(screen);
-  SetContentHeight(window, fit.Height);
+  SetContentSize(window, QSize(ZoomedLength(kMainContentWidth, window.Zoom()),
+                               ZoomedLength(fit.Height, window.Zoom())));
   window.move(fit.Left, fit.Top);
 
   BigIdeasWindow* bigIdeas = BigIdeasWindow::BigIdeasWindowInstance();
@@ -61,6 +79,9 @@ void OpenOnScreen(CorvanelWindow& window, QSize screen) {
 
   window.Model.Pi = SolarModelState::kPi;
   window.Model.DtR = window.Model.Pi / 180.0;
+
+  // The class's place, as chosen in an earlier run.
+  if (const std::optional<Place> place = RememberedPlace()) window.SetPlace(*place);
 }
 
 }  // namespace corvanel

@@ -78,17 +78,16 @@ class SteadyClock : public PlayClock {
 };
 
 // The controls that act on Space themselves keep it: buttons and check
-// boxes (and the canvases that take the focus to act as buttons), pop-up
-// menus, text areas, menus.
+// boxes (and the canvases that act as buttons), pop-up menus, text areas,
+// menus.
 bool UsesSpace(const QWidget& w) {
+  if (const auto* canvas = qobject_cast<const Canvas*>(&w)) return canvas->ActsOnKeys();
   return qobject_cast<const QAbstractButton*>(&w) != nullptr ||
          qobject_cast<const QComboBox*>(&w) != nullptr ||
          qobject_cast<const QAbstractScrollArea*>(&w) != nullptr ||
          qobject_cast<const QLineEdit*>(&w) != nullptr ||
          qobject_cast<const QAbstractSpinBox*>(&w) != nullptr ||
-         qobject_cast<const QMenu*>(&w) != nullptr ||
-         qobject_cast<const QMenuBar*>(&w) != nullptr ||
-         (qobject_cast<const Canvas*>(&w) != nullptr && w.focusPolicy() != Qt::NoFocus);
+         qobject_cast<const QMenu*>(&w) != nullptr || qobject_cast<const QMenuBar*>(&w) != nullptr;
 }
 
 bool IsPlainSpace(const QKeyEvent& key) {
@@ -145,7 +144,7 @@ PlayController::PlayController(CorvanelWindow& window)
 
 PlayController::~PlayController() {
   qApp->removeEventFilter(this);
-  if (playing_) HoldDescriptionAnnouncements(false, false);
+  if (playing_) ReleaseAnnouncements(false);
 }
 
 void PlayController::SetClock(std::shared_ptr<const PlayClock> clock) {
@@ -188,11 +187,13 @@ void PlayController::Play(PlayKind kind) {
     frameTimer_->setTimerType(Qt::PreciseTimer);
     connect(frameTimer_, &QTimer::timeout, this, &PlayController::Tick);
   }
+  if (playing_) ReleaseAnnouncements();  // the other bar stops where it stands
   playing_ = true;
-  HoldDescriptionAnnouncements(true);
   kind_ = kind;
   target_ = target;
   bar_ = window_.Control<QScrollBar>(QString::fromLatin1(target->Bar));
+  // A reader hears where the play stops, not every frame.
+  HoldAnnouncements(bar_);
   auto* tabs = window_.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
   page_ = tabs->widget(static_cast<int>(target->Tab));
 
@@ -215,7 +216,7 @@ void PlayController::Pause() {
   if (!playing_) return;
   playing_ = false;
   frameTimer_->stop();
-  HoldDescriptionAnnouncements(false);
+  ReleaseAnnouncements();
   target_ = nullptr;
   bar_.clear();
   page_.clear();
@@ -300,16 +301,25 @@ bool PlayController::KeyPressed(QObject* watched, const QKeyEvent& key) {
   if (!watched->isWidgetType()) return false;
   const auto& widget = static_cast<const QWidget&>(*watched);
   if (widget.window() != &window_) return false;
-  if (IsPlainSpace(key) && !UsesSpace(widget)) {
-    // Only a diagram tab with a bar to play takes Space.
-    if (playing_ || CanPlay(PlayKind::Days) || CanPlay(PlayKind::Hours)) {
-      if (!key.isAutoRepeat()) Toggle();
-      return true;
-    }
-    return false;
-  }
+  if (IsPlainSpace(key)) return SpacePressed(widget, key);
   if (playing_ && OnPlayedPage(watched) && !IsModifierKey(key.key())) Pause();
   return false;
+}
+
+// Space comes to the focus first and, while no one takes it, on from parent
+// to parent up to the window: it is decided once, where it ends.
+bool PlayController::SpacePressed(const QWidget& widget, const QKeyEvent& key) {
+  if (&widget != &window_) {
+    // A control using Space is touched as by any other key.
+    if (UsesSpace(widget) && playing_ && OnPlayedPage(&widget)) Pause();
+    return false;
+  }
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus->window() == &window_ && UsesSpace(*focus)) return false;
+  // Only a diagram tab with a bar to play takes Space.
+  if (!playing_ && !CanPlay(PlayKind::Days) && !CanPlay(PlayKind::Hours)) return false;
+  if (!key.isAutoRepeat()) Toggle();
+  return true;
 }
 
 bool PlayController::eventFilter(QObject* watched, QEvent* event) {

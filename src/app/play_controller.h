@@ -84,6 +84,7 @@ class PlayController : public QObject {
   bool Shown() const;
   bool OnPlayedPage(const QObject* watched) const;
   bool KeyPressed(QObject* watched, const QKeyEvent& key);
+  bool SpacePressed(const QWidget& widget, const QKeyEvent& key);
   // Counts the play from now and the bar's present value.
   void Restart(std::chrono::nanoseconds now);
   std::int64_t StepsDue(std::chrono::nanoseconds now) const;

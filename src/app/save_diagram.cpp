@@ -1,13 +1,22 @@
 // "Save Diagram": the current tab's diagram or page, painted at 800 x 700
 // and written where the user chooses: as a PDF or SVG vector picture, or
-// in a picture format Qt can write.
+// in a picture format Qt can write that holds the whole picture. The file
+// is written whole or not at all, and a failure says why.
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <array>
 
 #include "app/corvanel_window.h"
+#include "app/file_messages.h"
+#include "platform/file_output.h"
 #include "platform/graphics.h"
 #include "platform/system_services.h"
 #include "platform/vector_pictures.h"
@@ -16,42 +25,59 @@ namespace corvanel {
 
 namespace {
 
-constexpr int kPictureWidth = 800;
-constexpr int kPictureHeight = 700;
+constexpr QSize kPictureSize(800, 700);
 
-// The vector formats, written by the program itself, by file suffix.
-enum class VectorFormat { None, Pdf, Svg };
+// Where the next save dialog opens, and the background of PDF and SVG
+// pictures, kept between runs.
+const QString kLastFolderKey = QStringLiteral("save/lastFolder");
+const QString kLightBackgroundKey = QStringLiteral("save/lightBackground");
 
-VectorFormat VectorFormatOf(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("pdf")) return VectorFormat::Pdf;
-  if (suffix == QLatin1String("svg")) return VectorFormat::Svg;
-  return VectorFormat::None;
+// Picture formats Qt writes that cannot hold an 800 x 700 picture: icons
+// are at most 256 pixels a side.
+constexpr std::array<const char*, 2> kTooSmallFormats{"ico", "cur"};
+
+// The formats Save Diagram writes, by suffix: PNG first, then the vector
+// pictures, then every other picture format Qt can write whole.
+QStringList WritableFormats() {
+  QStringList formats{QStringLiteral("png"), QStringLiteral("pdf"), QStringLiteral("svg")};
+  for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+    const QString suffix = QString::fromLatin1(format).toLower();
+    const bool tooSmall = std::find(kTooSmallFormats.begin(), kTooSmallFormats.end(), format) !=
+                          kTooSmallFormats.end();
+    if (!tooSmall && !formats.contains(suffix)) formats << suffix;
+  }
+  return formats;
 }
 
-// One filter per writable format, PNG first, then the vector pictures.
-QStringList PictureFilters() {
+// One filter per writable format.
+QStringList PictureFilters(const QStringList& formats) {
   QStringList filters;
-  const QList<QByteArray> formats = QImageWriter::supportedImageFormats();
-  if (formats.contains("png")) {
-    filters << QStringLiteral("PNG (*.png)");
-  }
-  filters << QStringLiteral("PDF (*.pdf)") << QStringLiteral("SVG (*.svg)");
-  for (const QByteArray& format : formats) {
-    if (format == "png" || format == "pdf" || format == "svg") {
-      continue;
-    }
-    const QString suffix = QString::fromLatin1(format);
-    filters << QStringLiteral("%1 (*.%2)").arg(suffix.toUpper(), suffix);
+  for (const QString& format : formats) {
+    filters << QStringLiteral("%1 (*.%2)").arg(format.toUpper(), format);
   }
   return filters;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  if (bytes.isEmpty()) return false;
-  // Written whole or not at all: a failed write leaves no broken file.
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+// The folder of the last save while it is still there, else the user's
+// Pictures folder, else the home folder; the file named after the tab.
+QString ProposedPath(const QSettings& settings, const QString& tabTitle) {
+  QString folder = settings.value(kLastFolderKey).toString();
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  }
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  return QDir(folder).filePath(tabTitle + QStringLiteral(".png"));
+}
+
+// A raster picture encoded in memory, so that nothing reaches the disk
+// unless the whole picture was made; empty when it could not be.
+QByteArray Encoded(const QImage& picture, const QString& format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format.toLatin1());
+  if (!writer.write(picture)) return {};
+  return bytes;
 }
 
 }  // namespace
@@ -63,45 +89,63 @@ bool CorvanelWindow::FileSaveDiagram_Action() {
     return false;
   }
 
-  // Painted before the dialog so the picture shows the tab as it is now,
-  // in each of the formats the user may choose.
-  QImage picture(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
-  picture.fill(Qt::white);
-  {
-    QPainter painter(&picture);
-    Graphics g(&painter, kPictureWidth, kPictureHeight);
-    PaintTabOn(tab, g);
-  }
-  const QSize size(kPictureWidth, kPictureHeight);
-  const QString title = QStringLiteral("Corvanel: %1").arg(TabTitle(tab));
-  const SurfacePaint paint = [this, tab](Graphics& g) { PaintTabOn(tab, g); };
-  const QByteArray pdf = PdfPicture(size, title, paint);
-  const QByteArray svg = SvgPicture(size, title, paint);
+  QSettings settings;
+  const QStringList formats = WritableFormats();
+  SaveQuestion question{PictureFilters(formats), ProposedPath(settings, TabTitle(tab)),
+                        settings.value(kLightBackgroundKey, true).toBool()};
+  const QString path = AskSavePicturePath(this, question);
+  if (path.isEmpty()) return true;  // cancelled: nothing saved, nothing to say
+  settings.setValue(kLightBackgroundKey, question.LightBackground);
 
-  const QString path = AskSavePicturePath(this, PictureFilters());
-  bool saved = false;
-  if (!path.isEmpty()) {
-    // Only a file really written counts as saved.
-    switch (VectorFormatOf(path)) {
-      case VectorFormat::Pdf:
-        saved = WriteFile(path, pdf);
-        break;
-      case VectorFormat::Svg:
-        saved = WriteFile(path, svg);
-        break;
-      case VectorFormat::None:
-        saved = picture.save(path);
-        break;
-    }
+  const QString opening = QStringLiteral("The picture was not saved");
+  const QString format = QFileInfo(path).suffix().toLower();
+  if (!formats.contains(format)) {
+    const QString reason =
+        format.isEmpty()
+            ? QStringLiteral("the file name has no suffix, such as \".png\", to name its format")
+            : QStringLiteral("the format \"%1\" is not one Corvanel can write")
+                  .arg(QFileInfo(path).suffix());
+    ShowMessage(this, FailureMessage(CR, opening, reason, {}, path));
+    return true;
   }
-  if (saved) {
-    ShowMessage(this, QStringLiteral("Picture was saved"));
+
+  // Painted as the tab shows now; PDF and SVG on a light background when
+  // the user chose it.
+  const QString title = QStringLiteral("Corvanel: %1").arg(TabTitle(tab));
+  const bool light = question.LightBackground;
+  const SurfacePaint paint = [this, tab, light](Graphics& g) {
+    g.SetLightBackground(light);
+    PaintTabOn(tab, g);
+  };
+  QByteArray bytes;
+  if (format == QLatin1String("pdf")) {
+    bytes = PdfPicture(kPictureSize, title, paint);
+  } else if (format == QLatin1String("svg")) {
+    bytes = SvgPicture(kPictureSize, title, paint);
   } else {
-    ShowMessage(this, QStringLiteral("Picture was not saved") + CR + CR +
-                          QStringLiteral("If using PC and image not saved, check that have a "
-                                         "recent version of QuickTime.  If not, save as BMP "
-                                         "file."));
+    QImage picture(kPictureSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+      QPainter painter(&picture);
+      Graphics g(&painter, kPictureSize.width(), kPictureSize.height());
+      PaintTabOn(tab, g);
+    }
+    bytes = Encoded(picture, format);
   }
+  if (bytes.isEmpty()) {
+    const QString reason =
+        QStringLiteral("the picture could not be made as %1").arg(format.toUpper());
+    ShowMessage(this, FailureMessage(CR, opening, reason, {}, path));
+    return true;
+  }
+
+  const FileOutcome written = WriteWholeFile(path, bytes);
+  if (!written.Ok()) {
+    ShowMessage(this, FailureMessage(CR, opening, ReasonWords(written, path), written, path));
+    return true;
+  }
+  settings.setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+  ShowMessage(this, QStringLiteral("Picture was saved"));
   return true;
 }
 

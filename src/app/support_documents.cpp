@@ -98,17 +98,23 @@ bool OpenSupportDocument(QWidget* parent, const QString& itemName) {
     }
     // The opener answers later; the window goes on meanwhile. The file is
     // there, so a failure is the opener's: most often no application for
-    // PDF files.
-    const QString unopened = QStringLiteral(
-                                 "The document \"%1\" could not be opened. A PDF "
-                                 "viewer is needed to read it.")
-                                 .arg(MenuCaption(document.Item));
-    OpenDocument(file.absoluteFilePath(),
-                 [window = QPointer<QWidget>(parent), unopened](bool opened) {
-                   if (!opened) {
-                     ShowMessage(window.data(), unopened);
-                   }
-                 });
+    // PDF files, or no opener at all where the package that brings it was
+    // left out.
+    const QString caption = MenuCaption(document.Item);
+    OpenDocument(file.absoluteFilePath(), [window = QPointer<QWidget>(parent),
+                                           caption](DocumentOpening outcome) {
+      if (outcome == DocumentOpening::Failed) {
+        ShowMessage(window.data(), QStringLiteral("The document \"%1\" could not be opened. A "
+                                                  "PDF viewer is needed to read it.")
+                                       .arg(caption));
+      } else if (outcome == DocumentOpening::OpenerMissing) {
+        ShowMessage(window.data(),
+                    QStringLiteral("The document \"%1\" could not be opened. The program that "
+                                   "opens documents (xdg-open) is missing: install the package "
+                                   "\"xdg-utils\".")
+                        .arg(caption));
+      }
+    });
     return false;
   }
   return false;

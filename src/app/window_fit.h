@@ -2,7 +2,10 @@
 // takes and where its frame's top-left corner goes.
 #pragma once
 
+#include <QRect>
 #include <QSize>
+
+#include <optional>
 
 namespace corvanel {
 
@@ -23,12 +26,35 @@ struct ScreenFit {
 };
 
 // A pure function of the screen size. A screen smaller than the window gives
-// negative positions; they are kept as they are.
-ScreenFit FitToScreen(QSize screen);
+// negative positions; they are kept as they are. At a zoom the same rule
+// holds for the zoomed window: the content height is chosen for the screen
+// divided by the zoom (Height stays in design units), and the window is
+// centred as it shows, zoomed.
+ScreenFit FitToScreen(QSize screen, double zoom = 1.0);
+
+// What the window's frame adds above its content before the window manager
+// says: the menu bar's height plus this much for a title bar.
+inline constexpr int kTitleBarAllowance = 40;
+
+// The zoom and place the main window opens at. A zoom asked for (--zoom,
+// CORVANEL_ZOOM) is taken as it is; else the remembered zoom, while the
+// window fits the screen's available area at it (the area free of panels;
+// `chrome` is the height of the menu bar and title bar); else the largest
+// zoom at which it does fit, centred in that area. Placed by FitToScreen's
+// rule, but when not asked for, pulled up and left into the available area
+// as far as it goes.
+struct StartFit {
+  int ZoomPercent = 100;
+  ScreenFit Fit;
+  friend bool operator==(const StartFit&, const StartFit&) = default;
+};
+StartFit FitAtStart(QSize screen, QRect available, std::optional<int> request, int remembered,
+                    int chrome);
 
 // The main window's content height (the menu bar, inside the window here,
 // comes on top of it).
 int ContentHeight(const CorvanelWindow& window);
 void SetContentHeight(CorvanelWindow& window, int height);
+void SetContentSize(CorvanelWindow& window, QSize size);
 
 }  // namespace corvanel

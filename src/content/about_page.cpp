@@ -1,5 +1,8 @@
 // The "About" tab: what the program is for, what its maker offers, its
-// terms of use and the maker's logo, on a pale yellow page.
+// terms of use and the maker's logo, on a pale yellow page (white on
+// paper).
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
 
@@ -11,6 +14,27 @@
 namespace corvanel {
 
 namespace {
+
+// The page's pale yellow, and white on paper.
+constexpr Rgb kPalePage{245, 245, 200};
+constexpr Rgb kPaperPage{255, 255, 255};
+
+// The picture laid on a background of one colour, without transparency;
+// made once for each picture and colour.
+const QImage& OpaqueOn(const QImage& picture, Rgb background) {
+  static QImage made;
+  static qint64 madeFrom = 0;
+  static Rgb madeOn;
+  if (made.isNull() || madeFrom != picture.cacheKey() || !(madeOn == background)) {
+    made = QImage(picture.size(), QImage::Format_RGB32);
+    made.fill(QColor(background.r, background.g, background.b));
+    QPainter painter(&made);
+    painter.drawImage(0, 0, picture);
+    madeFrom = picture.cacheKey();
+    madeOn = background;
+  }
+  return made;
+}
 
 // The canvas's design height: shorter surfaces (at the page's scale) take
 // the compact layout.
@@ -29,7 +53,7 @@ constexpr std::array<AboutLine, 16> kAboutLines{{
     {"This Corvanel software supports a number of Earth science and environmental science "
      "course",
      30, 30},
-    {"arcs since the Sun provides critical energy for most processes at the Earth's surface. "
+    {"arcs since the Sun provides critical energy for most processes at the Earth’s surface. "
      "Too little or too",
      60, 60},
     {"much of it, and we would have no complex life. So the Sun is central to understanding "
@@ -116,7 +140,8 @@ AboutLayout LayOut(Graphics& g) {
 // Laid out for the surface it is drawn on (the canvas, or the picture that
 // Save Diagram writes), whatever the canvas's own size.
 void CorvanelWindow::AboutCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
-  g.SetForeColor({245, 245, 200});
+  const Rgb page = g.LightBackground() ? kPaperPage : kPalePage;
+  g.SetForeColor(page);
   g.FillRect(0, 0, g.Width(), g.Height());
   g.SetForeColor({0, 0, 0});
   g.SetTextFont("Helvetica");
@@ -130,16 +155,20 @@ void CorvanelWindow::AboutCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
   // Drawn last, beside the sign-off. A logo that cannot be loaded leaves its
   // place blank; the next paint asks for it again.
   if (const QImage* logo = NamedPicture(QStringLiteral("Quenmoorsmall"))) {
-    g.DrawPicture(*logo, kLogoLeft * s, (layout.Tall ? kLogoTallTop : kLogoCompactTop) * s,
+    // On a page that keeps shapes and text, a picture with transparency
+    // would make a printer's driver turn the whole page into one picture:
+    // there the logo comes laid on the page's colour, opaque.
+    const QImage& shown = g.VectorSurface() ? OpaqueOn(*logo, page) : *logo;
+    g.DrawPicture(shown, kLogoLeft * s, (layout.Tall ? kLogoTallTop : kLogoCompactTop) * s,
                   kLogoWidth * s, kLogoHeight * s);
   }
 }
 
 QString CorvanelWindow::AboutCanvas_Description() const {
-  // The page's own text.
+  // The page's own lines, for a reader to walk one by one.
   QStringList lines;
   for (const AboutLine& line : kAboutLines) lines << QString::fromUtf8(line.Text).trimmed();
-  return lines.join(QLatin1Char(' '));
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace corvanel

@@ -20,7 +20,7 @@ struct IntroductionPieces {
 const IntroductionPieces& Pieces() {
   static const IntroductionPieces pieces{
       QString::fromUtf8("We use the timing of shadows, the duration of sunlight, and the location "
-                        "the Sun in the sky for buildings, technology, arts, and sports."),
+                        "of the Sun in the sky for buildings, technology, arts, and sports."),
       QString::fromUtf8("Design awnings to allow sunlight to enter windows during the cold winter "
                         "months and be blocked by the awning during the hot summer months."),
       QString::fromUtf8("Sundials have been used as a clock, a calendar, and even a compass. "
@@ -82,7 +82,7 @@ const TabTeachingTexts& ApplicationsTexts() {
                   })),
               MakeChallenge(
                   "2) Hiking",
-                  "You are going hiking on January1 at 35°S. You leave at 8 AM sun time on a "
+                  "You are going hiking on January 1 at 35°S. You leave at 8 AM sun time on a "
                   "trail heading north, and ten hours later you return along the same trail, "
                   "walking south. Where is the Sun relative to you (on your left shoulder, "
                   "behind you, in front of you, and so on) when you set off, and where is it "
@@ -123,12 +123,12 @@ const TabTeachingTexts& ApplicationsTexts() {
                       "in the morning and afternoon: marks 15 minutes apart are off east-west by "
                       "about 18° at 9:00 and 28° at 7:00 at 45°N on June 21, by 34° at 7:00 at "
                       "60°N, and even on the equator at a solstice by 17° at 9:00. Compare the "
-                      "curved shadow trace of the 'Sundials' topic at 45°N in June with the "
+                      "curved shadow trace of the “Sundials” topic at 45°N in June with the "
                       "straight one on Mar 21, the March equinox in this program.",
                   })),
           },
       .BigIdeas = Paragraphs({
-          "Applications that utilize, capture, or block the Sun's energy need a thorough "
+          "Applications that utilize, capture, or block the Sun’s energy need a thorough "
           "understanding of the location, the time of day, the day of the year and the height of "
           "the surroundings. The simulations throughout Corvanel are tools for working through "
           "such ideas and questions.",

@@ -21,8 +21,8 @@ int IntroductionForView(std::int64_t viewRow) {
 
 const TabTeachingTexts& DailyTrendsTexts() {
   static const QString opening = QString::fromUtf8(
-      "Explore how to make detailed measurements of the Sun's location in the sky throughout the "
-      "Day and year. Humans have used the Sun's position in the sky to navigate and keep track of "
+      "Explore how to make detailed measurements of the Sun’s location in the sky throughout the "
+      "day and year. Humans have used the Sun’s position in the sky to navigate and keep track of "
       "time and dates for millennia.");
   static const TabTeachingTexts texts{
       .Introductions =
@@ -47,7 +47,7 @@ const TabTeachingTexts& DailyTrendsTexts() {
                   "daylight are there? In what directions does the Sun rise and set? Is the Sun "
                   "north or south at local noon?",
                   Paragraphs({
-                      "Using the 'North/South View', sunrise is at about 4 AM and sunset at "
+                      "Using the “North/South View”, sunrise is at about 4 AM and sunset at "
                       "about 20, that is 8 PM: 16 hours of daylight. The Sun rises about 33° "
                       "south of east and sets about 33° south of west. At local noon it stands "
                       "to the north, 40° above the horizon.",
@@ -58,7 +58,7 @@ const TabTeachingTexts& DailyTrendsTexts() {
                   "daylight are there? In what directions does the Sun rise and set? Is the Sun "
                   "north or south at local noon?",
                   Paragraphs({
-                      "Using the 'North/South View', sunrise is at about 9:40 AM and sunset at "
+                      "Using the “North/South View”, sunrise is at about 9:40 AM and sunset at "
                       "about 14:20, that is 2:20 PM: 4 hours 40 minutes of daylight. The Sun "
                       "rises about 58° north of east and sets about 58° north of west. At local "
                       "noon it stands to the north, only 4° above the horizon.",
@@ -76,7 +76,7 @@ const TabTeachingTexts& DailyTrendsTexts() {
                   })),
               MakeChallenge(
                   "4) Sun Angle",
-                  "What is the local noon sun angle at 30°N on the Northern Hemisphere's summer "
+                  "What is the local noon sun angle at 30°N on the Northern Hemisphere’s summer "
                   "solstice? On its winter solstice? How do latitude and declination together "
                   "set the local noon Sun angle of any place at any time of year?",
                   Paragraphs({
@@ -86,7 +86,7 @@ const TabTeachingTexts& DailyTrendsTexts() {
                   })),
               MakeChallenge(
                   "5) Sun Angle",
-                  "What is the local noon sun angle at 30°S on the Southern Hemisphere's summer "
+                  "What is the local noon sun angle at 30°S on the Southern Hemisphere’s summer "
                   "solstice? On its winter solstice? How do latitude and declination together "
                   "set the local noon Sun angle of any place in the Southern Hemisphere at any "
                   "time of year?",
@@ -114,7 +114,7 @@ const TabTeachingTexts& DailyTrendsTexts() {
               MakeChallenge("8) Poles",
                             "How does the Sun appear to move at the North Pole on March 21?",
                             Paragraphs({
-                                "The Sun stays in the horizon all day, circling once around you.",
+                                "The Sun stays on the horizon all day, circling once around you.",
                             })),
               MakeChallenge(
                   "9) Hours Daylight",
@@ -132,10 +132,11 @@ const TabTeachingTexts& DailyTrendsTexts() {
                   "step take you?",
                   Paragraphs({
                       "Your first step will always be toward the north, since every line of "
-                      "longitude meets at the South Pole. The only way left for south is straight "
-                      "up: the south celestial pole stands at the zenith. Near the poles magnetic "
-                      "compasses work poorly, so travelers there "
-                      "need special compasses.",
+                      "longitude meets at the South Pole: every direction along the ground leads "
+                      "north, and no step can take you farther south. Straight up is not south; "
+                      "it is where the Earth’s axis points, toward the south celestial pole at "
+                      "the zenith. Near the poles magnetic compasses work poorly, so travelers "
+                      "there need special compasses.",
                   })),
               MakeChallenge(
                   "11) Local Noon",
@@ -171,11 +172,11 @@ const TabTeachingTexts& DailyTrendsTexts() {
       .BigIdeas = Paragraphs({
           "Local perspective is critical to think about where the Sun is seen in the sky at a "
           "given time: what matters is how your local horizon and zenith are oriented to the "
-          "Earth's axis of rotation and where the Earth is in its orbit. Every flat picture of "
-          "the sky distorts something. In the 'Map View' the Sun's angle above the horizon "
-          "changes faster toward the edges than toward the center; in the 'East/West View' the "
+          "Earth’s axis of rotation and where the Earth is in its orbit. Every flat picture of "
+          "the sky distorts something. In the “Map View” the Sun’s angle above the horizon "
+          "changes faster toward the edges than toward the center; in the “East/West View” the "
           "directions east and west change most toward the edges of the horizon; and in the "
-          "'North/South View' north and south do.",
+          "“North/South View” north and south do.",
           "At some point in time during the year, the Sun can be north, south, east and west of "
           "any place on the globe, except exactly at the poles, where there is only one "
           "direction: south at the North Pole and north at the South Pole.",

@@ -10,11 +10,12 @@ namespace {
 // The introduction, the Earth orbiting the Sun as named: "the Sun" in the
 // challenge menu's copy, "its Sun" in the one the window writes as it opens.
 QStringList Introduction(const char* sun) {
-  return {QStringLiteral("Explore how the Earth orbits ") + QString::fromUtf8(sun) +
-          QStringLiteral(
-              ".  Note how the illuminated half is oriented due the Earth's axial tilt.  The tilt "
-              "or obliquity changes the amount of heating between the hemispheres throughout the "
-              "year.")};
+  return {
+      QStringLiteral("Explore how the Earth orbits ") + QString::fromUtf8(sun) +
+      QStringLiteral(
+          ".  Note how the illuminated half is oriented due to the Earth’s axial tilt.  The tilt "
+          "or obliquity changes the amount of heating between the hemispheres throughout the "
+          "year.")};
 }
 
 }  // namespace
@@ -36,8 +37,12 @@ const TabTeachingTexts& EarthOrbitTexts() {
                   Paragraphs({
                       "The percentage of a latitude circle in the illuminated half is the "
                       "percentage of the day in daylight; a fully lit circle means 24 hours of "
-                      "sunshine. January 1: from about 67°S to the South Pole. March 21: none, "
-                      "as every circle is about half lit. June 21: from about 66.5°N to the "
+                      "sunshine. January 1: from about 67°S to the South Pole. March 21: every "
+                      "circle is about half lit, so every latitude has close to 12 hours of "
+                      "daylight; only at the poles, where the circle shrinks to a point, does "
+                      "the Sun circle along the horizon all day. In this program the Sun stands "
+                      "0.04° south of the equator that day, so the South Pole counts 24 hours "
+                      "of daylight and the North Pole none. June 21: from about 66.5°N to the "
                       "North Pole.",
                   })),
               MakeChallenge(
@@ -66,7 +71,7 @@ const TabTeachingTexts& EarthOrbitTexts() {
                   "When do the equinoxes occur? When do the solstices occur? What pattern does "
                   "each show?",
                   Paragraphs({
-                      "The solstices occur when the Earth's axis is tilted most toward or most "
+                      "The solstices occur when the Earth’s axis is tilted most toward or most "
                       "away from the Sun. The equinoxes occur when the axis is tilted neither "
                       "toward nor away from the Sun.",
                       "The equinoxes occur about March 20 (day 80, Mar 21, in this program) and "
@@ -82,22 +87,22 @@ const TabTeachingTexts& EarthOrbitTexts() {
                       "first day of the month instead.",
                       "Each of these days represents the start of a season. Counted in days, the "
                       "northern spring (92 days) and summer (93 days) are longer than fall (90 "
-                      "days) and winter (90 days), because the Earth's orbit is slightly "
+                      "days) and winter (90 days), because the Earth’s orbit is slightly "
                       "eccentric.",
                   })),
           },
       .BigIdeas = Paragraphs({
-          "Half the globe is illuminated by the Sun at any moment, and the Earth's rotation "
+          "Half the globe is illuminated by the Sun at any moment, and the Earth’s rotation "
           "carries each place through the lit half and the dark half, which makes the day/night "
           "heating cycle. A latitude circle that lies wholly in the lit half has 24 hours of "
           "daylight; one wholly in shadow has 24 hours of darkness. The seasons come from the "
           "cyclic, uneven illumination of the two hemispheres caused by the obliquity, the tilt "
-          "of the Earth's axis.",
+          "of the Earth’s axis.",
           "Throughout its orbit, the Earth’s axis keeps its tilt and points the same way in "
           "space. The Earth’s spin steadies it like a top, and the Moon, orbiting with the "
           "Earth, keeps the tilt stable.",
           "The Earth is 93 million miles (150 million kilometers) from the Sun, so far that the "
-          "Sun's rays reach the Earth parallel to each other.",
+          "Sun’s rays reach the Earth parallel to each other.",
           "From a perspective outside our orbit, it is the Earth that moves around the Sun, not "
           "the Sun around the Earth.",
           "Eccentricity is the deviation of Earth’s orbit from a perfect circle: 0 is a circle, "

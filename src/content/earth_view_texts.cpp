@@ -9,7 +9,7 @@ namespace corvanel {
 const TabTeachingTexts& EarthViewTexts() {
   static const TabTeachingTexts texts{
       .Introductions = {Paragraphs({
-          "This view is from the Earth's perspective so the Sun appears to be moving.  This is "
+          "This view is from the Earth’s perspective so the Sun appears to be moving.  This is "
           "similar to what is experienced in a moving car - the landscape appears to be moving "
           "relative to those inside the car.",
           "How intensely sunlight heats the ground depends on the orientation of the horizon to "
@@ -20,21 +20,21 @@ const TabTeachingTexts& EarthViewTexts() {
           {
               MakeChallenge(
                   "1) Horizon",
-                  "How is the horizon oriented relative to the Earth's axis of rotation at the "
+                  "How is the horizon oriented relative to the Earth’s axis of rotation at the "
                   "equator? At the North Pole? At the South Pole? How does this relate to "
                   "latitude?",
                   Paragraphs({
-                      "At the equator the horizon is parallel to the Earth's axis of rotation, and "
+                      "At the equator the horizon is parallel to the Earth’s axis of rotation, and "
                       "at the North and South Poles it is perpendicular to the axis. The angle "
                       "between the horizon and the axis equals the latitude, north or south.",
                   })),
               MakeChallenge(
                   "2) Zenith",
-                  "How is the zenith oriented relative to the Earth's axis of rotation at the "
+                  "How is the zenith oriented relative to the Earth’s axis of rotation at the "
                   "equator? At the North Pole? At the South Pole? How does this relate to "
                   "latitude?",
                   Paragraphs({
-                      "At the equator the zenith is perpendicular to the Earth's axis of rotation, "
+                      "At the equator the zenith is perpendicular to the Earth’s axis of rotation, "
                       "and at the North and South Poles it is parallel to the axis. The angle "
                       "between the zenith and the axis is 90° minus the latitude, north or south.",
                   })),
@@ -99,13 +99,13 @@ const TabTeachingTexts& EarthViewTexts() {
           QStringList{
               QString::fromUtf8(
                   "Being on Earth it appears the Sun moves across the sky, but this motion is "
-                  "only apparent: it is the Earth that rotates and orbits. The Earth's obliquity "
+                  "only apparent: it is the Earth that rotates and orbits. The Earth’s obliquity "
                   "changes our view of the Sun through the year."),
               // The same paragraph as on the "Earth's Orbit" tab.
               EarthOrbitTexts().BigIdeas.at(2),
           } +
           Paragraphs({
-              "Our 24-hour day is based on the Sun's apparent motion, not on one 360° turn "
+              "Our 24-hour day is based on the Sun’s apparent motion, not on one 360° turn "
               "of the Earth. While the Earth turns, it also moves along its orbit, so it must "
               "turn about 361°, a little more than once, before the Sun is back in the same "
               "place in the sky.",

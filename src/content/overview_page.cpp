@@ -3,6 +3,7 @@
 // tab's Big Ideas, which come without answers.
 #include <QComboBox>
 
+#include <algorithm>
 #include <array>
 
 #include "app/corvanel_window.h"
@@ -30,7 +31,7 @@ struct PageLine {
 constexpr std::array<PageLine, 15> kPageLines{{
     {"The Corvanel", true, 30, 30, 40, 30},
     // The sentence runs on into the next line.
-    {"The Sun is the essential source of the energy that drives most processes at the Earth's "
+    {"The Sun is the essential source of the energy that drives most processes at the Earth’s "
      "surface ",
      false, 30, 60, 40, 60},
     {"and underlies cycles throughout nature. Challenges are in the right-hand column of each "
@@ -39,14 +40,14 @@ constexpr std::array<PageLine, 15> kPageLines{{
     {"Click the Quenmoor logo at the lower right for a summary of Big Ideas and answers. A PDF "
      "of key",
      false, 30, 120, 40, 120},
-    {"terms is in the menu bar, and support materials are on Corvanel's page at "
+    {"terms is in the menu bar, and support materials are on Corvanel’s page at "
      "www.quenmoor.example.",
      false, 30, 150, 40, 150},
-    {"Earth's Orbit", true, 30, 180, 40, 190},
-    {"- see how the orientation of Earth's axis with its orbit around the Sun causes seasons.",
+    {"Earth’s Orbit", true, 30, 180, 40, 190},
+    {"- see how the orientation of Earth’s axis with its orbit around the Sun causes seasons.",
      false, 50, 210, 60, 220},
     {"Earth View", true, 30, 240, 40, 260},
-    {"- see annual changes in the angle of Sun's rays striking Earth and number of hours of "
+    {"- see annual changes in the angle of Sun’s rays striking Earth and number of hours of "
      "daylight.",
      false, 50, 270, 60, 290},
     {"Daily Trends", true, 30, 300, 40, 330},
@@ -59,6 +60,18 @@ constexpr std::array<PageLine, 15> kPageLines{{
     {"- explore how sun angles affect design of things including awnings and sundials.", false, 50,
      450, 60, 500},
 }};
+
+// The picture as large as the surface allows, in its own proportions and
+// centred: stretched, the Sun's path would meet the horizon at another
+// angle than the latitude it shows, and students read the latitude off it.
+QRectF FitPicture(QSize picture, int width, int height) {
+  if (picture.isEmpty()) return {};
+  const double scale = std::min(static_cast<double>(width) / picture.width(),
+                                static_cast<double>(height) / picture.height());
+  const double w = picture.width() * scale;
+  const double h = picture.height() * scale;
+  return {(width - w) / 2, (height - h) / 2, w, h};
+}
 
 }  // namespace
 
@@ -89,7 +102,7 @@ void CorvanelWindow::IntroductionCanvas_Paint(Canvas& canvas, Graphics& g) {
     g.SetTextFont("Helvetica");
     g.SetForeColor({0, 0, 0});
     // The layout follows the control, also when the page is drawn elsewhere.
-    const bool tall = canvas.height() >= kTallHeight;
+    const bool tall = canvas.DrawingSize().height() >= kTallHeight;
     for (const PageLine& line : kPageLines) {
       g.SetBold(line.Bold);
       g.DrawText(line.Text, tall ? line.TallX : line.CompactX, tall ? line.TallY : line.CompactY);
@@ -99,7 +112,8 @@ void CorvanelWindow::IntroductionCanvas_Paint(Canvas& canvas, Graphics& g) {
     // A picture that cannot be loaded leaves the canvas as it is; the next
     // paint asks for it again.
     if (const QImage* sunset = NamedPicture(QStringLiteral("sunset"))) {
-      g.DrawPicture(*sunset, 0, 0, g.Width(), g.Height());
+      const QRectF fit = FitPicture(sunset->size(), g.Width(), g.Height());
+      g.DrawPicture(*sunset, fit.x(), fit.y(), fit.width(), fit.height());
     }
   }
 }
@@ -113,14 +127,14 @@ QString CorvanelWindow::IntroductionCanvas_Description() const {
   if (row == 1)
     return QStringLiteral("A time-lapse photograph of the Sun setting over North Carolina.");
   if (row != 0) return QStringLiteral("The Overview page, empty.");
-  // The page's own text, each heading a sentence of its own.
+  // The page's own lines, for a reader to walk one by one.
   QStringList lines;
   for (const PageLine& line : kPageLines) {
     QString text = QString::fromUtf8(line.Text).trimmed();
     if (text.startsWith(QLatin1String("- "))) text.remove(0, 2);
-    lines << (line.Bold ? text + QLatin1Char('.') : text);
+    lines << text;
   }
-  return lines.join(QLatin1Char(' '));
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace corvanel

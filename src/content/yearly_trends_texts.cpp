@@ -13,13 +13,13 @@ namespace {
 QString EccentricityParagraph(const char* heating) {
   return QString::fromUtf8(
              "The Earth’s orbit is not circular, but slightly elliptical. When the Earth is "
-             "nearer the Sun, the Sun's radiation is more concentrated, because its intensity "
+             "nearer the Sun, the Sun’s radiation is more concentrated, because its intensity "
              "falls off with the square of the distance. The Earth is nearest the Sun at "
              "perihelion, in early January (about 0.983 astronomical units, 147 million km), and "
              "farthest at aphelion, in early July (about 1.017 astronomical units, 152 million "
              "km), so sunlight at perihelion is about 7% more intense. That is why the South "
-             "Pole's greatest total daily solar energy, at its summer solstice in December, is "
-             "higher than the North Pole's in June: about 13.5 kWh/m² against 12.7 kWh/m² in "
+             "Pole’s greatest total daily solar energy, at its summer solstice in December, is "
+             "higher than the North Pole’s in June: about 13.5 kWh/m² against 12.7 kWh/m² in "
              "this simulation. So the eccentricity of the orbit affects the range of ") +
          QString::fromUtf8(heating) + QStringLiteral(" heating of a latitude over the year.");
 }
@@ -31,7 +31,7 @@ const TabTeachingTexts& YearlyTrendsTexts() {
       .Introductions = {Paragraphs({
           "Compare yearly patterns between two latitudes on the Earth.  See which have greater "
           "seasonal changes and compare the timing of seasonal patterns between hemispheres.",
-          "If you have explored 'Earth's Orbit', 'Earth View', and 'Daily Trends', try "
+          "If you have explored “Earth’s Orbit”, “Earth View”, and “Daily Trends”, try "
           "predicting trends before selecting new latitudes.",
       })},
       .Challenges =
@@ -46,7 +46,7 @@ const TabTeachingTexts& YearlyTrendsTexts() {
                       "and otherwise are nearly identical. The clearest asymmetry is in the total "
                       "daily solar energy: the southern summers get more of it and the southern "
                       "winters less than the northern ones, because of the eccentricity of the "
-                      "Earth's orbit. It shows at all latitudes, but most at low ones, where the "
+                      "Earth’s orbit. It shows at all latitudes, but most at low ones, where the "
                       "seasons change the energy least.",
                   })),
               MakeChallenge(
@@ -66,7 +66,7 @@ const TabTeachingTexts& YearlyTrendsTexts() {
                       "lasts about six months.",
                       "The higher the Sun is above the horizon, the less its beam spreads over "
                       "the ground and the more intense the heating around local noon. A "
-                      "latitude's noon Sun angles at the two solstices are 90° - latitude + "
+                      "latitude’s noon Sun angles at the two solstices are 90° - latitude + "
                       "obliquity and 90° - latitude - obliquity, with the obliquity 23.5° and "
                       "southern latitudes taken as positive. A value above 90° means the Sun is "
                       "past the zenith: subtract it from 180° (in the tropics the Sun also "
@@ -110,8 +110,8 @@ const TabTeachingTexts& YearlyTrendsTexts() {
                       "If the entire latitude circle is in the illuminated half, that latitude "
                       "has 24 hours of daylight; if it is entirely in shadow, 24 hours of "
                       "darkness. The seasons come from the cyclical, uneven illumination of the "
-                      "two hemispheres caused by the obliquity, the tilt of the Earth's axis. "
-                      "With no obliquity, and an orbit as nearly circular as the Earth's, there "
+                      "two hemispheres caused by the obliquity, the tilt of the Earth’s axis. "
+                      "With no obliquity, and an orbit as nearly circular as the Earth’s, there "
                       "would be just one season everywhere, all year long: hot in the tropics, "
                       "temperate in the midlatitudes and frigid in the polar regions. Summer is "
                       "the season with the most sunlight, with the longest days and the highest "
@@ -128,7 +128,7 @@ const TabTeachingTexts& YearlyTrendsTexts() {
                           "the center of the orbit: the line through the two equinoxes cuts the "
                           "orbit into unequal parts, and the part with aphelion, the northern "
                           "spring and summer, is the longer. In this simulation the Northern "
-                          "Hemisphere's winter lasts 90 days, spring 92, summer 93 and fall 90. "
+                          "Hemisphere’s winter lasts 90 days, spring 92, summer 93 and fall 90. "
                           "The real Earth also moves faster when it is nearer the Sun, around "
                           "perihelion in early January, which adds to the difference: winter "
                           "lasts about 89.0 days, spring 92.8, summer 93.6 and fall 89.8. The "
@@ -137,7 +137,7 @@ const TabTeachingTexts& YearlyTrendsTexts() {
                       })),
               MakeChallenge(
                   "4) Climate Regimes",
-                  "What factors create the Earth's climate regimes: the tropics, midlatitudes "
+                  "What factors create the Earth’s climate regimes: the tropics, midlatitudes "
                   "and polar regions?",
                   Paragraphs({
                       "Based on analyzing diurnal heating/cooling cycles and the seasons, the "
@@ -156,7 +156,7 @@ const TabTeachingTexts& YearlyTrendsTexts() {
       .BigIdeas = Paragraphs({
           "Ultimately, the day/night heating cycles create the seasonal temperature changes and "
           "the climate regimes.",
-          "Earth's rotation, its spherical shape, the tilt of its axis and its orbit around the "
+          "Earth’s rotation, its spherical shape, the tilt of its axis and its orbit around the "
           "Sun create the diurnal heating/cooling cycles, the seasonal temperature changes and "
           "the climate regimes.",
           "There is a symmetry of the seasons between the hemispheres.",

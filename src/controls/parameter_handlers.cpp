@@ -1,6 +1,6 @@
 // The parameter handlers of the diagram tabs: the thirteen bars that show
 // their value in a label (and the day and latitude bars also in the model),
-// and the fourteen controls whose change needs nothing but a redraw of their
+// and the fifteen controls whose change needs nothing but a redraw of their
 // tab's diagram, which reads them itself.
 #include <QLabel>
 #include <QScrollBar>
@@ -146,6 +146,9 @@ void CorvanelWindow::SunSizeSlider_ValueChanged() {
   RequestRedraw(QStringLiteral("DailyTrendsCanvas"));
 }
 void CorvanelWindow::ShowTimeCheckBox_Action() {
+  RequestRedraw(QStringLiteral("DailyTrendsCanvas"));
+}
+void CorvanelWindow::AnalemmaCheckBox_Action() {
   RequestRedraw(QStringLiteral("DailyTrendsCanvas"));
 }
 void CorvanelWindow::YearlyTrendsPopupMenu_Change() {

@@ -1,15 +1,23 @@
 #include "platform/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/canvas.h"
@@ -22,6 +30,7 @@ struct Entry {
   AccessibleTexts Texts;
   QString LastTold;
   bool Told = false;
+  int Caret = 0;  // a page's caret
 };
 
 QHash<const QObject*, Entry>& Registry() {
@@ -29,13 +38,23 @@ QHash<const QObject*, Entry>& Registry() {
   return registry;
 }
 
+Entry* EntryOf(const QObject* object) {
+  const auto found = Registry().find(object);
+  return found == Registry().end() ? nullptr : &*found;
+}
+
 const AccessibleTexts* TextsOf(const QObject* object) {
-  const auto found = Registry().constFind(object);
-  return found == Registry().constEnd() ? nullptr : &found->Texts;
+  const Entry* entry = EntryOf(object);
+  return entry == nullptr ? nullptr : &entry->Texts;
+}
+
+AccessibleRole RoleOf(const QObject* object) {
+  const AccessibleTexts* texts = TextsOf(object);
+  return texts != nullptr ? texts->Role : AccessibleRole::Default;
 }
 
 // The registered name, value or description where there is one; null
-// where Qt's own text stands.
+// where Qt's own text stands. A page's text is no description.
 QString RegisteredText(const QObject* object, QAccessible::Text t, bool* found) {
   *found = false;
   const AccessibleTexts* texts = TextsOf(object);
@@ -50,18 +69,58 @@ QString RegisteredText(const QObject* object, QAccessible::Text t, bool* found) 
   }
   if (t == QAccessible::Description && texts->Description) {
     *found = true;
-    return texts->Description();
+    return texts->Role == AccessibleRole::Page ? QString() : texts->Description();
   }
   return {};
 }
 
-// A scroll bar or slider: named by its caption, its value told as text,
-// and its number for readers that move it.
-class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// Read-only text with a caret: a bar's value text, a page's lines. Lines,
+// words and sentences come from Qt's own boundaries over the text.
+class ReadOnlyText : public QAccessibleTextInterface {
+ public:
+  virtual QString Whole() const = 0;
+
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override {
+    const QString whole = Whole();
+    startOffset = std::clamp(startOffset, 0, static_cast<int>(whole.size()));
+    endOffset = std::clamp(endOffset, startOffset, static_cast<int>(whole.size()));
+    return whole.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Whole().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = std::max(offset, characterCount());
+    return {};
+  }
+};
+
+// A scroll bar or slider: named by its caption, its value in its own
+// units. One whose value reads as a text is a spin button with that text,
+// which Orca speaks on each change (it speaks a scroll bar's or slider's
+// value only as a number).
+class BarAccessible : public QAccessibleWidget,
+                      public QAccessibleValueInterface,
+                      public ReadOnlyText {
  public:
   explicit BarAccessible(QAbstractSlider* bar)
       : QAccessibleWidget(bar, qobject_cast<QSlider*>(bar) != nullptr ? QAccessible::Slider
                                                                       : QAccessible::ScrollBar) {}
+
+  QAccessible::Role role() const override {
+    return HasValueText() ? QAccessible::SpinBox : QAccessibleWidget::role();
+  }
 
   QString text(QAccessible::Text t) const override {
     bool found = false;
@@ -73,42 +132,91 @@ class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    if (t == QAccessible::TextInterface && HasValueText()) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(t);
   }
 
-  QVariant currentValue() const override { return Bar()->value(); }
-  void setCurrentValue(const QVariant& value) override { Bar()->setValue(value.toInt()); }
-  QVariant maximumValue() const override { return Bar()->maximum(); }
-  QVariant minimumValue() const override { return Bar()->minimum(); }
-  QVariant minimumStepSize() const override { return Bar()->singleStep(); }
+  QVariant currentValue() const override { return Own(Bar()->value()); }
+  void setCurrentValue(const QVariant& value) override {
+    const AccessibleNumber n = Number();
+    Bar()->setValue(static_cast<int>(std::lround((value.toDouble() - n.Offset) / n.Scale)));
+  }
+  QVariant maximumValue() const override { return Own(Bar()->maximum()); }
+  QVariant minimumValue() const override { return Own(Bar()->minimum()); }
+  QVariant minimumStepSize() const override {
+    return Number().Scale * static_cast<double>(Bar()->singleStep());
+  }
+
+  QString Whole() const override { return text(QAccessible::Value); }
 
  private:
   QAbstractSlider* Bar() const { return static_cast<QAbstractSlider*>(object()); }
+  bool HasValueText() const {
+    const AccessibleTexts* texts = TextsOf(object());
+    return texts != nullptr && static_cast<bool>(texts->Value);
+  }
+  AccessibleNumber Number() const {
+    const AccessibleTexts* texts = TextsOf(object());
+    return texts != nullptr ? texts->Number : AccessibleNumber{};
+  }
+  double Own(int position) const {
+    const AccessibleNumber n = Number();
+    return n.Offset + n.Scale * static_cast<double>(position);
+  }
 };
 
-// A canvas: a picture with its description, or a button that acts as a
-// click does.
-class CanvasAccessible : public QAccessibleWidget {
+// A canvas: a picture with its description, a button that acts as a click
+// does, or a page of read-only text.
+class CanvasAccessible : public QAccessibleWidget, public ReadOnlyText {
  public:
   explicit CanvasAccessible(Canvas* canvas) : QAccessibleWidget(canvas) {}
 
   QAccessible::Role role() const override {
-    const AccessibleTexts* texts = TextsOf(object());
-    switch (texts != nullptr ? texts->Role : AccessibleRole::Default) {
+    switch (RoleOf(object())) {
       case AccessibleRole::Button:
         return QAccessible::Button;
       case AccessibleRole::Picture:
         return QAccessible::Graphic;
+      case AccessibleRole::Page:
+        return QAccessible::EditableText;
       case AccessibleRole::Default:
         break;
     }
     return QAccessibleWidget::role();
   }
 
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (IsPage()) {
+      s.readOnly = true;
+      s.multiLine = true;
+    }
+    return s;
+  }
+
   QString text(QAccessible::Text t) const override {
     bool found = false;
     QString registered = RegisteredText(object(), t, &found);
     return found ? registered : QAccessibleWidget::text(t);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface && IsPage()) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    const AccessibleTexts* texts = TextsOf(object());
+    if (texts != nullptr && texts->Moves != nullptr && (match & QAccessible::Controller)) {
+      found.append({QAccessible::queryAccessibleInterface(texts->Moves), QAccessible::Controller});
+    }
+    return found;
   }
 
   QStringList actionNames() const override {
@@ -132,8 +240,79 @@ class CanvasAccessible : public QAccessibleWidget {
     return QAccessibleWidget::keyBindingsForAction(action);
   }
 
+  QString Whole() const override {
+    const AccessibleTexts* texts = TextsOf(object());
+    return texts != nullptr && texts->Description ? texts->Description() : QString();
+  }
+  int cursorPosition() const override {
+    const Entry* entry = EntryOf(object());
+    return entry == nullptr ? 0 : std::clamp(entry->Caret, 0, characterCount());
+  }
+  void setCursorPosition(int position) override {
+    if (Entry* entry = EntryOf(object())) {
+      entry->Caret = std::clamp(position, 0, characterCount());
+    }
+  }
+
  private:
-  bool IsButton() const { return role() == QAccessible::Button; }
+  bool IsButton() const { return RoleOf(object()) == AccessibleRole::Button; }
+  bool IsPage() const { return RoleOf(object()) == AccessibleRole::Page; }
+};
+
+// The tab panel's page stack only holds the pages: a filler, which readers
+// pass over, instead of a layered pane named on every entry into a page.
+class PageStackAccessible : public QAccessibleWidget {
+ public:
+  explicit PageStackAccessible(QStackedWidget* stack)
+      : QAccessibleWidget(stack, QAccessible::Client) {}
+};
+
+// The window's status line: an empty bar of no size holding one message,
+// which is hidden and shown again with each new text. Orca speaks a
+// message that appears in a status bar at once, without its role.
+class StatusLine : public QWidget {
+  Q_OBJECT
+ public:
+  explicit StatusLine(QWidget* window) : QWidget(window), message_(new QWidget(this)) {
+    setObjectName(QStringLiteral("ReaderStatusLine"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    message_->setObjectName(QStringLiteral("ReaderStatusMessage"));
+    message_->setGeometry(0, 0, 1, 1);
+    message_->hide();
+    show();
+  }
+
+  void Say(const QString& text) {
+    message_->hide();
+    text_ = text;
+    message_->show();
+  }
+  QWidget* Message() const { return message_; }
+  const QString& Text() const { return text_; }
+
+ private:
+  QWidget* message_;
+  QString text_;
+};
+
+class StatusLineAccessible : public QAccessibleWidget {
+ public:
+  explicit StatusLineAccessible(StatusLine* line)
+      : QAccessibleWidget(line, QAccessible::StatusBar) {}
+};
+
+class StatusMessageAccessible : public QAccessibleWidget {
+ public:
+  explicit StatusMessageAccessible(QWidget* message)
+      : QAccessibleWidget(message, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      if (auto* line = qobject_cast<StatusLine*>(object()->parent())) return line->Text();
+    }
+    return QAccessibleWidget::text(t);
+  }
 };
 
 // Answers only for the widget's own class: the bars and canvases get the
@@ -147,7 +326,88 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (qobject_cast<QScrollBar*>(object) != nullptr || qobject_cast<QSlider*>(object) != nullptr) {
     return new BarAccessible(static_cast<QAbstractSlider*>(object));
   }
+  if (auto* stack = qobject_cast<QStackedWidget*>(object)) {
+    if (qobject_cast<QTabWidget*>(stack->parent()) != nullptr)
+      return new PageStackAccessible(stack);
+    return nullptr;
+  }
+  if (auto* line = qobject_cast<StatusLine*>(object)) return new StatusLineAccessible(line);
+  if (auto* widget = qobject_cast<QWidget*>(object)) {
+    if (qobject_cast<StatusLine*>(widget->parent()) != nullptr) {
+      return new StatusMessageAccessible(widget);
+    }
+  }
   return nullptr;
+}
+
+// The keys that walk a page's text: the arrows by line and character,
+// Home and End to the line's ends (with Ctrl, the text's). Each move is
+// told as a caret move, on which a reader speaks the new line.
+class PageKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* canvas = qobject_cast<Canvas*>(watched);
+    Entry* entry = EntryOf(watched);
+    if (canvas == nullptr || entry == nullptr || entry->Texts.Role != AccessibleRole::Page ||
+        !entry->Texts.Description) {
+      return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const QString text = entry->Texts.Description();
+    const int caret = std::clamp(entry->Caret, 0, static_cast<int>(text.size()));
+    const int next = Moved(text, caret, key);
+    if (next < 0) return false;
+    entry->Caret = next;
+    QAccessibleTextCursorEvent moved(canvas, next);
+    QAccessible::updateAccessibility(&moved);
+    return true;
+  }
+
+ private:
+  static int LineStart(const QString& text, int at) {
+    return at <= 0 ? 0 : static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), at - 1)) + 1;
+  }
+  static int LineEnd(const QString& text, int at) {
+    const auto end = text.indexOf(QLatin1Char('\n'), at);
+    return end < 0 ? static_cast<int>(text.size()) : static_cast<int>(end);
+  }
+
+  // The caret after the key; −1 for a key that is no caret move.
+  static int Moved(const QString& text, int caret, const QKeyEvent& key) {
+    const bool control = key.modifiers() & Qt::ControlModifier;
+    const int size = static_cast<int>(text.size());
+    const int start = LineStart(text, caret);
+    switch (key.key()) {
+      case Qt::Key_Left:
+        return std::max(caret - 1, 0);
+      case Qt::Key_Right:
+        return std::min(caret + 1, size);
+      case Qt::Key_Home:
+        return control ? 0 : start;
+      case Qt::Key_End:
+        return control ? size : LineEnd(text, caret);
+      case Qt::Key_Up:
+        if (start == 0) return caret;
+        return LineStart(text, start - 1) +
+               std::min(caret - start, start - 1 - LineStart(text, start - 1));
+      case Qt::Key_Down: {
+        const int end = LineEnd(text, caret);
+        if (end >= size) return caret;
+        return std::min(end + 1 + (caret - start), LineEnd(text, end + 1));
+      }
+      default:
+        return -1;
+    }
+  }
+};
+
+PageKeys& PageKeysFilter() {
+  static auto* filter = new PageKeys(qApp);
+  return *filter;
 }
 
 }  // namespace
@@ -165,7 +425,8 @@ void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts) {
   if (!registry.contains(widget)) {
     QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Registry().remove(gone); });
   }
-  registry[widget] = Entry{std::move(texts), {}, false};
+  if (texts.Role == AccessibleRole::Page) widget->installEventFilter(&PageKeysFilter());
+  registry[widget] = Entry{std::move(texts), {}, false, 0};
 }
 
 QString AccessibleDescriptionOf(QWidget* widget) {
@@ -178,12 +439,25 @@ QString AccessibleDescriptionOf(QWidget* widget) {
 
 namespace {
 
+StatusLine* StatusLineOf(QWidget* widget) {
+  QWidget* window = widget->window();
+  auto* line = window->findChild<StatusLine*>(QString(), Qt::FindDirectChildrenOnly);
+  return line != nullptr ? line : new StatusLine(window);
+}
+
 ReaderLink& Link() {
   static ReaderLink link{
       [] { return QAccessible::isActive(); },
       [](QWidget* widget) {
         QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
+      },
+      [](QWidget* window, const QString& text) { StatusLineOf(window)->Say(text); },
+      [](QWidget* bar) {
+        if (auto* slider = qobject_cast<QAbstractSlider*>(bar)) {
+          QAccessibleValueChangeEvent event(slider, slider->value());
+          QAccessible::updateAccessibility(&event);
+        }
       },
   };
   return link;
@@ -196,11 +470,17 @@ ReaderLink ReplaceReaderLink(ReaderLink link) {
   return link;
 }
 
+void TellReaders(QWidget* widget, const QString& text) {
+  if (Link().Listening()) Link().Tell(widget->window(), text);
+}
+
 namespace {
 
 struct Held {
   bool On = false;
+  QPointer<QWidget> Quiet;
   QList<QPointer<QWidget>> Noted;
+  QAccessible::UpdateHandler Previous = nullptr;
 };
 
 Held& Holding() {
@@ -208,34 +488,110 @@ Held& Holding() {
   return held;
 }
 
-}  // namespace
-
-void HoldDescriptionAnnouncements(bool hold, bool tellNoted) {
-  Held& held = Holding();
-  if (held.On == hold) return;
-  held.On = hold;
-  if (hold) return;
-  const QList<QPointer<QWidget>> noted = std::exchange(held.Noted, {});
-  if (!tellNoted) return;
-  for (const QPointer<QWidget>& widget : noted) {
-    if (widget != nullptr) AnnounceDescriptionChange(widget);
+// While held, every update passes here: the quiet bar's value changes stop,
+// everything else goes on as it would have.
+void QuietFilter(QAccessibleEvent* event) {
+  const Held& held = Holding();
+  if (event->type() == QAccessible::ValueChanged && held.Quiet != nullptr &&
+      event->object() == held.Quiet) {
+    return;
   }
+  if (held.Previous != nullptr) {
+    held.Previous(event);
+    return;
+  }
+  // Qt's own way, to the platform's bridge.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(&QuietFilter);
 }
 
-void AnnounceDescriptionChange(QWidget* widget) {
+// A described canvas's new description: sent when it differs from the last
+// one sent; true when it did.
+bool SendNewDescription(QWidget* widget, Entry& entry, QString* text) {
+  *text = entry.Texts.Description();
+  if (entry.Told && *text == entry.LastTold) return false;
+  entry.LastTold = *text;
+  entry.Told = true;
+  Link().TellDescriptionChanged(widget);
+  return true;
+}
+
+bool IsPicture(const Entry* entry) {
+  return entry != nullptr && entry->Texts.Role == AccessibleRole::Picture &&
+         static_cast<bool>(entry->Texts.Description);
+}
+
+}  // namespace
+
+void AnnounceChange(QWidget* widget) {
   Held& held = Holding();
   if (held.On) {
     if (!held.Noted.contains(widget)) held.Noted.append(widget);
     return;
   }
   if (!Link().Listening()) return;
-  const auto found = Registry().find(widget);
-  if (found == Registry().end() || !found->Texts.Description) return;
-  const QString text = found->Texts.Description();
-  if (found->Told && text == found->LastTold) return;
-  found->LastTold = text;
-  found->Told = true;
-  Link().TellDescriptionChanged(widget);
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* menu = qobject_cast<QComboBox*>(widget)) {
+    // With its list open, the reader follows the list itself.
+    const bool listOpen = menu->view() != nullptr && menu->view()->isVisible();
+    if (menu == focus && !listOpen) Link().Tell(menu->window(), menu->currentText());
+    return;
+  }
+  Entry* entry = EntryOf(widget);
+  if (IsPicture(entry)) {
+    QString text;
+    if (SendNewDescription(widget, *entry, &text) && widget == focus) {
+      Link().Tell(widget->window(), text);
+    }
+    return;
+  }
+  if (entry != nullptr && entry->Texts.Value && focus != nullptr && focus != widget) {
+    const AccessibleTexts* pressed = TextsOf(focus);
+    if (pressed != nullptr && pressed->Moves == widget) {
+      Link().Tell(widget->window(), entry->Texts.Value());
+    }
+  }
+}
+
+void HoldAnnouncements(QWidget* quietBar) {
+  Held& held = Holding();
+  if (held.On) return;
+  held.On = true;
+  held.Quiet = quietBar;
+  held.Previous = QAccessible::installUpdateHandler(&QuietFilter);
+}
+
+void ReleaseAnnouncements(bool tell) {
+  Held& held = Holding();
+  if (!held.On) return;
+  held.On = false;
+  QAccessible::installUpdateHandler(held.Previous);
+  held.Previous = nullptr;
+  const QPointer<QWidget> quiet = std::exchange(held.Quiet, nullptr);
+  const QList<QPointer<QWidget>> noted = std::exchange(held.Noted, {});
+  if (!tell) return;
+
+  if (!Link().Listening()) return;
+  // The bar's one value change, where it stopped.
+  if (quiet != nullptr) Link().TellValueChanged(quiet);
+  QWidget* focus = QApplication::focusWidget();
+  bool focusTold = false;
+  for (const QPointer<QWidget>& widget : noted) {
+    Entry* entry = widget != nullptr ? EntryOf(widget) : nullptr;
+    QString text;
+    if (IsPicture(entry) && SendNewDescription(widget, *entry, &text) && widget == focus) {
+      Link().Tell(widget->window(), text);
+      focusTold = true;
+    }
+  }
+  // A bar with the focus speaks its own new value.
+  if (focusTold || quiet == nullptr || quiet == focus) return;
+  if (const Entry* entry = EntryOf(quiet); entry != nullptr && entry->Texts.Value) {
+    Link().Tell(quiet->window(), entry->Texts.Value());
+  }
 }
 
 }  // namespace corvanel
+
+#include "accessibility.moc"

@@ -1,9 +1,18 @@
 // What screen readers are told about the controls, beyond what Qt knows by
-// itself: a bar's name and the text of its value ("Day", "Jun 21" instead
-// of an unnamed bar at 172), a canvas's role, name and description (a
-// button "Next day", a picture whose description says what the diagram
-// shows). The texts are asked for when a reader asks, so nothing is built
-// while no reader listens.
+// itself: a bar's name, its value in its own units and as its label reads
+// ("Day", "Jun 21" instead of an unnamed bar at 172), a canvas's role, name
+// and description (a button "Next day", a picture whose description says
+// what the diagram shows, a page of text a reader walks line by line). The
+// texts are asked for when a reader asks, so nothing is built while no
+// reader listens.
+//
+// And what a reader hears when something changes. Qt 6.4 sends name and
+// description changes without their new text, which Orca 43 cannot speak,
+// and Orca presents changes only of the object with the focus. So a change
+// is told where the user is: a bar with the focus through its value (a
+// value with text, which Orca speaks), anything else that the user's key
+// changed through the window's status line, whose new message readers
+// speak at once wherever the focus is.
 #pragma once
 
 #include <QString>
@@ -17,18 +26,31 @@ namespace corvanel {
 enum class AccessibleRole {
   Default,  // what Qt makes of the widget
   Button,   // a canvas that acts when pressed: press action, Space and Enter
-  Picture,  // a canvas that shows a diagram or a page
+  Picture,  // a canvas that shows a diagram
+  Page,     // a canvas that shows a page of text: read-only text, a caret the arrows move
+};
+
+// A bar's value in its own units: Offset + Scale × the bar's position
+// (latitude = position / 2 − 90).
+struct AccessibleNumber {
+  double Scale = 1.0;
+  double Offset = 0.0;
 };
 
 struct AccessibleTexts {
   AccessibleRole Role = AccessibleRole::Default;
   QString Name;  // empty: Qt's own
-  // Each asked for afresh whenever a reader asks; unset: Qt's own.
+  // Each asked for afresh whenever a reader asks; unset: Qt's own. A bar
+  // with a value text is a spin button whose text is that value. A page's
+  // description is its text, one line a line, and it has no other.
   std::function<QString()> Value;
   std::function<QString()> Description;
+  AccessibleNumber Number;   // bars
+  QWidget* Moves = nullptr;  // buttons: the bar each press moves
 };
 
-// Installs the factory that gives the bars and canvases their interfaces.
+// Installs the factory that gives the bars and canvases their interfaces
+// (and gives the tab panel's page stack no role a reader would speak).
 // Qt keeps the first interface made for a widget for its whole life, so
 // this runs before any control's interface is asked for; running it again
 // does nothing.
@@ -40,23 +62,38 @@ void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts);
 // else the widget's own accessible description or its tip.
 QString AccessibleDescriptionOf(QWidget* widget);
 
-// Tells readers that a widget's description may have changed: when one
-// listens and the text differs from the last one told, a description-
-// changed event goes out. With no reader, nothing is built.
-void AnnounceDescriptionChange(QWidget* widget);
+// Something the widget shows may have changed: a bar after its handler
+// wrote its label, a canvas asked to redraw, a pop-up menu on a new row.
+// With a reader listening: a described canvas's new description is sent
+// (readers that keep texts refresh them) and, when the canvas has the
+// focus, told; a bar is told when the focus is on a button that moves it;
+// a pop-up menu changed with its list closed tells its new row.
+void AnnounceChange(QWidget* widget);
 
-// While held, changes are noted, not told: a played year changes the
-// diagram sixty times a second, faster than any reader can speak. Letting
-// go tells each noted widget's latest description once (unless told not
-// to, as when the window that held them goes away).
-void HoldDescriptionAnnouncements(bool hold, bool tellNoted = true);
+// Tells a listening reader a short text at once, through the status line
+// of the widget's window.
+void TellReaders(QWidget* widget, const QString& text);
 
-// How the program reaches the readers: whether one listens, and telling
-// one that a description changed. Tests replace it (offscreen no reader
-// can listen); the previous link comes back.
+// While held (a played year changes the diagram sixty times a second,
+// faster than any reader can speak), changes are noted, not told, and the
+// quiet bar sends readers no value change at all: Qt's accessibility
+// updates pass through a filter meanwhile. Letting go tells the
+// change once (unless told not to, as when the window goes away): the
+// focused widget's own news when it is one that changed, else the quiet
+// bar's value.
+void HoldAnnouncements(QWidget* quietBar);
+void ReleaseAnnouncements(bool tell = true);
+
+// How the program reaches the readers: whether one listens, sending a
+// widget's description change or a bar's value change, telling a text
+// through a window's status line. Tests replace it (offscreen no reader
+// can listen, and Qt passes no accessibility event on); the previous link
+// comes back.
 struct ReaderLink {
   std::function<bool()> Listening;
   std::function<void(QWidget*)> TellDescriptionChanged;
+  std::function<void(QWidget* window, const QString& text)> Tell;
+  std::function<void(QWidget* bar)> TellValueChanged;
 };
 ReaderLink ReplaceReaderLink(ReaderLink link);
 

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -74,7 +75,18 @@ constexpr int kFocusFrameWidth = 2;
 
 }  // namespace
 
-bool Canvas::Activate() { return MouseDown(width() / 2, height() / 2); }
+bool Canvas::Activate() {
+  const QSize size = DrawingSize();
+  return MouseDown(size.width() / 2, size.height() / 2);
+}
+
+void Canvas::SetDrawingScale(double scale, QSize unzoomed) {
+  if (!(scale > 0.0)) return;
+  if (scale == scale_ && unzoomed == drawingSize_) return;
+  scale_ = scale;
+  drawingSize_ = unzoomed;
+  update();
+}
 
 bool Canvas::event(QEvent* event) {
   // Claims its keys before any shortcut of the window sees them.
@@ -89,16 +101,19 @@ bool Canvas::event(QEvent* event) {
 void Canvas::paintEvent(QPaintEvent* /*event*/) {
   {
     QPainter painter(this);
-    Graphics g(&painter, width(), height());
+    const QSize size = DrawingSize();
+    if (scale_ != 1.0) painter.scale(scale_, scale_);
+    Graphics g(&painter, size.width(), size.height());
     PaintOn(g);
   }
   if (hasFocus()) {
     QPainter painter(this);
-    QPen pen(palette().color(QPalette::Highlight), kFocusFrameWidth);
+    const double frame = std::max(1.0, std::round(kFocusFrameWidth * scale_));
+    QPen pen(palette().color(QPalette::Highlight), frame);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const double inset = kFocusFrameWidth / 2.0;
+    const double inset = frame / 2.0;
     painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
   }
 }
@@ -125,7 +140,7 @@ void Canvas::focusOutEvent(QFocusEvent* event) {
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {
-  const QPointF pos = event->position();
+  const QPointF pos = event->position() / scale_;
   MouseDown(static_cast<std::int64_t>(std::floor(pos.x())),
             static_cast<std::int64_t>(std::floor(pos.y())));
   event->accept();

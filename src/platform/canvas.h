@@ -42,6 +42,15 @@ class Canvas : public QWidget {
   // at that size (Save Diagram, tests, benchmarks).
   void PaintOn(Graphics& g);
 
+  // The window's zoom: the canvas draws at its unzoomed size, magnified by
+  // the scale to fill its place, so every line and text is drawn anew at
+  // the size it shows. Mouse presses come in the unzoomed coordinates.
+  void SetDrawingScale(double scale, QSize unzoomed);
+  double DrawingScale() const { return scale_; }
+  // The size the paint handlers draw at: the canvas's own size unless
+  // zoomed.
+  QSize DrawingSize() const { return scale_ == 1.0 ? size() : drawingSize_; }
+
   // Deliver a mouse press as the platform would (tests drive this too).
   bool MouseDown(std::int64_t x, std::int64_t y);
 
@@ -67,6 +76,8 @@ class Canvas : public QWidget {
   const QImage* backdrop_ = nullptr;
   int redrawRequests_ = 0;
   bool actsOnKeys_ = false;
+  double scale_ = 1.0;
+  QSize drawingSize_;
 };
 
 }  // namespace corvanel

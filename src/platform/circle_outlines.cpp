@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -108,16 +109,19 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   FlushPending();
 
   // The picture below is laid pixel for pixel on the device; on a vector
-  // surface, which must keep the rings as curves, or under a transform (a
-  // print fitted to its page) the bands are filled as shapes instead.
+  // surface, which must keep the rings as curves, or under a transform
+  // other than a zoom (a print fitted to its page) the bands are filled as
+  // shapes instead.
   const QPaintDevice* device = painter_->device();
-  const double scale = device != nullptr ? device->devicePixelRatioF() : 1.0;
-  if (vector_ || !(scale > 0.0) || !painter_->worldTransform().isIdentity() ||
-      painter_->viewTransformEnabled()) {
+  const double ratio = device != nullptr ? device->devicePixelRatioF() : 1.0;
+  const double zoom = ZoomOf(*painter_);
+  if (vector_ || !(ratio > 0.0) || zoom == 0.0 || painter_->viewTransformEnabled()) {
     FillOutlineBands(cx, cy, OutlineBandsOf(circles, penWidth_, 1.0));
     return;
   }
-  // On a high-density screen the picture has the device's own pixels.
+  // On a high-density screen or zoomed, the picture has the device's own
+  // pixels.
+  const double scale = ratio * zoom;
   cx *= scale;
   cy *= scale;
   const int surfaceWidth = static_cast<int>(std::ceil(width_ * scale));
@@ -269,8 +273,16 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   // several times the plain copy.
   const bool smoothPictures = painter_->testRenderHint(QPainter::SmoothPixmapTransform);
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  outlines_.setDevicePixelRatio(scale);
-  painter_->drawImage(QPointF(left / scale, top / scale), outlines_);
+  outlines_.setDevicePixelRatio(ratio);
+  if (zoom == 1.0) {
+    painter_->drawImage(QPointF(left / ratio, top / ratio), outlines_);
+  } else {
+    // Laid in the device's coordinates, past the zoom it already holds.
+    const QTransform world = painter_->worldTransform();
+    painter_->setWorldTransform(QTransform());
+    painter_->drawImage(QPointF(left / ratio, top / ratio), outlines_);
+    painter_->setWorldTransform(world);
+  }
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, smoothPictures);
 }
 

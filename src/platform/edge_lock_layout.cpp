@@ -3,6 +3,9 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/canvas.h"
 
 namespace corvanel {
 
@@ -49,6 +52,25 @@ QRect LockedRect(const QRect& designRect, unsigned locks, QSize design, QSize no
   LockAxis((locks & kLockTop) != 0, (locks & kLockBottom) != 0, now.height() - design.height(), y,
            h);
   return QRect(x, y, w, h);
+}
+
+int ZoomedLength(int length, double zoom) {
+  if (zoom == 1.0) return length;
+  const int zoomed = static_cast<int>(std::lround(length * zoom));
+  return length > 0 ? std::max(zoomed, 1) : zoomed;
+}
+
+QRect ZoomedRect(const QRect& rect, double zoom) {
+  if (zoom == 1.0) return rect;
+  auto scaled = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
+  return QRect(scaled(rect.x()), scaled(rect.y()), ZoomedLength(rect.width(), zoom),
+               ZoomedLength(rect.height(), zoom));
+}
+
+QSize UnzoomedSize(QSize size, double zoom) {
+  if (zoom == 1.0) return size;
+  return QSize(static_cast<int>(std::lround(size.width() / zoom)),
+               static_cast<int>(std::lround(size.height() / zoom)));
 }
 
 EdgeLockLayout::EdgeLockLayout(QWidget* content, QSize design)
@@ -100,8 +122,30 @@ void EdgeLockLayout::PlaceAll() {
   }
 }
 
+void EdgeLockLayout::SetZoom(double zoom) {
+  if (!(zoom > 0.0) || zoom == zoom_) return;
+  before_ = LayoutSize();
+  zoom_ = zoom;
+  Apply();
+}
+
+QSize EdgeLockLayout::LayoutSize() const {
+  if (before_.isValid() && ZoomedRect(QRect(QPoint(), before_), zoom_).size() == content_->size()) {
+    return before_;
+  }
+  return UnzoomedSize(content_->size(), zoom_);
+}
+
 void EdgeLockLayout::Place(QWidget* widget, const QRect& designRect, unsigned locks) {
-  QRect rect = LockedRect(designRect, EffectiveLocks(*widget, locks), design_, content_->size());
+  const QRect unzoomed =
+      LockedRect(designRect, EffectiveLocks(*widget, locks), design_, LayoutSize());
+  // A control as large as the whole area covers it whole, whatever the
+  // rounding of the zoom leaves over at its edges.
+  QRect rect =
+      unzoomed == QRect(QPoint(), LayoutSize()) ? content_->rect() : ZoomedRect(unzoomed, zoom_);
+  if (auto* canvas = qobject_cast<Canvas*>(widget)) {
+    canvas->SetDrawingScale(zoom_, unzoomed.size());
+  }
   QWidget* parent = widget->parentWidget();
   if (parent != nullptr && parent != content_ && content_->isAncestorOf(parent)) {
     rect.translate(-parent->mapTo(content_, QPoint()));

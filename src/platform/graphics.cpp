@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -114,6 +115,8 @@ struct ShapeKey {
   // Outline and Polyline: a dashed or round-ended pen strokes another shape.
   int lineStyle = 0;
   int lineCap = 0;
+  // The zoom it is drawn at: the same shape zoomed covers other pixels.
+  double scale = 1.0;
   auto operator<=>(const ShapeKey&) const = default;
 };
 
@@ -133,32 +136,65 @@ ShapePictures& RecurringShapes() {
   return shapes;
 }
 
-// A plain raster surface, where a picture copied on whole pixels lands
-// pixel for pixel.
-bool PlainRaster(const QPainter& painter) {
+// The zoom of a painter whose coordinates are only magnified, alike across
+// and down (a canvas of a zoomed window): 1 without a transform, 0 under
+// any other transform.
+double PlainZoom(const QPainter& painter) {
+  const QTransform& t = painter.worldTransform();
+  if (t.type() > QTransform::TxScale || t.dx() != 0.0 || t.dy() != 0.0 || t.m11() != t.m22() ||
+      !(t.m11() > 0.0)) {
+    return 0.0;
+  }
+  return t.m11();
+}
+
+// On a plain raster surface, where a picture copied on whole pixels lands
+// pixel for pixel, the zoom its coordinates are drawn at; 0 on any other.
+double RasterScale(const QPainter& painter) {
   const QPaintDevice* device = painter.device();
-  return device != nullptr && device->devicePixelRatioF() == 1.0 &&
-         painter.paintEngine()->type() == QPaintEngine::Raster &&
-         painter.worldTransform().isIdentity() && painter.opacity() == 1.0 &&
-         painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+  if (device == nullptr || device->devicePixelRatioF() != 1.0 ||
+      painter.paintEngine()->type() != QPaintEngine::Raster || painter.opacity() != 1.0 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return 0.0;
+  }
+  return PlainZoom(painter);
+}
+
+bool PlainRaster(const QPainter& painter) { return RasterScale(painter) == 1.0; }
+
+// Draws on the surface's own pixels, whatever zoom the painter applies.
+template <class Draw>
+void OnDevicePixels(QPainter& painter, double zoom, Draw draw) {
+  if (zoom == 1.0) {
+    draw();
+    return;
+  }
+  const QTransform world = painter.worldTransform();
+  painter.setWorldTransform(QTransform());
+  draw();
+  painter.setWorldTransform(world);
 }
 
 // Paints a large smoothed shape in an opaque colour: draw(p) paints it on
 // p in the surface's coordinates, bounds is the rectangle it lies in.
 template <class Draw>
-void DrawRecurringShape(QPainter& painter, const ShapeKey& key, const QRectF& bounds, Draw draw) {
-  if (!PlainRaster(painter)) {
+void DrawRecurringShape(QPainter& painter, ShapeKey key, const QRectF& bounds, Draw draw) {
+  // Under a zoom the picture holds the zoomed shape, on the screen's pixels.
+  const double scale = RasterScale(painter);
+  if (scale == 0.0) {
     draw(painter);
     return;
   }
+  key.scale = scale;
   ShapePictures& shapes = RecurringShapes();
   auto found = shapes.pictures.find(key);
   if (found == shapes.pictures.end()) {
     // A pixel of margin all round, for the smoothed edge.
-    const double left = std::floor(bounds.left()) - 1.0;
-    const double top = std::floor(bounds.top()) - 1.0;
-    const double width = std::ceil(bounds.right()) + 1.0 - left;
-    const double height = std::ceil(bounds.bottom()) + 1.0 - top;
+    const QRectF onScreen(bounds.topLeft() * scale, bounds.size() * scale);
+    const double left = std::floor(onScreen.left()) - 1.0;
+    const double top = std::floor(onScreen.top()) - 1.0;
+    const double width = std::ceil(onScreen.right()) + 1.0 - left;
+    const double height = std::ceil(onScreen.bottom()) + 1.0 - top;
     const bool fits = width * height <= static_cast<double>(kShapePicturePixels) / 4 &&
                       std::fabs(left) < 1e6 && std::fabs(top) < 1e6;
     if (!fits || shapes.seen.insert(key).second) {
@@ -173,6 +209,7 @@ void DrawRecurringShape(QPainter& painter, const ShapeKey& key, const QRectF& bo
       QPainter onPicture(&picture);
       onPicture.setRenderHint(QPainter::Antialiasing, true);
       onPicture.translate(-left, -top);
+      if (scale != 1.0) onPicture.scale(scale, scale);
       draw(onPicture);
     }
     picture.setOffset(QPoint(static_cast<int>(left), static_cast<int>(top)));
@@ -188,7 +225,7 @@ void DrawRecurringShape(QPainter& painter, const ShapeKey& key, const QRectF& bo
   // several times the plain copy.
   const bool smoothPictures = painter.testRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QPointF(picture.offset()), picture);
+  OnDevicePixels(painter, scale, [&] { painter.drawImage(QPointF(picture.offset()), picture); });
   painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothPictures);
 }
 
@@ -299,6 +336,7 @@ Graphics::Graphics(QPainter* painter, int width, int height)
     : painter_(painter), width_(width), height_(height) {
   if (painter_ != nullptr) {
     vector_ = IsVectorEngine(painter_->paintEngine());
+    zoom_ = vector_ ? 0.0 : PlainZoom(*painter_);
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
   }
@@ -309,6 +347,8 @@ Graphics::~Graphics() {
   if (painter_ != nullptr) GroundEverywhere();
   NoteLayered(false);
 }
+
+double Graphics::ZoomOf(const QPainter& painter) { return PlainZoom(painter); }
 
 void Graphics::SetSmooth(bool smooth) {
   if (smooth == smooth_) return;
@@ -545,7 +585,72 @@ void Graphics::FillRect(double x, double y, double w, double h) {
   } else {
     Touch(x - 1, y - 1, x + w + 1, y + h + 1);
   }
-  painter_->fillRect(QRectF(x, y, w, h), ToQColor(foreColor_));
+  painter_->fillRect(Snapping() ? SnappedRect(x, y, w, h) : QRectF(x, y, w, h),
+                     ToQColor(foreColor_));
+}
+
+// ---- unsmoothed shapes under a zoom -----------------------------------------
+
+bool Graphics::Snapping() const { return zoom_ > 0.0 && zoom_ != 1.0; }
+
+QRectF Graphics::SnappedRect(double x, double y, double w, double h) const {
+  // Each edge on the screen pixel nearest its zoomed place, and never
+  // thinner than one pixel, so what meets unzoomed meets zoomed.
+  auto span = [this](double from, double to, double& start, double& length) {
+    const double first = std::round(from * zoom_);
+    const double last = std::max(std::round(to * zoom_), first + 1.0);
+    start = first / zoom_;
+    length = (last - first) / zoom_;
+  };
+  QRectF rect;
+  double start = 0.0;
+  double length = 0.0;
+  span(x, x + w, start, length);
+  rect.setX(start);
+  rect.setWidth(length);
+  span(y, y + h, start, length);
+  rect.setY(start);
+  rect.setHeight(length);
+  return rect;
+}
+
+double Graphics::SnappedPen(double pen) const {
+  return std::max(1.0, std::round(std::max(pen, 1.0) * zoom_)) / zoom_;
+}
+
+void Graphics::DrawSnappedLine(double x1, double y1, double x2, double y2) {
+  // The band of pixels the line fills unzoomed: across it one pen width
+  // about its shifted middle, along it from end to end, square and round
+  // ends reaching half a pen width further. Zoomed, it starts on the pixel
+  // nearest its zoomed start and is as thick as the pen zoomed, the same
+  // wherever it lies.
+  const double pen = penWidth_ > 1.0 ? penWidth_ : 1.0;
+  const double shift = LineShift();
+  const double reach = lineCap_ == StrokeCap::Flat ? 0.0 : pen / 2.0;
+  const bool level = y1 == y2;
+  const double along0 = (level ? std::min(x1, x2) : std::min(y1, y2)) + shift - reach;
+  const double along1 = (level ? std::max(x1, x2) : std::max(y1, y2)) + shift + reach;
+  const double across = std::round(((level ? y1 : x1) + shift - pen / 2.0) * zoom_) / zoom_;
+  QRectF band = level ? SnappedRect(along0, across, along1 - along0, pen)
+                      : SnappedRect(across, along0, pen, along1 - along0);
+  if (level) {
+    band.setHeight(SnappedPen(pen));
+  } else {
+    band.setWidth(SnappedPen(pen));
+  }
+  if (lineStyle_ == StrokeStyle::Solid) {
+    painter_->fillRect(band, pen_.color());
+    return;
+  }
+  // Dashes run along the band's middle in a pen as wide as the band.
+  QPen dashed = pen_;
+  dashed.setCapStyle(Qt::FlatCap);
+  dashed.setWidthF(level ? band.height() : band.width());
+  painter_->setPen(dashed);
+  const QPointF middle = band.center();
+  painter_->drawLine(
+      level ? QPointF(band.left(), middle.y()) : QPointF(middle.x(), band.top()),
+      level ? QPointF(band.right(), middle.y()) : QPointF(middle.x(), band.bottom()));
 }
 
 // The outline of a w x h rectangle covers exactly w x h pixels: the stroke
@@ -567,6 +672,21 @@ void Graphics::DrawRect(double x, double y, double w, double h) {
   FlushPending();
   SetSmooth(false);
   ApplyPen();
+  if (Snapping()) {
+    // The outline fills a band one zoomed pen width wide inside the
+    // rectangle's zoomed pixels.
+    const QRectF outer = SnappedRect(x, y, w, h);
+    const double band = SnappedPen(penWidth_);
+    if (outer.width() <= 2 * band || outer.height() <= 2 * band) {
+      painter_->fillRect(outer, pen_.color());
+      return;
+    }
+    QPen pen = pen_;
+    pen.setWidthF(band);
+    painter_->setPen(pen);
+    painter_->drawRect(outer.adjusted(band / 2, band / 2, -band / 2, -band / 2));
+    return;
+  }
   painter_->drawRect(StrokeRect(x, y, w, h, penWidth_, vector_));
 }
 
@@ -592,6 +712,10 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
     FlushPending();
     ApplyPen();
     SetSmooth(false);
+    if (Snapping()) {
+      DrawSnappedLine(x1, y1, x2, y2);
+      return;
+    }
     const double at = vector_ ? LineShift() : 0.0;
     painter_->drawLine(QPointF(x1 + at, y1 + at), QPointF(x2 + at, y2 + at));
     return;

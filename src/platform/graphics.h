@@ -130,6 +130,11 @@ class Graphics {
   // True on a surface that keeps shapes and text (PDF, SVG, printer).
   bool VectorSurface() const { return vector_; }
   int Height() const { return height_; }
+  // A surface meant for paper: the paints that draw on black or a tinted
+  // page draw on white in light colours there, to save ink. Off unless set,
+  // so the screen never sees it.
+  void SetLightBackground(bool light) { lightBackground_ = light; }
+  bool LightBackground() const { return lightBackground_; }
 
   void SetForeColor(Rgb color);
   Rgb ForeColor() const { return foreColor_; }
@@ -299,6 +304,18 @@ class Graphics {
   const LaidOutText& LaidOut(const std::string& text) const;
   // The text's width in the current font, for Touch.
   double TextWidth(const std::string& text) const;
+  // Under a zoom (a painter that magnifies alike across and down, on a
+  // raster surface), unsmoothed rectangles, outlines and axis-aligned lines
+  // are laid on the screen's whole pixels, so they stay crisp and as even
+  // as unzoomed: no line one pixel wide here and two there.
+  bool Snapping() const;
+  QRectF SnappedRect(double x, double y, double w, double h) const;
+  // A pen width zoomed to whole pixels, one at least.
+  double SnappedPen(double pen) const;
+  void DrawSnappedLine(double x1, double y1, double x2, double y2);
+  // The painter's zoom when it only magnifies, alike across and down (1
+  // without a transform); 0 under any other transform.
+  static double ZoomOf(const QPainter& painter);
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();
@@ -308,6 +325,10 @@ class Graphics {
   int width_;
   int height_;
   bool vector_ = false;
+  bool lightBackground_ = false;
+  // The painter's zoom at the start on a raster surface (see ZoomOf); 0 on
+  // a vector surface or under another transform.
+  double zoom_ = 1.0;
   Rgb foreColor_;
   double penWidth_ = 1.0;
   double penHeight_ = 1.0;

@@ -1,12 +1,15 @@
 #include "platform/system_services.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 #include <memory>
 #include <utility>
@@ -29,21 +32,66 @@ QString FilterSuffix(const QString& filter) {
   return match.hasMatch() ? match.captured(1) : QString();
 }
 
-QString RealAskSavePicturePath(QWidget* parent, const QStringList& filters) {
-  QString selected = filters.isEmpty() ? QString() : filters.front();
-  const QString path =
-      QFileDialog::getSaveFileName(parent, QStringLiteral("Save Diagram"), QString(),
-                                   filters.join(QStringLiteral(";;")), &selected);
-  return WithFilterSuffix(path, selected);
+const QString kLightBackground = QStringLiteral("Light background (saves ink)");
+
+QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
+  const QFileInfo proposed(question.ProposedPath);
+  QFileDialog dialog(parent, QStringLiteral("Save Diagram"), proposed.absolutePath());
+  dialog.setObjectName(QStringLiteral("SaveDiagramDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog, which can hold the choice of background; it asks
+  // before replacing a file, as the system's does.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters(question.Filters);
+  dialog.selectFile(proposed.fileName());
+  auto* light = new QCheckBox(kLightBackground + QStringLiteral(" for PDF and SVG"), &dialog);
+  light->setObjectName(QStringLiteral("LightBackgroundCheckBox"));
+  light->setChecked(question.LightBackground);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(light, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  question.LightBackground = light->isChecked();
+  return WithFilterSuffix(dialog.selectedFiles().front(), dialog.selectedNameFilter());
 }
 
-bool RealAskPrinter(QWidget* parent, QPrinter& printer) {
+bool RealAskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Print Diagram"));
   // One picture on one page: no page range to choose.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  // The choice of background on a tab of the dialog's options.
+  auto* options = new QWidget;
+  options->setWindowTitle(QStringLiteral("Diagram"));
+  auto* light = new QCheckBox(kLightBackground, options);
+  light->setObjectName(QStringLiteral("LightBackgroundCheckBox"));
+  light->setChecked(lightBackground);
+  auto* layout = new QVBoxLayout(options);
+  layout->addWidget(light);
+  layout->addStretch();
+  dialog.setOptionTabs({options});
   dialog.setWindowModality(Qt::ApplicationModal);
-  return dialog.exec() == QDialog::Accepted;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  lightBackground = light->isChecked();
+  return true;
+}
+
+FileOutcome RealWriteFileBytes(QFileDevice& file, const QByteArray& bytes) {
+  // A disk that takes part of a write gives no reason; asked for the rest,
+  // it says why it refuses.
+  qint64 written = 0;
+  while (written < bytes.size()) {
+    const qint64 taken = file.write(bytes.constData() + written, bytes.size() - written);
+    if (taken <= 0) return ProblemOf(file);
+    written += taken;
+  }
+  // A file keeps up to 16 KB in its buffer until it is closed, where a
+  // failure to write them goes unreported: flushed here, twice if the disk
+  // took only part.
+  if (!file.flush() && !file.flush()) return ProblemOf(file);
+  return {};
 }
 
 QStringList DefaultOpenerCommand() { return {QStringLiteral("xdg-open")}; }
@@ -64,27 +112,28 @@ void RealOpenDocument(const QString& path, DocumentOpened done) {
   opener->setProcessChannelMode(QProcess::ForwardedChannels);
   opener->setStandardInputFile(QProcess::nullDevice());
   auto answer = std::make_shared<DocumentOpened>(std::move(done));
-  auto finish = [opener, answer](bool opened) {
+  auto finish = [opener, answer](DocumentOpening outcome) {
     if (*answer) {
       const DocumentOpened once = std::exchange(*answer, nullptr);
-      once(opened);
+      once(outcome);
     }
     opener->deleteLater();
   };
-  QObject::connect(opener, &QProcess::finished, opener,
-                   [finish](int exitCode, QProcess::ExitStatus status) {
-                     finish(status == QProcess::NormalExit && exitCode == 0);
-                   });
+  QObject::connect(
+      opener, &QProcess::finished, opener, [finish](int exitCode, QProcess::ExitStatus status) {
+        finish(status == QProcess::NormalExit && exitCode == 0 ? DocumentOpening::Opened
+                                                               : DocumentOpening::Failed);
+      });
   QObject::connect(opener, &QProcess::errorOccurred, opener, [finish](QProcess::ProcessError e) {
     // A crash also ends in finished; only a failed start ends here alone.
-    if (e == QProcess::FailedToStart) finish(false);
+    if (e == QProcess::FailedToStart) finish(DocumentOpening::OpenerMissing);
   });
   opener->start();
 }
 
 SystemServices& Current() {
   static SystemServices services{RealShowMessage, RealAskSavePicturePath, RealOpenDocument,
-                                 RealAskPrinter};
+                                 RealAskPrinter,  RealWriteFileBytes,     PrintOnPrinter};
   return services;
 }
 
@@ -102,12 +151,20 @@ QString WithFilterSuffix(const QString& path, const QString& filter) {
 
 void ShowMessage(QWidget* parent, const QString& text) { Current().showMessage(parent, text); }
 
-QString AskSavePicturePath(QWidget* parent, const QStringList& filters) {
-  return Current().askSavePicturePath(parent, filters);
+QString AskSavePicturePath(QWidget* parent, SaveQuestion& question) {
+  return Current().askSavePicturePath(parent, question);
 }
 
-bool AskPrinter(QWidget* parent, QPrinter& printer) {
-  return Current().askPrinter(parent, printer);
+bool AskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {
+  return Current().askPrinter(parent, printer, lightBackground);
+}
+
+FileOutcome WriteFileBytes(QFileDevice& file, const QByteArray& bytes) {
+  return Current().writeFileBytes(file, bytes);
+}
+
+PrintAnswer PrintPage(QPrinter& printer, const PagePaint& paint) {
+  return Current().printPage(printer, paint);
 }
 
 void OpenDocument(const QString& path, DocumentOpened done) {
@@ -129,6 +186,9 @@ SystemServices ReplaceSystemServices(SystemServices services) {
   current.openDocument =
       services.openDocument ? std::move(services.openDocument) : RealOpenDocument;
   current.askPrinter = services.askPrinter ? std::move(services.askPrinter) : RealAskPrinter;
+  current.writeFileBytes =
+      services.writeFileBytes ? std::move(services.writeFileBytes) : RealWriteFileBytes;
+  current.printPage = services.printPage ? std::move(services.printPage) : PrintOnPrinter;
   return previous;
 }
 

@@ -1,15 +1,20 @@
 // The few places where the program hands something to the system: a modal
-// message box, the picture save dialog, the print dialog and opening a
-// document with the system's default application. Each is one function the
-// program calls; tests replace the implementation to see what was asked and
-// answer it.
+// message box, the picture save dialog, the print dialog, writing a file's
+// bytes, a print job and opening a document with the system's default
+// application. Each is one function the program calls; tests replace the
+// implementation to see what was asked and answer it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+#include "platform/file_output.h"
+#include "platform/print_job.h"
+
+class QFileDevice;
 class QPrinter;
 class QWidget;
 
@@ -18,24 +23,53 @@ namespace corvanel {
 // Shows a modal message box with a fixed text.
 void ShowMessage(QWidget* parent, const QString& text);
 
-// Asks for a file name to export a picture to. filters are the dialog's
-// file-type filters (one per format); returns the chosen path, with the
-// chosen format's suffix added when missing, or an empty string when the
-// user cancelled.
-QString AskSavePicturePath(QWidget* parent, const QStringList& filters);
+// What the save dialog shows first, and the user's choice of background.
+struct SaveQuestion {
+  // The dialog's file-type filters, one per format; the first is chosen.
+  QStringList Filters;
+  // The folder the dialog opens in and the file name it proposes there.
+  QString ProposedPath;
+  // "Light background (saves ink)" for PDF and SVG pictures: shown so,
+  // and left as the user set it.
+  bool LightBackground = true;
+};
+
+// Asks for a file name to export a picture to; returns the chosen path,
+// with the chosen format's suffix added when missing, or an empty string
+// when the user cancelled.
+QString AskSavePicturePath(QWidget* parent, SaveQuestion& question);
 
 // Shows the system's print dialog for `printer`, where the user picks the
-// printer, the paper and its orientation; true when the user chose to
-// print (the printer then holds the choices), false when cancelled.
-bool AskPrinter(QWidget* parent, QPrinter& printer);
+// printer, the paper and its orientation, and "Light background (saves
+// ink)", shown as `lightBackground` and left as the user set it; true when
+// the user chose to print (the printer then holds the choices), false when
+// cancelled.
+bool AskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground);
+
+// Writes all of `bytes` into a file opened for writing and flushes them to
+// the system; says what went wrong when the system took less.
+FileOutcome WriteFileBytes(QFileDevice& file, const QByteArray& bytes);
+
+// Paints a page on the printer and hands the job to the print system
+// (PrintOnPrinter).
+PrintAnswer PrintPage(QPrinter& printer, const PagePaint& paint);
 
 // The path with the first suffix the filter names ("*.png") added when the
 // path has none; empty stays empty.
 QString WithFilterSuffix(const QString& path, const QString& filter);
 
-// Told whether the system opened a document: false when its opener could
-// not be started or reported a failure.
-using DocumentOpened = std::function<void(bool opened)>;
+// What became of a document handed to the system.
+enum class DocumentOpening {
+  Opened,
+  // The opener ran and reported a failure: most often no application for
+  // the document's type.
+  Failed,
+  // The opener could not be started: it is not installed.
+  OpenerMissing,
+};
+
+// Told what became of a document handed to the system.
+using DocumentOpened = std::function<void(DocumentOpening)>;
 
 // Opens a file with the system's default application for its type, without
 // waiting for it: `done` runs later on the user-interface thread, once the
@@ -50,9 +84,11 @@ void SetDocumentOpenerCommand(const QStringList& command);
 
 struct SystemServices {
   std::function<void(QWidget*, const QString&)> showMessage;
-  std::function<QString(QWidget*, const QStringList&)> askSavePicturePath;
+  std::function<QString(QWidget*, SaveQuestion&)> askSavePicturePath;
   std::function<void(const QString&, DocumentOpened)> openDocument;
-  std::function<bool(QWidget*, QPrinter&)> askPrinter;
+  std::function<bool(QWidget*, QPrinter&, bool&)> askPrinter;
+  std::function<FileOutcome(QFileDevice&, const QByteArray&)> writeFileBytes;
+  std::function<PrintAnswer(QPrinter&, const PagePaint&)> printPage;
 };
 
 // Replaces the services (tests); returns the previous ones. A missing

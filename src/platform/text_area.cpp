@@ -7,9 +7,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/edge_lock_layout.h"
 
 namespace corvanel {
 
@@ -20,10 +23,21 @@ namespace {
 // of the introductions out of their areas.
 constexpr double kLineSpacing = 1.2;
 
+QTextBlockFormat LineSpacing(int pixelSize) {
+  QTextBlockFormat lines;
+  lines.setLineHeight(std::round(kLineSpacing * std::max(pixelSize, 1)),
+                      QTextBlockFormat::FixedHeight);
+  return lines;
+}
+
 }  // namespace
 
 void SetStyledText(QTextEdit* area, const QString& text, const QString& font, int pixelSize) {
   if (area == nullptr) return;
+  if (auto* zoomed = qobject_cast<TextArea*>(area)) {
+    zoomed->styledPixels_ = pixelSize;
+    pixelSize = ZoomedLength(pixelSize, zoomed->zoom_);
+  }
   QFont qfont(font);
   qfont.setPixelSize(std::max(pixelSize, 1));
   qfont.setBold(false);
@@ -39,10 +53,7 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
   // One edit, so the text is laid out once for both formats.
   cursor.beginEditBlock();
   cursor.setCharFormat(format);
-  QTextBlockFormat lines;
-  lines.setLineHeight(std::round(kLineSpacing * std::max(pixelSize, 1)),
-                      QTextBlockFormat::FixedHeight);
-  cursor.mergeBlockFormat(lines);
+  cursor.mergeBlockFormat(LineSpacing(pixelSize));
   cursor.endEditBlock();
   // Text typed at the cursor takes the same format. (Not through the first
   // block's char format: changing it leaves that paragraph unlaid in an
@@ -82,6 +93,36 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
   if (CarriesData(source)) QTextEdit::insertFromMimeData(source);
+}
+
+void TextArea::SetZoom(double zoom) {
+  if (!(zoom > 0.0) || zoom == zoom_) return;
+  zoom_ = zoom;
+  if (styledPixels_ <= 0) return;
+  const int pixelSize = std::max(ZoomedLength(styledPixels_, zoom_), 1);
+  QTextCharFormat size;
+  size.setProperty(QTextFormat::FontPixelSize, pixelSize);
+  // Not undoable: undoing it would leave the text at another zoom's size.
+  document()->setUndoRedoEnabled(false);
+  QTextCursor cursor(document());
+  cursor.select(QTextCursor::Document);
+  cursor.beginEditBlock();
+  cursor.mergeCharFormat(size);
+  cursor.mergeBlockFormat(LineSpacing(pixelSize));
+  cursor.endEditBlock();
+  document()->setUndoRedoEnabled(true);
+  // Typing goes on in the new size.
+  QTextCharFormat typing = currentCharFormat();
+  typing.setProperty(QTextFormat::FontPixelSize, pixelSize);
+  setCurrentCharFormat(typing);
+}
+
+void TextArea::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    event->ignore();
+    return;
+  }
+  QTextEdit::wheelEvent(event);
 }
 
 }  // namespace corvanel

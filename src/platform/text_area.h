@@ -7,12 +7,13 @@
 #include <QTextEdit>
 
 class QMimeData;
+class QWheelEvent;
 
 namespace corvanel {
 
 // Replaces the whole text and sets the font family and pixel size over all
 // of it, not bold, its lines 1.2 sizes apart. A carriage return starts a
-// new paragraph.
+// new paragraph. In a zoomed TextArea the size is zoomed with it.
 void SetStyledText(QTextEdit* area, const QString& text, const QString& font, int pixelSize);
 
 // Sets bold over `length` characters from `start` (clamped to the text).
@@ -30,6 +31,20 @@ class TextArea : public QTextEdit {
   // Public, so that the insert path can be driven directly.
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+
+  // The window's zoom: the styled text's size and line spacing follow it,
+  // the text and its bold kept (its undo history is not).
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+
+ protected:
+  // Ctrl with the wheel zooms the whole window, not this text alone.
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  friend void SetStyledText(QTextEdit*, const QString&, const QString&, int);
+  double zoom_ = 1.0;
+  int styledPixels_ = 0;  // the styled text's unzoomed size; 0 before any
 };
 
 }  // namespace corvanel

@@ -1,6 +1,6 @@
 // The Applications canvas's paint: reads the tab's controls, shows the
 // controls of the chosen topic and hides the others, writes the time label
-// of the dial topics, and draws the diagram.
+// of the dial topics (in solar or clock time), and draws the diagram.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +10,7 @@
 
 #include "app/corvanel_window.h"
 #include "diagrams/applications/applications_diagram.h"
+#include "platform/canvas.h"
 #include "platform/graphics.h"
 
 namespace corvanel {
@@ -108,6 +109,7 @@ ApplicationsInputs ReadInputs(const CorvanelWindow& w) {
   in.LatitudeText = LabelText(w, "LatitudeOutLabelE");
   in.ShowShadowLength =
       w.Control<QCheckBox>(QStringLiteral("ShowRelativeShadowLengthsCheckBox"))->isChecked();
+  in.Clock = w.ClockOnDay(in.Day);
   return in;
 }
 
@@ -119,18 +121,24 @@ void CorvanelWindow::ApplicationsCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
   ShowTopicControls(*this, in.Topic);
   if (IsDialTopic(in.Topic)) {
     auto* time = Control<QLabel>(QStringLiteral("TimeOutLabelE"));
-    const QString text = QString::fromStdString(TimeOfDayText(in.TimeStep));
+    const QString text = QString::fromStdString(ShownTimeOfDay(Model, in));
     if (time->text() != text) time->setText(text);
   }
   DrawApplications(g, Model, in);
 }
 
+QString CorvanelWindow::TimeOfDayShown(std::int64_t timeStep) const {
+  ApplicationsInputs in = ReadInputs(*this);
+  in.TimeStep = timeStep;
+  return QString::fromStdString(ShownTimeOfDay(Model, in));
+}
+
 QString CorvanelWindow::ApplicationsCanvas_Description() const {
   // On a copy: describing leaves the window's model as the last paint left it.
   SolarModelState model = Model;
-  const QWidget* canvas = Control<QWidget>(QStringLiteral("ApplicationsCanvas"));
+  const QSize size = CanvasControl(QStringLiteral("ApplicationsCanvas"))->DrawingSize();
   return QString::fromStdString(
-      DescribeApplications(model, ReadInputs(*this), canvas->width(), canvas->height()));
+      DescribeApplications(model, ReadInputs(*this), size.width(), size.height()));
 }
 
 }  // namespace corvanel

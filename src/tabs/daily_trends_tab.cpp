@@ -23,6 +23,8 @@ DailyTrendsInputs ReadInputs(const CorvanelWindow& w) {
   in.Grid = w.Control<QCheckBox>("DirectionCheckBox")->isChecked();
   in.SunSize = w.Control<QAbstractSlider>("SunSizeSlider")->value();
   in.ShowHours = w.Control<QCheckBox>("ShowTimeCheckBox")->isChecked();
+  in.ShowAnalemma = w.Control<QCheckBox>("AnalemmaCheckBox")->isChecked();
+  in.Clock = w.ClockOnDay(in.Day);
   return in;
 }
 

@@ -13,28 +13,31 @@ namespace corvanel {
 
 namespace {
 
-// Which of the tab's controls each group of views reads: the sky views
-// all of them, the declination graph the day only, the printable
-// templates the grid box only. The latitude controls serve every view.
+// Which of the tab's controls each group of views reads: the views from
+// the side all of them, the map view all but the analemma, the declination
+// graph the day only, the printable templates the grid box only. The
+// latitude controls serve every view.
 struct ViewControl {
   const char* Name;
-  bool SkyViews;
+  bool SideViews;
+  bool MapView;
   bool DeclinationGraph;
   bool Templates;
 };
 
-constexpr std::array<ViewControl, 11> kViewControls{{
-    {"DayLabelC", true, true, false},
-    {"DayScrollBarC", true, true, false},
-    {"DayDecreaseCanvasC", true, true, false},
-    {"DayIncreaseCanvasC", true, true, false},
-    {"DayOutLabelC", true, true, false},
-    {"NoSunLabel", true, false, false},
-    {"MaxSunLabel", true, false, false},
-    {"SunSizeSlider", true, false, false},
-    {"SunSizeLabel", true, false, false},
-    {"ShowTimeCheckBox", true, false, false},
-    {"DirectionCheckBox", true, false, true},
+constexpr std::array<ViewControl, 12> kViewControls{{
+    {"DayLabelC", true, true, true, false},
+    {"DayScrollBarC", true, true, true, false},
+    {"DayDecreaseCanvasC", true, true, true, false},
+    {"DayIncreaseCanvasC", true, true, true, false},
+    {"DayOutLabelC", true, true, true, false},
+    {"NoSunLabel", true, true, false, false},
+    {"MaxSunLabel", true, true, false, false},
+    {"SunSizeSlider", true, true, false, false},
+    {"SunSizeLabel", true, true, false, false},
+    {"ShowTimeCheckBox", true, true, false, false},
+    {"DirectionCheckBox", true, true, false, true},
+    {"AnalemmaCheckBox", true, false, false, false},
 }};
 
 // The grid box names the grid of each sky view; the other views keep the
@@ -60,7 +63,8 @@ void CorvanelWindow::ViewDeclinationCirclePopupMenu_Change() {
 
   for (const ViewControl& control : kViewControls) {
     const int r = row();
-    const bool shown = r < 3    ? control.SkyViews
+    const bool shown = r < 2    ? control.SideViews
+                       : r == 2 ? control.MapView
                        : r == 3 ? control.DeclinationGraph
                                 : control.Templates;
     Control<QWidget>(QString::fromUtf8(control.Name))->setVisible(shown);

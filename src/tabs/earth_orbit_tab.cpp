@@ -27,7 +27,9 @@ void CorvanelWindow::EarthOrbitCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
   // The diagram always shows the "Earth's Orbit" tab's latitude, so a paint
   // made while another tab is current (Save Diagram, a render off screen)
   // draws the same picture.
-  DrawEarthOrbit(g, Model, ReadInputs(*this));
+  EarthOrbitInputs in = ReadInputs(*this);
+  in.LightBackground = g.LightBackground();
+  DrawEarthOrbit(g, Model, in);
 }
 
 QString CorvanelWindow::EarthOrbitCanvas_Description() const {

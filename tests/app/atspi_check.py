@@ -4,7 +4,7 @@
 # through pyatspi), lists the "Earth's Orbit" page and checks names, roles,
 # values and descriptions; then presses "Next day" as a reader would and
 # checks that the day bar and the diagram tell their new texts and that
-# the diagram's description change was announced.
+# the diagram's description change was sent.
 #   atspi_check.py PROGRAM [--list]
 # Run it inside a D-Bus session on an X display (atspi_check.sh does both).
 import os
@@ -59,11 +59,21 @@ def value_of(node):
         return None
 
 
+def text_of(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, text.characterCount)
+
+
 def listing(node, depth=0):
     value = value_of(node)
     line = "%s%s %r" % ("  " * depth, node.getRoleName(), node.name)
     if value is not None:
         line += " value=%g" % value
+    if node.getRoleName() == "spin button":
+        line += " text=%r" % text_of(node)
     if node.description:
         line += " description=%r" % node.description
     lines = [line]
@@ -72,9 +82,11 @@ def listing(node, depth=0):
     return lines
 
 
-def expect(node, what, name, description=None, value=None, prefix=None):
+def expect(node, what, name, description=None, value=None, prefix=None, text=None):
     if node is None:
         fail("no %s named %r" % (what, name))
+    if text is not None and text_of(node) != text:
+        fail("%r: text %r, expected %r" % (name, text_of(node), text))
     if description is not None and node.description != description:
         fail("%r: description %r, expected %r" % (name, node.description, description))
     if prefix is not None and not node.description.startswith(prefix):
@@ -124,6 +136,10 @@ def check(app, show):
     tabs = find(app, "page tab list")
     if tabs is None:
         fail("no page tab list")
+    if tabs.parent.name != "Corvanel tabs":
+        fail("the tab panel is named %r" % tabs.parent.name)
+    if find(app, "layered pane") is not None:
+        fail("a layered pane, which a reader names on every entry into a page")
     captions = [tab.name for tab in children(tabs) if tab.getRoleName() == "page tab"]
     if captions != ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
                     "Applications", "About"]:
@@ -136,11 +152,12 @@ def check(app, show):
     if show:
         print("\n".join(listing(page)))
     expect(diagram, "image", "Earth's Orbit diagram",
-           prefix="Earth's Orbit seen from above the orbit, Jan 1: the Earth is 0.983 AU")
-    day = find(page, "scroll bar", "Day")
-    expect(day, "scroll bar", "Day", description="Jan 1", value=1)
-    expect(find(page, "scroll bar", "Latitude"), "scroll bar", "Latitude",
-           description="45.0°N", value=270)
+           prefix="Earth's Orbit seen from above the orbit, Jan 1. The Earth is 0.983 AU")
+    # The bars: their value in their own units, and as their labels show it.
+    day = find(page, "spin button", "Day")
+    expect(day, "spin button", "Day", description="", value=1, text="Jan 1")
+    expect(find(page, "spin button", "Latitude"), "spin button", "Latitude",
+           description="", value=45.0, text="45.0°N")
     expect(find(page, "push button", "Previous day"), "push button", "Previous day",
            description="-1 Day")
     expect(find(page, "push button", "Next latitude"), "push button", "Next latitude",
@@ -161,11 +178,11 @@ def check(app, show):
     wait_for(lambda: day.getState().contains(pyatspi.STATE_SHOWING),
              "the Earth's Orbit page to show")
     press(find(page, "push button", "Next day"))
-    wait_for(lambda: value_of(day) == 2 and "Earth's Orbit diagram" in told and "Day" in told,
-             "the day bar at 2 and both description changes told (told: %r)" % told)
-    expect(day, "scroll bar", "Day", description="Jan 2", value=2)
+    wait_for(lambda: value_of(day) == 2 and "Earth's Orbit diagram" in told,
+             "the day bar at 2 and the diagram's description change sent (sent: %r)" % told)
+    expect(day, "spin button", "Day", value=2, text="Jan 2")
     expect(diagram, "image", "Earth's Orbit diagram",
-           prefix="Earth's Orbit seen from above the orbit, Jan 2:")
+           prefix="Earth's Orbit seen from above the orbit, Jan 2.")
 
 
 if __name__ == "__main__":

@@ -6,16 +6,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+# shellcheck source=headless_display.sh
+source "$here/headless_display.sh"
+# At its designed size, whatever zoom this machine's user chose last.
+export CORVANEL_ZOOM=100
+# Settings of its own: a place remembered by the user would move the bars.
+export XDG_CONFIG_HOME="$work/config"
 # The system's Python, where Debian puts pyatspi; the buses' own chatter is
 # left out.
 dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$@" 2>&1 |

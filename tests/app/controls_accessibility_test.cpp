@@ -97,7 +97,7 @@ constexpr auto kDescription = QAccessible::Description;
 const std::vector<TextCase> kControlCases = {
     {"DayScrollBarA", {{"DayScrollBarA", 172}}, kName, "Day"},
     {"DayScrollBarA", {{"DayScrollBarA", 172}}, kValue, "Jun 21"},
-    {"DayScrollBarA", {{"DayScrollBarA", 172}}, kDescription, "Jun 21"},
+    {"DayScrollBarA", {{"DayScrollBarA", 172}}, kDescription, ""},  // its value is all it says
     {"LatitudeScrollBarB", {{"LatitudeScrollBarB", 90}}, kName, "Latitude"},
     {"LatitudeScrollBarB", {{"LatitudeScrollBarB", 90}}, kValue, "45.0°S"},
     {"LatitudeScrollBarC", {{"LatitudeScrollBarC", 180}}, kValue, "0°"},
@@ -106,7 +106,7 @@ const std::vector<TextCase> kControlCases = {
     // The time label waits for the diagram's paint; the value does not.
     {"TimeScrollBarE", {{"TimeScrollBarE", 100}}, kName, "Time"},
     {"TimeScrollBarE", {{"TimeScrollBarE", 100}}, kValue, "6:40"},
-    {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kName, "End of Awning to Wall"},
+    {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kName, "Awning Length"},
     {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kValue, "3.5"},
     {"SunSizeSlider", {{"SunSizeSlider", 4}}, kName, "Size of Hourly Sun"},
     {"SunSizeSlider", {{"SunSizeSlider", 4}}, kValue, "4"},
@@ -120,13 +120,15 @@ const std::vector<TextCase> kControlCases = {
     {"QuenmoorCanvasC", {}, kName, "Big Ideas"},
     {"QuenmoorCanvasC", {}, kDescription, "Click for Big Ideas of Tab"},
     {"OrbitViewPopupMenu", {{"OrbitViewPopupMenu", 1}}, kName, "View from Side"},
-    {"OrbitViewPopupMenu", {}, kDescription, "View Earth's from different vantage points."},
+    {"OrbitViewPopupMenu", {}, kDescription, "View the Earth from different vantage points."},
     {"EarthViewPopupMenu", {}, kDescription, "Choose what the Earth View diagram shows."},
     {"ShowTimeCheckBox", {}, kName, "Hours of Sun Position"},
+    {"AnalemmaCheckBox", {}, kName, "Show Analemma"},
     {"DirectionCheckBox", {{"ViewDeclinationCirclePopupMenu", 2}}, kName, "Direction Grid"},
     {"ChallengeTextAreaB", {}, kName, "Challenge text"},
     {"EarthOrbitCanvas", {}, kName, "Earth's Orbit diagram"},
     {"AboutCanvas", {}, kName, "About page"},
+    {"NavigationTabPanel", {}, kName, "Corvanel tabs"},
 };
 
 // What each diagram says it shows, for each view or topic, at the poles,
@@ -137,51 +139,51 @@ const std::vector<TextCase> kCanvasCases = {
     {"EarthOrbitCanvas",
      {{"DayScrollBarA", 172}},
      kDescription,
-     "Earth's Orbit seen from above the orbit, Jun 21: the Earth is 1.016 AU from the Sun and the "
-     "Sun's declination is 23.50°, the N. Hemisphere Summer Solstice; at 45.0°N, 15.4 hours of "
+     "Earth's Orbit seen from above the orbit, Jun 21. The Earth is 1.016 AU from the Sun and the "
+     "Sun's declination is 23.50°, the N. Hemisphere Summer Solstice. At 45.0°N, 15.4 hours of "
      "daylight."},
     {"EarthOrbitCanvas",
      {{"DayScrollBarA", 4}, {"LatitudeScrollBarA", 360}, {"OrbitViewPopupMenu", 2}},
      kDescription,
-     "Earth's Orbit seen from below the orbit, Jan 4: the Earth is 0.983 AU from the Sun and the "
-     "Sun's declination is -22.80°; at 90.0°N, no daylight: the Sun does not rise. At perihelion "
+     "Earth's Orbit seen from below the orbit, Jan 4. The Earth is 0.983 AU from the Sun and the "
+     "Sun's declination is -22.80°. At 90.0°N, no daylight, the Sun does not rise. At perihelion "
      "(closest to Sun)."},
     {"EarthOrbitCanvas",
      {{"DayScrollBarA", 186}, {"LatitudeScrollBarA", 180}, {"OrbitViewPopupMenu", 1}},
      kDescription,
-     "Earth's Orbit seen from the side of the orbit, Jul 5: the Earth is 1.017 AU from the Sun and "
-     "the Sun's declination is 22.85°; at 0°, 12.0 hours of daylight. At aphelion (farthest from "
+     "Earth's Orbit seen from the side of the orbit, Jul 5. The Earth is 1.017 AU from the Sun and "
+     "the Sun's declination is 22.85°. At 0°, 12.0 hours of daylight. At aphelion (farthest from "
      "Sun)."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}},
      kDescription,
-     "Earth View, illumination at local noon on Jun 21 at 45.0°N, seen from over the equator: the "
-     "noon Sun stands 68.5° above the horizon; 15.4 hours of daylight."},
+     "Earth View, illumination at local noon on Jun 21 at 45.0°N, seen from over the equator. The "
+     "noon Sun stands 68.5° above the horizon, 15.4 hours of daylight."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 355}, {"LatitudeScrollBarB", 360}, {"ViewEarthPopupMenu", 1}},
      kDescription,
-     "Earth View, illumination at local noon on Dec 21 at 90.0°N, seen from above the North Pole: "
-     "the Sun does not rise: no daylight."},
+     "Earth View, illumination at local noon on Dec 21 at 90.0°N, seen from above the North Pole. "
+     "The Sun does not rise, no daylight."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}, {"LatitudeScrollBarB", 340}, {"EarthViewPopupMenu", 0}},
      kDescription,
-     "Earth View, illumination at local noon on Jun 21 at 80.0°N, seen from over the equator: the "
-     "Sun does not set: 24 hours of daylight, and at noon it stands 33.5° above the horizon."},
+     "Earth View, illumination at local noon on Jun 21 at 80.0°N, seen from over the equator. The "
+     "Sun does not set, 24 hours of daylight, and at noon it stands 33.5° above the horizon."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}, {"LatitudeScrollBarB", 340}, {"EarthViewPopupMenu", 1}},
      kDescription,
-     "Earth View, illumination at sunrise on Jun 21 at 80.0°N, seen from over the equator: no "
-     "sunrise, 24 hours of daylight: the Sun does not set."},
+     "Earth View, illumination at sunrise on Jun 21 at 80.0°N, seen from over the equator. No "
+     "sunrise, 24 hours of daylight, the Sun does not set."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}, {"LatitudeScrollBarB", 180}, {"EarthViewPopupMenu", 2}},
      kDescription,
-     "Earth View, illumination at sunset on Jun 21 at 0°, seen from over the equator: the observer "
-     "at 0° stands where day meets night at sunset; 12.0 hours of daylight."},
+     "Earth View, illumination at sunset on Jun 21 at 0°, seen from over the equator. The observer "
+     "at 0° stands where day meets night at sunset, 12.0 hours of daylight."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}, {"EarthViewPopupMenu", 3}},
      kDescription,
      "Earth View, hours of daylight on Jun 21, seen from over the equator, each latitude shaded "
-     "lighter for more: 45.0°N has 15.4 hr; darkest 0.0 hr from 90.0°S to 67.0°S, lightest 24.0 hr "
+     "lighter for more. 45.0°N has 15.4 hr. Darkest 0.0 hr from 90.0°S to 67.0°S, lightest 24.0 hr "
      "from 67.0°N to 90.0°N."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172},
@@ -190,7 +192,7 @@ const std::vector<TextCase> kCanvasCases = {
       {"ViewEarthPopupMenu", 1}},
      kDescription,
      "Earth View, local noon Sun angle on Jun 21, seen from above the South Pole, each latitude "
-     "shaded lighter for more: 45.0°S has 21.5°; darkest -23.5° at 90.0°S, lightest 66.5° at 0°."},
+     "shaded lighter for more. 45.0°S has 21.5°. Darkest -23.5° at 90.0°S, lightest 66.5° at 0°."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 355},
       {"LatitudeScrollBarB", 270},
@@ -198,52 +200,52 @@ const std::vector<TextCase> kCanvasCases = {
       {"ViewEarthPopupMenu", 1}},
      kDescription,
      "Earth View, peak solar energy on Dec 21, seen from above the North Pole, each latitude "
-     "shaded lighter for more: 45.0°N has 37%; darkest 0% from 67.0°N to 90.0°N, lightest 92% at "
+     "shaded lighter for more. 45.0°N has 37%. Darkest 0% from 67.0°N to 90.0°N, lightest 92% at "
      "0°."},
     {"EarthViewCanvas",
      {{"DayScrollBarB", 172}, {"LatitudeScrollBarB", 0}, {"EarthViewPopupMenu", 6}},
      kDescription,
      "Earth View, total daily solar energy on Jun 21, seen from over the equator, each latitude "
-     "shaded lighter for more: 90.0°S has 0 Wh/m²; darkest 0 Wh/m² from 90.0°S to 67.0°S, "
-     "lightest 12,662 Wh/m² at 90.0°N."},
+     "shaded lighter for more. 90.0°S has 0 Wh/m². Darkest 0 Wh/m² from 90.0°S to 67.0°S, lightest "
+     "12,662 Wh/m² at 90.0°N."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 172}},
      kDescription,
-     "Daily Trends, North/South view, looking east, Jun 21 at 45.0°N: the Sun rises north of east, "
-     "stands 68.5° above the southern horizon at noon and sets north of west; 15.4 hours of "
+     "Daily Trends, North/South view, looking east, Jun 21 at 45.0°N. The Sun rises north of east, "
+     "stands 68.5° above the southern horizon at noon and sets north of west, 15.4 hours of "
      "daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 355}, {"LatitudeScrollBarC", 340}, {"ViewDeclinationCirclePopupMenu", 1}},
      kDescription,
-     "Daily Trends, East/West view, looking north, Dec 21 at 80.0°N: the Sun does not rise: at "
-     "noon it stays 13.5° below the southern horizon; no daylight."},
+     "Daily Trends, East/West view, looking north, Dec 21 at 80.0°N. The Sun does not rise. At "
+     "noon it stays 13.5° below the southern horizon, no daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 172}, {"LatitudeScrollBarC", 340}, {"ViewDeclinationCirclePopupMenu", 0}},
      kDescription,
-     "Daily Trends, North/South view, looking east, Jun 21 at 80.0°N: the Sun does not set: it "
+     "Daily Trends, North/South view, looking east, Jun 21 at 80.0°N. The Sun does not set. It "
      "stands 33.5° above the southern horizon at noon and 13.5° above the northern horizon at "
-     "midnight; 24 hours of daylight."},
+     "midnight, 24 hours of daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 172}, {"LatitudeScrollBarC", 360}, {"ViewDeclinationCirclePopupMenu", 2}},
      kDescription,
-     "Daily Trends, map view, looking down from the zenith, Jun 21 at 90.0°N: the Sun circles the "
-     "sky all day, 23.5° above the horizon: 24 hours of daylight."},
+     "Daily Trends, map view, looking down from the zenith, Jun 21 at 90.0°N. The Sun circles the "
+     "sky all day, 23.5° above the horizon, 24 hours of daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 172}, {"LatitudeScrollBarC", 0}, {"ViewDeclinationCirclePopupMenu", 2}},
      kDescription,
-     "Daily Trends, map view, looking down from the zenith, Jun 21 at 90.0°S: the Sun stays below "
-     "the horizon all day: no daylight."},
+     "Daily Trends, map view, looking down from the zenith, Jun 21 at 90.0°S. The Sun stays below "
+     "the horizon all day, no daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 172}, {"LatitudeScrollBarC", 180}, {"ViewDeclinationCirclePopupMenu", 0}},
      kDescription,
-     "Daily Trends, North/South view, looking east, Jun 21 at 0°: the Sun rises north of east, "
-     "stands 66.5° above the northern horizon at noon and sets north of west; 12.0 hours of "
+     "Daily Trends, North/South view, looking east, Jun 21 at 0°. The Sun rises north of east, "
+     "stands 66.5° above the northern horizon at noon and sets north of west, 12.0 hours of "
      "daylight."},
     {"DailyTrendsCanvas",
      {{"DayScrollBarC", 80}, {"ViewDeclinationCirclePopupMenu", 3}},
      kDescription,
-     "Daily Trends, daily solar declination over the year: on Mar 21 the declination is -0.04°; "
-     "the curve runs from -23.50° on Dec 21 to 23.50° on Jun 21 and crosses 0° on Mar 21 and Sep "
+     "Daily Trends, daily solar declination over the year. On Mar 21 the declination is -0.04°. "
+     "The curve runs from -23.50° on Dec 21 to 23.50° on Jun 21 and crosses 0° on Mar 21 and Sep "
      "22."},
     {"DailyTrendsCanvas",
      {{"LatitudeScrollBarC", 0}, {"DirectionCheckBox", 1}, {"ViewDeclinationCirclePopupMenu", 4}},
@@ -257,93 +259,88 @@ const std::vector<TextCase> kCanvasCases = {
     {"YearlyTrendsCanvas",
      {},
      kDescription,
-     "Yearly Trends, Hours of Daylight During Year, 45.0°N in red and 45.0°S in blue: 45.0°N from "
-     "8.6 hours on Dec 21 to 15.4 hours on Jun 21; 45.0°S from 8.6 hours on Jun 21 to 15.4 hours "
+     "Yearly Trends, Hours of Daylight During Year, 45.0°N in red and 45.0°S in blue. 45.0°N from "
+     "8.6 hours on Dec 21 to 15.4 hours on Jun 21. 45.0°S from 8.6 hours on Jun 21 to 15.4 hours "
      "on Dec 21."},
     {"YearlyTrendsCanvas",
      {{"YearlyLatScrollBar1", 360}, {"YearlyLatScrollBar2", 180}, {"YearlyTrendsPopupMenu", 1}},
      kDescription,
-     "Yearly Trends, Local Noon Sun Angle During Year, 90.0°N in red and 0° in blue: 90.0°N from "
-     "0.0° on 181 days to 23.5° on Jun 21; 0° from 66.5° on Dec 21 to 90.0° on Mar 21."},
+     "Yearly Trends, Local Noon Sun Angle During Year, 90.0°N in red and 0° in blue. 90.0°N from "
+     "0.0° on 181 days to 23.5° on Jun 21. 0° from 66.5° on Dec 21 to 90.0° on Mar 21."},
     {"YearlyTrendsCanvas",
      {{"YearlyLatScrollBar1", 0}, {"YearlyLatScrollBar2", 340}, {"YearlyTrendsPopupMenu", 3}},
      kDescription,
-     "Yearly Trends, Total Daily Solar Energy During Year, 90.0°S in red and 80.0°N in blue: "
-     "90.0°S from 0.0 kWh/m² on 184 days to 13.5 kWh/m² on Dec 22; 80.0°N from 0.0 kWh/m² on 129 "
+     "Yearly Trends, Total Daily Solar Energy During Year, 90.0°S in red and 80.0°N in blue. "
+     "90.0°S from 0.0 kWh/m² on 184 days to 13.5 kWh/m² on Dec 22. 80.0°N from 0.0 kWh/m² on 129 "
      "days to 12.5 kWh/m² on Jun 21."},
     {"YearlyTrendsCanvas",
      {{"YearlyTrendsPopupMenu", 4}},
      kDescription,
-     "Yearly Trends, Range of Hours of Daylight During Year, against latitude: 0.0 hours at 0°, "
-     "6.9 hours at 45.0°N and 6.9 hours at 45.0°S, 24.0 hours at 90.0°N and 24.0 hours at 90.0°S; "
-     "the largest, 24.0 hours, first at 67.0°N and 67.0°S."},
+     "Yearly Trends, Range of Hours of Daylight During Year, against latitude. 0.0 hours at 0°, "
+     "6.9 hours at 45.0°N and 6.9 hours at 45.0°S, 24.0 hours at 90.0°N and 24.0 hours at 90.0°S. "
+     "The largest, 24.0 hours, first at 67.0°N and 67.0°S."},
     {"YearlyTrendsCanvas",
      {{"YearlyTrendsPopupMenu", 7}},
      kDescription,
-     "Yearly Trends, Range of Total Daily Solar Energy During Year, against latitude: 1.3 kWh/m² "
+     "Yearly Trends, Range of Total Daily Solar Energy During Year, against latitude. 1.3 kWh/m² "
      "at 0°, 8.8 kWh/m² at 45.0°N and 9.7 kWh/m² at 45.0°S, 12.7 kWh/m² at 90.0°N and 13.5 kWh/m² "
-     "at 90.0°S; the largest, 13.5 kWh/m², first at 84.0°S."},
+     "at 90.0°S. The largest, 13.5 kWh/m², first at 84.0°S."},
     {"YearlyTrendsCanvas",
      {{"YearlyTrendsPopupMenu", 8}},
      kDescription,
-     "Yearly Trends, Distance to Sun during the year: nearest, 0.983 AU, on Jan 4; farthest, 1.017 "
+     "Yearly Trends, Distance to Sun during the year. Nearest, 0.983 AU, on Jan 4, farthest, 1.017 "
      "AU, on Jul 5."},
     {"ApplicationsCanvas",
      {},
      kDescription,
      "Applications, Design Awning, Summer Solstice at 45.0°N at local noon, window height 4.0, "
-     "awning length 1.0, awning 0.0 above the window: the noon Sun stands 68.5° above the "
-     "horizon; 63% of the window is shaded."},
+     "awning length 1.0, awning height 0.0. The noon Sun stands 68.5° above the horizon. "
+     "63% of the window is shaded."},
     {"ApplicationsCanvas",
      {{"LatitudeScrollBarE", 340}, {"SeasonPopupMenu", 2}},
      kDescription,
      "Applications, Design Awning, Winter Solstice at 80.0°N at local noon, window height 4.0, "
-     "awning length 1.0, awning 0.0 above the window: There are 24 hours of darkness this day. 0% "
+     "awning length 1.0, awning height 0.0. There are 24 hours of darkness this day. 0% "
      "of the window is shaded."},
     {"ApplicationsCanvas",
      {{"LatitudeScrollBarE", 180}},
      kDescription,
      "Applications, Design Awning, Summer Solstice at 0° at local noon, window height 4.0, awning "
-     "length 1.0, awning 0.0 above the window: Noontime sun is hitting the other side of "
-     "building. 100% of the window is shaded."},
+     "length 1.0, awning height 0.0. Noontime sun is hitting the other side of building. "
+     "100% of the window is shaded."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 1}, {"LatitudeScrollBarE", 180}},
      kDescription,
-     "Applications, Test Awning at 0°, window length 4.0, awning to wall 1.0, awning above window "
-     "0.0: the window is shaded at local noon from 57% on Dec 21 to 100% on 258 days."},
+     "Applications, Test Awning at 0°, window height 4.0, awning length 1.0, awning height "
+     "0.0. The window is shaded at local noon from 57% on Dec 21 to 100% on 258 days."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 2}, {"DayScrollBarE", 172}},
      kDescription,
-     "Applications, Sundials, Jun 21 at 12:00 at 45.0°N: the Sun stands 68.5° above the horizon "
-     "to the south; the stick casts a shadow 0.4 times its height, pointing north."},
+     "Applications, Sundials, Jun 21 at 12:00 at 45.0°N. The Sun stands 68.5° above the horizon to "
+     "the south. The stick casts a shadow 0.4 times its height, pointing north."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 2}, {"DayScrollBarE", 172}, {"TimeScrollBarE", 0}},
      kDescription,
-     "Applications, Sundials, Jun 21 at 0:00 at 45.0°N: the Sun is below the horizon: no shadow."},
+     "Applications, Sundials, Jun 21 at 0:00 at 45.0°N. The Sun is below the horizon, no shadow."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 3},
       {"DayScrollBarE", 172},
       {"TimeScrollBarE", 100},
       {"LatitudeScrollBarE", 180}},
      kDescription,
-     "Applications, Impact of Shadows, Jun 21 at 6:40 at 0°: the Sun stands 9.2° above the "
-     "horizon to the north-east; the building casts a shadow 6.2 times its height, pointing "
-     "south-west."},
+     "Applications, Impact of Shadows, Jun 21 at 6:40 at 0°. The Sun stands 9.2° above the horizon "
+     "to the north-east. The building casts a shadow 6.2 times its height, pointing south-west."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 2}, {"DayScrollBarE", 172}, {"LatitudeScrollBarE", 360}},
      kDescription,
-     "Applications, Sundials, Jun 21 at 12:00 at 90.0°N: the Sun circles the sky all day, 23.5° "
-     "above the horizon; the stick casts a shadow 2.3 times its height that turns once around "
-     "the dial in a day."},
+     "Applications, Sundials, Jun 21 at 12:00 at 90.0°N. The Sun circles the sky all day, 23.5° "
+     "above the horizon. The stick casts a shadow 2.3 times its height that turns once around the "
+     "dial in a day."},
     {"ApplicationsCanvas",
      {{"ApplicationsPopupMenu", 3}, {"DayScrollBarE", 172}, {"LatitudeScrollBarE", 0}},
      kDescription,
-     "Applications, Impact of Shadows, Jun 21 at 12:00 at 90.0°S: the Sun does not rise this day: "
+     "Applications, Impact of Shadows, Jun 21 at 12:00 at 90.0°S. The Sun does not rise this day, "
      "no shadow."},
-    {"IntroductionCanvas",
-     {{"IntroductionPopupMenu", 1}},
-     kDescription,
-     "A time-lapse photograph of the Sun setting over North Carolina."},
 };
 
 class AccessibleTexts : public ::testing::TestWithParam<TextCase> {};
@@ -352,7 +349,8 @@ TEST_P(AccessibleTexts, AsTheReaderIsTold) {
   const TextCase& c = GetParam();
   const auto w = OpenedWindow();
   Apply(*w, c.Settings);
-  EXPECT_EQ(Text(*w, c.Control, c.Kind), QString::fromUtf8(c.Expected)) << c.Control;
+  const QString told = Text(*w, c.Control, c.Kind);
+  EXPECT_EQ(told, QString::fromUtf8(c.Expected)) << c.Control << " told: " << told.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, AccessibleTexts, ::testing::ValuesIn(kControlCases));
@@ -360,37 +358,79 @@ INSTANTIATE_TEST_SUITE_P(Canvases, AccessibleTexts, ::testing::ValuesIn(kCanvasC
 
 TEST(AccessibleWindow, RolesMatchWhatTheControlsDo) {
   const auto w = OpenedWindow();
-  EXPECT_EQ(RoleOf(*w, "DayScrollBarA"), QAccessible::ScrollBar);
+  // A bar whose label shows its value reads as a spin button with that text.
+  EXPECT_EQ(RoleOf(*w, "DayScrollBarA"), QAccessible::SpinBox);
+  EXPECT_EQ(RoleOf(*w, "TimeScrollBarE"), QAccessible::SpinBox);
   EXPECT_EQ(RoleOf(*w, "SunSizeSlider"), QAccessible::Slider);
   EXPECT_EQ(RoleOf(*w, "DayIncreaseCanvasE"), QAccessible::Button);
   EXPECT_EQ(RoleOf(*w, "QuenmoorCanvas0"), QAccessible::Button);
   EXPECT_EQ(RoleOf(*w, "ApplicationsCanvas"), QAccessible::Graphic);
-  EXPECT_EQ(RoleOf(*w, "IntroductionCanvas"), QAccessible::Graphic);
-  // The bar's number stays for readers that move it.
-  QAccessibleValueInterface* value =
-      QAccessible::queryAccessibleInterface(w->Control<QWidget>("LatitudeScrollBarA"))
-          ->valueInterface();
-  ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->currentValue().toInt(), 270);
-  EXPECT_EQ(value->maximumValue().toInt(), 360);
-  value->setCurrentValue(271);
-  EXPECT_EQ(w->Control<QLabel>("LatitudeOutLabelA")->text(), "45.5°N");
+  EXPECT_EQ(RoleOf(*w, "IntroductionCanvas"), QAccessible::EditableText);
+  EXPECT_EQ(RoleOf(*w, "AboutCanvas"), QAccessible::EditableText);
+  // A stepper controls its bar.
+  const auto controls =
+      QAccessible::queryAccessibleInterface(w->Control<QWidget>("DayDecreaseCanvasB"))
+          ->relations(QAccessible::Controller);
+  ASSERT_EQ(controls.size(), 1);
+  EXPECT_EQ(controls[0].first->object(), w->Control<QWidget>("DayScrollBarB"));
 }
 
-// The pages' descriptions are their own texts.
-TEST(AccessibleWindow, PagesAreDescribedByTheirText) {
+// Each bar's value in its own units, as its label shows it: latitudes in
+// degrees, days of the year, the awning lengths, the time in hours. A
+// reader that sets a value moves the bar there.
+TEST(AccessibleWindow, BarsHoldTheirValuesInTheirOwnUnits) {
+  const struct {
+    const char* Bar;
+    int Position;
+    double Value, Minimum, Maximum, Step;
+    const char* Label;
+  } cases[] = {
+      {"LatitudeScrollBarA", 271, 45.5, -90, 90, 0.5, "45.5°N"},
+      {"YearlyLatScrollBar2", 90, -45, -90, 90, 0.5, "45.0°S"},
+      {"DayScrollBarC", 172, 172, 1, 365, 1, "Jun 21"},
+      {"AwningLengthScrollBar", 35, 3.5, 0.1, 15, 0.1, "3.5"},
+      {"TimeScrollBarE", 100, 100.0 / 15, 0, 24, 1.0 / 15, "6:40"},
+      {"SunSizeSlider", 4, 4, 0, 16, 1, "4"},
+  };
   const auto w = OpenedWindow();
-  const QString overview = Text(*w, "IntroductionCanvas", kDescription);
-  EXPECT_TRUE(overview.startsWith("The Corvanel. The Sun is the essential source"))
-      << overview.toStdString();
-  EXPECT_TRUE(
-      overview.endsWith("Applications. explore how sun angles affect design of things "
-                        "including awnings and sundials."))
-      << overview.toStdString();
-  const QString about = Text(*w, "AboutCanvas", kDescription);
-  EXPECT_TRUE(about.startsWith("This Corvanel software supports")) << about.toStdString();
-  EXPECT_TRUE(about.endsWith("Copyright 2024 Quenmoor. All rights reserved."))
-      << about.toStdString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Bar);
+    auto* bar = w->Control<QAbstractSlider>(c.Bar);
+    bar->setValue(c.Position);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+    QAccessibleValueInterface* value = iface->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_NEAR(value->currentValue().toDouble(), c.Value, 1e-9);
+    EXPECT_NEAR(value->minimumValue().toDouble(), c.Minimum, 1e-9);
+    EXPECT_NEAR(value->maximumValue().toDouble(), c.Maximum, 1e-9);
+    EXPECT_NEAR(value->minimumStepSize().toDouble(), c.Step, 1e-9);
+    EXPECT_EQ(iface->text(QAccessible::Value), QString::fromUtf8(c.Label));
+    value->setCurrentValue(c.Value + c.Step);
+    EXPECT_EQ(bar->value(), c.Position + 1);
+  }
+}
+
+// The pages are read-only text, one line for each line they show.
+TEST(AccessibleWindow, PagesAreTheirTextLineByLine) {
+  const auto w = OpenedWindow();
+  auto lines = [&](const char* page) {
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(w->Control<QWidget>(page))->textInterface();
+    return text != nullptr ? text->text(0, text->characterCount()).split('\n') : QStringList();
+  };
+  const QStringList overview = lines("IntroductionCanvas");
+  ASSERT_EQ(overview.size(), 15);
+  EXPECT_EQ(overview[0], "The Corvanel");
+  EXPECT_TRUE(overview[1].startsWith("The Sun is the essential source"))
+      << overview[1].toStdString();
+  EXPECT_EQ(overview[13], "Applications");
+  EXPECT_EQ(overview[14],
+            "explore how sun angles affect design of things including awnings and sundials.");
+  EXPECT_EQ(Text(*w, "IntroductionCanvas", kDescription), "");
+  const QStringList about = lines("AboutCanvas");
+  EXPECT_TRUE(about.first().startsWith("This Corvanel software supports"))
+      << about.first().toStdString();
+  EXPECT_EQ(about.last(), "Copyright 2024 Quenmoor. All rights reserved.");
 }
 
 // The description tells the numbers the picture draws: each text the paint
@@ -447,6 +487,7 @@ class KeyboardWindow : public ::testing::Test {
   // The names Tab reaches on a page, from the tab bar round to it again.
   QStringList Walk(int tab) {
     Tabs(*w)->setCurrentIndex(tab);
+    QApplication::processEvents();  // the page's paint shows its topic's controls
     QTabBar* bar = Tabs(*w)->tabBar();
     bar->setFocus();
     QStringList reached;
@@ -462,35 +503,88 @@ class KeyboardWindow : public ::testing::Test {
   std::unique_ptr<CorvanelWindow> w;
 };
 
-TEST_F(KeyboardWindow, TabWalksEveryControlOfEachPageInOrder) {
-  // The design order of the page, each bar between its steppers, the
-  // diagram first and the logo last.
-  EXPECT_EQ(
-      Walk(1),
-      (QStringList{"EarthOrbitCanvas", "DayDecreaseCanvasA", "DayScrollBarA", "DayIncreaseCanvasA",
-                   "OrbitViewPopupMenu", "ChallengePopupMenuA", "LatitudeDecreaseCanvasA",
-                   "LatitudeScrollBarA", "LatitudeIncreaseCanvasA", "ShowSpecialLatitudesCheckBox",
-                   "ChallengeTextAreaA", "OrbitPerpendicularCheckBox", "QuenmoorCanvasA"}));
-  for (int tab = 0; tab < kTabCount; ++tab) {
-    const QStringList walked = Walk(tab);
-    QStringList shown;
-    for (const QString& name : KeyboardOrder(tab)) {
-      if (w->Control<QWidget>(name)->isVisible()) shown << name;
-    }
-    // And nothing on the page that takes Tab is left out.
-    QStringList takesTab;
-    for (QWidget* child : Tabs(*w)->widget(tab)->findChildren<QWidget*>()) {
-      if (child->isVisible() && (child->focusPolicy() & Qt::TabFocus) &&
-          !child->objectName().isEmpty() && !child->objectName().startsWith("qt_")) {
-        takesTab << child->objectName();
+// Tab follows the screen: the diagram, then the right-hand column by rows
+// from the top and from the left within a row (a bar between its two
+// steppers), then the logo; Shift+Tab walks back. Checked against where
+// each control stands on the shown page, so that any control out of place
+// fails, and written out for two pages.
+TEST_F(KeyboardWindow, TabFollowsTheScreenOnEveryPage) {
+  EXPECT_EQ(Walk(1), (QStringList{"EarthOrbitCanvas", "OrbitViewPopupMenu", "DayDecreaseCanvasA",
+                                  "DayScrollBarA", "DayIncreaseCanvasA", "LatitudeDecreaseCanvasA",
+                                  "LatitudeScrollBarA", "LatitudeIncreaseCanvasA",
+                                  "OrbitPerpendicularCheckBox", "ShowSpecialLatitudesCheckBox",
+                                  "ChallengePopupMenuA", "ChallengeTextAreaA", "QuenmoorCanvasA"}));
+  w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(2);  // Sundials
+  EXPECT_EQ(Walk(5), (QStringList{"ApplicationsCanvas", "ApplicationsPopupMenu",
+                                  "LatitudeDecreaseCanvasE", "LatitudeScrollBarE",
+                                  "LatitudeIncreaseCanvasE", "DayDecreaseCanvasE", "DayScrollBarE",
+                                  "DayIncreaseCanvasE", "TimeDecreaseCanvasE", "TimeScrollBarE",
+                                  "TimeIncreaseCanvasE", "ShowRelativeShadowLengthsCheckBox",
+                                  "ChallengePopupMenuE", "ChallengeTextAreaE", "QuenmoorCanvasE"}));
+
+  for (int row : {0, 1, 2, 3}) {  // every topic of Applications
+    w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(row);
+    for (int tab = 0; tab < kTabCount; ++tab) {
+      if (row > 0 && tab != 5) continue;
+      SCOPED_TRACE(tab);
+      const QStringList walked = Walk(tab);
+      // Every control of the page that takes Tab, and only those.
+      QStringList takesTab;
+      for (QWidget* child : Tabs(*w)->widget(tab)->findChildren<QWidget*>()) {
+        if (child->isVisible() && (child->focusPolicy() & Qt::TabFocus) &&
+            !child->objectName().isEmpty() && !child->objectName().startsWith("qt_")) {
+          takesTab << child->objectName();
+        }
       }
+      QStringList walkedSorted = walked;
+      walkedSorted.sort();
+      takesTab.sort();
+      EXPECT_EQ(walkedSorted, takesTab);
+      ASSERT_FALSE(walked.isEmpty());
+
+      // Where each stands: a bar with its steppers as one.
+      auto place = [&](const QString& name) {
+        QWidget* control = w->Control<QWidget>(name);
+        return QRect(control->mapTo(w.get(), QPoint()), control->size());
+      };
+      std::vector<QRect> stops;
+      std::vector<QString> names;
+      for (qsizetype i = 1; i < walked.size(); ++i) {
+        const bool stepper = walked[i].contains("CreaseCanvas");
+        const bool barOfStepper = i > 1 && walked[i - 1].contains("DecreaseCanvas");
+        if ((stepper && walked[i].contains("Increase")) || barOfStepper) {
+          stops.back() |= place(walked[i]);
+          continue;
+        }
+        stops.push_back(place(walked[i]));
+        names.push_back(walked[i]);
+      }
+      // The page's picture first, the logo last.
+      EXPECT_TRUE(walked.first().endsWith("Canvas") && !walked.first().startsWith("Quenmoor"));
+      if (walked.size() > 1) {
+        EXPECT_TRUE(walked.last().startsWith("QuenmoorCanvas"));
+      }
+      for (std::size_t i = 1; i + 1 < stops.size(); ++i) {
+        const QRect& a = stops[i - 1];
+        const QRect& b = stops[i];
+        if (i == 1) continue;  // after the picture
+        const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+        const bool sameRow = 2 * overlap >= std::min(a.height(), b.height());
+        EXPECT_TRUE(sameRow ? b.left() > a.left() : b.top() > a.top())
+            << names[i - 1].toStdString() << " then " << names[i].toStdString();
+      }
+      // Back the same way.
+      QStringList back;
+      for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || focus == Tabs(*w)->tabBar()) break;
+        back.prepend(focus->objectName());
+      }
+      EXPECT_EQ(back, walked);
     }
-    EXPECT_EQ(walked, shown) << tab;
-    takesTab.sort();
-    QStringList walkedSorted = walked;
-    walkedSorted.sort();
-    EXPECT_EQ(walkedSorted, takesTab) << tab;
   }
+  w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(0);
 }
 
 TEST_F(KeyboardWindow, SpaceAndEnterPressAFocusedStepperOncePerKey) {
@@ -539,34 +633,66 @@ TEST_F(KeyboardWindow, ASteppersSpaceComesBeforeTheWindowsShortcut) {
 
 // ---- Announcements -------------------------------------------------------
 
-TEST(AccessibleWindow, AListeningReaderIsToldEachNewDescriptionOnce) {
+// A listening reader hears a change where the user is: the diagram's new
+// sentence while it has the focus (sent for every diagram whose sentence
+// changed, once per new text), a bar's new value when a stepper of it has
+// the focus, a pop-up menu's new row when stepped with its list closed.
+TEST(AccessibleWindow, AListeningReaderHearsEachChangeWhereTheFocusIs) {
   const auto w = OpenedWindow();
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  Tabs(*w)->setCurrentIndex(2);
   bool listening = true;
-  QStringList told;  // "<control>: <its description as told>"
+  QStringList sent;  // "<control>: <its description>"
+  QStringList told;
   const ReaderLink previous = ReplaceReaderLink({
       [&] { return listening; },
       [&](QWidget* widget) {
-        told << widget->objectName() + ": " + AccessibleDescriptionOf(widget);
+        sent << widget->objectName() + ": " + AccessibleDescriptionOf(widget);
       },
+      [&](QWidget* window, const QString& text) {
+        EXPECT_EQ(window, w.get());
+        told << text;
+      },
+      [](QWidget*) {},
   });
 
-  // The bar is told after its label is written, its diagram once.
-  w->Control<QScrollBar>("DayScrollBarB")->setValue(172);
-  EXPECT_EQ(told.filter("DayScrollBarB"), QStringList{"DayScrollBarB: Jun 21"});
-  ASSERT_EQ(told.filter("EarthViewCanvas").size(), 1);
-  EXPECT_TRUE(told.filter("EarthViewCanvas")[0].contains("on Jun 21 at 45.0°N"));
-  // A redraw that changes nothing the sentence says tells nothing new.
+  // A stepper pressed from the keyboard: its bar's new date is told; the
+  // diagram's new sentence sent, not told.
+  w->Control<QWidget>("DayIncreaseCanvasB")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(told, QStringList{"Jan 2"});
+  ASSERT_EQ(sent.size(), 1);
+  EXPECT_TRUE(
+      sent[0].startsWith("EarthViewCanvas: Earth View, illumination at local noon on Jan 2"))
+      << sent[0].toStdString();
+
+  // On the diagram, a change of its sentence is told; a redraw that changes
+  // nothing it says tells nothing.
+  told.clear();
+  sent.clear();
+  w->Control<QWidget>("EarthViewCanvas")->setFocus();
   w->Control<QCheckBox>("LongitudeCheckBox")->click();
-  EXPECT_EQ(told.filter("EarthViewCanvas").size(), 1);
-  w->Control<QComboBox>("EarthViewPopupMenu")->setCurrentIndex(3);
-  EXPECT_EQ(told.filter("EarthViewCanvas").size(), 2);
-  // Only the canvas whose picture changed.
-  EXPECT_TRUE(told.filter("EarthOrbitCanvas").isEmpty());
+  EXPECT_TRUE(sent.isEmpty());
+  w->Control<QScrollBar>("DayScrollBarB")->setValue(172);
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_TRUE(told[0].contains("on Jun 21 at 45.0°N")) << told[0].toStdString();
+  EXPECT_EQ(sent, QStringList{"EarthViewCanvas: " + told[0]});
+
+  // A menu stepped with Down tells its row.
+  told.clear();
+  w->Control<QWidget>("ViewEarthPopupMenu")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(told, QStringList{"View from Pole"});
 
   // With no reader listening nothing is built or told.
   listening = false;
+  sent.clear();
   told.clear();
-  w->Control<QScrollBar>("DayScrollBarB")->setValue(200);
+  w->Control<QWidget>("DayIncreaseCanvasB")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(sent.isEmpty());
   EXPECT_TRUE(told.isEmpty());
   ReplaceReaderLink(previous);
 }

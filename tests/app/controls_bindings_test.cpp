@@ -1,4 +1,4 @@
-// The 93 event bindings as made at creation: which handlers each control
+// The 94 event bindings as made at creation: which handlers each control
 // got, in which order, and that the table's stepper and method rows agree
 // with what the canvases carry.
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ QList<QString> ExpectedHandlers(const ControlSpec& row) {
   return {};
 }
 
-TEST(ControlsBindings, EachOfTheNinetyThreeBindingsIsMadeOnce) {
+TEST(ControlsBindings, EachOfTheNinetyFourBindingsIsMadeOnce) {
   CorvanelWindow w;
   std::set<QString> seen;
   int total = 0;
@@ -53,8 +53,8 @@ TEST(ControlsBindings, EachOfTheNinetyThreeBindingsIsMadeOnce) {
       ++total;
     }
   }
-  EXPECT_EQ(total, 93);
-  EXPECT_EQ(BindingTable().size(), 93u);
+  EXPECT_EQ(total, 94);
+  EXPECT_EQ(BindingTable().size(), 94u);
 }
 
 TEST(ControlsBindings, CanvasesCarryExactlyTheirBoundHandlers) {

@@ -3,7 +3,9 @@
 // faster than the display's and a late one catches up in one step, the
 // user's touch of the tab, a change of tab, a dialog and minimising stop
 // it, and the View menu follows the tab, its topic and the play.
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -12,6 +14,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
@@ -282,31 +286,79 @@ TEST_F(PlayTest, PauseKeepsTheValueAndStopsTheTimer) {
   EXPECT_EQ(Bar("DayScrollBarB")->value(), 112);
 }
 
-// A listening reader is not told each frame, faster than it can speak:
-// the bar and the diagram are told once, as they stand when play stops.
-TEST_F(PlayTest, AReaderIsToldWhereThePlayStopped) {
+// A listening reader hears a second of play as one change, once it stops:
+// meanwhile the played bar's value changes stop before they reach it (Qt's
+// own updates, handed to the installed handler as Qt would) and nothing is
+// told; then the bar sends one value change and the change is told where
+// the focus is: the diagram's sentence on the diagram, the bar's date on
+// any control but the bar, which speaks for itself.
+TEST_F(PlayTest, AReaderHearsThePlayOnceWhereItStopped) {
   Show(2);
-  Bar("DayScrollBarB")->setValue(100);
-  QStringList told;
-  const ReaderLink previous = ReplaceReaderLink({
-      [] { return true; },
-      [&](QWidget* widget) {
-        told << widget->objectName() + ": " + AccessibleDescriptionOf(widget);
-      },
-  });
-  Item("ViewPlayDays")->trigger();
-  for (int frame = 0; frame < 10; ++frame) Frame(milliseconds(100));
-  EXPECT_TRUE(told.isEmpty());
-  Item("ViewPause")->trigger();
-  const QString date = QString::fromStdString(DateText(Bar("DayScrollBarB")->value()));
-  EXPECT_EQ(told.filter("DayScrollBarB"), QStringList{"DayScrollBarB: " + date});
-  ASSERT_EQ(told.filter("EarthViewCanvas").size(), 1);
-  EXPECT_TRUE(told.filter("EarthViewCanvas")[0].contains(date));
-  // Out of play, every change is told again as it comes.
-  told.clear();
-  Bar("DayScrollBarB")->setValue(Bar("DayScrollBarB")->value() + 1);
-  EXPECT_EQ(told.filter("DayScrollBarB").size(), 1);
-  ReplaceReaderLink(previous);
+  auto* bar = Bar("DayScrollBarB");
+  QWidget* diagram = window->Control<QWidget>("EarthViewCanvas");
+  QWidget* menu = window->Control<QWidget>("EarthViewPopupMenu");
+  QApplication::setActiveWindow(window);
+  struct Case {
+    QWidget* Focus;
+    bool TellsSentence;
+    bool TellsDate;
+  };
+  int start = 100;
+  for (const Case& c :
+       {Case{diagram, true, false}, Case{menu, false, true}, Case{bar, false, false}}) {
+    SCOPED_TRACE(c.Focus->objectName().toStdString());
+    start += 30;  // each case ends on a new day, with a new sentence
+    bar->setValue(start);
+    c.Focus->setFocus();
+    QStringList sent;
+    QStringList told;
+    QStringList valueChanges;
+    const ReaderLink previous = ReplaceReaderLink({
+        [] { return true; },
+        [&](QWidget* w) { sent << w->objectName(); },
+        [&](QWidget*, const QString& text) { told << text; },
+        [&](QWidget* w) { valueChanges << w->objectName(); },
+    });
+    static int reachedReaders = 0;
+    reachedReaders = 0;
+    const QAccessible::UpdateHandler counter = [](QAccessibleEvent* event) {
+      if (event->type() == QAccessible::ValueChanged) ++reachedReaders;
+    };
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(counter);
+    auto sendAsQt = [&] {
+      const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+      QAccessible::installUpdateHandler(installed);
+      QAccessibleValueChangeEvent event(bar, bar->value());
+      installed(&event);
+    };
+
+    Item("ViewPlayDays")->trigger();
+    for (int frame = 0; frame < 20; ++frame) {
+      Frame(milliseconds(50));
+      sendAsQt();
+    }
+    EXPECT_EQ(bar->value(), start + 20);
+    EXPECT_EQ(reachedReaders, 0);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_TRUE(valueChanges.isEmpty());
+
+    Item("ViewPause")->trigger();
+    sendAsQt();
+    EXPECT_EQ(reachedReaders, 1);  // out of play they pass again
+    EXPECT_EQ(valueChanges, QStringList{"DayScrollBarB"});
+    EXPECT_EQ(sent, QStringList{"EarthViewCanvas"});
+    const QString date = QString::fromStdString(DateText(start + 20));
+    QStringList expected;
+    if (c.TellsSentence) expected << AccessibleDescriptionOf(diagram);
+    if (c.TellsDate) expected << date;
+    EXPECT_EQ(told, expected);
+    if (c.TellsSentence && !told.isEmpty()) {
+      EXPECT_TRUE(told[0].contains(date));
+    }
+    QAccessible::installUpdateHandler(before);
+    ReplaceReaderLink(previous);
+  }
 }
 
 // A new speed counts from the moment it is chosen: the bar does not jump.
@@ -486,43 +538,65 @@ TEST_F(PlayTest, TheMenuFollowsTheTabAndItsTopic) {
   EXPECT_FALSE(Item("ViewSpeedFast")->isChecked());
 }
 
-// Space plays and pauses where the focus is on no control that uses Space
-// itself; a check box, a pop-up menu and a text area keep it.
-TEST_F(PlayTest, SpaceTogglesUnlessTheFocusUsesIt) {
+// Space plays and pauses exactly once a press wherever the focus is,
+// unless the focus is on a check box, a pop-up menu or a text area (or a
+// stepper or logo, which Space presses). Keys come as the platform sends
+// them: to the focus, and on to its parents while no one takes them.
+TEST_F(PlayTest, SpaceTogglesOnceAPressUnlessTheFocusUsesIt) {
   Show(1);
-  auto* bar = Bar("LatitudeScrollBarA");
-  EXPECT_TRUE(Key(bar, Qt::Key_Space));
-  EXPECT_TRUE(Player().IsPlaying());
-  EXPECT_TRUE(Key(bar, Qt::Key_Space));
-  EXPECT_FALSE(Player().IsPlaying());
-  // The window itself, with no focus anywhere.
-  Key(window, Qt::Key_Space);
-  EXPECT_TRUE(Player().IsPlaying());
-  Key(window, Qt::Key_Space);
-  EXPECT_FALSE(Player().IsPlaying());
-  // Held down, it toggles once.
-  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
-  QApplication::sendEvent(bar, &repeat);
-  EXPECT_FALSE(Player().IsPlaying());
-
-  auto* box = window->Control<QCheckBox>("ShowSpecialLatitudesCheckBox");
-  auto* menu = window->Control<QComboBox>("OrbitViewPopupMenu");
-  auto* area = window->Control<QTextEdit>("ChallengeTextAreaA");
-  const QString text = area->toPlainText();
-  for (QWidget* user : std::initializer_list<QWidget*>{box, menu, area}) {
-    SCOPED_TRACE(user->objectName().toStdString());
-    Key(user, Qt::Key_Space);
-    EXPECT_FALSE(Player().IsPlaying());
+  QApplication::setActiveWindow(window);
+  auto press = [](Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false) {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Space, modifiers, " ", repeat);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  };
+  const struct {
+    const char* Focus;
+    bool Toggles;
+  } cases[] = {
+      {"EarthOrbitCanvas", true},
+      {"DayScrollBarA", true},
+      {"NavigationTabPanel", true},  // its tab row
+      {"ShowSpecialLatitudesCheckBox", false},
+      {"OrbitViewPopupMenu", false},
+      {"ChallengeTextAreaA", false},
+      {"DayIncreaseCanvasA", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Focus);
+    QWidget* focus = window->Control<QWidget>(c.Focus);
+    if (auto* tabs = qobject_cast<QTabWidget*>(focus)) focus = tabs->tabBar();
+    focus->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    Bar("DayScrollBarA")->setValue(100);
+    press();
+    EXPECT_EQ(Player().IsPlaying(), c.Toggles);
+    if (c.Toggles) {
+      Frame(milliseconds(500));
+      press();  // stops it, and does not play it again
+      EXPECT_FALSE(Player().IsPlaying());
+      Frame(milliseconds(500));
+      EXPECT_EQ(Bar("DayScrollBarA")->value(), 110);
+      // Held down, it toggles once.
+      press(Qt::NoModifier, true);
+      EXPECT_FALSE(Player().IsPlaying());
+    } else {
+      // While playing, Space on a control that uses it touches the control:
+      // the play stops.
+      window->Control<QComboBox>("OrbitViewPopupMenu")->hidePopup();
+      focus->setFocus();
+      Player().Play(PlayKind::Days);
+      press();
+      EXPECT_FALSE(Player().IsPlaying());
+    }
   }
-  menu->hidePopup();
-  EXPECT_NE(area->toPlainText(), text);
-  area->undo();
-  EXPECT_EQ(area->toPlainText(), text);
-  box->setChecked(false);
+  window->Control<QComboBox>("OrbitViewPopupMenu")->hidePopup();
+  window->Control<QCheckBox>("ShowSpecialLatitudesCheckBox")->setChecked(false);
+  window->Control<QTextEdit>("ChallengeTextAreaA")->undo();
 
   // Space with a modifier is not the toggle; nor is Space on a tab with
   // nothing to play, or on a text page.
-  Key(bar, Qt::Key_Space, Qt::ShiftModifier);
+  Bar("DayScrollBarA")->setFocus();
+  press(Qt::ShiftModifier);
   EXPECT_FALSE(Player().IsPlaying());
   for (int tab : {0, 4, 6}) {
     Show(tab);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include "app/big_ideas_window.h"
@@ -133,6 +134,40 @@ TEST_F(BigIdeasTest, LogoClickBringsTheOpenWindowToTheFront) {
   EXPECT_EQ(QApplication::activeWindow(), w);
   w->hide();
   QApplication::processEvents();
+}
+
+// From the keyboard: Space on a focused logo opens the window with the focus
+// on its text, named "Big Ideas" and described by the whole text, so that
+// a reader reads it; Escape, wherever the window's focus is, closes it and
+// gives the focus back to the logo.
+TEST_F(BigIdeasTest, OpenedFromTheKeyboardItsTextHasTheFocusAndEscapeGoesBack) {
+  SelectTab(1);
+  window->activateWindow();
+  QApplication::processEvents();
+  Canvas* logo = window->CanvasControl("QuenmoorCanvasA");
+  for (const bool onButton : {false, true}) {
+    SCOPED_TRACE(onButton);
+    logo->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), logo);
+    QTest::keyClick(logo, Qt::Key_Space);
+    QApplication::processEvents();
+    BigIdeasWindow* w = BigIdeasWindow::ExistingInstance();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    QTextEdit* area = w->BigIdeasTextArea();
+    EXPECT_EQ(QApplication::focusWidget(), area);
+    EXPECT_EQ(area->textCursor().position(), 0);
+    EXPECT_EQ(area->accessibleName(), "Big Ideas");
+    EXPECT_EQ(area->accessibleDescription(), area->toPlainText());
+    EXPECT_TRUE(area->toPlainText().startsWith("Big Ideas")) << area->toPlainText().toStdString();
+
+    if (onButton) w->BigIdeasClosePushButton()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isHidden());
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(QApplication::focusWidget(), logo);
+  }
 }
 
 // The text area keeps 20-pixel margins left, top and right and 48 at the

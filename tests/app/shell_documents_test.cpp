@@ -210,30 +210,41 @@ TEST_F(DocumentsTest, FileTheSystemCannotOpenIsReportedWhenItAnswers) {
     EXPECT_FALSE(window->RunMenuHandler(d.item));
     ASSERT_EQ(openAnswers.size(), 1);
     EXPECT_TRUE(messages.isEmpty());
-    openAnswers.takeFirst()(false);
+    openAnswers.takeFirst()(DocumentOpening::Failed);
     EXPECT_EQ(messages, QStringList{d.unopened});
   }
 
   messages.clear();
   window->RunMenuHandler("SupportDocumentsKeyTerms");
   ASSERT_EQ(openAnswers.size(), 1);
-  openAnswers.takeFirst()(true);
+  openAnswers.takeFirst()(DocumentOpening::Opened);
   EXPECT_TRUE(messages.isEmpty());
 }
 
-// The machine's own opener, with no viewer for PDF files behind it: one that
-// reports a failure, or none at all (xdg-open not installed).
-TEST_F(DocumentsTest, WithoutAViewerAPresentDocumentIsNotReportedMissing) {
+// The machine's own opener: one that reports a failure (no viewer for PDF
+// files behind it) asks for a viewer; one that is not there at all
+// (xdg-utils left out) names the package that brings it. Neither reports a
+// present document missing.
+TEST_F(DocumentsTest, WithoutAViewerOrAnOpenerThePresentDocumentNamesWhatIsMissing) {
   SetDocsSearchFolders({beside.path()});
   MakeDocs(beside.path());
   // Only the message box is faked: the real opener runs the command.
   SystemServices fakeMessages;
   fakeMessages.showMessage = [this](QWidget*, const QString& text) { messages << text; };
   ReplaceSystemServices(fakeMessages);
-  const QStringList openers[] = {{"false"}, {working.filePath("no-such-opener")}};
-  for (const QStringList& opener : openers) {
-    SCOPED_TRACE(opener.join(' ').toStdString());
-    SetDocumentOpenerCommand(opener);
+  const struct {
+    QStringList opener;
+    QString message;
+  } cases[] = {
+      {{"false"},
+       "The document \"Earth's Seasons\" could not be opened. A PDF viewer is needed to read it."},
+      {{working.filePath("no-such-opener")},
+       "The document \"Earth's Seasons\" could not be opened. The program that opens documents "
+       "(xdg-open) is missing: install the package \"xdg-utils\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opener.join(' ').toStdString());
+    SetDocumentOpenerCommand(c.opener);
     messages.clear();
     window->RunMenuHandler("ChallengesEarthsSeasons");
     QElapsedTimer waited;
@@ -242,8 +253,7 @@ TEST_F(DocumentsTest, WithoutAViewerAPresentDocumentIsNotReportedMissing) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
       QThread::msleep(2);
     }
-    EXPECT_EQ(messages, QStringList{"The document \"Earth's Seasons\" could not be opened. A PDF "
-                                    "viewer is needed to read it."});
+    EXPECT_EQ(messages, QStringList{c.message});
   }
   SetDocumentOpenerCommand({});
 }

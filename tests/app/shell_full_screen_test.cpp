@@ -4,11 +4,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
 
+#include <functional>
+
 #include "app/main_menu_bar.h"
+#include "app/zoom.h"
+#include "platform/edge_lock_layout.h"
 #include "shell_fixture.h"
 
 namespace corvanel {
@@ -18,17 +25,16 @@ class FullScreenTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    QApplication::processEvents();
+    ShowActive();
     // Where the window comes back is the window manager's to say (the
     // test platform shifts it by its frame); its size is the program's.
     before = window->geometry();
   }
 
   void TearDown() override {
+    if (window->isFullScreen()) window->ViewFullScreen_Action();
     window->setWindowState(Qt::WindowNoState);
+    window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
     QApplication::processEvents();
     ShellTest::TearDown();
   }
@@ -61,6 +67,58 @@ TEST_F(FullScreenTest, ItemAndF11SwitchToFullScreenAndBack) {
   QTest::keyClick(window, Qt::Key_F11);
   EXPECT_FALSE(FullScreen());
   EXPECT_EQ(window->size(), before.size());
+}
+
+// Full screen takes the largest zoom at which the designed window fits
+// the screen below the menu bar, and ticks its item; leaving it gives back
+// the zoom and the size from before.
+TEST_F(FullScreenTest, FullScreenTakesTheFittedZoomAndGivesTheEarlierOneBack) {
+  window->SetZoom(125, CorvanelWindow::ZoomKeeps::Layout);
+  QApplication::processEvents();
+  const QSize windowed = window->size();
+  const QSize screen = window->screen()->geometry().size();
+  for (const auto& enter :
+       {std::function<void()>([] { Item()->trigger(); }),
+        std::function<void()>([this] { QTest::keyClick(window, Qt::Key_F11); })}) {
+    enter();
+    ASSERT_TRUE(FullScreen());
+    EXPECT_TRUE(Item()->isChecked());
+    const int menuBar = window->height() - window->Content()->height();
+    EXPECT_EQ(window->ZoomPercent(), FitZoom(screen - QSize(0, menuBar), {1024, 756}));
+    EXPECT_LT(window->ZoomPercent(), 100);  // the test's screen is 800 x 600
+    // The designed layout, whole, at that zoom.
+    const QSize layout = window->Layouter()->LayoutSize();
+    EXPECT_GE(layout.width(), 1024);
+    EXPECT_GE(layout.height(), 756);
+    EXPECT_EQ(window->size(), screen);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(FullScreen());
+    EXPECT_FALSE(Item()->isChecked());
+    EXPECT_EQ(window->ZoomPercent(), 125);
+    EXPECT_EQ(window->size(), windowed);
+  }
+}
+
+// A menu of the bar closed with Escape leaves the bar holding the keys;
+// the next Escape still leaves full screen, the menu bar let go as well.
+TEST_F(FullScreenTest, OneEscapeAfterAMenuClosedWithEscapeLeavesFullScreen) {
+  Item()->trigger();
+  ASSERT_TRUE(FullScreen());
+  QMenuBar* bar = window->menuBar();
+  QAction* viewMenu = bar->findChild<QMenu*>("ViewMenu")->menuAction();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(viewMenu).center());
+  QApplication::processEvents();
+  QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  QTest::keyClick(popup, Qt::Key_Escape);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(FullScreen());
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : window, Qt::Key_Escape);
+  EXPECT_FALSE(FullScreen());
+  EXPECT_EQ(bar->activeAction(), nullptr);
 }
 
 TEST_F(FullScreenTest, MaximisedWindowComesBackMaximised) {

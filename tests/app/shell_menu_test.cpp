@@ -23,8 +23,8 @@ namespace {
 struct Entry {
   const char* name;
   const char* caption;
-  const char* shortcut;
-  bool enabled = true;  // on the "Overview" tab, where nothing plays
+  const char* shortcut;  // several parted by "; "
+  bool enabled = true;   // on the "Overview" tab, where nothing plays
 };
 
 struct Menu {
@@ -56,8 +56,15 @@ const std::vector<Menu>& ExpectedMenus() {
         {"ViewPlayHours", "Play Hours", "", false},
         {"ViewPause", "Pause", "Ctrl+Shift+P", false},
         {"ViewSpeedMenu", "Speed", ""},
+        {"ViewPlaceSeparator", "-", ""},
+        {"ViewPlace", "Place…", ""},
+        {"ViewClockTime", "Clock Time", "", false},  // until a place is set
         {"ViewSeparator1", "-", ""},
-        {"ViewFullScreen", "Full Screen", "F11"}}},
+        {"ViewFullScreen", "Full Screen", "F11"},
+        {"ViewZoomIn", "Zoom In", "Ctrl++; Ctrl+="},
+        {"ViewZoomOut", "Zoom Out", "Ctrl+-"},
+        {"ViewActualSize", "Actual Size", "Ctrl+0"},
+        {"ViewFitToWindow", "Fit to Window", ""}}},
       {"ChallengesMenu",
        "Challenges",
        {{"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", ""},
@@ -109,7 +116,9 @@ TEST_F(MenuBarTest, MenusAndEntriesInOrder) {
       if (!separator) {
         EXPECT_EQ(action->text(), e.caption);
       }
-      EXPECT_EQ(action->shortcut(), QKeySequence(e.shortcut));
+      EXPECT_EQ(action->shortcuts(), *e.shortcut == '\0'
+                                         ? QList<QKeySequence>()
+                                         : QKeySequence::listFromString(e.shortcut));
       EXPECT_EQ(action->isEnabled(), e.enabled);
       EXPECT_TRUE(action->isVisible());
     }

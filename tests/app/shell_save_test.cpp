@@ -1,24 +1,32 @@
-// "Save Diagram": refusal on "Overview", the dialog's answer, and a written
-// picture that shows the tab's drawing at 800 x 700: as pixels, or as a PDF
-// or SVG vector picture read back for its texts and shapes.
+// "Save Diagram": refusal on "Overview", the dialog's question and answer,
+// a written picture that shows the tab's drawing at 800 x 700 (as pixels,
+// or as a PDF or SVG vector picture read back for its texts and shapes),
+// and every way a write can fail: the message says why and names the file,
+// a file already there keeps its bytes and nothing half-written is left.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include "app/drawn_texts.h"
+#include "failing_folders.h"
 #include "platform/canvas.h"
+#include "platform/file_output.h"
 #include "shell_fixture.h"
 #include "support/vector_readback.h"
 
 namespace corvanel {
 namespace {
 
-const QString kNotSaved =
-    "Picture was not saved\r\rIf using PC and image not saved, check that have a recent version "
-    "of QuickTime.  If not, save as BMP file.";
+using test_support::FailingFolder;
+using test_support::Failure;
 
 // Share of the picture's pixels that have exactly this colour.
 double Share(const QImage& image, QRgb colour) {
@@ -33,6 +41,11 @@ double Share(const QImage& image, QRgb colour) {
 
 class SaveDiagramTest : public ShellTest {
  protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    QSettings().remove(QStringLiteral("save"));
+  }
+
   QImage SaveTab(int tab, const QString& fileName) {
     SelectTab(tab);
     answerPath = dir.filePath(fileName);
@@ -53,6 +66,8 @@ TEST_F(SaveDiagramTest, RefusedOnOverviewWithoutDialog) {
   EXPECT_FALSE(QFileInfo::exists(answerPath));
 }
 
+// Only formats that hold the whole 800 x 700 picture: no icons, which are
+// at most 256 pixels a side.
 TEST_F(SaveDiagramTest, DialogOffersWritableFormatsPngFirst) {
   for (int tab = 1; tab <= 6; ++tab) {
     SelectTab(tab);
@@ -64,23 +79,50 @@ TEST_F(SaveDiagramTest, DialogOffersWritableFormatsPngFirst) {
   EXPECT_EQ(dialogs.front().value(2), "SVG (*.svg)");
   EXPECT_TRUE(dialogs.front().contains("BMP (*.bmp)"));
   EXPECT_EQ(dialogs.front().filter("(*.svg)").size(), 1);
+  EXPECT_TRUE(dialogs.front().filter("(*.ico)").isEmpty());
+  EXPECT_TRUE(dialogs.front().filter("(*.cur)").isEmpty());
 }
 
-TEST_F(SaveDiagramTest, CancelledDialogIsNotSaved) {
-  SelectTab(1);
+// A cancel is not a failure: nothing to say, nothing written, and the next
+// dialog still opens where the last save went.
+TEST_F(SaveDiagramTest, CancelledDialogSaysNothing) {
+  SaveTab(1, "orbit.png");
+  messages.clear();
+  const QStringList before = QDir(dir.path()).entryList(QDir::Files);
   answerPath.clear();
   EXPECT_TRUE(window->FileSaveDiagram_Action());
-  EXPECT_EQ(dialogs.size(), 1);
-  EXPECT_EQ(messages, QStringList{kNotSaved});
+  EXPECT_EQ(dialogs.size(), 2);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
+  EXPECT_TRUE(window->FileSaveDiagram_Action());
+  EXPECT_EQ(saveQuestions.back().ProposedPath, dir.filePath("Earth's Orbit.png"));
 }
 
-// A write that fails is never reported as saved.
-TEST_F(SaveDiagramTest, FailedWriteIsNotSaved) {
+// The dialog opens in the folder of the last save, which a failed save
+// does not change; once that folder is gone, in the Pictures folder (or
+// the home folder where there is none); the name comes from the tab.
+TEST_F(SaveDiagramTest, DialogOpensWhereTheLastSaveWent) {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QString fallback = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
   SelectTab(2);
-  answerPath = dir.filePath("no-such-folder/diagram.png");
-  EXPECT_TRUE(window->FileSaveDiagram_Action());
-  EXPECT_EQ(messages, QStringList{kNotSaved});
-  EXPECT_FALSE(QFileInfo::exists(answerPath));
+  answerPath.clear();
+  window->FileSaveDiagram_Action();
+  EXPECT_EQ(saveQuestions.back().ProposedPath, QDir(fallback).filePath("Earth View.png"));
+
+  QTemporaryDir elsewhere;
+  SaveTab(2, "view.pdf");
+  answerPath = elsewhere.filePath("no-such-folder/view.png");
+  window->FileSaveDiagram_Action();
+  SelectTab(4);
+  answerPath.clear();
+  window->FileSaveDiagram_Action();
+  EXPECT_EQ(saveQuestions.back().ProposedPath, dir.filePath("Yearly Trends.png"));
+
+  // Kept between runs: what a new run reads.
+  EXPECT_EQ(QSettings().value("save/lastFolder").toString(), dir.path());
+  ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+  window->FileSaveDiagram_Action();
+  EXPECT_EQ(saveQuestions.back().ProposedPath, QDir(fallback).filePath("Yearly Trends.png"));
 }
 
 TEST_F(SaveDiagramTest, WrittenPictureShowsTheOrbitDiagram) {
@@ -153,6 +195,7 @@ TEST_F(SaveDiagramTest, VectorPicturesHoldTheTabsTextsAndShapes) {
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(test_support::PdfMediaBox(pdf), QRectF(0, 0, 600, 525));  // 800 x 700 pixels
     EXPECT_EQ(test_support::PdfImageCount(pdf), pictures);
+    EXPECT_FALSE(test_support::PdfHasTransparentPictures(pdf));
     const QList<QList<test_support::PdfLine>> pages = test_support::PdfPageLines(pdf);
     ASSERT_EQ(pages.size(), 1);
     QStringList lines;
@@ -184,16 +227,167 @@ TEST_F(SaveDiagramTest, SuffixChoosesTheFormat) {
   EXPECT_EQ(QImage(answerPath).size(), QSize(800, 700));
 }
 
-TEST_F(SaveDiagramTest, FailedVectorWriteIsNotSaved) {
-  for (const char* name : {"no-such-folder/diagram.pdf", "no-such-folder/diagram.svg"}) {
+// Every format the dialog offers comes back whole: each picture decodes
+// at 800 x 700, the PDF is one whole page, the SVG parses and draws.
+TEST_F(SaveDiagramTest, EveryOfferedFormatReadsBackWhole) {
+  SelectTab(3);
+  answerPath.clear();
+  window->FileSaveDiagram_Action();
+  ASSERT_EQ(dialogs.size(), 1);
+  for (const QString& filter : dialogs.front()) {
+    const QString suffix = filter.section("*.", 1).chopped(1);
+    SCOPED_TRACE(suffix.toStdString());
     messages.clear();
-    SelectTab(1);
-    answerPath = dir.filePath(name);
-    EXPECT_TRUE(window->FileSaveDiagram_Action());
-    EXPECT_EQ(messages, QStringList{kNotSaved});
-    EXPECT_FALSE(QFileInfo::exists(answerPath));
+    SaveTab(3, "picture." + suffix);
+    const QByteArray bytes = ReadAll(answerPath);
+    if (suffix == "pdf") {
+      EXPECT_TRUE(IsWholePdf(bytes));
+      EXPECT_EQ(test_support::PdfPageLines(bytes).size(), 1);
+    } else if (suffix == "svg") {
+      EXPECT_TRUE(test_support::ReadSvg(bytes).Valid);
+      EXPECT_TRUE(QSvgRenderer(bytes).isValid());
+    } else {
+      QImageReader reader(answerPath);
+      EXPECT_EQ(reader.read().size(), QSize(800, 700)) << reader.errorString().toStdString();
+    }
   }
 }
+
+// The share of an SVG picture drawn back at 800 x 700 that is black.
+double BlackShareOfSvg(const QByteArray& svg) {
+  QImage image(800, 700, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  QSvgRenderer(svg).render(&painter);
+  painter.end();
+  return Share(image, qRgb(0, 0, 0));
+}
+
+// PDF and SVG pictures of Earth's Orbit come on white unless the user
+// unticks "Light background (saves ink)"; a PNG stays as the screen shows
+// it. The choice is shown ticked at first and kept for the next dialog.
+TEST_F(SaveDiagramTest, VectorPicturesSaveInkUnlessUnticked) {
+  SaveTab(1, "light.svg");
+  EXPECT_TRUE(saveQuestions.back().LightBackground);
+  EXPECT_LT(BlackShareOfSvg(ReadAll(answerPath)), 0.05);
+  messages.clear();
+  EXPECT_GT(Share(SaveTab(1, "screen.png"), qRgb(0, 0, 0)), 0.5);
+
+  answerLight = false;
+  messages.clear();
+  SaveTab(1, "dark.svg");
+  EXPECT_GT(BlackShareOfSvg(ReadAll(answerPath)), 0.5);
+  answerLight.reset();
+  messages.clear();
+  SaveTab(1, "again.svg");
+  EXPECT_FALSE(saveQuestions.back().LightBackground);
+}
+
+// A name whose suffix names no format Corvanel writes is refused before
+// anything is written: a file of that name keeps its bytes.
+TEST_F(SaveDiagramTest, UnknownSuffixIsRefusedBeforeWriting) {
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"handout.xyz", "the format \"xyz\" is not one Corvanel can write"},
+      {"handout.ico", "the format \"ico\" is not one Corvanel can write"},
+      {"handout", "the file name has no suffix, such as \".png\", to name its format"},
+  };
+  SelectTab(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    answerPath = dir.filePath(c.name);
+    QFile old(answerPath);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the teacher's own file");
+    old.close();
+    messages.clear();
+    EXPECT_TRUE(window->FileSaveDiagram_Action());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("The picture was not saved: %1.\r\rThe file "
+                                                   "\"%2\" is unchanged.")
+                                        .arg(c.reason, answerPath)});
+    EXPECT_EQ(ReadAll(answerPath), "the teacher's own file");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{c.name});
+    QFile::remove(answerPath);
+  }
+}
+
+// A file that came out short after it replaced the old one (a system that
+// takes fewer bytes than it says) is removed, and the message says so.
+TEST_F(SaveDiagramTest, FileThatCameOutShortIsRemovedAndTold) {
+  writeBytes = [](QFileDevice& file, const QByteArray& bytes) {
+    file.write(bytes.left(bytes.size() / 2));
+    return FileOutcome{};
+  };
+  SelectTab(1);
+  answerPath = dir.filePath("orbit.pdf");
+  EXPECT_TRUE(window->FileSaveDiagram_Action());
+  EXPECT_EQ(messages, QStringList{"The picture was not saved: the file on the disk came out "
+                                  "incomplete.\r\rThe incomplete file \"" +
+                                  answerPath + "\" was removed."});
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+struct FailureRow {
+  const char* Name;
+  Failure Kind;
+  const char* Format;
+  const char* Reason;  // %1: the folder
+};
+
+void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.Name << " " << row.Format; }
+
+class SaveFailureTest : public SaveDiagramTest, public ::testing::WithParamInterface<FailureRow> {};
+
+// Each way a write fails, in each kind of format (a PNG smaller than the
+// file's buffer, a PDF, an SVG): the message gives the reason and the file, a
+// file already there keeps its bytes, no temporary file is left, and the
+// next dialog does not open in the failed folder.
+TEST_P(SaveFailureTest, LeavesTheFileAsItWasAndSaysWhy) {
+  const FailureRow& row = GetParam();
+  FailingFolder folder(row.Kind);
+  if (folder.Unavailable() != nullptr) GTEST_SKIP() << folder.Unavailable();
+  if (row.Kind == Failure::WriterStops) writeBytes = test_support::DiskFullAfter(4096);
+  const QString name = QStringLiteral("diagram.") + row.Format;
+  const QByteArray old = "the picture saved last week";
+  folder.PutThenFail(name, old);
+  const QMap<QString, QByteArray> before = folder.Contents();
+
+  // Daily Trends' first template: a sparse picture whose PNG (9 KB) fits
+  // the file's 16 KB buffer and reaches the disk only when flushed.
+  window->Control<QComboBox>("ViewDeclinationCirclePopupMenu")->setCurrentIndex(4);
+  SelectTab(3);
+  answerPath = folder.FilePath(name);
+  folder.Run([&] { EXPECT_TRUE(window->FileSaveDiagram_Action()); });
+  window->Control<QComboBox>("ViewDeclinationCirclePopupMenu")->setCurrentIndex(0);
+
+  EXPECT_EQ(messages, QStringList{test_support::FailureText("The picture was not saved", row.Reason,
+                                                            folder, row.Kind, answerPath)});
+  EXPECT_EQ(folder.Contents(), before);
+  answerPath.clear();
+  window->FileSaveDiagram_Action();
+  EXPECT_NE(QFileInfo(saveQuestions.back().ProposedPath).absolutePath(), folder.Folder());
+}
+
+constexpr FailureRow kFailureRows[] = {
+    {"WriterStops", Failure::WriterStops, "png", "there is no space left on the device"},
+    {"WriterStops", Failure::WriterStops, "pdf", "there is no space left on the device"},
+    {"WriterStops", Failure::WriterStops, "svg", "there is no space left on the device"},
+    {"FullDisk", Failure::FullDisk, "png", "there is no space left on the device"},
+    {"FullDisk", Failure::FullDisk, "pdf", "there is no space left on the device"},
+    {"FullDisk", Failure::FullDisk, "svg", "there is no space left on the device"},
+    {"NoPermission", Failure::NoPermission, "png", "permission was denied"},
+    {"NoPermission", Failure::NoPermission, "pdf", "permission was denied"},
+    {"ReadOnlyDisk", Failure::ReadOnlyDisk, "svg", "the device is read-only or write-protected"},
+    {"MissingFolder", Failure::MissingFolder, "png", "the folder \"%1\" does not exist"},
+    {"MissingFolder", Failure::MissingFolder, "pdf", "the folder \"%1\" does not exist"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Failures, SaveFailureTest, ::testing::ValuesIn(kFailureRows),
+                         [](const ::testing::TestParamInfo<FailureRow>& info) {
+                           return std::string(info.param.Name) + "_" + info.param.Format;
+                         });
 
 }  // namespace
 }  // namespace corvanel

@@ -3,8 +3,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <optional>
-
 #include "app/big_ideas_window.h"
 #include "shell_fixture.h"
 
@@ -21,38 +19,7 @@ TEST(VersionData, FiveNumbersThenThreeTexts) {
       << v.Notice.toStdString();
   EXPECT_EQ(v.ShortVersion, "1-2");
   EXPECT_EQ(v.Description,
-            "Explore how the Corvanel creates day//night cycles, seasons, and climate regimes.");
-}
-
-// The package's version, and what "--version" and "--help" print; nothing
-// else on the command line is read (Qt's own options pass through to Qt).
-TEST(CommandLine, AnswersOnlyVersionAndHelp) {
-  EXPECT_EQ(ApplicationVersionText(), "1.2.0.3");
-  const QString version =
-      "Corvanel 1.2.0.3 (1-2)\n"
-      "Copyright 2024 Quenmoor, www.quenmoor.example\n"
-      "Explore how the Corvanel creates day//night cycles, seasons, and climate regimes.\n";
-  const QString usage = "Usage: corvanel [--help | --version]\n";
-  const struct {
-    QStringList arguments;
-    std::optional<QString> answer;
-  } cases[] = {
-      {{}, std::nullopt},
-      {{"--version"}, version},
-      {{"--help"}, usage},
-      {{"-platform", "offscreen", "--version"}, version},
-      {{"--help", "--version"}, usage},
-      {{"--version", "--help"}, version},
-      {{"-platform", "offscreen"}, std::nullopt},
-      {{"--versions"}, std::nullopt},
-      {{"-version"}, std::nullopt},
-      {{"-h"}, std::nullopt},
-      {{"EarthSeasons.pdf"}, std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    EXPECT_EQ(CommandLineAnswer(c.arguments), c.answer);
-  }
+            "Explore how the Corvanel creates day/night cycles, seasons, and climate regimes.");
 }
 
 using StartupTest = ShellTest;

@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, ChallengeAreasShowTheirIntroductions) {
                          "ChallengeTextAreaD", "ChallengeTextAreaE"};
   const char* openings[] = {
       "Explore how the Earth orbits its Sun.  Note how",
-      "This view is from the Earth's perspective so the Sun",
+      "This view is from the Earth’s perspective so the Sun",
       "Explore how to make detailed measurements",
       "Compare yearly patterns between two latitudes on the Earth.  See",
       "We use the timing of shadows",
@@ -167,15 +167,16 @@ TEST_F(MainWindowTest, ChallengeAreasShowTheirIntroductions) {
 TEST(Introductions, ExactTexts) {
   EXPECT_EQ(OpenIntroduction(1, "|"),
             "Explore how the Earth orbits its Sun.  Note how the illuminated half is oriented "
-            "due the Earth's axial tilt.  The tilt or obliquity changes the amount of heating "
+            "due to the Earth’s axial tilt.  The tilt or obliquity changes the amount of heating "
             "between the hemispheres throughout the year.||Key terms and articles are in the "
             "menu bar.");
   EXPECT_EQ(OpenIntroductionParagraphs(4).value(1),
-            "If you have explored 'Earth's Orbit', 'Earth View', and 'Daily Trends', try "
+            "If you have explored “Earth’s Orbit”, “Earth View”, and “Daily Trends”, try "
             "predicting trends before selecting new latitudes.");
-  EXPECT_EQ(OpenIntroductionParagraphs(5).value(0),
-            "We use the timing of shadows, the duration of sunlight, and the location the Sun in "
-            "the sky for buildings, technology, arts, and sports.");
+  EXPECT_EQ(
+      OpenIntroductionParagraphs(5).value(0),
+      "We use the timing of shadows, the duration of sunlight, and the location of the Sun in "
+      "the sky for buildings, technology, arts, and sports.");
   EXPECT_TRUE(OpenIntroductionParagraphs(0).isEmpty());
   EXPECT_TRUE(OpenIntroductionParagraphs(6).isEmpty());
 }
@@ -184,29 +185,30 @@ TEST(Introductions, ExactTexts) {
 TEST(Introductions, EveryParagraphWordForWord) {
   const QString keyTerms = "Key terms and articles are in the menu bar.";
   const QStringList expected[] = {
-      {"Explore how the Earth orbits its Sun.  Note how the illuminated half is oriented due the "
-       "Earth's axial tilt.  The tilt or obliquity changes the amount of heating between the "
+      {"Explore how the Earth orbits its Sun.  Note how the illuminated half is oriented due to "
+       "the "
+       "Earth’s axial tilt.  The tilt or obliquity changes the amount of heating between the "
        "hemispheres throughout the year.",
        keyTerms},
-      {"This view is from the Earth's perspective so the Sun appears to be moving.  This is "
+      {"This view is from the Earth’s perspective so the Sun appears to be moving.  This is "
        "similar to what is experienced in a moving car - the landscape appears to be moving "
        "relative to those inside the car.",
        "How intensely sunlight heats the ground depends on the orientation of the horizon to the "
        "Sun. If sunlight is parallel to the horizon, there is no heating.  The most intense "
        "heating occurs when the horizon is perpendicular to the sunlight.",
        keyTerms},
-      {"Explore how to make detailed measurements of the Sun's location in the sky throughout the "
-       "Day and year. Humans have used the Sun's position in the sky to navigate and keep track of "
+      {"Explore how to make detailed measurements of the Sun’s location in the sky throughout the "
+       "day and year. Humans have used the Sun’s position in the sky to navigate and keep track of "
        "time and dates for millennia.",
        "The yellow circles represent the hourly positions of the Sun when it is above the "
        "horizon, and the gray circles when below the horizon.",
        keyTerms},
       {"Compare yearly patterns between two latitudes on the Earth.  See which have greater "
        "seasonal changes and compare the timing of seasonal patterns between hemispheres.",
-       "If you have explored 'Earth's Orbit', 'Earth View', and 'Daily Trends', try predicting "
+       "If you have explored “Earth’s Orbit”, “Earth View”, and “Daily Trends”, try predicting "
        "trends before selecting new latitudes.",
        keyTerms},
-      {"We use the timing of shadows, the duration of sunlight, and the location the Sun in the "
+      {"We use the timing of shadows, the duration of sunlight, and the location of the Sun in the "
        "sky for buildings, technology, arts, and sports.",
        "Design awnings to allow sunlight to enter windows during the cold winter months and be "
        "blocked by the awning during the hot summer months.",

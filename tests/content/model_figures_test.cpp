@@ -222,7 +222,7 @@ TEST_F(ModelFigures, SeasonLengthsModelAndRealEarth) {
   ExpectSays(document, "spring lasts about 92.8 days, summer 93.6, fall 89.8 and winter 89.0");
   // The challenge sheet tells the same cause.
   ExpectSays(Document("DeclinationCircleChallenges2"),
-             "The Sun is not at the centre of the Earth's elliptical orbit");
+             "The Sun is not at the center of the Earth’s elliptical orbit");
 }
 
 // Applications challenge 5: two marks of a shadow tip 15 minutes apart
@@ -298,7 +298,15 @@ TEST_F(ModelFigures, LatitudesWithTwentyFourHours) {
     }
   }
   ExpectSays(Answer(1, 1), "January 1: from about 67°S to the South Pole");
-  ExpectSays(Answer(1, 1), "March 21: none, as every circle is about half lit");
+  // On Mar 21 (declination -0.04°) every circle is about half lit, but the
+  // South Pole's point lies in the light all day and the North Pole's in
+  // the dark.
+  EXPECT_EQ(Hours(-90.0, kMar21), 24.0);
+  EXPECT_EQ(Hours(90.0, kMar21), 0.0);
+  ExpectSays(Answer(1, 1),
+             "March 21: every circle is about half lit, so every latitude has close "
+             "to 12 hours of daylight");
+  ExpectSays(Answer(1, 1), "the South Pole counts 24 hours of daylight and the North Pole none");
   ExpectSays(Answer(1, 1), "June 21: from about 66.5°N to the North Pole");
 }
 

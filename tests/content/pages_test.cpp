@@ -74,12 +74,12 @@ constexpr OverviewLine kOverview[] = {
     {false, 30, 90, 40, 90, nullptr},
     {false, 30, 120, 40, 120, nullptr},
     {false, 30, 150, 40, 150, nullptr},
-    {true, 30, 180, 40, 190, "Earth's Orbit"},
+    {true, 30, 180, 40, 190, "Earth’s Orbit"},
     {false, 50, 210, 60, 220,
-     "- see how the orientation of Earth's axis with its orbit around the Sun causes seasons."},
+     "- see how the orientation of Earth’s axis with its orbit around the Sun causes seasons."},
     {true, 30, 240, 40, 260, "Earth View"},
     {false, 50, 270, 60, 290,
-     "- see annual changes in the angle of Sun's rays striking Earth and number of hours of "
+     "- see annual changes in the angle of Sun’s rays striking Earth and number of hours of "
      "daylight."},
     {true, 30, 300, 40, 330, "Daily Trends"},
     {false, 50, 330, 60, 360,
@@ -138,24 +138,71 @@ TEST_F(Pages, OverviewIntroductionLines) {
   EXPECT_NE(texts[4].Text.find("quenmoor"), std::string::npos);
 }
 
-// Row 1 stretches the sunset over the whole canvas and draws nothing else;
-// no row draws nothing at all; the menu asks for a redraw.
+// Row 1 draws the sunset and nothing else; no row draws nothing at all;
+// the menu asks for a redraw.
 TEST_F(Pages, OverviewPictureAndNoRow) {
   test_support::ResetRedraws(*w);
   Menu("IntroductionPopupMenu")->setCurrentIndex(1);
   EXPECT_EQ(test_support::Redraws(*w), QStringList{"IntroductionCanvas"});
   ASSERT_NE(NamedPicture("sunset"), nullptr);
-  for (const QSize size : {QSize(962, 561), QSize(1300, 505)}) {
-    const std::vector<DrawCall> calls = Paint("IntroductionCanvas", size.width(), size.height());
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].Op, DrawOp::DrawPicture);
-    EXPECT_EQ(calls[0].Coords, (std::vector<double>{0, 0, static_cast<double>(size.width()),
-                                                    static_cast<double>(size.height())}));
-  }
+  const std::vector<DrawCall> calls = Paint("IntroductionCanvas", 962, 561);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Op, DrawOp::DrawPicture);
+  EXPECT_EQ(calls[0].Coords, (std::vector<double>{0, 0, 962, 561}));  // its own size
   Menu("IntroductionPopupMenu")->setCurrentIndex(-1);
   EXPECT_TRUE(Paint("IntroductionCanvas", 962, 561).empty());
   Menu("IntroductionPopupMenu")->setCurrentIndex(0);
   EXPECT_EQ(Paint("IntroductionCanvas", 962, 561).front().Op, DrawOp::FillRect);
+}
+
+// The picture's Sun path meets its horizon at 55° (90° less North
+// Carolina's 35°), and students read the latitude off that angle: the
+// picture keeps its proportions, as large as the surface allows and
+// centred, on the canvas at the window's smallest, design and larger
+// sizes, on the saved picture and on a printed page.
+TEST_F(Pages, SunsetKeepsItsAngleAtEverySize) {
+  Menu("IntroductionPopupMenu")->setCurrentIndex(1);
+  const QImage* sunset = NamedPicture("sunset");
+  ASSERT_NE(sunset, nullptr);
+  const double kDegree = 3.14159265358979 / 180;
+  const auto angleDrawn = [&](const DrawCall& picture) {
+    const double sx = picture.Coords[2] / sunset->width();
+    const double sy = picture.Coords[3] / sunset->height();
+    return std::atan(std::tan(55 * kDegree) * sy / sx) / kDegree;
+  };
+  const struct {
+    const char* Where;
+    int Width, Height;
+    bool OnCanvas;
+  } surfaces[] = {
+      {"canvas at 1024 x 719", 962, 505, true},  {"canvas at 1024 x 775", 962, 561, true},
+      {"canvas at 1280 x 800", 1218, 586, true}, {"canvas at 1920 x 1080", 1858, 866, true},
+      {"saved picture", 800, 700, false},        {"printed landscape page", 1587, 1123, false},
+  };
+  for (const auto& s : surfaces) {
+    SCOPED_TRACE(s.Where);
+    std::vector<DrawCall> calls;
+    if (s.OnCanvas) {
+      calls = Paint("IntroductionCanvas", s.Width, s.Height);
+    } else {
+      Graphics g(nullptr, s.Width, s.Height);
+      g.StartRecording();
+      ASSERT_TRUE(w->PaintTabOn(0, g));
+      calls = g.TakeRecording();
+    }
+    ASSERT_EQ(calls.size(), 1u);
+    const DrawCall& picture = calls[0];
+    ASSERT_EQ(picture.Op, DrawOp::DrawPicture);
+    EXPECT_NEAR(angleDrawn(picture), 55.0, 0.05);
+    // As large as the surface allows, centred.
+    const double x = picture.Coords[0], y = picture.Coords[1];
+    const double width = picture.Coords[2], height = picture.Coords[3];
+    EXPECT_TRUE(std::abs(width - s.Width) < 1e-9 || std::abs(height - s.Height) < 1e-9);
+    EXPECT_NEAR(x, (s.Width - width) / 2, 1e-9);
+    EXPECT_NEAR(y, (s.Height - height) / 2, 1e-9);
+    EXPECT_GT(x, -1e-9);
+    EXPECT_GT(y, -1e-9);
+  }
 }
 
 // The "About" page's baselines in its two layouts at its design size.

@@ -41,13 +41,13 @@ const std::vector<TabOpenings>& Openings() {
        {{"The percentage of a latitude circle"},
         {"If you answered “counterclockwise”, then you"},
         {"Using the Orbit View simulation shows"},
-        {"The solstices occur when the Earth's", "The equinoxes occur about March 20",
+        {"The solstices occur when the Earth’s", "The equinoxes occur about March 20",
          "March 20 (+/- a day) is", "Each of these days represents the"}},
        {"Half the globe is illuminated by", "Throughout its orbit, the Earth’s axis",
         "The Earth is 93 million miles", "From a perspective outside our orbit,",
         "Eccentricity is the deviation of Earth’s"}},
       {2,
-       {{"This view is from the Earth's", "How intensely sunlight"}},
+       {{"This view is from the Earth’s", "How intensely sunlight"}},
        {"How is the horizon oriented relative", "How is the zenith oriented relative",
         "What latitudes experience 100% peak solar", "What latitudes experience the greatest total",
         "What time is sunrise and sunset", "What time is sunrise and sunset",
@@ -72,14 +72,14 @@ const std::vector<TabOpenings>& Openings() {
         "How does the Sun appear to", "What is the average amount of", "If you are standing at the",
         "If local noon occurs when the", "What latitudes in the Southern Hemisphere",
         "When does the declination change most"},
-       {{"Using the 'North/South View',"},
-        {"Using the 'North/South View',"},
+       {{"Using the “North/South View”,"},
+        {"Using the “North/South View”,"},
         {"During the equinox, the Sun is"},
         {"90° - 30° + 23.5° ="},
         {"90° - 30° + 23.5° ="},
         {"In the Northern Hemisphere, which has"},
         {"90° - abs(Latitude)"},
-        {"The Sun stays in the"},
+        {"The Sun stays on the"},
         {"Answer: All latitudes experience an average"},
         {"Your first step will always be"},
         {"Sun time cannot exist at either"},
@@ -89,7 +89,7 @@ const std::vector<TabOpenings>& Openings() {
       {4,
        {{"Compare yearly patterns between two latitudes", "If you have explored"}},
        {"Compare 15°N to 15°S,", "What factors create the", "What factors create the",
-        "What factors create the Earth's"},
+        "What factors create the Earth’s"},
        {{"The north/south latitude pairs are offset"},
         {"Half the Earth is illuminated by", "Diurnal heating depends on",
          "The higher the Sun is above", "The lowest the Sun is at", "At the poles, the local noon",
@@ -98,7 +98,7 @@ const std::vector<TabOpenings>& Openings() {
         {"If the entire latitude circle is", "The Earth’s orbit is not circular,",
          "Earth’s obliquity alters the intensity of"},
         {"Based on analyzing diurnal heating/cooling cycles"}},
-       {"Ultimately, the day/night heating cycles", "Earth's rotation, its spherical shape,",
+       {"Ultimately, the day/night heating cycles", "Earth’s rotation, its spherical shape,",
         "There is a symmetry", "The equator does not have", "Outside the tropics (poleward of"}},
       {5,
        {{"We use the timing of shadows,", "Design awnings to allow sunlight to"},
@@ -106,7 +106,7 @@ const std::vector<TabOpenings>& Openings() {
          "The yellowish circle represents the location"},
         {"We use the timing of shadows,", "Shadows of buildings impact how we",
          "The yellowish circle represents the location"}},
-       {"You are to photograph the north-facing", "You are going hiking on January1",
+       {"You are to photograph the north-facing", "You are going hiking on January 1",
         "You are on a long plane", "You are on a long plane", "A useful survival tip to find"},
        {{"A few hours right after sunrise and"},
         {"The sun is shining nearly directly"},
@@ -234,8 +234,8 @@ TEST(TeachingTexts, IntroductionsWithTheirFooter) {
     const char* Middle;  // the paragraph that depends on the row
   };
   const Case cases[] = {
-      {1, 0, 251, "Explore how the Earth orbits the Sun."},
-      {1, 5, 251, "Explore how the Earth orbits the Sun."},  // one introduction
+      {1, 0, 254, "Explore how the Earth orbits the Sun."},
+      {1, 5, 254, "Explore how the Earth orbits the Sun."},  // one introduction
       {3, 0, 392, "The yellow circles"},
       {3, 2, 392, "The yellow circles"},
       {3, -1, 392, "The yellow circles"},  // no view chosen
@@ -244,10 +244,10 @@ TEST(TeachingTexts, IntroductionsWithTheirFooter) {
       {3, 6, 372, "Working with declination circles"},
       {3, 99, 372, "Working with declination circles"},
       {4, 0, 337, "If you have explored"},
-      {5, 0, 321, "Design awnings"},
-      {5, 1, 321, "Design awnings"},
-      {5, 2, 468, "The yellowish circle"},
-      {5, 3, 429, "The yellowish circle"},
+      {5, 0, 324, "Design awnings"},
+      {5, 1, 324, "Design awnings"},
+      {5, 2, 471, "The yellowish circle"},
+      {5, 3, 432, "The yellowish circle"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.Tab) + " row " + std::to_string(c.MenuRow));
@@ -276,7 +276,7 @@ TEST(TeachingTexts, TopicAndViewMenusWriteTheSameIntroductions) {
         << topic;
   }
   const QString topicSundials = ApplicationsTopicIntroduction(2, "\r");
-  EXPECT_EQ(topicSundials.size(), 465);
+  EXPECT_EQ(topicSundials.size(), 468);
   EXPECT_TRUE(topicSundials.contains("\r\rThe yellow circle represents the location"));
   EXPECT_EQ(QString(topicSundials).replace("The yellow circle", "The yellowish circle"),
             IntroductionText(TeachingTexts(5), 2, "\r"));

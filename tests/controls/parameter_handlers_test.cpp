@@ -154,6 +154,7 @@ TEST_F(ParameterHandlers, RedrawOnlyControlsAskTheirOwnCanvasOnceAndWriteNothing
       {"DirectionCheckBox", "DailyTrendsCanvas"},
       {"SunSizeSlider", "DailyTrendsCanvas"},
       {"ShowTimeCheckBox", "DailyTrendsCanvas"},
+      {"AnalemmaCheckBox", "DailyTrendsCanvas"},
       {"YearlyTrendsPopupMenu", "YearlyTrendsCanvas"},
       {"SeasonPopupMenu", "ApplicationsCanvas"},
       {"ShowRelativeShadowLengthsCheckBox", "ApplicationsCanvas"},

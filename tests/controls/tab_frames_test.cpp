@@ -90,7 +90,7 @@ TEST_F(TabFrames, ChallengeMenuBackOnRowZeroWritesTheIntroduction) {
   Menu("ChallengePopupMenuB")->setCurrentIndex(3);
   Menu("ChallengePopupMenuB")->setCurrentIndex(0);
   auto* area = w.Control<QTextEdit>("ChallengeTextAreaB");
-  EXPECT_TRUE(area->toPlainText().startsWith("This view is from the Earth's perspective"));
+  EXPECT_TRUE(area->toPlainText().startsWith("This view is from the Earth’s perspective"));
   EXPECT_TRUE(area->toPlainText().endsWith("Key terms and articles are in the menu bar."));
   EXPECT_EQ(area->currentFont().pixelSize(), 16);
 }

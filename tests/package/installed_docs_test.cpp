@@ -29,6 +29,8 @@ TEST(InstalledPackage, FindsEachDocumentThroughTheInstalledDataFolder) {
       nullptr,
       [&](const QString& path, DocumentOpened) { opened << path; },
       nullptr,
+      nullptr,
+      nullptr,
   });
   SetDocsSearchFolders(DocsSearchFoldersFor(program));
   const QDir docs(tree.filePath("usr/share/corvanel/docs"));

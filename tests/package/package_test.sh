@@ -5,7 +5,13 @@
 #   package_test.sh extract <deb> <root>         installs it into a scratch folder
 #   package_test.sh contents <deb> <version>     its files and control fields
 #   package_test.sh run <deb> <root>             the installed program starts
+#   package_test.sh command-line <deb> <root>    options and exit codes, no display
 #   package_test.sh desktop <root> <version>     desktop entry and metadata valid
+#   package_test.sh documentation <deb> <root>   copyright, changelog, manual page
+#   package_test.sh lintian <deb> <readme>       no error or warning
+#   package_test.sh hardening <root>             the program built hardened
+#   package_test.sh reproducible <cpack> <build dir> <deb> <scratch> <tool> <documents> <epoch>
+#                                                a second build gives the same bytes
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -21,9 +27,16 @@ expected_files() {
   echo ./usr/bin/corvanel
   echo ./usr/share/applications/$app_id.desktop
   for d in "${documents[@]}"; do echo ./usr/share/corvanel/docs/$d.pdf; done
+  echo ./usr/share/doc/corvanel/changelog.Debian.gz
+  echo ./usr/share/doc/corvanel/copyright
   for s in "${icon_sizes[@]}"; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png; done
+  echo ./usr/share/lintian/overrides/corvanel
+  echo ./usr/share/man/man1/corvanel.1.gz
   echo ./usr/share/metainfo/$app_id.metainfo.xml
 }
+
+# The program as a technician starts it from a terminal without a display.
+without_display() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; }
 
 case "$1" in
 build)
@@ -41,8 +54,9 @@ extract)
 
 contents)
   deb=$2 version=$3
-  # Exactly the program, its documents, the desktop entry, the icons and the
-  # metadata: nothing else of the build tree.
+  # Exactly the program, its documents, the desktop entry, the icons, the
+  # metadata, the copyright file, the changelog, the manual page and
+  # lintian's override: nothing else of the build tree.
   listing=$(dpkg-deb -c "$deb")
   files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sort)
   diff <(expected_files | sort) <(echo "$files") || fail "the package's files differ (< expected, > packed)"
@@ -64,10 +78,12 @@ contents)
   [ "$(field Maintainer)" = "Corvanel developers <corvanel@example.org>" ] || fail "Maintainer: $(field Maintainer)"
   depends=$(field Depends)
   names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
-  for p in fonts-urw-base35 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 \
+  for p in fonts-urw-base35 tzdata libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 \
     libc6 libstdc++6; do
     grep -qxF "$p" <<<"$names" || fail "Depends lacks $p: $depends"
   done
+  # The documents open through xdg-open in any desktop PDF viewer.
+  [ "$(field Recommends)" = "xdg-utils, pdf-viewer" ] || fail "Recommends: $(field Recommends)"
   description=$(field Description)
   [ "$(wc -l <<<"$description")" -ge 4 ] || fail "no long description: $description"
   [ "$(head -n1 <<<"$description" | wc -c)" -le 80 ] || fail "summary longer than 79 characters"
@@ -78,21 +94,14 @@ run)
   program=$root/usr/bin/corvanel
   [ -x "$program" ] || fail "no $program"
   file "$program" | grep -q ', stripped' || fail "the installed program is not stripped"
-  # "--version" and "--help" answer before Qt starts: no display needed.
-  version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --version) ||
-    fail "--version failed"
-  [ "$(head -n1 <<<"$version")" = "Corvanel $(dpkg-deb -f "$deb" Version) (1-2)" ] ||
-    fail "--version printed: $version"
-  [ "$(wc -l <<<"$version")" = 3 ] || fail "--version printed: $version"
-  help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --help) || fail "--help failed"
-  [ "$(wc -l <<<"$help")" = 1 ] && [[ $help == Usage:\ corvanel* ]] || fail "--help printed: $help"
 
-  # Started offscreen, the program shows its window: Qt's own painting log
+  # Started offscreen through Qt's own -platform option (no display, no
+  # QT_QPA_PLATFORM), the program shows its window: Qt's own painting log
   # reports the main window drawn, which the offscreen platform does only
   # for a window that is shown. It then stays up until it is ended.
   log=$root/../run.log
-  QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=qt.widgets.painting=true \
-    "$program" >"$log" 2>&1 </dev/null &
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_LOGGING_RULES=qt.widgets.painting=true \
+    "$program" -platform offscreen -style Fusion >"$log" 2>&1 </dev/null &
   pid=$!
   trap 'kill $pid 2>/dev/null || true' EXIT
   shown=0
@@ -113,11 +122,13 @@ desktop)
   root=$2 version=$3
   entry=$root/usr/share/applications/$app_id.desktop
   metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
-  # Hints pass (Education and Science are both main menu categories);
-  # warnings and errors do not.
+  # Not even a hint.
   out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
-  ! grep -qE '(error|warning):' <<<"$out" || fail "desktop-file-validate: $out"
-  appstreamcli validate --no-net "$metainfo"
+  [ -z "$out" ] || fail "desktop-file-validate: $out"
+  # Pedantic, with and without the network: the metadata names no address
+  # that cannot be reached.
+  appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli validate --no-net"
+  appstreamcli validate --pedantic "$metainfo" || fail "appstreamcli validate"
 
   value() { sed -n "s/^$1=//p" "$entry"; }
   [ "$(value Exec)" = corvanel ] && [ -x "$root/usr/bin/corvanel" ] || fail "Exec=$(value Exec)"
@@ -125,11 +136,153 @@ desktop)
   for s in "${icon_sizes[@]}"; do
     [ -f "$root/usr/share/icons/hicolor/${s}x$s/apps/$app_id.png" ] || fail "no ${s}px icon"
   done
-  grep -qE '^Categories=(.*;)?Education;' "$entry" && grep -qE '^Categories=(.*;)?Science;' "$entry" ||
-    fail "categories: $(value Categories)"
+  # One main menu category, Education; the subjects as additional ones
+  # (the menus' Science is a main category too). The software centres read
+  # the metadata's Education and Science.
+  [ "$(value Categories)" = "Education;Astronomy;Geoscience;" ] || fail "categories: $(value Categories)"
+  for c in Education Science; do
+    grep -q "<category>$c</category>" "$metainfo" || fail "the metadata lacks the category $c"
+  done
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metadata does not launch $app_id.desktop"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+  ;;
+
+command-line)
+  deb=$2 root=$3
+  program=$root/usr/bin/corvanel
+  upstream=$(dpkg-deb -f "$deb" Version)
+  upstream=${upstream%-*}
+  # Arguments | exit status | what it prints: "help", "version", or the
+  # usage error's first line on standard error (the usage follows it).
+  # Nothing needs a display; Qt's options pass by.
+  cases=(
+    "--help|0|help"
+    "-h|0|help"
+    "--version|0|version"
+    "-v|0|version"
+    "-platform xcb -style Fusion --version|0|version"
+    "--zoom 150 -h|0|help"
+    "--nonsense|2|corvanel: unknown option '--nonsense'"
+    "-x --help|2|corvanel: unknown option '-x'"
+    "--zoom|2|corvanel: option '--zoom' requires a value"
+    "-platform|2|corvanel: option '-platform' requires a value"
+    "EarthSeasons.pdf|2|corvanel: unexpected argument 'EarthSeasons.pdf'"
+    "-platform offscreen --nonsense|2|corvanel: unknown option '--nonsense'"
+  )
+  out=$root/../command-line.out err=$root/../command-line.err
+  for c in "${cases[@]}"; do
+    IFS='|' read -r arguments want_status want <<<"$c"
+    status=0
+    # shellcheck disable=SC2086 # the arguments are words
+    without_display "$program" $arguments >"$out" 2>"$err" </dev/null || status=$?
+    [ "$status" = "$want_status" ] || fail "corvanel $arguments: exit status $status, not $want_status"
+    case "$want" in
+    help)
+      [ ! -s "$err" ] && [ "$(head -n1 "$out")" = "Usage: corvanel [OPTION]..." ] &&
+        grep -q -- '--version' "$out" || fail "corvanel $arguments printed: $(cat "$out" "$err")"
+      ;;
+    version)
+      [ ! -s "$err" ] && [ "$(head -n1 "$out")" = "Corvanel $upstream (1-2)" ] &&
+        [ "$(wc -l <"$out")" = 3 ] || fail "corvanel $arguments printed: $(cat "$out" "$err")"
+      ;;
+    *)
+      [ ! -s "$out" ] && [ "$(head -n1 "$err")" = "$want" ] &&
+        [ "$(sed -n 2p "$err")" = "Usage: corvanel [OPTION]..." ] ||
+        fail "corvanel $arguments printed: $(cat "$out" "$err")"
+      ;;
+    esac
+  done
+  ;;
+
+documentation)
+  deb=$2 root=$3
+  doc=$root/usr/share/doc/corvanel
+  # The copyright file in the machine-readable format: the program's own
+  # copyright as its About page gives it, and a licence for every name used.
+  copyright=$doc/copyright
+  [ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file is not in the machine-readable format"
+  grep -qx 'Files: \*' "$copyright" && grep -qx 'Copyright: 2024 Quenmoor. All rights reserved.' "$copyright" ||
+    fail "the copyright file does not give the program's copyright"
+  while read -r names; do
+    for name in ${names// and / }; do
+      grep -qx "License: $name" "$copyright" || fail "no text for the licence $name"
+    done
+  done < <(sed -n 's/^License: \(.* and .*\)$/\1/p; s/^License: \([^ ]*\)$/\1/p' "$copyright")
+  # Every font embedded in the documents is a file the package holds that
+  # is not the program's own: the copyright file names each.
+  for font in $(grep -aoh '/BaseFont */[A-Za-z0-9+-]*' "$root"/usr/share/corvanel/docs/*.pdf |
+    sed 's,.*/,,; s/^[A-Z]\{6\}+//; s/-.*//' | sort -u); do
+    grep -q "$font" "$copyright" || fail "the documents embed $font, which the copyright file does not name"
+  done
+
+  # The changelog: its latest entry is this package's version, by its
+  # maintainer, on the day the metadata gives for the release.
+  changelog=$(gzip -dc "$doc/changelog.Debian.gz") || fail "changelog.Debian.gz is not gzipped"
+  [[ $(head -n1 <<<"$changelog") == "corvanel ($(dpkg-deb -f "$deb" Version)) "* ]] ||
+    fail "the changelog's latest entry: $(head -n1 <<<"$changelog")"
+  trailer=$(grep -m1 '^ -- ' <<<"$changelog")
+  [[ $trailer == " -- $(dpkg-deb -f "$deb" Maintainer)  "* ]] || fail "the changelog's maintainer: $trailer"
+  released=$(date -u -d "${trailer#*>  }" +%F) || fail "the changelog's date: $trailer"
+  grep -q "<release version=\"[^\"]*\" date=\"$released\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metadata's release date is not the changelog's $released"
+
+  # The manual page: renders without a warning, and names every option,
+  # file and environment variable the program's help names.
+  page=$root/usr/share/man/man1/corvanel.1.gz
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
+    fail "man cannot render the page"
+  [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+  text=$(LC_ALL=C MANWIDTH=200 man -l "$page" 2>/dev/null | col -b)
+  [[ $(grep -A1 '^NAME' <<<"$text" | tail -n1) == *"corvanel - "* ]] || fail "the manual page's NAME"
+  for section in SYNOPSIS OPTIONS FILES ENVIRONMENT; do
+    grep -qx "$section" <<<"$text" || fail "the manual page has no $section"
+  done
+  help=$(without_display "$root/usr/bin/corvanel" --help)
+  for word in $(grep -oE '(^|[ ,])--?[a-z]+|^  [A-Z_]{4,}|^  [/~][^ ]+' <<<"$help" | tr -d ' ,'); do
+    grep -qF -- "$word" <<<"$text" || fail "the manual page does not name $word"
+  done
+  ;;
+
+lintian)
+  deb=$2 readme=$3
+  # No error and no warning; each informational note, and each tag the
+  # package overrides, is one the README lists with its reason.
+  report=$(lintian --display-info --show-overrides "$deb" 2>&1) || true
+  ! grep -E '^[EW]: ' <<<"$report" || fail "lintian: $report"
+  for tag in $(sed -n 's/^[IO]: [^ ]* \([a-z0-9-]*\).*/\1/p' <<<"$report" | sort -u); do
+    grep -q "\`$tag\`" "$readme" || fail "lintian's $tag is not explained in the README: $report"
+  done
+  echo "$report"
+  ;;
+
+hardening)
+  root=$2
+  # Debian's check of the installed program: PIE, stack protector, fortified
+  # functions, read-only relocations and immediate binding. Control-flow
+  # protection cannot pass on Debian 12: its C library's start files carry
+  # no CET marking, so no program linked there has one.
+  hardening-check --nocfprotection "$root/usr/bin/corvanel" || fail "hardening-check"
+  ;;
+
+reproducible)
+  cpack=$2 build=$3 deb=$4 scratch=$5 tool=$6 sources=$7 epoch=$8
+  [ -n "$epoch" ] || { echo "no build date (SOURCE_DATE_EPOCH, or a git checkout) to pin"; exit 77; }
+  rm -rf "$scratch"
+  mkdir -p "$scratch"
+  cp "$deb" "$scratch/first.deb"
+  # A second build, a little later: the files made for the package made
+  # anew, one support document written again, the whole packed again.
+  sleep 1.1
+  rm -f "$build/packaging/changelog.Debian.gz" "$build/packaging/corvanel.1.gz"
+  "$(dirname "$cpack")/cmake" --build "$build" --target corvanel_changelog corvanel_manual >/dev/null
+  env SOURCE_DATE_EPOCH="$epoch" QT_QPA_PLATFORM=offscreen "$tool" document \
+    "$sources/EarthSeasons.md" "$scratch/EarthSeasons.pdf"
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/corvanel/docs/EarthSeasons.pdf |
+    cmp - "$scratch/EarthSeasons.pdf" || fail "a support document written again differs"
+  "$cpack" --config "$build/CPackConfig.cmake" -B "$scratch/again" >/dev/null
+  cmp "$scratch/first.deb" "$scratch/again/$(basename "$deb")" || fail "the package built again differs"
   ;;
 
 *)

@@ -1,72 +1,158 @@
 // What screen readers get from the bars and canvases through Qt's
-// accessibility interface: the registered name, value text and description
-// asked for when read, Qt's own where none is registered, the canvas's
-// role and press action, and description changes told only to a listening
-// reader, once per new text.
+// accessibility interface (the registered name, value and description
+// asked for when read, values in their own units, a page's walkable text,
+// Qt's own where none is registered), and what a listening reader is told
+// of a change: where the focus is, once per new text, and nothing of a
+// played bar's frames.
 #include "platform/accessibility.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QComboBox>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <vector>
 
 #include "platform/canvas.h"
 
 namespace corvanel {
 namespace {
 
+QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+AccessibleTexts Texts(AccessibleRole role, const QString& name, std::function<QString()> value = {},
+                      std::function<QString()> description = {}) {
+  AccessibleTexts texts;
+  texts.Role = role;
+  texts.Name = name;
+  texts.Value = std::move(value);
+  texts.Description = std::move(description);
+  return texts;
+}
+
+// The accessibility updates that reach the update handler installed
+// first, as "<type> <object name>". Offscreen no reader is active and Qt
+// passes no update on by itself: a test hands the installed handler the
+// updates Qt would send.
+class UpdateRecorder {
+ public:
+  UpdateRecorder() { previous_ = QAccessible::installUpdateHandler(&Record); }
+  ~UpdateRecorder() { QAccessible::installUpdateHandler(previous_); }
+  static QStringList& Seen() {
+    static QStringList seen;
+    return seen;
+  }
+  int Count(QAccessible::Event type, const QString& name) const {
+    return static_cast<int>(Seen().count(QString::number(type) + " " + name));
+  }
+  // Hands an update to whatever handler is installed now.
+  static void Send(QAccessibleEvent* event) {
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(installed);
+    if (installed != nullptr) installed(event);
+  }
+
+ private:
+  static void Record(QAccessibleEvent* event) {
+    Seen() << QString::number(event->type()) + " " +
+                  (event->object() != nullptr ? event->object()->objectName() : QString());
+  }
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
 class Accessibility : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { InstallAccessibleFactory(); }
-
-  static QAccessibleInterface* Of(QObject* object) {
-    return QAccessible::queryAccessibleInterface(object);
-  }
+  void SetUp() override { UpdateRecorder::Seen().clear(); }
 };
 
-TEST_F(Accessibility, ABarTellsItsCaptionAndItsValuesText) {
-  QScrollBar bar(Qt::Horizontal);
-  bar.setRange(1, 365);
-  bar.setValue(172);
-  int asked = 0;
-  SetAccessibleTexts(&bar, {AccessibleRole::Default,
-                            "Day",
-                            [&] {
-                              ++asked;
-                              return QStringLiteral("Jun 21");
-                            },
-                            {}});
-  EXPECT_EQ(asked, 0);  // nothing is built before a reader asks
-  QAccessibleInterface* iface = Of(&bar);
-  EXPECT_EQ(iface->role(), QAccessible::ScrollBar);
-  EXPECT_EQ(iface->text(QAccessible::Name), "Day");
-  EXPECT_EQ(iface->text(QAccessible::Value), "Jun 21");
-  EXPECT_EQ(asked, 1);
-  ASSERT_NE(iface->valueInterface(), nullptr);
-  EXPECT_EQ(iface->valueInterface()->currentValue().toInt(), 172);
-  EXPECT_EQ(iface->valueInterface()->minimumStepSize().toInt(), 1);
+// Each bar: its caption, its value in its own units and steps, and as text
+// when its label shows one (a spin button with that text).
+TEST_F(Accessibility, ABarTellsItsCaptionAndItsValueInItsOwnUnits) {
+  struct Case {
+    const char* Name;
+    int Minimum, Maximum, Position;
+    AccessibleNumber Number;
+    const char* Text;  // null: no value text
+    QAccessible::Role Role;
+    double Value, Low, High, Step;
+  };
+  const Case cases[] = {
+      {"Latitude", 0, 360, 271, {0.5, -90.0}, "45.5°N", QAccessible::SpinBox, 45.5, -90, 90, 0.5},
+      {"Day", 1, 365, 172, {}, "Jun 21", QAccessible::SpinBox, 172, 1, 365, 1},
+      {"Size of Hourly Sun", 0, 16, 10, {}, nullptr, QAccessible::Slider, 10, 0, 16, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<QAbstractSlider> bar;
+    if (c.Text != nullptr) {
+      bar = std::make_unique<QScrollBar>(Qt::Horizontal);
+    } else {
+      bar = std::make_unique<QSlider>(Qt::Horizontal);
+    }
+    bar->setRange(c.Minimum, c.Maximum);
+    bar->setValue(c.Position);
+    int asked = 0;
+    AccessibleTexts texts = Texts(AccessibleRole::Default, c.Name);
+    if (c.Text != nullptr) {
+      texts.Value = [&] {
+        ++asked;
+        return QString::fromUtf8(c.Text);
+      };
+    }
+    texts.Number = c.Number;
+    SetAccessibleTexts(bar.get(), std::move(texts));
+    EXPECT_EQ(asked, 0);  // nothing is built before a reader asks
+    QAccessibleInterface* iface = Of(bar.get());
+    EXPECT_EQ(iface->role(), c.Role);
+    EXPECT_EQ(iface->text(QAccessible::Name), c.Name);
+    QAccessibleValueInterface* value = iface->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), c.Value);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), c.Low);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), c.High);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), c.Step);
+    value->setCurrentValue(c.Value + c.Step);
+    EXPECT_EQ(bar->value(), c.Position + 1);
+    if (c.Text != nullptr) {
+      ASSERT_NE(iface->textInterface(), nullptr);
+      EXPECT_EQ(iface->textInterface()->text(0, 100), c.Text);
+      EXPECT_EQ(iface->text(QAccessible::Value), c.Text);
+      EXPECT_GE(asked, 1);
+    } else {
+      EXPECT_EQ(iface->textInterface(), nullptr);
+      EXPECT_EQ(iface->text(QAccessible::Value), "11");
+    }
+  }
 }
 
 // A bar whose interface was asked for before it had texts (as a reader may
 // while the window is built) still tells them once they come.
 TEST_F(Accessibility, TextsGivenAfterTheInterfaceWasMadeStillCount) {
-  QSlider slider(Qt::Horizontal);
-  slider.setRange(0, 16);
-  slider.setValue(10);
-  QAccessibleInterface* iface = Of(&slider);
-  EXPECT_EQ(iface->role(), QAccessible::Slider);
-  EXPECT_EQ(iface->text(QAccessible::Name), "");
+  QScrollBar bar(Qt::Horizontal);
+  bar.setRange(1, 365);
+  bar.setValue(10);
+  QAccessibleInterface* iface = Of(&bar);
+  EXPECT_EQ(iface->role(), QAccessible::ScrollBar);
   EXPECT_EQ(iface->text(QAccessible::Value), "10");
-  SetAccessibleTexts(&slider, {AccessibleRole::Default, "Size of Hourly Sun", {}, {}});
-  EXPECT_EQ(Of(&slider), iface);
-  EXPECT_EQ(iface->text(QAccessible::Name), "Size of Hourly Sun");
-  EXPECT_EQ(iface->text(QAccessible::Value), "10");
+  SetAccessibleTexts(&bar, Texts(AccessibleRole::Default, "Day", [] { return QString("Jan 10"); }));
+  EXPECT_EQ(Of(&bar), iface);
+  EXPECT_EQ(iface->role(), QAccessible::SpinBox);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Day");
+  EXPECT_EQ(iface->text(QAccessible::Value), "Jan 10");
 }
 
 TEST_F(Accessibility, AButtonCanvasIsPressedByTheReadersActionOnlyWhenShown) {
   Canvas canvas;
+  QScrollBar bar;
   canvas.resize(20, 20);
   canvas.setToolTip("+1 Day");
   int presses = 0;
@@ -74,11 +160,16 @@ TEST_F(Accessibility, AButtonCanvasIsPressedByTheReadersActionOnlyWhenShown) {
     ++presses;
     return false;
   });
-  SetAccessibleTexts(&canvas, {AccessibleRole::Button, "Next day", {}, {}});
+  AccessibleTexts texts = Texts(AccessibleRole::Button, "Next day");
+  texts.Moves = &bar;
+  SetAccessibleTexts(&canvas, std::move(texts));
   QAccessibleInterface* iface = Of(&canvas);
   EXPECT_EQ(iface->role(), QAccessible::Button);
   EXPECT_EQ(iface->text(QAccessible::Name), "Next day");
   EXPECT_EQ(iface->text(QAccessible::Description), "+1 Day");  // the help tag
+  const auto controls = iface->relations(QAccessible::Controller);
+  ASSERT_EQ(controls.size(), 1);
+  EXPECT_EQ(controls[0].first->object(), &bar);
   QAccessibleActionInterface* actions = iface->actionInterface();
   ASSERT_NE(actions, nullptr);
   EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -92,40 +183,256 @@ TEST_F(Accessibility, AButtonCanvasIsPressedByTheReadersActionOnlyWhenShown) {
 TEST_F(Accessibility, APictureCanvasIsDescribedAfreshEachTimeAReaderAsks) {
   Canvas canvas;
   QString shown = "Jan 1";
-  SetAccessibleTexts(&canvas, {AccessibleRole::Picture, "Earth View diagram", {}, [&] {
-                                 return "Earth View on " + shown;
-                               }});
+  SetAccessibleTexts(&canvas, Texts(AccessibleRole::Picture, "Earth View diagram", {},
+                                    [&] { return "Earth View on " + shown; }));
   QAccessibleInterface* iface = Of(&canvas);
   EXPECT_EQ(iface->role(), QAccessible::Graphic);
   EXPECT_EQ(iface->text(QAccessible::Description), "Earth View on Jan 1");
   shown = "Jun 21";
   EXPECT_EQ(iface->text(QAccessible::Description), "Earth View on Jun 21");
+  EXPECT_EQ(iface->textInterface(), nullptr);
   EXPECT_TRUE(
       iface->actionInterface() == nullptr ||
       !iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
-TEST_F(Accessibility, OnlyAListeningReaderIsToldAndOnlyOfANewText) {
-  Canvas canvas;
-  QString shown = "Jan 1";
-  int built = 0;
-  SetAccessibleTexts(&canvas, {AccessibleRole::Picture, "diagram", {}, [&] {
-                                 ++built;
-                                 return shown;
-                               }});
-  bool listening = false;
-  QStringList told;
-  const ReaderLink previous = ReplaceReaderLink(
-      {[&] { return listening; }, [&](QWidget*) { told << AccessibleDescriptionOf(&canvas); }});
-  AnnounceDescriptionChange(&canvas);
-  EXPECT_EQ(built, 0);
-  listening = true;
-  AnnounceDescriptionChange(&canvas);
-  AnnounceDescriptionChange(&canvas);
-  shown = "Jan 2";
-  AnnounceDescriptionChange(&canvas);
-  EXPECT_EQ(told, (QStringList{"Jan 1", "Jan 2"}));
-  ReplaceReaderLink(previous);
+// A page is read-only text, walked line by line: the arrows, Home and End
+// move its caret and each move is told; other keys pass on.
+TEST_F(Accessibility, APageIsReadOnlyTextWalkedLineByLine) {
+  Canvas page;
+  page.setObjectName("page");
+  page.setFocusPolicy(Qt::TabFocus);
+  SetAccessibleTexts(&page, Texts(AccessibleRole::Page, "Overview page", {},
+                                  [] { return QString("The Corvanel\nEarth's Orbit\nSeasons"); }));
+  QAccessibleInterface* iface = Of(&page);
+  EXPECT_EQ(iface->role(), QAccessible::EditableText);
+  EXPECT_TRUE(iface->state().readOnly);
+  EXPECT_TRUE(iface->state().multiLine);
+  EXPECT_EQ(iface->text(QAccessible::Description), "");  // the text is not read twice
+  QAccessibleTextInterface* text = iface->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 34);
+
+  auto line = [&] {
+    int start = 0;
+    int end = 0;
+    return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+        .trimmed();
+  };
+  EXPECT_EQ(line(), "The Corvanel");
+  const struct {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    int Caret;
+    const char* Line;
+  } steps[] = {
+      {Qt::Key_Down, Qt::NoModifier, 13, "Earth's Orbit"},
+      {Qt::Key_Right, Qt::NoModifier, 14, "Earth's Orbit"},
+      {Qt::Key_Down, Qt::NoModifier, 28, "Seasons"},
+      {Qt::Key_Down, Qt::NoModifier, 28, "Seasons"},  // the last line stays
+      {Qt::Key_End, Qt::NoModifier, 34, "Seasons"},
+      {Qt::Key_Up, Qt::NoModifier, 20, "Earth's Orbit"},
+      {Qt::Key_Home, Qt::ControlModifier, 0, "The Corvanel"},
+      {Qt::Key_End, Qt::ControlModifier, 34, "Seasons"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Caret);
+    QKeyEvent key(QEvent::KeyPress, step.Key, step.Modifiers);
+    QApplication::sendEvent(&page, &key);
+    EXPECT_TRUE(key.isAccepted());
+    EXPECT_EQ(text->cursorPosition(), step.Caret);
+    EXPECT_EQ(line(), step.Line);
+  }
+  QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(&page, &other);
+  EXPECT_FALSE(other.isAccepted());
+}
+
+// The tab panel's page stack is passed over, not named on each entry.
+TEST_F(Accessibility, TheTabPanelsPageStackIsAFiller) {
+  QTabWidget tabs;
+  tabs.addTab(new QWidget, "Overview");
+  auto* stack = tabs.findChild<QStackedWidget*>();
+  ASSERT_NE(stack, nullptr);
+  EXPECT_EQ(Of(stack)->role(), QAccessible::Client);
+}
+
+// ---- Changes, as a listening reader hears them ----------------------------
+
+class Announcements : public Accessibility {
+ protected:
+  void SetUp() override {
+    Accessibility::SetUp();
+    window.resize(300, 200);
+    for (QWidget* w : std::initializer_list<QWidget*>{&diagram, &next, &bar, &menu}) {
+      w->setParent(&window);
+      w->setFocusPolicy(Qt::StrongFocus);
+    }
+    diagram.setObjectName("diagram");
+    bar.setObjectName("bar");
+    bar.setRange(1, 365);
+    menu.addItems({"View from Above", "View from the Side"});
+    SetAccessibleTexts(&diagram, Texts(AccessibleRole::Picture, "diagram", {},
+                                       [this] { return "The diagram on " + Date(); }));
+    SetAccessibleTexts(&bar, Texts(AccessibleRole::Default, "Day", [this] { return Date(); }));
+    AccessibleTexts nextTexts = Texts(AccessibleRole::Button, "Next day");
+    nextTexts.Moves = &bar;
+    SetAccessibleTexts(&next, std::move(nextTexts));
+    QObject::connect(&bar, &QScrollBar::valueChanged, [this] {
+      AnnounceChange(&bar);
+      AnnounceChange(&diagram);
+    });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    previous_ = ReplaceReaderLink({
+        [this] { return listening; },
+        [this](QWidget* w) { sent << w->objectName() + ": " + AccessibleDescriptionOf(w); },
+        [this](QWidget* w, const QString& text) {
+          EXPECT_EQ(w, &window);
+          told << text;
+        },
+        [this](QWidget* w) { valueChanges << w->objectName(); },
+    });
+  }
+  void TearDown() override { ReplaceReaderLink(previous_); }
+
+  QString Date() const { return QString("Jan %1").arg(bar.value()); }
+
+  void Focus(QWidget* w) {
+    w->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w);
+  }
+
+  QWidget window;
+  Canvas diagram;
+  Canvas next;
+  QScrollBar bar{Qt::Horizontal};
+  QComboBox menu;
+  bool listening = true;
+  QStringList sent;  // description changes sent, "<name>: <description>"
+  QStringList told;  // texts told through the status line
+  QStringList valueChanges;
+
+ private:
+  ReaderLink previous_;
+};
+
+// The diagram's new sentence is sent once per new text and told while it
+// has the focus; a bar is told when the focus is on the button that moves
+// it, and tells itself (through its value) when it has the focus.
+TEST_F(Announcements, AChangeIsToldWhereTheFocusIs) {
+  Focus(&diagram);
+  bar.setValue(2);
+  EXPECT_EQ(sent, QStringList{"diagram: The diagram on Jan 2"});
+  EXPECT_EQ(told, QStringList{"The diagram on Jan 2"});
+  AnnounceChange(&diagram);  // nothing new to say
+  EXPECT_EQ(sent.size(), 1);
+  EXPECT_EQ(told.size(), 1);
+
+  told.clear();
+  Focus(&next);
+  bar.setValue(3);
+  EXPECT_EQ(told, QStringList{"Jan 3"});
+  EXPECT_EQ(sent.size(), 2);  // sent, for readers that keep it, not told
+
+  told.clear();
+  Focus(&bar);
+  bar.setValue(4);
+  EXPECT_TRUE(told.isEmpty());
+
+  // A pop-up menu stepped with its list closed tells its new row.
+  Focus(&menu);
+  menu.setCurrentIndex(1);
+  AnnounceChange(&menu);
+  EXPECT_EQ(told, QStringList{"View from the Side"});
+
+  // No reader: nothing is built or told.
+  listening = false;
+  sent.clear();
+  told.clear();
+  Focus(&diagram);
+  bar.setValue(5);
+  EXPECT_TRUE(sent.isEmpty());
+  EXPECT_TRUE(told.isEmpty());
+}
+
+// While held, the quiet bar's value changes stop at the filter, all else
+// passes, and nothing is told; let go, the bar sends one value change and
+// the reader hears the change once: the focused diagram's sentence, or
+// else the bar's value.
+TEST_F(Announcements, HeldChangesAreToldOnceWhenLetGo) {
+  struct Case {
+    QWidget* Focus;
+    QStringList Told;
+  };
+  const Case cases[] = {
+      {&diagram, {"The diagram on Jan 31"}},
+      {&next, {"Jan 31"}},
+      {&bar, {}},  // its own value change speaks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Focus->objectName().toStdString());
+    bar.setValue(1);
+    Focus(c.Focus);
+    sent.clear();
+    told.clear();
+    valueChanges.clear();
+    UpdateRecorder::Seen().clear();
+    const UpdateRecorder recorder;
+    HoldAnnouncements(&bar);
+    for (int day = 2; day <= 31; ++day) {
+      bar.setValue(day);
+      QAccessibleValueChangeEvent frame(&bar, day);  // as Qt sends it
+      UpdateRecorder::Send(&frame);
+    }
+    QAccessibleEvent other(&diagram, QAccessible::NameChanged);
+    UpdateRecorder::Send(&other);
+    EXPECT_EQ(recorder.Count(QAccessible::ValueChanged, "bar"), 0);
+    EXPECT_EQ(recorder.Count(QAccessible::NameChanged, "diagram"), 1);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(told.isEmpty());
+    ReleaseAnnouncements();
+    QAccessibleValueChangeEvent after(&bar, 31);
+    UpdateRecorder::Send(&after);
+    EXPECT_EQ(recorder.Count(QAccessible::ValueChanged, "bar"), 1);  // the filter is gone
+    EXPECT_EQ(valueChanges, QStringList{"bar"});
+    EXPECT_EQ(sent, QStringList{"diagram: The diagram on Jan 31"});
+    EXPECT_EQ(told, c.Told);
+  }
+  // Let go without telling (the window went away): nothing.
+  sent.clear();
+  HoldAnnouncements(&bar);
+  bar.setValue(40);
+  ReleaseAnnouncements(false);
+  EXPECT_TRUE(sent.isEmpty());
+}
+
+// The status line readers hear: a status bar in the window whose message
+// appears anew with each text.
+TEST(ReaderStatus, ATextAppearsAsTheStatusLinesMessage) {
+  InstallAccessibleFactory();
+  QWidget window;
+  window.show();
+  // The program's own link, with a reader listening.
+  const ReaderLink program = ReplaceReaderLink({});
+  ReaderLink listening = program;
+  listening.Listening = [] { return true; };
+  ReplaceReaderLink(listening);
+  TellReaders(&window, "Jan 5");
+  ReplaceReaderLink(program);
+  auto* line = window.findChild<QWidget*>("ReaderStatusLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(Of(line)->role(), QAccessible::StatusBar);
+  auto* message = line->findChild<QWidget*>("ReaderStatusMessage");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(Of(message)->role(), QAccessible::Notification);
+  EXPECT_EQ(Of(message)->text(QAccessible::Name), "Jan 5");
+  EXPECT_TRUE(message->isVisible());
+  EXPECT_TRUE(line->size().isEmpty());
+  TellReaders(&window, "Jan 6");  // no reader: nothing changes
+  EXPECT_EQ(Of(message)->text(QAccessible::Name), "Jan 5");
+  EXPECT_EQ(window.findChildren<QWidget*>("ReaderStatusLine").size(), 1);
 }
 
 }  // namespace

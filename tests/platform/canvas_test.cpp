@@ -15,7 +15,9 @@
 #include <QWidget>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -57,6 +59,46 @@ TEST(CanvasTest, PaintOnDrawsTheBackdropThenRunsHandlersInOrder) {
   EXPECT_EQ(g.Recording()[0].Coords, (std::vector<double>{0, 0, 800, 700}));
   EXPECT_EQ(g.Recording()[1].Coords, (std::vector<double>{0, 0, 800, 700}));
   EXPECT_EQ(g.Recording()[2].Text, "hi");
+}
+
+// Zoomed, a canvas draws at its unzoomed size, magnified to fill its place
+// whole: an opaque paint covering the drawing covers every pixel, even
+// where the zoom does not divide the canvas's size. Presses and the
+// keyboard's press come in the unzoomed coordinates.
+TEST(CanvasTest, ZoomedItDrawsAtItsUnzoomedSizeMagnified) {
+  for (const double zoom : {1.39, 2.82, 0.67}) {
+    SCOPED_TRACE(zoom);
+    const QSize unzoomed(101, 57);
+    Canvas canvas;
+    canvas.setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas.resize(static_cast<int>(std::lround(101 * zoom)),
+                  static_cast<int>(std::lround(57 * zoom)));
+    canvas.SetDrawingScale(zoom, unzoomed);
+    EXPECT_EQ(canvas.DrawingSize(), unzoomed);
+    canvas.AddPaintHandler([&](Canvas&, Graphics& g) {
+      EXPECT_EQ(QSize(g.Width(), g.Height()), unzoomed);
+      g.SetForeColor({255, 0, 0});
+      g.FillRect(0, 0, g.Width(), g.Height());
+      g.SetForeColor({0, 0, 255});
+      g.FillRect(50, 0, 51, 57);
+    });
+    std::vector<std::pair<std::int64_t, std::int64_t>> presses;
+    canvas.AddMouseDownHandler([&](Canvas&, std::int64_t x, std::int64_t y) {
+      presses.emplace_back(x, y);
+      return true;
+    });
+    const QImage image = canvas.grab().toImage();
+    const int half = static_cast<int>(std::lround(50 * zoom));
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        ASSERT_EQ(image.pixel(x, y), x < half ? qRgb(255, 0, 0) : qRgb(0, 0, 255))
+            << x << ", " << y;
+      }
+    }
+    Press(canvas, QEvent::MouseButtonPress, QPointF(50 * zoom + 0.5, 56 * zoom + 0.5));
+    canvas.Activate();
+    EXPECT_EQ(presses, (std::vector<std::pair<std::int64_t, std::int64_t>>{{50, 56}, {50, 28}}));
+  }
 }
 
 TEST(CanvasTest, PaintsThroughItsHandlersOverThePageBeneath) {

@@ -19,6 +19,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvanel {
@@ -30,14 +31,17 @@ const Rgb kRed{255, 0, 0};
 
 // A white image with a painter and a drawing context on it; with a ratio
 // above 1 it is a high-density surface of w x h device-independent
-// pixels, ratio times as many device pixels each way.
+// pixels, ratio times as many device pixels each way. With a zoom the
+// painter magnifies a drawing of w x h onto a surface that much larger.
 class Surface {
  public:
-  Surface(int w, int h, double ratio = 1.0)
-      : image_(static_cast<int>(w * ratio), static_cast<int>(h * ratio), QImage::Format_RGB32) {
+  Surface(int w, int h, double ratio = 1.0, double zoom = 1.0)
+      : image_(static_cast<int>(w * ratio * zoom), static_cast<int>(h * ratio * zoom),
+               QImage::Format_RGB32) {
     image_.setDevicePixelRatio(ratio);
     image_.fill(kWhite);
     painter_.emplace(&image_);
+    if (zoom != 1.0) painter_->scale(zoom, zoom);
     g_.emplace(&*painter_, w, h);
   }
   Graphics& g() { return *g_; }
@@ -205,8 +209,8 @@ TEST(GraphicsTest, OutlineCoversTheFillOfTheSameOvalAtFractionalPositions) {
 // Concentric outlines drawn together show what DrawOval one by one shows:
 // each a ring one pen width wide, later rings over earlier ones, a small
 // circle without room for its hole a whole disc, the edges smoothed. So
-// they do on a high-density surface, in its own device pixels, and under a
-// transform, where they are filled as shapes.
+// they do on a high-density surface and zoomed, in the device's own
+// pixels, and under a transform, where they are filled as shapes.
 TEST(GraphicsTest, CircleOutlinesMatchTheirOvalsDrawnOneByOne) {
   const Rgb red{255, 0, 0};
   const Rgb green{0, 160, 0};
@@ -220,7 +224,8 @@ TEST(GraphicsTest, CircleOutlinesMatchTheirOvalsDrawnOneByOne) {
   const struct {
     double ratio;
     QPointF shift;  // a world transform moving the drawing
-  } surfaces[] = {{1.0, {}}, {2.0, {}}, {1.0, {0.25, 0.5}}};
+    double zoom = 1.0;
+  } surfaces[] = {{1.0, {}}, {2.0, {}}, {1.0, {0.25, 0.5}}, {1.0, {}, 1.5}, {2.0, {}, 1.25}};
   constexpr double kPen = 4.5;
   for (const auto& surface : surfaces) {
     for (const double centre : {40.0, 40.5, 40.3}) {
@@ -228,9 +233,9 @@ TEST(GraphicsTest, CircleOutlinesMatchTheirOvalsDrawnOneByOne) {
         SCOPED_TRACE(testing::Message()
                      << "ratio " << surface.ratio << " shift " << surface.shift.x() << " centre "
                      << centre << " first " << circles[0].Radius);
-        const double r = surface.ratio;
-        Surface together(80, 80, r);
-        Surface single(80, 80, r);
+        const double r = surface.ratio * surface.zoom;
+        Surface together(80, 80, surface.ratio, surface.zoom);
+        Surface single(80, 80, surface.ratio, surface.zoom);
         for (Surface* s : {&together, &single}) {
           s->painter().translate(surface.shift);
           s->g().SetPenWidth(kPen);
@@ -466,7 +471,7 @@ TEST(GraphicsTest, RepeatedSmallDiscsShowTheirOwnSmoothedFill) {
 // of every colour, they must show exactly the pixels of the first paint,
 // where they were drawn as they came; partly off the surface too, and in a
 // new colour the new colour. A high-density surface never takes the copy
-// made for a plain one.
+// made for a plain one, nor a zoomed one the copy made at another zoom.
 TEST(GraphicsTest, LargeShapesDrawnAgainShowThePixelsOfTheirFirstDrawing) {
   struct Shape {
     const char* Name;
@@ -524,11 +529,16 @@ TEST(GraphicsTest, LargeShapesDrawnAgainShowThePixelsOfTheirFirstDrawing) {
       for (const Rgb color : {Rgb{20, 110, 60}, Rgb{230, 40, 150}}) {
         SCOPED_TRACE(testing::Message()
                      << shape.Name << ", format " << format << ", colour " << color.r);
-        // The device pixel ratio of each paint's surface, in turn.
-        const double ratios[] = {2, 1, 1, 1, 2};
+        // The device pixel ratio of each paint's surface and the zoom its
+        // painter magnifies by, in turn.
+        const struct {
+          double ratio, zoom;
+        } surfaces[] = {{2, 1},   {1, 1},   {1, 1},    {1, 1},    {2, 1},   {1, 1.5},
+                        {1, 1.5}, {1, 1.5}, {1, 2.82}, {1, 2.82}, {1, 2.82}};
         std::vector<QImage> paints;
-        for (const double ratio : ratios) {
-          QImage image(static_cast<int>(110 * ratio), static_cast<int>(100 * ratio), format);
+        for (const auto& [ratio, zoom] : surfaces) {
+          QImage image(static_cast<int>(110 * ratio * zoom), static_cast<int>(100 * ratio * zoom),
+                       format);
           for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
               image.setPixel(x, y, qRgb(x * 2 % 256, (x * y) % 256, 255 - y % 256));
@@ -538,6 +548,7 @@ TEST(GraphicsTest, LargeShapesDrawnAgainShowThePixelsOfTheirFirstDrawing) {
           image.setDevicePixelRatio(ratio);
           {
             QPainter painter(&image);
+            painter.scale(zoom, zoom);
             Graphics g(&painter, 110, 100);
             g.SetForeColor(color);
             shape.Draw(g);
@@ -548,6 +559,11 @@ TEST(GraphicsTest, LargeShapesDrawnAgainShowThePixelsOfTheirFirstDrawing) {
         EXPECT_EQ(paints[2], paints[1]);
         EXPECT_EQ(paints[3], paints[1]);
         EXPECT_EQ(paints[4], paints[0]);
+        // Zoomed, the copies hold the zoomed shape, never the unzoomed one.
+        EXPECT_EQ(paints[6], paints[5]);
+        EXPECT_EQ(paints[7], paints[5]);
+        EXPECT_EQ(paints[9], paints[8]);
+        EXPECT_EQ(paints[10], paints[8]);
       }
     }
   }
@@ -624,6 +640,113 @@ TEST(GraphicsTest, AxisAlignedLinesStayCrispAndSlantedOnesAreSmoothed) {
     halfTone = halfTone || (p != kWhite && p != qRgb(0, 0, 0));
   }
   EXPECT_TRUE(halfTone);
+}
+
+// Under a zoom (a painter that magnifies a canvas drawn at its unzoomed
+// size) fills, frames, axes and ticks still lie on whole pixels: each edge
+// of a fill on the pixel nearest its zoomed place, so fills side by side
+// meet without a seam; every line as thick as its pen zoomed (one pixel at
+// least) wherever it lies, from the pixel nearest its zoomed start; an
+// outline that thick inside its zoomed rectangle; no pixel half-toned.
+TEST(GraphicsTest, UnderAZoomFillsLinesAndFramesLieOnWholePixels) {
+  const Rgb ink{0, 0, 160};
+  const Rgb red{200, 0, 0};
+  const Rgb green{0, 150, 0};
+  for (const double zoom : {1.39, 1.5, 2.82, 0.67}) {
+    SCOPED_TRACE(zoom);
+    auto at = [zoom](double v) { return static_cast<int>(std::lround(v * zoom)); };
+    QImage image(at(100), at(100), QImage::Format_RGB32);
+    image.fill(kWhite);
+    {
+      QPainter painter(&image);
+      painter.scale(zoom, zoom);
+      Graphics g(&painter, 100, 100);
+      for (int x = 0; x < 20; ++x) {
+        g.SetForeColor(x % 2 == 0 ? red : green);
+        g.FillRect(x, 0, 1, 10);
+      }
+      g.SetForeColor(ink);
+      for (int k = 0; k < 10; ++k) {
+        g.DrawLine(2, 20 + 3 * k, 20, 20 + 3 * k);
+        g.DrawLine(40 + 3 * k, 20, 40 + 3 * k, 50);
+      }
+      g.SetPenWidth(2);
+      g.DrawRect(60, 60, 30, 20);
+    }
+    const QRgb inkPixel = qRgb(0, 0, 160);
+    // Crisp: nothing but the colours drawn and the white beneath.
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = At(image, x, y);
+        ASSERT_TRUE(p == kWhite || p == inkPixel || p == qRgb(200, 0, 0) || p == qRgb(0, 150, 0))
+            << x << ", " << y;
+      }
+    }
+    // The fills cover their zoomed area whole.
+    int changes = 0;
+    for (int x = 0; x < at(20); ++x) {
+      for (int y = 0; y < at(10); ++y) ASSERT_NE(At(image, x, y), kWhite) << x << ", " << y;
+      if (x > 0 && At(image, x, 0) != At(image, x - 1, 0)) ++changes;
+    }
+    // Above 100% every one shows, and none reaches past its zoomed edge
+    // (below, a fill too thin for a pixel still takes one).
+    if (zoom > 1) {
+      EXPECT_EQ(changes, 19);
+      EXPECT_EQ(At(image, at(20), 0), kWhite);
+    }
+    // Every line equally thick; its run starts where its zoomed start lies.
+    const int thick = std::max(1, static_cast<int>(std::lround(zoom)));
+    auto run = [&](int x, int y, bool down) {
+      int from = -1;
+      int length = 0;
+      for (int i = 0; i < (down ? image.height() - y : image.width() - x); ++i) {
+        const bool inked = At(image, down ? x : x + i, down ? y + i : y) == inkPixel;
+        if (inked && from < 0) from = i;
+        if (inked) ++length;
+        if (!inked && from >= 0) break;
+      }
+      return std::pair<int, int>((down ? y : x) + from, length);
+    };
+    for (int k = 0; k < 10; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(run(at(10), at(20 + 3 * k) - 1, true), std::make_pair(at(20 + 3 * k), thick));
+      EXPECT_EQ(run(at(40 + 3 * k) - 1, at(45), false), std::make_pair(at(40 + 3 * k), thick));
+      // Square ends: a line from 2 to 20 covers 2 to 21, as its pixels do unzoomed.
+      EXPECT_EQ(run(0, at(20 + 3 * k), false), std::make_pair(at(2), at(21) - at(2)));
+    }
+    // The outline: two pixels of pen zoomed, inside its zoomed rectangle.
+    const int frame = std::max(1, static_cast<int>(std::lround(2 * zoom)));
+    EXPECT_EQ(run(0, at(70), false), std::make_pair(at(60), frame));
+    EXPECT_EQ(run(at(90) - frame, at(70), false), std::make_pair(at(90) - frame, frame));
+    EXPECT_EQ(At(image, at(90), at(70)), kWhite);
+    EXPECT_EQ(run(at(75), 0, true).first, at(60));
+  }
+}
+
+// Texts, as every shape, grow with the zoom: drawn anew at the zoomed
+// size, their ink reaches as far as the unzoomed ink magnified.
+TEST(GraphicsTest, UnderAZoomTextsAreDrawnAtTheZoomedSize) {
+  auto inkOf = [](double zoom) {
+    QImage image(static_cast<int>(200 * zoom), static_cast<int>(60 * zoom), QImage::Format_RGB32);
+    image.fill(kWhite);
+    {
+      QPainter painter(&image);
+      painter.scale(zoom, zoom);
+      Graphics g(&painter, 200, 60);
+      g.SetTextSize(20);
+      g.DrawText("Day = Jan 1", 10, 40);
+    }
+    return Ink(image);
+  };
+  const QRect plain = inkOf(1.0);
+  for (const double zoom : {1.5, 2.82}) {
+    SCOPED_TRACE(zoom);
+    const QRect zoomed = inkOf(zoom);
+    EXPECT_NEAR(zoomed.width(), plain.width() * zoom, 2 * zoom);
+    EXPECT_NEAR(zoomed.height(), plain.height() * zoom, 2 * zoom);
+    EXPECT_NEAR(zoomed.left(), plain.left() * zoom, 2 * zoom);
+    EXPECT_NEAR(zoomed.bottom(), plain.bottom() * zoom, 2 * zoom);
+  }
 }
 
 TEST(GraphicsTest, WidePenLineIsDrawnAndZeroWidthPenDrawsNothing) {

@@ -4,11 +4,19 @@
 
 #include "platform/qt_printers.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -26,42 +34,46 @@ TEST(SystemServicesTest, ReplacedServicesAnswerAndTheRealOnesComeBack) {
     EXPECT_EQ(p, &parent);
     messages << text;
   };
-  fakes.askSavePicturePath = [&](QWidget*, const QStringList& filters) {
-    asked << filters;
+  fakes.askSavePicturePath = [&](QWidget*, SaveQuestion& question) {
+    asked << question.Filters;
+    question.LightBackground = false;
     return QString("/tmp/diagram.png");
   };
   fakes.openDocument = [&](const QString& path, DocumentOpened done) {
     opened << path;
-    done(path.endsWith(".pdf"));
+    done(path.endsWith(".pdf") ? DocumentOpening::Opened : DocumentOpening::Failed);
   };
   const SystemServices real = ReplaceSystemServices(fakes);
   ASSERT_TRUE(real.showMessage && real.askSavePicturePath && real.openDocument);
 
   ShowMessage(&parent, "Picture was saved");
-  EXPECT_EQ(AskSavePicturePath(&parent, {"PNG (*.png)", "BMP (*.bmp)"}), "/tmp/diagram.png");
-  QList<bool> answers;
-  OpenDocument("docs/EarthSeasons.pdf", [&](bool opened) { answers << opened; });
-  OpenDocument("docs", [&](bool opened) { answers << opened; });
-  EXPECT_EQ(answers, (QList<bool>{true, false}));
+  SaveQuestion question{{"PNG (*.png)", "BMP (*.bmp)"}, "/tmp/Earth View.png", true};
+  EXPECT_EQ(AskSavePicturePath(&parent, question), "/tmp/diagram.png");
+  EXPECT_FALSE(question.LightBackground);
+  QList<DocumentOpening> answers;
+  const DocumentOpened record = [&](DocumentOpening outcome) { answers << outcome; };
+  OpenDocument("docs/EarthSeasons.pdf", record);
+  OpenDocument("docs", record);
+  EXPECT_EQ(answers, (QList{DocumentOpening::Opened, DocumentOpening::Failed}));
   EXPECT_EQ(messages, QStringList{"Picture was saved"});
   EXPECT_EQ(asked, (QStringList{"PNG (*.png)", "BMP (*.bmp)"}));
   EXPECT_EQ(opened, (QStringList{"docs/EarthSeasons.pdf", "docs"}));
 
   // A partial set keeps the real services for what it leaves out.
   SystemServices partial;
-  partial.openDocument = [](const QString&, DocumentOpened done) { done(true); };
+  partial.openDocument = [](const QString&, DocumentOpened done) { done(DocumentOpening::Opened); };
   const SystemServices previous = ReplaceSystemServices(partial);
   EXPECT_TRUE(previous.showMessage && previous.askSavePicturePath && previous.openDocument);
   const SystemServices mixed = ReplaceSystemServices(real);
   using ShowFn = void (*)(QWidget*, const QString&);
-  using AskFn = QString (*)(QWidget*, const QStringList&);
+  using AskFn = QString (*)(QWidget*, SaveQuestion&);
   ASSERT_NE(mixed.showMessage.target<ShowFn>(), nullptr);
   ASSERT_NE(mixed.askSavePicturePath.target<AskFn>(), nullptr);
   EXPECT_EQ(*mixed.showMessage.target<ShowFn>(), *real.showMessage.target<ShowFn>());
   EXPECT_EQ(*mixed.askSavePicturePath.target<AskFn>(), *real.askSavePicturePath.target<AskFn>());
   answers.clear();
-  mixed.openDocument("anything", [&](bool opened) { answers << opened; });
-  EXPECT_EQ(answers, QList<bool>{true});  // the partial set's own function
+  mixed.openDocument("anything", record);
+  EXPECT_EQ(answers, QList{DocumentOpening::Opened});  // the partial set's own function
 }
 
 // Runs the real opener on a path and waits for its answer.
@@ -71,9 +83,9 @@ class DocumentOpenerTest : public testing::Test {
 
   // The answer, or nothing when none came within ten seconds;
   // answeredAtOnce tells whether it came before OpenDocument returned.
-  std::optional<bool> Open(const QString& path, bool* answeredAtOnce = nullptr) {
-    std::optional<bool> answer;
-    OpenDocument(path, [&answer](bool opened) { answer = opened; });
+  std::optional<DocumentOpening> Open(const QString& path, bool* answeredAtOnce = nullptr) {
+    std::optional<DocumentOpening> answer;
+    OpenDocument(path, [&answer](DocumentOpening outcome) { answer = outcome; });
     if (answeredAtOnce != nullptr) *answeredAtOnce = answer.has_value();
     QElapsedTimer waited;
     waited.start();
@@ -99,18 +111,84 @@ TEST_F(DocumentOpenerTest, AnswersWithTheOpenersExitStatusLater) {
   // "test -f <file>" succeeds only when it is given that very file.
   SetDocumentOpenerCommand({"test", "-f"});
   bool atOnce = true;
-  EXPECT_EQ(Open(odd, &atOnce), std::optional<bool>(true));
+  EXPECT_EQ(Open(odd, &atOnce), DocumentOpening::Opened);
   EXPECT_FALSE(atOnce);
-  EXPECT_EQ(Open(dir.filePath("missing.pdf"), &atOnce), std::optional<bool>(false));
+  EXPECT_EQ(Open(dir.filePath("missing.pdf"), &atOnce), DocumentOpening::Failed);
   EXPECT_FALSE(atOnce);
 }
 
-TEST_F(DocumentOpenerTest, AnOpenerThatCannotStartIsAFailure) {
+// An opener that cannot be started is told apart from one that fails: the
+// fix is to install it, not a viewer.
+TEST_F(DocumentOpenerTest, AnOpenerThatCannotStartIsMissing) {
   QTemporaryDir dir;
-  SetDocumentOpenerCommand({dir.filePath("no-such-opener")});
-  EXPECT_EQ(Open(dir.filePath("EarthSeasons.pdf")), std::optional<bool>(false));
+  for (const QString& opener : {dir.filePath("no-such-opener"), QString("no-such-opener")}) {
+    SetDocumentOpenerCommand({opener});
+    EXPECT_EQ(Open(dir.filePath("EarthSeasons.pdf")), DocumentOpening::OpenerMissing);
+  }
   SetDocumentOpenerCommand({});
   EXPECT_EQ(DocumentOpenerCommand(), QStringList{"xdg-open"});
+}
+
+// Runs `inspect` on the first modal dialog once it shows, from the event
+// loop the dialog runs.
+template <typename Dialog, typename Inspect>
+void WhenShown(Inspect inspect) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    timer->stop();
+    timer->deleteLater();
+    inspect(*dialog);
+  });
+  timer->start();
+}
+
+// The real save dialog opens in the proposed folder with the proposed name
+// and the choice of background as given, and hands back the user's.
+TEST(RealDialogsTest, SaveDialogProposesAFileAndHoldsTheBackgroundChoice) {
+  QTemporaryDir dir;
+  SaveQuestion question{{"PNG (*.png)", "PDF (*.pdf)"}, dir.filePath("Earth View.png"), true};
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Earth View.png");
+    auto* light = dialog.findChild<QCheckBox*>("LightBackgroundCheckBox");
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->isChecked());
+    EXPECT_TRUE(light->text().startsWith("Light background (saves ink)"));
+    light->setChecked(false);
+    name->setText("handout");
+    dialog.selectNameFilter("PDF (*.pdf)");
+    QMetaObject::invokeMethod(&dialog, "accept");
+  });
+  EXPECT_EQ(QDir::cleanPath(AskSavePicturePath(nullptr, question)),
+            QDir(dir.path()).filePath("handout.pdf"));
+  EXPECT_FALSE(question.LightBackground);
+
+  WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(AskSavePicturePath(nullptr, question), QString());
+}
+
+// The real print dialog holds "Light background (saves ink)" among its
+// options, shown as given; a cancel leaves the choice as it was.
+TEST(RealDialogsTest, PrintDialogHoldsTheBackgroundChoice) {
+  for (const bool shown : {true, false}) {
+    QPrinter printer;
+    bool light = shown;
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+      auto* box = dialog.findChild<QCheckBox*>("LightBackgroundCheckBox");
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), "Light background (saves ink)");
+      EXPECT_EQ(box->isChecked(), shown);
+      box->setChecked(!shown);
+      dialog.reject();
+    });
+    EXPECT_FALSE(AskPrinter(nullptr, printer, light));
+    EXPECT_EQ(light, shown);
+  }
 }
 
 struct SuffixCase {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/corvanel_window.h"
+#include "app/places.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "support/diagram_catalogue.h"
@@ -183,6 +184,53 @@ TEST_P(DiagramSweep, EveryParameterPaintsSoundly) {
     }
     bar->setValue(start);
   }
+  EXPECT_GT(paints_, 0);
+}
+
+// Clock Time at the places where clock and Sun part most: polar day and
+// night, both sides of the date line, a half-hour zone; every day on the
+// views and topics that tell a time of day, at every hour of the time bar.
+using ClockTimeSweep = DiagramSweep;
+
+TEST_F(ClockTimeSweep, EveryDayAtFarPlacesPaintsSoundly) {
+  CorvanelWindow& w = *CorvanelWindow::CorvanelWindowInstance();
+  const Place places[] = {{"Longyearbyen", 78.22, 15.63, "Arctic/Longyearbyen"},
+                          {"McMurdo", -77.85, 166.67, "Antarctica/McMurdo"},
+                          {"Kiritimati", 1.87, -157.33, "Pacific/Kiritimati"},
+                          {"Pago Pago", -14.27, -170.7, "Pacific/Pago_Pago"},
+                          {"Kolkata", 22.53, 88.37, "Asia/Kolkata"}};
+  const DiagramUnderTest& daily = DiagramsUnderTest().at(2);
+  const DiagramUnderTest& applications = DiagramsUnderTest().at(4);
+  ASSERT_EQ(std::string(daily.Name), "DailyTrends");
+  ASSERT_EQ(std::string(applications.Name), "Applications");
+  auto* time = w.Control<QAbstractSlider>("TimeScrollBarE");
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.Name.toStdString());
+    w.SetPlace(place);
+    if (!w.ClockTimeShown()) w.RunMenuHandler("ViewClockTime");
+    ASSERT_TRUE(w.ClockTimeShown());
+    const std::int64_t latitude = w.Control<QAbstractSlider>(daily.LatitudeBar)->value();
+    for (std::int64_t day = 1; day <= 365; day += kStride) {
+      for (const int view : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "day " << day << " view " << view);
+        SetParameters(w, daily, day, latitude, {view}, 0b111);
+        PaintAndCheck(w, daily, daily.DesignSize);
+        if (HasFatalFailure()) return;
+      }
+      for (const int topic : {2, 3}) {
+        for (int value = time->minimum(); value <= time->maximum(); value += 15 * kStride) {
+          SCOPED_TRACE(testing::Message()
+                       << "day " << day << " topic " << topic << " at " << value);
+          time->setValue(value);
+          SetParameters(w, applications, day, latitude, {topic, 0}, 0);
+          PaintAndCheck(w, applications, applications.DesignSize);
+          if (HasFatalFailure()) return;
+        }
+      }
+    }
+  }
+  w.RunMenuHandler("ViewClockTime");
+  EXPECT_FALSE(w.ClockTimeShown());
   EXPECT_GT(paints_, 0);
 }
 

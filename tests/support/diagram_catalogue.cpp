@@ -37,7 +37,7 @@ const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
        "DayScrollBarC",
        "LatitudeScrollBarC",
        "ViewDeclinationCirclePopupMenu",
-       {"ShowTimeCheckBox", "DirectionCheckBox"},
+       {"ShowTimeCheckBox", "DirectionCheckBox", "AnalemmaCheckBox"},
        {"SunSizeSlider"},
        {}},
       {"YearlyTrends",

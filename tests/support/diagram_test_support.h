@@ -123,6 +123,30 @@ inline std::vector<const DrawCall*> Calls(const std::vector<DrawCall>& calls, Dr
   return found;
 }
 
+// The room a recorded plain text takes on the surface: its width along
+// the baseline and the font's ascent above it and descent below it,
+// measured as the drawing context measures them.
+struct TextBounds {
+  double Left = 0.0;
+  double Top = 0.0;
+  double Right = 0.0;
+  double Bottom = 0.0;
+};
+
+inline TextBounds BoundsOf(const DrawCall& text) {
+  Graphics g(nullptr, 1, 1);
+  g.SetTextFont(text.TextFont);
+  g.SetTextSize(text.TextSize);
+  g.SetBold(text.Bold);
+  const double x = text.Coords.at(0);
+  const double y = text.Coords.at(1);
+  return {x, y - g.TextAscent(), x + g.StringWidth(text.Text), y + g.TextDescent()};
+}
+
+inline bool Overlap(const TextBounds& a, const TextBounds& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
 // Index of the first call with this op and colour, or -1.
 inline int IndexOf(const std::vector<DrawCall>& calls, DrawOp op, Rgb color) {
   for (std::size_t i = 0; i < calls.size(); ++i) {

@@ -40,6 +40,13 @@ inline int PdfImageCount(const QByteArray& pdf) {
 
 inline bool PdfHasImages(const QByteArray& pdf) { return PdfImageCount(pdf) > 0; }
 
+// Whether a picture in the PDF carries transparency (a soft mask), which
+// makes a printer's driver turn the whole page into one picture.
+inline bool PdfHasTransparentPictures(const QByteArray& pdf) {
+  static const QRegularExpression mask(QStringLiteral("/SMask\\s+\\d+\\s+0\\s+R"));
+  return QString::fromLatin1(pdf).contains(mask);
+}
+
 // The box of the first page's text: from the leftmost to the rightmost
 // start of a run of glyphs, and from the lowest to the highest baseline.
 inline QRectF PdfTextBounds(const QByteArray& pdf) {

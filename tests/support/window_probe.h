@@ -7,15 +7,9 @@
 #include <QStringList>
 #include <QTabWidget>
 
-#include <ostream>
-
 #include "app/corvanel_window.h"
 #include "platform/canvas.h"
-
-// Test failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
+#include "platform/qt_printers.h"
 
 namespace corvanel::test_support {
 

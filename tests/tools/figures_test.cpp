@@ -82,7 +82,7 @@ TEST(FiguresTest, FiguresShowTheModelsFigures) {
       {"hour-circle", "sunrise ≈ 4:34, sunset ≈ 19:26"},
       {"noon-angle", "73.5°"},
       {"noon-angle", "noon Sun angle = 90° − (40° − 23.5°) = 73.5°"},
-      {"declination-year", "Sun's declination"},
+      {"declination-year", "Sun’s declination"},
       {"beam-spread", "30°"},
       {"seasons-orbit", "December solstice, about Dec 21"},
   };

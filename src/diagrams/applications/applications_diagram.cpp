@@ -16,6 +16,14 @@ std::string TimeOfDayText(std::int64_t timeStep) {
          FormatNumber(static_cast<double>(minute), "00");
 }
 
+std::string ShownTimeOfDay(const SolarModelState& model, const ApplicationsInputs& in, bool zone) {
+  if (!in.Clock) return TimeOfDayText(in.TimeStep);
+  const double solarHours = static_cast<double>(in.TimeStep) / 15.0;
+  const std::string text =
+      ClockText(ClockHours(*in.Clock, solarHours, EquationOfTime(model, in.Day)));
+  return zone ? text + " " + in.Clock->Zone : text;
+}
+
 void DrawApplications(Graphics& g, SolarModelState& model, const ApplicationsInputs& in) {
   model.UpdateVariableOutput(kApplicationsTab, in.LatitudeScroll);
   g.SetForeColor(kWhite);

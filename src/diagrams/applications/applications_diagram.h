@@ -8,9 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/solar_model.h"
+#include "model/solar_time.h"
 #include "platform/graphics.h"
 
 namespace corvanel {
@@ -50,10 +52,18 @@ struct ApplicationsInputs {
   std::string DateText = "Jan 1";
   std::string LatitudeText = "45.0°N";
   bool ShowShadowLength = false;
+  // A place's clock on the day: the time of day is then told on it.
+  std::optional<PlaceClock> Clock;
 };
 
 // The time of a time-bar value as hours and minutes: 0:00, 0:04 ... 24:00.
 std::string TimeOfDayText(std::int64_t timeStep);
+
+// The time bar's time as the tab tells it: local solar time ("12:00"), or
+// with a place's clock the time that clock shows then ("12:56"); with the
+// zone's name when `zone` ("12:56 EDT").
+std::string ShownTimeOfDay(const SolarModelState& model, const ApplicationsInputs& in,
+                           bool zone = false);
 
 // Draws the whole diagram anew. Writes the tab's latitude slot (from the
 // latitude bar), and the declination and orbit fields; "Design Awning"

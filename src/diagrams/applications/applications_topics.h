@@ -48,7 +48,9 @@ struct Room {
   // Where the noon ray past the awning's end meets the window wall, for a
   // noon Sun altitude in degrees.
   double ShadowEdgeY(double altitude, double dtr) const;
-  // The percent of the window's height in shade, 0 to 100, for a noon Sun
+  // The percent of the window's height in shade, 0 to 100, from the bars'
+  // lengths (never the drawn pixels, so it reads the same at every size),
+  // for a noon Sun
   // altitude over the window's side (NoonAltitudeOverWindow). A Sun in the
   // zenith or beyond it shades the whole window: the rays run down the wall
   // or do not reach it at all.

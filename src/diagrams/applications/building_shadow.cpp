@@ -20,7 +20,9 @@ constexpr Rgb kBuildingInPolarNight{0, 0, 155};
 
 void FillBuilding(Graphics& g, const Dial& dial, Rgb color) {
   g.SetForeColor(color);
-  g.FillRect(static_cast<double>(dial.cx) - 20, static_cast<double>(dial.cy) - 20, 40, 40);
+  const double side = 40 * dial.Unit();
+  g.FillRect(static_cast<double>(dial.cx) - side / 2, static_cast<double>(dial.cy) - side / 2, side,
+             side);
 }
 
 // The outline's points moved from offsets to the canvas, and filled.
@@ -32,8 +34,10 @@ void FillOutline(Graphics& g, const Dial& dial, std::array<std::int64_t, 12> out
   g.FillPolygon(std::span<const std::int64_t>(outline));
 }
 
+// A shadow `length` units long along an axis.
 void FillAxisShadow(Graphics& g, const Dial& dial, AxisShadow axis, double length) {
-  const std::array<double, 4> rect = AxisShadowRectangle(axis, dial, DrawnReach(length, g));
+  const std::array<double, 4> rect =
+      AxisShadowRectangle(axis, dial, DrawnReach(length * dial.Unit(), g));
   g.FillRect(rect[0], rect[1], rect[2], rect[3]);
 }
 
@@ -55,9 +59,10 @@ void DrawBuildingAwayFromPoles(Graphics& g, const SolarModelState& model, const 
   g.SetForeColor(kBlack);
   // A Sun on the horizon casts no shadow that could be drawn.
   if (shadow.Cast) {
-    const double scale = ReachScale(shadow.Length, g);
+    const double u = dial.Unit();
+    const double scale = u * ReachScale(shadow.Length * u, g);
     const std::array<std::int64_t, 12> outline =
-        ShadowOutline(shadow.Quadrant, shadow.TipX * scale, shadow.TipY * scale);
+        ShadowOutline(shadow.Quadrant, shadow.TipX * scale, shadow.TipY * scale, u);
     if (shadow.Quadrant != SunQuadrant::None) {
       DrawRelativeShadowLabel(g, dial, in, shadow.Length, QuadrantLabelOffset(shadow.Quadrant));
     }
@@ -89,8 +94,9 @@ void DrawBuildingAtPole(Graphics& g, const Dial& dial, const ApplicationsInputs&
   const PoleShadow shadow = PoleShadowAt(dial, dayAngle, sun.Length);
   std::array<std::int64_t, 12> outline{};
   if (shadow.Quadrant != SunQuadrant::None) {
-    const double scale = ReachScale(sun.Length, g);
-    outline = ShadowOutline(shadow.Quadrant, shadow.dx * scale, shadow.dy * scale);
+    const double u = dial.Unit();
+    const double scale = u * ReachScale(sun.Length * u, g);
+    outline = ShadowOutline(shadow.Quadrant, shadow.dx * scale, shadow.dy * scale, u);
     // Still the building's blue.
     DrawRelativeShadowLabel(g, dial, in, sun.Length, shadow.Label);
   }

@@ -157,7 +157,7 @@ void DrawSettings(Graphics& g, const SolarModelState& model, const ApplicationsI
   g.DrawText(model.LatitudeOut(kApplicationsTab) + " at Local Noon", x, top + 50);
   g.DrawText("Window Height = " + in.WindowLengthText, x, top + 110);
   g.DrawText("Awning Length = " + in.AwningLengthText, x, top + 140);
-  g.DrawText("Awning Above = " + in.AwningSeparationText, x, top + 170);
+  g.DrawText("Awning Height = " + in.AwningSeparationText, x, top + 170);
   g.DrawText("Percent of Window Shaded", x, top + 230);
   g.DrawText("        at Local Noon", x, top + 260);
   g.DrawText(FormatNumber(percent, "###") + "%", static_cast<double>(room.RoomLeftX) + 100,
@@ -208,8 +208,11 @@ double Room::ShadowEdgeY(double altitude, double dtr) const {
 
 double Room::PercentShaded(double altitude, double dtr) const {
   if (altitude >= 90) return 100;
-  const double lit = static_cast<double>(WindowBottomY) - ShadowEdgeY(altitude, dtr);
-  const double percent = 100 - 100 * lit / (Scale * WindowLength);
+  // In the bars' units, not the room's pixels: the shade reaches down the
+  // wall as far as the awning's length times the Sun's slope, less the
+  // awning's height over the window, whatever size the room is drawn.
+  const double shade = AwningLength * std::tan(altitude * dtr) - AwningSeparation;
+  const double percent = 100 * shade / WindowLength;
   if (percent > 100) return 100;
   if (percent < 0) return 0;
   return percent;

@@ -23,7 +23,7 @@ struct Shadow {
   // False for a Sun on or below the horizon: it casts no finite shadow,
   // and nothing of the shadow is drawn.
   bool Cast = false;
-  double Length = 0.0;  // L = |40 / tan(altitude)|, units (= pixels)
+  double Length = 0.0;  // L = |40 / tan(altitude)|, units (pixels at the design size)
   double Angle = 0.0;   // theta = |atan(sy / sx)|, radians; 0 when sx is 0
   SunQuadrant Quadrant = SunQuadrant::None;
   // The tip's offset from the centre, opposite the Sun; (0, 0) outside the

@@ -88,9 +88,9 @@ void DrawDialTopic(Graphics& g, SolarModelState& model, const ApplicationsInputs
 
   const double halfWidth = dial.W / 2.0;
   g.DrawText(topic.Caption, halfWidth + 120, dial.H - 40);
-  g.DrawText("Green circle's radius is " + FormatNumber(dial.r, "###") + " units.", halfWidth + 80,
-             dial.H - 20);
-  g.DrawText(in.DateText + "  " + TimeOfDayText(in.TimeStep), 20, 30);
+  g.DrawText("Green circle’s radius is " + FormatNumber(dial.r / dial.Unit(), "###") + " units.",
+             halfWidth + 80, dial.H - 20);
+  g.DrawText(in.DateText + "  " + ShownTimeOfDay(model, in, true), 20, 30);
   g.DrawText(in.LatitudeText, 50, 50);
   DrawDialFace(g, model, dial, in, topic);
 }
@@ -318,24 +318,26 @@ void DrawPoleSunMarker(Graphics& g, const Dial& dial, const PoleSun& sun, Rgb co
   g.FillOval(x, y, kSunMarkerSize, kSunMarkerSize);
 }
 
-std::array<std::int64_t, 12> ShadowOutline(SunQuadrant quadrant, double tipX, double tipY) {
+std::array<std::int64_t, 12> ShadowOutline(SunQuadrant quadrant, double tipX, double tipY,
+                                           double unit) {
   // P1, P2 (the corner diagonally opposite the Sun) and P3, clockwise.
   struct Corners {
     std::int64_t x1, y1, x2, y2, x3, y3;
   };
+  const std::int64_t h = Truncate(20 * unit);  // half the building's side
   Corners k{};
   switch (quadrant) {
     case SunQuadrant::SouthEast:
-      k = {-20, 20, -20, -20, 20, -20};
+      k = {-h, h, -h, -h, h, -h};
       break;
     case SunQuadrant::NorthEast:
-      k = {20, 20, -20, 20, -20, -20};
+      k = {h, h, -h, h, -h, -h};
       break;
     case SunQuadrant::NorthWest:
-      k = {20, -20, 20, 20, -20, 20};
+      k = {h, -h, h, h, -h, h};
       break;
     case SunQuadrant::SouthWest:
-      k = {-20, -20, 20, -20, 20, 20};
+      k = {-h, -h, h, -h, h, h};
       break;
     case SunQuadrant::None:
       return {};
@@ -360,15 +362,18 @@ std::array<std::int64_t, 12> ShadowOutline(SunQuadrant quadrant, double tipX, do
 std::array<double, 4> AxisShadowRectangle(AxisShadow axis, const Dial& dial, double length) {
   const auto cx = static_cast<double>(dial.cx);
   const auto cy = static_cast<double>(dial.cy);
+  const double u = dial.Unit();
+  const double h = 20 * u;       // half the building's side
+  const double inside = 19 * u;  // to its outermost column or row
   switch (axis) {
     case AxisShadow::West:
-      return {cx - 19 - length, cy - 20, length, 40};
+      return {cx - inside - length, cy - h, length, 2 * h};
     case AxisShadow::South:
-      return {cx - 20, cy + 20, 40, length};
+      return {cx - h, cy + h, 2 * h, length};
     case AxisShadow::East:
-      return {cx + 20, cy - 20, length, 40};
+      return {cx + h, cy - h, length, 2 * h};
     case AxisShadow::North:
-      return {cx - 20, cy - 19 - length, 40, length};
+      return {cx - h, cy - inside - length, 2 * h, length};
     case AxisShadow::None:
       break;
   }

@@ -22,7 +22,12 @@ inline constexpr Rgb kNightGreen{45, 145, 45};
 inline constexpr Rgb kSunGold{200, 160, 0};
 inline constexpr Rgb kTraceBlue{127, 127, 225};
 
-// The dial (radius 300 at 700 x 685) with the time, place and day it shows.
+// The dial's radius in the units the stick and the building are measured
+// in (40 units tall, a 40-unit cube), whatever the surface's size.
+inline constexpr double kDialRadiusUnits = 300.0;
+
+// The dial (radius 300 pixels at 700 x 685) with the time, place and day
+// it shows.
 struct Dial : DialGeometry {
   std::int64_t TimeStep = 0;
   std::int64_t MinuteOfDay = 0;
@@ -36,6 +41,10 @@ struct Dial : DialGeometry {
   // The pole constructions take over at +-90 exactly.
   bool AtPole() const;
   bool NorthPole() const { return Latitude > 0; }
+  // Pixels to a unit: the stick, the building and their shadows grow with
+  // the dial, so their sizes and the dial's radius in units read the same
+  // on every surface.
+  double Unit() const { return r / kDialRadiusUnits; }
 };
 
 Dial DialFor(const Graphics& g, const SolarModelState& model, const ApplicationsInputs& in);
@@ -171,11 +180,14 @@ void DrawPoleSunMarker(Graphics& g, const Dial& dial, const PoleSun& sun, Rgb co
 
 // The six points of the shadow of a building 40 units wide at the centre:
 // the three corners facing away from the Sun (the far corner in the middle),
-// then the same three moved by the tip, truncated; offsets from the centre.
-std::array<std::int64_t, 12> ShadowOutline(SunQuadrant quadrant, double tipX, double tipY);
+// then the same three moved by the tip, truncated; offsets from the centre
+// in pixels, `unit` pixels to a unit, the tip in pixels.
+std::array<std::int64_t, 12> ShadowOutline(SunQuadrant quadrant, double tipX, double tipY,
+                                           double unit = 1.0);
 
-// The rectangle (x, y, width, height) of a shadow along an axis; the west
-// and north ones cover the building's outermost column or row.
+// The rectangle (x, y, width, height) of a shadow `length` pixels long
+// along an axis; the west and north ones cover the building's outermost
+// column or row.
 std::array<double, 4> AxisShadowRectangle(AxisShadow axis, const Dial& dial, double length);
 
 }  // namespace corvanel::applications

@@ -15,14 +15,18 @@ namespace {
 
 constexpr double kTraceDot = 4;
 
+// A dot at the tip (tipX, tipY) units from the centre.
 void DrawTraceDot(Graphics& g, const Dial& dial, double tipX, double tipY) {
-  g.FillOval(static_cast<double>(dial.cx) + tipX - kTraceDot / 2,
-             static_cast<double>(dial.cy) + tipY - kTraceDot / 2, kTraceDot, kTraceDot);
+  const double u = dial.Unit();
+  g.FillOval(static_cast<double>(dial.cx) + tipX * u - kTraceDot / 2,
+             static_cast<double>(dial.cy) + tipY * u - kTraceDot / 2, kTraceDot, kTraceDot);
 }
 
-// A line from the centre toward (dx, dy), no longer than the drawn reach.
+// A line from the centre toward (dx, dy) units, no longer than the drawn
+// reach.
 void DrawShadowLine(Graphics& g, const Dial& dial, double dx, double dy, double length) {
-  const double scale = ReachScale(length, g);
+  const double u = dial.Unit();
+  const double scale = u * ReachScale(length * u, g);
   const auto cx = static_cast<double>(dial.cx);
   const auto cy = static_cast<double>(dial.cy);
   g.DrawLine(cx, cy, cx + dx * scale, cy + dy * scale);
@@ -70,7 +74,8 @@ void DrawShadowTrace(Graphics& g, const Dial& dial, const SunOverDial& path) {
     const SunAt sun = path.AtMinute(minute);
     if (!sun.Up) continue;
     const Shadow shadow = CalculateShadowLength(sun.Altitude, sun.OffsetX, sun.OffsetY, dial.DtR);
-    if (!shadow.Cast || !(shadow.Length <= dial.r) || shadow.Quadrant == SunQuadrant::None) {
+    if (!shadow.Cast || !(shadow.Length <= kDialRadiusUnits) ||
+        shadow.Quadrant == SunQuadrant::None) {
       continue;
     }
     DrawTraceDot(g, dial, shadow.TipX, shadow.TipY);
@@ -102,7 +107,7 @@ void DrawPoleShadowTrace(Graphics& g, const Dial& dial, const PoleSun& sun) {
   g.SetPenWidth(2);
   if (!sun.PolarDay) return;
   const double length = sun.Length;
-  if (!(dial.r >= length)) return;
+  if (!(kDialRadiusUnits >= length)) return;
   for (int degree = 0; degree < 360; ++degree) {
     const PoleShadow tip = PoleShadowAt(dial, degree, length);
     DrawTraceDot(g, dial, tip.dx, tip.dy);

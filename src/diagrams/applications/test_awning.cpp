@@ -42,9 +42,9 @@ void DrawSettingsLegend(Graphics& g, const SolarModelState& model, const Applica
   // Texts from the top line down.
   const std::array<std::string, 4> texts{
       "Latitude = " + model.LatitudeOut(kApplicationsTab),
-      "Window Length = " + in.WindowLengthText,
-      "Awning to Wall = " + in.AwningLengthText,
-      "Awning above Window = " + in.AwningSeparationText,
+      "Window Height = " + in.WindowLengthText,
+      "Awning Length = " + in.AwningLengthText,
+      "Awning Height = " + in.AwningSeparationText,
   };
   constexpr std::array<double, 4> kLeftOfRight{140, 170, 160, 190};
   // The first line 20 pixels under the box's top, or 80 over its floor.
@@ -81,7 +81,7 @@ void DrawTestAwning(Graphics& g, SolarModelState& model, const ApplicationsInput
   YearGraphFrame frame;
   frame.Box = YearGraphBox::For(g.Width(), g.Height());
   frame.Edges = BlockEdges::Exact;
-  frame.Caption = "Julian Day (Months Shown by Color Blocks)";
+  frame.Caption = "Day of the Year (Months Shown by Color Blocks)";
   frame.CaptionX = frame.Box.x1 / 3;
   const YearGraphBox& box = frame.Box;
   const double yScale = (box.y1 - box.y0) / 100;

@@ -2,6 +2,8 @@
 // through the sky of the day and latitude (where it rises and sets, how
 // high it stands at noon, how long it is up), the year's declination curve,
 // or the blank dials for printing.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
@@ -39,13 +41,13 @@ std::string SkyPathText(const SolarModelState& model, double latitude, double de
   const double hours = model.CalculateHoursOfDaylight(latitude, declination);
   const double noon = model.CalculateLocalNoonSunAngle(latitude, declination);
   if (latitude == 90 || latitude == -90) {
-    if (hours <= 0) return "the Sun stays below the horizon all day: no daylight";
+    if (hours <= 0) return "the Sun stays below the horizon all day, no daylight";
     return "the Sun circles the sky all day, " + DegreesText(noon) +
-           " above the horizon: 24 hours of daylight";
+           " above the horizon, 24 hours of daylight";
   }
   if (hours <= 0) {
-    return "the Sun does not rise: at noon it stays " + DegreesText(-noon) + " below the " +
-           NoonSide(latitude, declination) + " horizon; no daylight";
+    return "the Sun does not rise. At noon it stays " + DegreesText(-noon) + " below the " +
+           NoonSide(latitude, declination) + " horizon, no daylight";
   }
   const std::string noonText = FormatNumber(noon, "#0.0") == "90.0"
                                    ? std::string("stands overhead at noon")
@@ -53,29 +55,52 @@ std::string SkyPathText(const SolarModelState& model, double latitude, double de
                                          NoonSide(latitude, declination) + " horizon at noon";
   if (hours >= 24) {
     const double midnight = model.CalculateSunAltitude(latitude, declination, 0);
-    return "the Sun does not set: it " + noonText + " and " + DegreesText(midnight) +
+    return "the Sun does not set. It " + noonText + " and " + DegreesText(midnight) +
            " above the " + MidnightSide(latitude, declination) +
-           " horizon at midnight; 24 hours of daylight";
+           " horizon at midnight, 24 hours of daylight";
   }
   return "the Sun rises " + std::string(RiseDirection(declination)) + ", " + noonText +
-         " and sets " + SetDirection(declination) + "; " +
+         " and sets " + SetDirection(declination) + ", " +
          DaylightText(model, latitude, declination);
 }
 
 std::string DeclinationGraphText(SolarModelState& model, const DailyTrendsInputs& in) {
   model.CalculateDeclinationForDay(in.Day, kOrbitSemiMajorAxis);
   model.CalculateDate(in.Day);
-  std::string text = "Daily Trends, daily solar declination over the year: on " + model.DateOut +
+  std::string text = "Daily Trends, daily solar declination over the year. On " + model.DateOut +
                      " the declination is " + FormatNumber(model.Declination, "#0.00") + "°";
   model.CalculateYearOfDeclinations();
   const YearExtremeDays days = FindYearExtremes([&](std::int64_t day) { return model.yDec(day); });
   auto at = [&](std::int64_t day) {
     return FormatNumber(model.yDec(day), "#0.00") + "° on " + DateOf(model, day);
   };
-  text += "; the curve runs from " + at(days.Lowest) + " to " + at(days.Highest) +
+  text += ". The curve runs from " + at(days.Lowest) + " to " + at(days.Highest) +
           " and crosses 0° on " + DateOf(model, model.DaySpringEquinox) + " and " +
           DateOf(model, model.DayFallEquinox) + ".";
   return text;
+}
+
+// The analemma's reach over the year, and where the Sun stands at mean
+// noon today against solar noon.
+std::string AnalemmaText(const SolarModelState& model, double latitude, double equation) {
+  double lowest = 90;
+  double highest = -90;
+  for (std::int64_t day = 1; day <= 365; ++day) {
+    const SunOnDay sun = SunOnDayOfYear(model, day);
+    const double solarHours = SolarHoursAtMeanTime(12, sun.EquationOfTime);
+    const double altitude = model.CalculateSunAltitude(latitude, sun.Declination, solarHours);
+    lowest = std::min(lowest, altitude);
+    highest = std::max(highest, altitude);
+  }
+  std::string today = "on the meridian";
+  if (std::fabs(equation) >= 0.05) {
+    today = OneDecimalText(std::fabs(equation)) + " minutes " +
+            (equation > 0 ? "past the meridian, as the sundial is ahead of mean time"
+                          : "short of the meridian, as the sundial is behind mean time");
+  }
+  return " The analemma marks the Sun at mean noon on every day of the year, from " +
+         DegreesText(lowest) + " to " + DegreesText(highest) +
+         " above the horizon. Today it stands " + today + ".";
 }
 
 std::string TemplateText(const DailyTrendsInputs& in) {
@@ -108,11 +133,18 @@ std::string DescribeDailyTrends(SolarModelState& model, const DailyTrendsInputs&
                      : in.View == kEastWestView ? "East/West view, looking north"
                      : in.View == kMapView      ? "map view, looking down from the zenith"
                                                 : nullptr;
-  if (view == nullptr) return "Daily Trends, " + model.DateOut + ": no view chosen.";
+  if (view == nullptr) return "Daily Trends, " + model.DateOut + ". No view chosen.";
   const double latitude = model.Latitude(kDailyTrendsTab);
-  return "Daily Trends, " + std::string(view) + ", " + model.DateOut + " at " +
-         model.LatitudeOut(kDailyTrendsTab) + ": " +
-         SkyPathText(model, latitude, model.Declination) + ".";
+  std::string text = "Daily Trends, " + std::string(view) + ", " + model.DateOut + " at " +
+                     model.LatitudeOut(kDailyTrendsTab) + ". " +
+                     SentenceText(SkyPathText(model, latitude, model.Declination)) + ".";
+  const double equation = EquationOfTime(model, in.Day);
+  if (in.ShowAnalemma && in.View != kMapView) text += AnalemmaText(model, latitude, equation);
+  if (in.Clock) {
+    text += " On the place's clock, " +
+            SunTimesText(model, latitude, model.Declination, equation, *in.Clock) + ".";
+  }
+  return text;
 }
 
 }  // namespace corvanel

@@ -60,6 +60,12 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
                 [&] { DrawHorizonScene(g, d, model, in.Grid); });
     if (row == kNorthSouthView) DrawNorthSouthView(g, d, model, in);
     if (row == kEastWestView) DrawEastWestView(g, d, model, in);
+    // Over the day's path and Suns; each view's night colour below the
+    // horizon.
+    if (in.ShowAnalemma) {
+      if (row == kNorthSouthView) DrawAnalemma(g, d, model, in, SideView::NorthSouth, kGrey);
+      if (row == kEastWestView) DrawAnalemma(g, d, model, in, SideView::EastWest, kSunBelow);
+    }
   } else if (row == kMapView) {
     DrawMapView(g, d, model, in);
   } else if (row == kDeclinationGraph) {
@@ -76,6 +82,22 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
         DrawSkyTemplate(g, d, model, in);
       }
     });
+  }
+
+  if (row <= kMapView && in.Clock) {
+    // The day's sunrise, noon and sunset on the place's clock under the
+    // block, in its colour, as short lines that keep to the corner beside
+    // the dial; drawn over the view, so no part of it hides them.
+    g.SetForeColor(kDarkGrey);
+    g.SetTextSize(16);
+    double y = 110;
+    for (const std::string& line :
+         SunTimesOnClock(model, model.Latitude(kDailyTrendsTab), model.Declination,
+                         EquationOfTime(model, in.Day), *in.Clock)
+             .Lines()) {
+      g.DrawText(line, 10, y);
+      y += 20;
+    }
   }
 }
 

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/solar_model.h"
+#include "model/solar_time.h"
 #include "platform/graphics.h"
 
 namespace corvanel {
@@ -40,6 +42,12 @@ struct DailyTrendsInputs {
   bool Grid = false;          // direction and angle grids
   std::int64_t SunSize = 10;  // diameter of an hourly Sun, 0 (none) to 16
   bool ShowHours = false;     // hour labels beside the Suns
+  // The analemma: the Sun at mean noon on every day of the year, in the
+  // North/South and East/West views.
+  bool ShowAnalemma = false;
+  // A place's clock on the day: the hour labels then tell its clock time,
+  // and the sky views' header adds the day's sunrise, noon and sunset on it.
+  std::optional<PlaceClock> Clock;
 };
 
 // Draws the whole diagram anew. Writes the model's orbit, declination and

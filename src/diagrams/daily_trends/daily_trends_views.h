@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "diagrams/daily_trends/daily_trends_diagram.h"
 #include "diagrams/shared/compass_letters.h"
@@ -63,6 +65,41 @@ struct HourLabelOffset {
 
 // The baseline of the label at step a, from the first row reaching a.
 OrbitPoint HourLabelPoint(std::span<const HourLabelOffset> table, std::int64_t a, PixelPoint p);
+
+// The texts of the hour labels: the Sun's hour, or with a place's clock the
+// time that clock shows at that hour of the day.
+class HourLabelTexts {
+ public:
+  HourLabelTexts(const SolarModelState& model, const DailyTrendsInputs& in);
+  // `solar` is the label a solar hour has ("13", the map's "00").
+  std::string operator()(std::int64_t hour, std::string solar) const;
+  std::string operator()(std::int64_t hour) const { return (*this)(hour, std::to_string(hour)); }
+
+ private:
+  std::optional<PlaceClock> clock_;
+  double equationOfTime_ = 0.0;
+};
+
+// An hour label with its baseline's left end at `at`, or moved the least
+// that clears the compass letters (a label on a letter reads as one word),
+// off the hourly Sun of size s at `sun` that it labels.
+void DrawHourLabel(Graphics& g, const std::string& text, OrbitPoint at,
+                   std::span<const TextBox> letters, PixelPoint sun, std::int64_t s);
+
+// The two views that see the sky from the side: looking east, the sky's
+// south and up show; looking north, its east and up.
+enum class SideView { NorthSouth, EastWest };
+
+// Where a direction in the sky falls on the dial of a side view, by the
+// projection its daily path is drawn with.
+OrbitPoint SideViewPoint(const Dial& d, SideView view, const SkyDirection& sky);
+
+// The analemma over a side view: the Sun at mean noon on each day of the
+// year, in the declination's colour above the horizon and in the view's
+// night colour below it, the first of each month a little larger, and the
+// shown day's point ringed.
+void DrawAnalemma(Graphics& g, const Dial& d, const SolarModelState& model,
+                  const DailyTrendsInputs& in, SideView view, Rgb night);
 
 // The path as 360 one-degree segments, from its east end round and back,
 // in the current colour and pen.

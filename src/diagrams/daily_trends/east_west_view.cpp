@@ -2,6 +2,7 @@
 // circle projected onto the east-west plane, an ellipse with east on the
 // right, noon at the top and midnight at the bottom.
 #include <string>
+#include <vector>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/palette.h"
@@ -24,8 +25,8 @@ constexpr HourLabelOffset kHourLabels[] = {
 void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
                       const DailyTrendsInputs& in) {
   DrawSkyViewCaptions(g, d, "Looking into diagram is North,", "out of diagram is South.");
-  DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::HorizonEastWest,
-                     PoleOfScroll(in.LatitudeScroll), 16);
+  const std::vector<TextBox> letters = DrawCompassLetters(
+      g, d.cx, d.cy, d.r, CompassForm::HorizonEastWest, PoleOfScroll(in.LatitudeScroll), 16);
 
   const SunPath path =
       model.CalculateSunPathParameters(d.r, model.Latitude(kDailyTrendsTab), model.Declination,
@@ -36,6 +37,7 @@ void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
 
   g.SetTextSize(16);
   const SunAltitudeTest sun(model.Latitude(kDailyTrendsTab), model.Declination);
+  const HourLabelTexts texts(model, in);
   for (std::int64_t a = 0; a <= 350; a += 15) {
     const PixelPoint p = PathStep(path, a);
     // Step 0 is the east end at 6 o'clock; the hours run back from there
@@ -46,7 +48,7 @@ void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
       const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
-      g.DrawText(std::to_string(hour), at.x, at.y);
+      DrawHourLabel(g, texts(hour), at, letters, p, in.SunSize);
     }
   }
 }

@@ -2,6 +2,7 @@
 // views and their printable templates share, and the pieces of the Sun's
 // daily path that every sky view draws.
 #include <cmath>
+#include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/palette.h"
@@ -103,6 +104,14 @@ void DrawHourlySun(Graphics& g, std::int64_t x, std::int64_t y, std::int64_t s) 
              size);
 }
 
+HourLabelTexts::HourLabelTexts(const SolarModelState& model, const DailyTrendsInputs& in)
+    : clock_(in.Clock), equationOfTime_(in.Clock ? EquationOfTime(model, in.Day) : 0.0) {}
+
+std::string HourLabelTexts::operator()(std::int64_t hour, std::string solar) const {
+  if (!clock_) return solar;
+  return ClockText(ClockHours(*clock_, static_cast<double>(hour), equationOfTime_));
+}
+
 PixelPoint PathStep(const SunPath& path, std::int64_t a) {
   const OrbitPoint p = path.At(static_cast<double>(a));
   return {Truncate(p.x), Truncate(p.y)};
@@ -115,6 +124,15 @@ OrbitPoint HourLabelPoint(std::span<const HourLabelOffset> table, std::int64_t a
     }
   }
   return {static_cast<double>(p.x), static_cast<double>(p.y)};
+}
+
+void DrawHourLabel(Graphics& g, const std::string& text, OrbitPoint at,
+                   std::span<const TextBox> letters, PixelPoint sun, std::int64_t s) {
+  const double half = static_cast<double>(s) / 2;
+  const TextBox disc{static_cast<double>(sun.x) - half, static_cast<double>(sun.y) - half,
+                     static_cast<double>(sun.x) + half, static_cast<double>(sun.y) + half};
+  const OrbitPoint clear = ClearOfLetters(g, text, at.x, at.y, letters, disc);
+  g.DrawText(text, clear.x, clear.y);
 }
 
 void DrawPathOutline(Graphics& g, const SunPath& path) {

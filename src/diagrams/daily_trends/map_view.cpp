@@ -5,6 +5,7 @@
 // colour, which comes from the Sun's altitude at the step's hour.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/palette.h"
@@ -23,11 +24,15 @@ constexpr HourLabelOffset kHourLabels[] = {
 
 // Step a is clock hour 6 + a/15 north of the equator and on it, 6 - a/15
 // south of it, where midnight is written "00".
-std::string HourLabel(std::int64_t a, bool north) {
+std::int64_t HourOfStep(std::int64_t a, bool north) {
   const std::int64_t step = a / 15;
-  if (north) return std::to_string((6 + step) % 24);
-  const std::int64_t hour = ((6 - step) % 24 + 24) % 24;
-  return hour == 0 ? "00" : std::to_string(hour);
+  if (north) return (6 + step) % 24;
+  return ((6 - step) % 24 + 24) % 24;
+}
+
+std::string HourLabel(std::int64_t a, bool north) {
+  const std::int64_t hour = HourOfStep(a, north);
+  return !north && hour == 0 ? "00" : std::to_string(hour);
 }
 
 PoleCase PoleOfLatitude(double phi) {
@@ -79,7 +84,7 @@ void DrawDirectionLines(Graphics& g, const Dial& d, const SolarModelState& model
 }
 
 void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const DailyTrendsInputs& in) {
-  // The dial, its letters and grid stay while the day and latitude move.
+  // The dial and its grid stay while the day and latitude move.
   const PoleCase pole = PoleOfLatitude(model.Latitude(kDailyTrendsTab));
   const std::string dial =
       "DailyTrends/map/" + std::to_string(static_cast<int>(pole)) + (in.Grid ? "/grid" : "");
@@ -99,8 +104,6 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
 
     DrawCrossLines(g, d, kWhite);
 
-    DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::Ring, pole, 16);
-
     if (in.Grid) {
       g.SetForeColor(kWhite);
       g.SetPenWidth(1);
@@ -108,6 +111,10 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
       DrawDirectionLines(g, d, model, 10, 170);
     }
   });
+  // The letters outside the dial, drawn each paint: the hour labels keep
+  // clear of their boxes.
+  const std::vector<TextBox> letters =
+      DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::Ring, pole, 16);
 
   const double phi = model.Latitude(kDailyTrendsTab);
   const SunPath path = model.CalculateSunPathParameters(
@@ -118,6 +125,7 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
 
   model.SunAboveBelowHorizon(kDailyTrendsTab);
   const bool north = phi >= 0;
+  const HourLabelTexts texts(model, in);
   // The night Suns first, then the day Suns over them: where two share a
   // point (on the equator steps a and 360 - a coincide) the day Sun shows.
   for (const int up : {0, 1}) {
@@ -130,7 +138,8 @@ void DrawMapView(Graphics& g, const Dial& d, SolarModelState& model, const Daily
         g.SetForeColor(kBlack);
         g.SetTextSize(16);
         const OrbitPoint at = HourLabelPoint(kHourLabels, a, p);
-        g.DrawText(HourLabel(a, north), at.x, at.y);
+        DrawHourLabel(g, texts(HourOfStep(a, north), HourLabel(a, north)), at, letters, p,
+                      in.SunSize);
       }
     }
   }

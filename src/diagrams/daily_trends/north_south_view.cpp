@@ -3,7 +3,9 @@
 // its midnight point; a morning hour and the afternoon hour as far from
 // noon fall on the same point of it.
 #include <cmath>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
 #include "diagrams/shared/palette.h"
@@ -43,10 +45,10 @@ struct LabelOffsets {
   }
 };
 
-void DrawLabel(Graphics& g, const LabelOffsets& offsets, PixelPoint p, std::int64_t hour,
-               LabelPlace place) {
-  const OrbitPoint at = offsets.At(p, place);
-  g.DrawText(std::to_string(hour), at.x, at.y);
+void DrawLabel(Graphics& g, const LabelOffsets& offsets, const HourLabelTexts& texts, PixelPoint p,
+               std::int64_t hour, LabelPlace place, std::span<const TextBox> letters,
+               std::int64_t sunSize) {
+  DrawHourLabel(g, texts(hour), offsets.At(p, place), letters, p, sunSize);
 }
 
 }  // namespace
@@ -54,8 +56,8 @@ void DrawLabel(Graphics& g, const LabelOffsets& offsets, PixelPoint p, std::int6
 void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model,
                         const DailyTrendsInputs& in) {
   DrawSkyViewCaptions(g, d, "Looking into diagram is East,", "out of diagram is West.");
-  DrawCompassLetters(g, d.cx, d.cy, d.r, CompassForm::HorizonNorthSouth,
-                     PoleOfScroll(in.LatitudeScroll), 16);
+  const std::vector<TextBox> letters = DrawCompassLetters(
+      g, d.cx, d.cy, d.r, CompassForm::HorizonNorthSouth, PoleOfScroll(in.LatitudeScroll), 16);
 
   const double phi = model.Latitude(kDailyTrendsTab);
   const SunPath path = model.CalculateSunPathParameters(
@@ -80,6 +82,7 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
   // P(i) and Q(i) each serve two hours equally far from noon, which stand
   // at the same altitude.
   const SunAltitudeTest sun(phi, model.Declination);
+  const HourLabelTexts texts(model, in);
 
   // The Sun at clock hour h stands at the chord's middle plus cos(15 (h -
   // 12)) times half of N - M: P(i) serves the hours 6 + i and 18 - i, Q(i)
@@ -95,10 +98,10 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
     if (in.ShowHours) {
       g.SetForeColor(kBlack);
       if (i == 6) {
-        DrawLabel(g, offsets, P, 12, LabelPlace::Noon);
+        DrawLabel(g, offsets, texts, P, 12, LabelPlace::Noon, letters, in.SunSize);
       } else {
-        DrawLabel(g, offsets, P, 18 - i, LabelPlace::First);
-        DrawLabel(g, offsets, P, 6 + i, LabelPlace::Second);
+        DrawLabel(g, offsets, texts, P, 18 - i, LabelPlace::First, letters, in.SunSize);
+        DrawLabel(g, offsets, texts, P, 6 + i, LabelPlace::Second, letters, in.SunSize);
       }
     }
 
@@ -107,10 +110,10 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
     if (in.ShowHours && i > 0) {
       g.SetForeColor(kBlack);
       if (i == 6) {
-        DrawLabel(g, offsets, Q, 0, LabelPlace::Midnight);
+        DrawLabel(g, offsets, texts, Q, 0, LabelPlace::Midnight, letters, in.SunSize);
       } else {
-        DrawLabel(g, offsets, Q, 18 + i, LabelPlace::First);
-        DrawLabel(g, offsets, Q, 6 - i, LabelPlace::Second);
+        DrawLabel(g, offsets, texts, Q, 18 + i, LabelPlace::First, letters, in.SunSize);
+        DrawLabel(g, offsets, texts, Q, 6 - i, LabelPlace::Second, letters, in.SunSize);
       }
     }
   }

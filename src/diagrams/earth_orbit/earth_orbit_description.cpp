@@ -40,7 +40,7 @@ std::string DescribeEarthOrbit(SolarModelState& model, const EarthOrbitInputs& i
   const double distance = std::hypot(x - model.cFocus, y) / kOrbitSemiMajorAxis;
 
   std::string text = "Earth's Orbit" + std::string(VantageText(in.View)) + ", " + model.DateOut +
-                     ": the Earth is " + FormatNumber(distance, "0.000") +
+                     ". The Earth is " + FormatNumber(distance, "0.000") +
                      " AU from the Sun and the Sun's declination is " +
                      FormatNumber(model.Declination, "#0.00") + "°";
   model.CalculateYearOfDeclinations();
@@ -48,7 +48,7 @@ std::string DescribeEarthOrbit(SolarModelState& model, const EarthOrbitInputs& i
     text += std::string(", the ") + labels.North;
   }
   const double latitude = model.Latitude(kEarthOrbitTab);
-  text += "; at " + model.LatitudeOut(kEarthOrbitTab) + ", " +
+  text += ". At " + model.LatitudeOut(kEarthOrbitTab) + ", " +
           DaylightText(model, latitude, model.Declination) + ".";
   if (const char* apsis = ApsisText(in.Day)) {
     text += std::string(" ") + apsis;

@@ -21,7 +21,7 @@ using namespace palette;
 namespace earth_orbit {
 
 void DrawSun(Graphics& g, const Frame& f) {
-  g.SetForeColor(kSunYellow);
+  g.SetForeColor(f.Colours->Sun);
   g.FillOval(static_cast<double>(f.SunX) - f.SunRadius, static_cast<double>(f.SunY) - f.SunRadius,
              2 * f.SunRadius, 2 * f.SunRadius);
 }
@@ -47,19 +47,19 @@ void DrawSeasonLabels(Graphics& g, const SolarModelState& model, std::int64_t da
 void DrawFooter(Graphics& g, const Frame& f, const EarthOrbitInputs& in) {
   g.SetTextFont("Helvetica");
   g.SetTextSize(16);
-  g.SetForeColor(kOrbitGreen);
+  g.SetForeColor(f.Colours->Orbit);
   if (const char* apsis = ApsisText(in.Day)) {
     g.DrawText(apsis, 20, f.H - 120);
   }
-  g.SetForeColor(kWhite);
+  g.SetForeColor(f.Colours->Text);
   g.DrawText("Sizes and distances not to scale.", 20, f.H - 100);
   g.DrawText("Blue dot is the North Pole (90°N).", 20, f.H - 80);
-  g.DrawText("Red line is Earth's axis of rotation.", 20, f.H - 60);
+  g.DrawText("Red line is Earth’s axis of rotation.", 20, f.H - 60);
   g.DrawText("Orange circle is the selected latitude.", 20, f.H - 40);
   if (in.Perpendicular) {
     g.DrawText(in.View == kViewFromSide
-                   ? "Cyan line is Earth-centered perpendicular line to Earth's orbit."
-                   : "Cyan 'X' located over Earth-centered perpendicular line to Earth's orbit.",
+                   ? "Cyan line is Earth-centered perpendicular line to Earth’s orbit."
+                   : "Cyan “X” located over Earth-centered perpendicular line to Earth’s orbit.",
                20, f.H - 20);
   }
 }
@@ -68,10 +68,10 @@ void DrawFooter(Graphics& g, const Frame& f, const EarthOrbitInputs& in) {
 
 SeasonLabels SeasonLabelsOf(const SolarModelState& model, std::int64_t day) {
   if (day == model.DaySummerSolstice) {
-    return {"N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solistice"};
+    return {"N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solstice"};
   }
   if (day == model.DayWinterSolstice) {
-    return {"N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solistice"};
+    return {"N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solstice"};
   }
   if (day == model.DaySpringEquinox) {
     return {"N. Hemisphere Spring Equinox", "S. Hemisphere Fall Equinox"};
@@ -92,8 +92,10 @@ void DrawEarthOrbit(Graphics& g, SolarModelState& model, const EarthOrbitInputs&
   Frame f;
   f.W = g.Width();
   f.H = g.Height();
+  f.Colours = in.LightBackground ? &kColoursOnPaper : &kColoursOnSpace;
+  const OrbitColours& colours = *f.Colours;
 
-  g.SetForeColor(kBlack);
+  g.SetForeColor(colours.Space);
   g.FillRect(0, 0, f.W, f.H);
   // An empty surface has no scale: every distance would be 0/0.
   if (f.W <= 0 || f.H <= 0) {
@@ -124,21 +126,21 @@ void DrawEarthOrbit(Graphics& g, SolarModelState& model, const EarthOrbitInputs&
 
   g.SetTextFont("Helvetica");
   g.SetTextSize(16);
-  g.SetForeColor(kWhite);
+  g.SetForeColor(colours.Text);
   model.CalculateDate(in.Day);
-  DrawDayInfoBlock(
-      g, model,
-      {.Left = 20,
-       .Top = 0,
-       .BlockColor = kWhite,
-       .DeclinationColor = in.SpecialLatitudes && in.View == kViewFromSide ? kMagenta : kWhite,
-       .AllLines = true,
-       .Tab = kEarthOrbitTab,
-       .SemiMajorAxis = f.OrbitScale,
-       .EarthOffset = f.EarthOffset});
+  DrawDayInfoBlock(g, model,
+                   {.Left = 20,
+                    .Top = 0,
+                    .BlockColor = colours.Text,
+                    .DeclinationColor =
+                        in.SpecialLatitudes && in.View == kViewFromSide ? kMagenta : colours.Text,
+                    .AllLines = true,
+                    .Tab = kEarthOrbitTab,
+                    .SemiMajorAxis = f.OrbitScale,
+                    .EarthOffset = f.EarthOffset});
 
   model.CalculateYearOfDeclinations();
-  g.SetForeColor(kSeasonYellow);
+  g.SetForeColor(colours.Season);
   DrawSeasonLabels(g, model, in.Day, f.W);
 
   if (in.View == kViewFromAbove) {

@@ -26,6 +26,8 @@ struct EarthOrbitInputs {
   std::int64_t View = kViewFromAbove;
   bool SpecialLatitudes = false;
   bool Perpendicular = true;
+  // On white in light colours, for paper; black space on screen.
+  bool LightBackground = false;
 };
 
 // The header's two labels of a solstice or equinox day, after

@@ -8,6 +8,7 @@
 
 #include "diagrams/earth_orbit/earth_orbit_diagram.h"
 #include "diagrams/shared/drawing_kit.h"
+#include "diagrams/shared/palette.h"
 #include "model/solar_model.h"
 #include "platform/graphics.h"
 
@@ -19,6 +20,49 @@ inline constexpr Rgb kSpecialBlue{100, 100, 255};
 inline constexpr Rgb kSelectedFaceOn{255, 127, 0};
 inline constexpr Rgb kCrossCyan{0, 200, 200};
 inline constexpr Rgb kPerpendicularCyan{0, 255, 255};
+
+// The colours that stand out on black space but fade on white paper. On a
+// light background each keeps its hue (or its lack of one), darkened until
+// it shows on white; the Earth's lit half, its black outline, the pole,
+// the axis and the blue, magenta and red lines read on either.
+struct OrbitColours {
+  Rgb Space;
+  Rgb Text;
+  Rgb Orbit;
+  Rgb Season;
+  Rgb Sun;
+  Rgb Night;         // the Earth's dark half
+  Rgb Selected;      // the selected latitude seen face-on
+  Rgb SelectedSide;  // and from the side
+  Rgb Cross;
+  Rgb Perpendicular;
+};
+
+inline constexpr OrbitColours kColoursOnSpace{
+    .Space = palette::kBlack,
+    .Text = palette::kWhite,
+    .Orbit = kOrbitGreen,
+    .Season = kSeasonYellow,
+    .Sun = palette::kSunYellow,
+    .Night = palette::kLightGrey,
+    .Selected = kSelectedFaceOn,
+    .SelectedSide = palette::kOrange,
+    .Cross = kCrossCyan,
+    .Perpendicular = kPerpendicularCyan,
+};
+
+inline constexpr OrbitColours kColoursOnPaper{
+    .Space = palette::kWhite,
+    .Text = palette::kBlack,
+    .Orbit = {0, 150, 0},
+    .Season = {160, 120, 0},
+    .Sun = {255, 190, 0},
+    .Night = {200, 200, 200},
+    .Selected = {225, 100, 0},
+    .SelectedSide = {225, 95, 0},
+    .Cross = {0, 140, 140},
+    .Perpendicular = {0, 150, 150},
+};
 
 // The equator's label in both views.
 inline const std::string kEquatorLabel = "0°";
@@ -36,6 +80,7 @@ struct Frame {
   std::int64_t cy = 0;
   std::int64_t SunX = 0;  // SunCentre
   std::int64_t SunY = 0;
+  const OrbitColours* Colours = &kColoursOnSpace;
 };
 
 void DrawSun(Graphics& g, const Frame& f);

@@ -166,8 +166,8 @@ void DrawFaceOnCircle(Graphics& g, SolarModelState& model, double ex, double ey,
   }
 }
 
-void DrawFaceOnLatitudeCircles(Graphics& g, SolarModelState& model, double ex, double ey, double R,
-                               bool below, bool special) {
+void DrawFaceOnLatitudeCircles(Graphics& g, SolarModelState& model, const Frame& f, double ex,
+                               double ey, double R, bool below, bool special) {
   if (special) {
     g.SetForeColor(kSpecialBlue);
     g.SetPenWidth(1);
@@ -175,7 +175,7 @@ void DrawFaceOnLatitudeCircles(Graphics& g, SolarModelState& model, double ex, d
     const double polar = 90 - model.Obliquity;
     DrawFaceOnCircle(g, model, ex, ey, R, below, CircleKind::Polar, below ? -polar : polar);
   }
-  g.SetForeColor(kSelectedFaceOn);
+  g.SetForeColor(f.Colours->Selected);
   g.SetTextSize(16);
   g.SetPenWidth(1);
   DrawFaceOnCircle(g, model, ex, ey, R, below, CircleKind::Selected,
@@ -194,9 +194,10 @@ void DrawFaceOnView(Graphics& g, SolarModelState& model, const Frame& f, const E
   // The Sun and the orbit stay while the Earth goes round.
   const double a = model.MajorEllipticalAxis;
   const double b = model.MinorEllipticalAxis;
-  g.DrawLayer("EarthOrbit/face-on", [&] {
+  const bool paper = f.Colours == &kColoursOnPaper;
+  g.DrawLayer(paper ? "EarthOrbit/face-on/paper" : "EarthOrbit/face-on", [&] {
     DrawSun(g, f);
-    g.SetForeColor(kOrbitGreen);
+    g.SetForeColor(f.Colours->Orbit);
     g.SetPenWidth(2);
     g.DrawOval(static_cast<double>(f.cx) - a, static_cast<double>(f.cy) - b, 2 * a, 2 * b);
   });
@@ -211,17 +212,17 @@ void DrawFaceOnView(Graphics& g, SolarModelState& model, const Frame& f, const E
   half.FillColor = kCream;
   g.DrawShape(half, ex, ey);
   half.StartAngle += model.Pi;
-  half.FillColor = kLightGrey;
+  half.FillColor = f.Colours->Night;
   g.DrawShape(half, ex, ey);
 
-  DrawFaceOnLatitudeCircles(g, model, ex, ey, R, below, in.SpecialLatitudes);
+  DrawFaceOnLatitudeCircles(g, model, f, ex, ey, R, below, in.SpecialLatitudes);
 
   g.SetForeColor(kBlack);
   g.SetPenWidth(1);
   g.DrawOval(ex - R, ey - R, 2 * R, 2 * R);
 
   if (in.Perpendicular) {
-    g.SetForeColor(kCrossCyan);
+    g.SetForeColor(f.Colours->Cross);
     g.SetPenWidth(1);
     g.DrawLine(ex + 4, ey - 4, ex - 4, ey + 4);
     g.DrawLine(ex + 4, ey + 4, ex - 4, ey - 4);
@@ -246,7 +247,7 @@ void DrawFaceOnView(Graphics& g, SolarModelState& model, const Frame& f, const E
     g.SetTextSize(18);
     g.SetForeColor(kSpecialBlue);
     g.DrawText("Blue half circle represents the Equator (0°).", f.W - 400, f.H - 80);
-    g.DrawText(below ? "The small blue cirlce is the Antarctic Circle (66.5°S)."
+    g.DrawText(below ? "The small blue circle is the Antarctic Circle (66.5°S)."
                      : "The small blue circle is the Arctic Circle (66.5°N).",
                f.W - 400, f.H - 60);
   }

@@ -44,7 +44,7 @@ void DrawNightPolygon(Graphics& g, const SolarModelState& model, const Frame& f,
     night[static_cast<std::size_t>(k + 181)] = Truncate(Ex + tau * (R - 1) * std::cos(phi));
     night[static_cast<std::size_t>(k + 182)] = Truncate(cy + (R - 1) * std::sin(phi));
   }
-  g.SetForeColor(kLightGrey);
+  g.SetForeColor(f.Colours->Night);
   g.FillPolygon(std::span<const std::int64_t>(night).subspan(1, 360));
 }
 
@@ -54,8 +54,8 @@ void DrawEarthOutline(Graphics& g, double Ex, double cy, double R) {
   g.DrawOval(Ex - R, cy - R, 2 * R, 2 * R);
 }
 
-void DrawPerpendicularAndAxis(Graphics& g, const SolarModelState& model, double Ex, double cy,
-                              double R, bool perpendicular) {
+void DrawPerpendicularAndAxis(Graphics& g, const SolarModelState& model, const Frame& f, double Ex,
+                              double cy, double R, bool perpendicular) {
   const double s = std::sin(model.Obliquity * model.DtR);
   const double c = std::cos(model.Obliquity * model.DtR);
   const double p = std::sin(model.Precession * model.DtR);
@@ -63,7 +63,7 @@ void DrawPerpendicularAndAxis(Graphics& g, const SolarModelState& model, double 
 
   if (perpendicular) {
     g.SetPenWidth(2);
-    g.SetForeColor(kPerpendicularCyan);
+    g.SetForeColor(f.Colours->Perpendicular);
     g.DrawLine(Ex, cy - R, Ex, cy - R - 50);
     g.DrawLine(Ex, cy + R, Ex, cy + R + 50);
   }
@@ -75,7 +75,7 @@ void DrawPerpendicularAndAxis(Graphics& g, const SolarModelState& model, double 
   g.DrawLine(Ex - R * s * p, cy - R * c, Ex - outer * s * p, cy - outer * c);
   g.DrawLine(Ex + R * std::sin(A), cy + R * std::cos(A), Ex + outer * s * p, cy + outer * c);
   if (perpendicular) {
-    g.SetForeColor(kPerpendicularCyan);
+    g.SetForeColor(f.Colours->Perpendicular);
     g.DrawLine(Ex, cy + R, Ex, cy + R + 50);
   }
 }
@@ -135,7 +135,7 @@ void DrawSideViewLatitudeCircles(Graphics& g, SolarModelState& model, const Fram
     DrawSideCircle(g, model, f, model.Declination, kMagenta,
                    DeclinationCircleLabel(model.Declination));
   }
-  DrawSideCircle(g, model, f, model.Latitude(kEarthOrbitTab), kOrange,
+  DrawSideCircle(g, model, f, model.Latitude(kEarthOrbitTab), f.Colours->SelectedSide,
                  model.LatitudeOut(kEarthOrbitTab));
 }
 
@@ -159,7 +159,7 @@ void DrawSideView(Graphics& g, SolarModelState& model, const Frame& f, const Ear
   const double cy = static_cast<double>(f.cy);
   const double Ex = cx + f.EarthOffset.x;
 
-  g.SetForeColor(kOrbitGreen);
+  g.SetForeColor(f.Colours->Orbit);
   g.SetPenWidth(2);
   g.DrawLine(cx - model.MajorEllipticalAxis, cy, cx + model.MajorEllipticalAxis, cy);
 
@@ -170,14 +170,14 @@ void DrawSideView(Graphics& g, SolarModelState& model, const Frame& f, const Ear
     DrawEarthDisc(g, Ex, cy, R);
     DrawNightPolygon(g, model, f, Ex, earthInFront);
     DrawEarthOutline(g, Ex, cy, R);
-    DrawPerpendicularAndAxis(g, model, Ex, cy, R, in.Perpendicular);
+    DrawPerpendicularAndAxis(g, model, f, Ex, cy, R, in.Perpendicular);
     DrawSideViewLatitudeCircles(g, model, f, in.SpecialLatitudes);
   } else {
     DrawEarthDisc(g, Ex, cy, R);
     DrawNightPolygon(g, model, f, Ex, earthInFront);
     DrawSideViewLatitudeCircles(g, model, f, in.SpecialLatitudes);
     DrawEarthOutline(g, Ex, cy, R);
-    DrawPerpendicularAndAxis(g, model, Ex, cy, R, in.Perpendicular);
+    DrawPerpendicularAndAxis(g, model, f, Ex, cy, R, in.Perpendicular);
     DrawSun(g, f);
   }
   DrawSideViewLegend(g, f, in.SpecialLatitudes);

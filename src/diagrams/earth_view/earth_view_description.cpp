@@ -33,7 +33,7 @@ std::string SunriseOrSunsetText(const SolarModelState& model, std::int64_t quant
   if (hours <= 0 || hours >= 24) {
     return std::string("no ") + event + ", " + DaylightText(model, latitude, declination);
   }
-  return "the observer at " + latitudeText + " stands where day meets night at " + event + "; " +
+  return "the observer at " + latitudeText + " stands where day meets night at " + event + ", " +
          DaylightText(model, latitude, declination);
 }
 
@@ -86,26 +86,28 @@ std::string DescribeEarthView(SolarModelState& model, const EarthViewInputs& in)
                               : north                     ? "seen from above the North Pole"
                                                           : "seen from above the South Pole";
   if (!IlluminationRow(in.Quantity) && !QuantityRow(in.Quantity)) {
-    return "Earth View, " + model.DateOut + ": no quantity chosen.";
+    return "Earth View, " + model.DateOut + ". No quantity chosen.";
   }
   const std::string head = "Earth View, " +
                            std::string(kQuantityNames[static_cast<std::size_t>(in.Quantity)]) +
                            " on " + model.DateOut;
   if (in.Quantity == kIlluminationAtNoon) {
-    return head + " at " + latitudeText + ", " + vantage + ": " +
-           NoonAndDaylightText(model, latitude, declination) + ".";
+    return head + " at " + latitudeText + ", " + vantage + ". " +
+           SentenceText(NoonAndDaylightText(model, latitude, declination)) + ".";
   }
   if (IlluminationRow(in.Quantity)) {
-    return head + " at " + latitudeText + ", " + vantage + ": " +
-           SunriseOrSunsetText(model, in.Quantity, latitudeText, latitude, declination) + ".";
+    return head + " at " + latitudeText + ", " + vantage + ". " +
+           SentenceText(
+               SunriseOrSunsetText(model, in.Quantity, latitudeText, latitude, declination)) +
+           ".";
   }
   const LatitudeTables tables =
       BuildLatitudeTables(model, in.Quantity, declination, model.CalculateDistanceFromSun(in.Day));
   const std::int64_t first = in.View == kViewFromEquator || !north ? 0 : 180;
   const std::int64_t last = in.View == kViewFromEquator || north ? 360 : 180;
-  return head + ", " + vantage + ", each latitude shaded lighter for more: " + latitudeText +
-         " has " + Spoken(FormatEarthViewValue(tables, in.Quantity, in.LatitudeScroll)) + "; " +
-         ExtremesText(tables, in.Quantity, first, last) + ".";
+  return head + ", " + vantage + ", each latitude shaded lighter for more. " + latitudeText +
+         " has " + Spoken(FormatEarthViewValue(tables, in.Quantity, in.LatitudeScroll)) + ". " +
+         SentenceText(ExtremesText(tables, in.Quantity, first, last)) + ".";
 }
 
 }  // namespace corvanel

@@ -78,10 +78,13 @@ bool Crosses(const Segment& s, const Box& b) {
 }
 
 // The first baseline of the label's lines: eight pixels right of the
-// zenith line's end wherever they fit on the canvas. Where they would run
-// off its right edge (near the equator, with a long value), they move left
-// as far as it needs and step up or down as little as clears the
-// observer's lines, first toward the side away from the beam.
+// zenith line's end where they fit on the canvas and cross none of the
+// observer's lines. Where they would run off its right edge (near the
+// equator, with a long value), they move left as far as it needs; where a
+// line runs through them (the beam, when the latitude equals the
+// declination and the beam goes on from the zenith line's end), they step
+// up or down as little as clears the lines, first toward the side away
+// from the beam.
 OrbitPoint PlaceObserverLabel(const Graphics& g, std::span<const LabelLine> lines, OrbitPoint at,
                               std::span<const Segment> obstacles, double awayFromBeam) {
   double width = 0.0;
@@ -91,13 +94,12 @@ OrbitPoint PlaceObserverLabel(const Graphics& g, std::span<const LabelLine> line
   auto inside = [&](const Box& b) {
     return b.Left >= 0 && b.Right <= W && b.Top >= 0 && b.Bottom <= H;
   };
-  if (inside(LinesBox(at.x, at.y, width, lines.size()))) return at;
-
   auto clear = [&](const Box& b) {
     return inside(b) && std::none_of(obstacles.begin(), obstacles.end(),
                                      [&](const Segment& s) { return Crosses(s, b); });
   };
-  const double x = std::max(0.0, std::min(at.x, W - kEdgeMargin - width));
+  const bool fits = at.x + width <= W;
+  const double x = fits ? at.x : std::max(0.0, std::min(at.x, W - kEdgeMargin - width));
   for (double shift = 0; shift <= H; shift += 1) {
     for (const double side : {awayFromBeam, -awayFromBeam}) {
       const double y = at.y + side * shift;

@@ -23,8 +23,8 @@ std::string CompassText(double east, double north) {
 
 std::string DaylightText(const SolarModelState& model, double latitude, double declination) {
   const double hours = model.CalculateHoursOfDaylight(latitude, declination);
-  if (hours <= 0) return "no daylight: the Sun does not rise";
-  if (hours >= 24) return "24 hours of daylight: the Sun does not set";
+  if (hours <= 0) return "no daylight, the Sun does not rise";
+  if (hours >= 24) return "24 hours of daylight, the Sun does not set";
   return OneDecimalText(hours) + " hours of daylight";
 }
 
@@ -32,11 +32,18 @@ std::string NoonAndDaylightText(const SolarModelState& model, double latitude, d
   const double hours = model.CalculateHoursOfDaylight(latitude, declination);
   const std::string noon =
       DegreesText(model.CalculateLocalNoonSunAngle(latitude, declination)) + " above the horizon";
-  if (hours <= 0) return "the Sun does not rise: no daylight";
+  if (hours <= 0) return "the Sun does not rise, no daylight";
   if (hours >= 24) {
-    return "the Sun does not set: 24 hours of daylight, and at noon it stands " + noon;
+    return "the Sun does not set, 24 hours of daylight, and at noon it stands " + noon;
   }
-  return "the noon Sun stands " + noon + "; " + OneDecimalText(hours) + " hours of daylight";
+  return "the noon Sun stands " + noon + ", " + OneDecimalText(hours) + " hours of daylight";
+}
+
+std::string SentenceText(std::string clause) {
+  if (!clause.empty() && clause[0] >= 'a' && clause[0] <= 'z') {
+    clause[0] = static_cast<char>(clause[0] - 'a' + 'A');
+  }
+  return clause;
 }
 
 std::string DateOf(SolarModelState& model, std::int64_t day) {

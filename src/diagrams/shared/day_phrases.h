@@ -21,15 +21,21 @@ std::string OneDecimalText(double value);
 // "north", "south-west": the eight-point direction of a horizontal offset.
 std::string CompassText(double east, double north);
 
-// "15.4 hours of daylight"; "no daylight: the Sun does not rise"; "24
-// hours of daylight: the Sun does not set".
+// "15.4 hours of daylight"; "no daylight, the Sun does not rise"; "24
+// hours of daylight, the Sun does not set".
 std::string DaylightText(const SolarModelState& model, double latitude, double declination);
 
 // The noon Sun and the daylight together: "the noon Sun stands 68.4°
-// above the horizon; 15.4 hours of daylight", or in polar night "the Sun
-// does not rise: no daylight", or in polar day "the Sun does not set: 24
+// above the horizon, 15.4 hours of daylight", or in polar night "the Sun
+// does not rise, no daylight", or in polar day "the Sun does not set, 24
 // hours of daylight, and at noon it stands 23.4° above the horizon".
 std::string NoonAndDaylightText(const SolarModelState& model, double latitude, double declination);
+
+// A clause told as a sentence of its own: its first letter a capital. The
+// descriptions are heard, so they join their parts with full stops and
+// commas, which readers pause on, never with colons or semicolons, which
+// they read out.
+std::string SentenceText(std::string clause);
 
 // The date text of a day of the year, "Jun 21".
 std::string DateOf(SolarModelState& model, std::int64_t day);

@@ -129,7 +129,7 @@ void DrawSeasonMarkers(Graphics& g, const SolarModelState& model, const SeasonMa
   }
   label.TextSize = 36;
   label.FillColor = g.ForeColor();
-  const auto& words = markers.Latitude > 0 ? kNorthernWords : kSouthernWords;
+  const auto& words = markers.Latitude >= 0 ? kNorthernWords : kSouthernWords;
   for (std::size_t i = 0; i < 4; ++i) {
     label.Text = words[i];
     g.DrawShape(label, b.X(kFixedWordDays[i]), ym);

@@ -59,8 +59,9 @@ enum class SeasonLabels {
   // "NH Fall / SH Spring" ... with "<n> Days", from the model's season days
   // and lengths (CalculateYearOfDeclinations must have run), size 30.
   ModelSeasons,
-  // "Winter", "Spring", "Summer", "Fall" (north of the equator; the
-  // southern order otherwise) at days 40, 126, 218, 309, size 36.
+  // "Winter", "Spring", "Summer", "Fall" (on and north of the equator, as
+  // "Design Awning" counts it; the southern order south of it) at days 40,
+  // 126, 218, 309, size 36.
   FixedWords,
 };
 

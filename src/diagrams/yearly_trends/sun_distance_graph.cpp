@@ -26,7 +26,7 @@ void DrawSunDistanceGraph(Graphics& g, const SolarModelState& m) {
   g.DrawText("Distance to Sun", g.Width() / 2.0 - 80, 40);
 
   DrawDayOfYearFrame(g, m, box,
-                     "Days from Beginning of Year (Earth's Months Shown by Color Blocks)",
+                     "Days from Beginning of Year (Earth’s Months Shown by Color Blocks)",
                      (box.x0 + box.x1) / 2 - 250);
 
   const double yScale = (box.y1 - box.y0) / (kAxisMax - kAxisMin);

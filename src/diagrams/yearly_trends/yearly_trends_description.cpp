@@ -1,7 +1,8 @@
 // What the Yearly Trends diagram shows, for screen readers: each latitude's
 // lowest and highest value over the year and when, the yearly range at the
-// equator, at 45 degrees and at the poles with its largest value, or the
-// nearest and farthest Earth-Sun distance.
+// equator, at 45 degrees and at the poles with its largest value, the
+// nearest and farthest Earth-Sun distance, or the turning points and zeros
+// of the equation of time.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -39,13 +40,13 @@ std::string DailyValuesText(SolarModelState& model, const YearlyTrendsInputs& in
   yearly_trends::FillYearOfDays(model, axis.Of == Quantity::TotalDailyEnergy, days);
   yearly_trends::YearOfValues values{};
   std::string text = "Yearly Trends, " + std::string(axis.Title) + ", " + in.Legend1 +
-                     " in red and " + in.Legend2 + " in blue: ";
+                     " in red and " + in.Legend2 + " in blue. ";
   const std::int64_t scrolls[] = {in.LatitudeScroll1, in.LatitudeScroll2};
   const std::string* legends[] = {&in.Legend1, &in.Legend2};
   for (int k = 0; k < 2; ++k) {
     const double latitude = SolarModelState::ScrollValueToLatitude(scrolls[k]);
     yearly_trends::FillYearValues(model, axis.Of, model.TermsOf(latitude), days, values);
-    text += (k == 0 ? "" : "; ") + *legends[k] + " " +
+    text += (k == 0 ? "" : ". ") + *legends[k] + " " +
             YearSpanText(model, values, [&](double v) { return Amount(axis.Of, v); });
   }
   return text + ".";
@@ -76,8 +77,8 @@ std::string RangesText(const SolarModelState& model, std::int64_t row) {
       break;
     }
   }
-  return "Yearly Trends, " + std::string(axis.Title) + ", against latitude: " + at(0) + ", " +
-         at(45) + " and " + at(-45) + ", " + at(90) + " and " + at(-90) + "; the largest, " +
+  return "Yearly Trends, " + std::string(axis.Title) + ", against latitude. " + at(0) + ", " +
+         at(45) + " and " + at(-45) + ", " + at(90) + " and " + at(-90) + ". The largest, " +
          Amount(axis.Of, largest) + ", first at " + where + ".";
 }
 
@@ -87,8 +88,44 @@ std::string DistanceText(SolarModelState& model) {
   auto at = [&](std::int64_t day) {
     return FormatNumber(model.rDistance(day), "0.000") + " AU, on " + DateOf(model, day);
   };
-  return "Yearly Trends, Distance to Sun during the year: nearest, " + at(days.Lowest) +
-         "; farthest, " + at(days.Highest) + ".";
+  return "Yearly Trends, Distance to Sun during the year. Nearest, " + at(days.Lowest) +
+         ", farthest, " + at(days.Highest) + ".";
+}
+
+std::string EquationOfTimeText(SolarModelState& model) {
+  const auto year = yearly_trends::EquationOfTimeYear::Of(model);
+  const auto minutes = [&](std::int64_t day) {
+    const double v = year.Minutes[static_cast<std::size_t>(day)];
+    return (v > 0 ? "+" : "") + FormatNumber(v, "#0.0") + " minutes";
+  };
+  const auto value = [&](std::int64_t day) { return year.Minutes[static_cast<std::size_t>(day)]; };
+  const auto lowest = std::min_element(year.Lows.begin(), year.Lows.end(),
+                                       [&](auto a, auto b) { return value(a) < value(b); });
+  const auto highest = std::max_element(year.Highs.begin(), year.Highs.end(),
+                                        [&](auto a, auto b) { return value(a) < value(b); });
+  std::string text =
+      "Yearly Trends, Equation of Time during the year, sundial time minus mean time";
+  if (lowest == year.Lows.end() || highest == year.Highs.end()) return text + ".";
+  text += ". The sundial is furthest behind mean time on " + DateOf(model, *lowest) + ", " +
+          minutes(*lowest) + ", and furthest ahead on " + DateOf(model, *highest) + ", " +
+          minutes(*highest);
+  std::string others;
+  for (const auto* days : {&year.Highs, &year.Lows}) {
+    for (const std::int64_t day : *days) {
+      if (day == *lowest || day == *highest) continue;
+      others += (others.empty() ? "" : " and ") + minutes(day) + " on " + DateOf(model, day);
+    }
+  }
+  if (!others.empty()) text += ". It also turns at " + others;
+  std::string zeros;
+  for (std::size_t i = 0; i < year.Zeros.size(); ++i) {
+    zeros += (i == 0                       ? ""
+              : i + 1 == year.Zeros.size() ? " and "
+                                           : ", ") +
+             DateOf(model, year.Zeros[i]);
+  }
+  if (!zeros.empty()) text += ", and agrees with mean time on " + zeros;
+  return text + ".";
 }
 
 }  // namespace
@@ -102,7 +139,8 @@ std::string DescribeYearlyTrends(SolarModelState& model, const YearlyTrendsInput
     return RangesText(model, in.Row);
   }
   if (in.Row == kDistanceFromSunRow) return DistanceText(model);
-  return "Yearly Trends: no graph chosen.";
+  if (in.Row == kEquationOfTimeRow) return EquationOfTimeText(model);
+  return "Yearly Trends, no graph chosen.";
 }
 
 }  // namespace corvanel

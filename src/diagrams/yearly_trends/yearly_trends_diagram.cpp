@@ -101,7 +101,7 @@ void DrawDayOfYearFrame(Graphics& g, const SolarModelState& m, const YearGraphBo
 
 std::optional<bool> LatitudeControlsShown(std::int64_t row) {
   if (row >= kHoursDaylightRow && row <= kTotalDailyEnergyRow) return true;
-  if (row >= kRangeOfHoursRow && row <= kDistanceFromSunRow) return false;
+  if (row >= kRangeOfHoursRow && row <= kEquationOfTimeRow) return false;
   return std::nullopt;
 }
 
@@ -122,6 +122,8 @@ void DrawYearlyTrends(Graphics& g, SolarModelState& model, const YearlyTrendsInp
     DrawYearRangeGraph(g, model, in.Row);
   } else if (in.Row == kDistanceFromSunRow) {
     DrawSunDistanceGraph(g, model);
+  } else if (in.Row == kEquationOfTimeRow) {
+    DrawEquationOfTimeGraph(g, model);
   }
 }
 

@@ -1,7 +1,7 @@
 // The Yearly Trends diagram: year-long graphs of the hours of daylight, the
 // noon Sun angle, the percent of peak and the total daily solar energy for
-// two latitudes, the yearly range of each against latitude, and the
-// Earth-Sun distance over the year. Sized from the drawing context, so the
+// two latitudes, the yearly range of each against latitude, the Earth-Sun
+// distance and the equation of time over the year. Sized from the drawing context, so the
 // same code paints the canvas and the saved picture.
 #pragma once
 
@@ -24,6 +24,7 @@ inline constexpr std::int64_t kRangeOfNoonSunAngleRow = 5;
 inline constexpr std::int64_t kRangeOfPeakEnergyRow = 6;
 inline constexpr std::int64_t kRangeOfTotalEnergyRow = 7;
 inline constexpr std::int64_t kDistanceFromSunRow = 8;
+inline constexpr std::int64_t kEquationOfTimeRow = 9;
 
 struct YearlyTrendsInputs {
   std::int64_t Row = kHoursDaylightRow;
@@ -36,8 +37,8 @@ struct YearlyTrendsInputs {
 };
 
 // Whether a row shows the two latitudes' ten controls: shown for the four
-// year-long graphs, hidden for the ranges and the distance; no row (or any
-// other) leaves them as they are.
+// year-long graphs, hidden for the ranges, the distance and the equation
+// of time; no row (or any other) leaves them as they are.
 std::optional<bool> LatitudeControlsShown(std::int64_t row);
 
 // Draws the whole diagram anew. Writes the model's year of declinations,

@@ -1,11 +1,12 @@
 // The parts of the Yearly Trends diagram: the quantities its rows graph,
-// the value axis of rows 0 to 7, the day-of-year frame of rows 0 to 3 and
-// 8, and the three kinds of graph the paint dispatches to.
+// the value axis of rows 0 to 7, the day-of-year frame of rows 0 to 3, 8
+// and 9, and the kinds of graph the paint dispatches to.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "diagrams/shared/drawing_kit.h"
 #include "diagrams/shared/year_graph.h"
@@ -96,5 +97,21 @@ void DrawDailyValueGraph(Graphics& g, const SolarModelState& m, const YearlyTren
 void DrawYearRangeGraph(Graphics& g, const SolarModelState& m, std::int64_t row);
 // Row 8: the Earth-Sun distance over the year.
 void DrawSunDistanceGraph(Graphics& g, const SolarModelState& m);
+
+// The equation of time on each day (index 1 to 365, minutes), the days it
+// turns on (two highest and two lowest points, in date order) and the days
+// of its sign changes (of each pair of days either side of zero, the one
+// nearer to it).
+struct EquationOfTimeYear {
+  std::array<double, 366> Minutes{};
+  std::vector<std::int64_t> Highs;
+  std::vector<std::int64_t> Lows;
+  std::vector<std::int64_t> Zeros;
+
+  static EquationOfTimeYear Of(const SolarModelState& m);
+};
+
+// Row 9: the equation of time over the year, -20 to +20 minutes.
+void DrawEquationOfTimeGraph(Graphics& g, const SolarModelState& m);
 
 }  // namespace corvanel::yearly_trends

@@ -206,10 +206,10 @@ TEST_F(ApplicationsTopicMenu, WritesTheTopicsIntroductionThenRedraws) {
     int Length;
     const char* Third;
   } cases[] = {
-      {2, 465, "The yellow circle represents the location"},
-      {0, 321, "Key terms and articles are in the menu bar."},
-      {3, 429, "The yellowish circle represents the location"},
-      {1, 321, "Key terms and articles are in the menu bar."},
+      {2, 468, "The yellow circle represents the location"},
+      {0, 324, "Key terms and articles are in the menu bar."},
+      {3, 432, "The yellowish circle represents the location"},
+      {1, 324, "Key terms and articles are in the menu bar."},
   };
   Menu("ChallengePopupMenuE")->setCurrentIndex(0);
   for (const auto& c : cases) {

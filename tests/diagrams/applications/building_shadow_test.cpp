@@ -92,7 +92,7 @@ TEST(BuildingShadow, HeadTextsAndLetters) {
   EXPECT_NE(FindText(rec, "Blue building is 40 unit cube."), nullptr);
   EXPECT_EQ(FindText(rec, "Blue building is 40 unit cube.")->Coords,
             (std::vector<double>{470, 645}));
-  EXPECT_NE(FindText(rec, "Green circle's radius is 300 units."), nullptr);
+  EXPECT_NE(FindText(rec, "Green circle’s radius is 300 units."), nullptr);
   rec = Record(Dial(kImpactOfShadows, 45, 172, 180));
   EXPECT_EQ(CompassLetters(rec), (std::vector<std::string>{"N", "E", "S", "W"}));
 }

@@ -44,7 +44,7 @@ TEST(DesignAwning, PercentShadedAndBeamsForEachSeasonAt45North) {
     const char* Percent;
     const char* Name;
   } cases[] = {
-      {kSummerSolstice, 23.5, 459, "64%", "Summer Solstice"},
+      {kSummerSolstice, 23.5, 459, "63%", "Summer Solstice"},
       {kEquinox, 0, 417, "25%", "Equinox"},
       {kWinterSolstice, -23.5, 400, "10%", "Winter Solstice"},
   };
@@ -86,10 +86,10 @@ TEST(DesignAwning, SettingsHeaderRoomAndAwning) {
       {"45.0°N at Local Noon", 30, 164},
       {"Window Height = 4.0", 30, 224},
       {"Awning Length = 1.0", 30, 254},
-      {"Awning Above = 0.0", 30, 284},
+      {"Awning Height = 0.0", 30, 284},
       {"Percent of Window Shaded", 30, 344},
       {"        at Local Noon", 30, 374},
-      {"64%", 120, 404},
+      {"63%", 120, 404},
       {"Sunlight passing through windows warms the room, which is wonderful during", 20, 20},
       {"cold winters, but creates problems during hot summers.  Awnings shade windows", 20, 45},
       {"during the summer but not in the winter.  Design awnings to work best at different", 20,

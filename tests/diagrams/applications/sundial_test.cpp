@@ -39,7 +39,7 @@ TEST(Sundial, HeadTextsAndLetters) {
     double x, y;
   } texts[] = {
       {"Sundial is 40 units tall.", 470, 645},
-      {"Green circle's radius is 300 units.", 430, 665},
+      {"Green circle’s radius is 300 units.", 430, 665},
       {"Jan 1  12:00", 20, 30},
       {"45.0°N", 50, 50},
   };

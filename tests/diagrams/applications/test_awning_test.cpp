@@ -39,7 +39,7 @@ TEST(TestAwning, FrameTitleCaptionsAndSeasonLinesOnTheDesignCanvas) {
   EXPECT_EQ(FindText(rec, "Seasonal Benefits of Awning Design")->Coords,
             (std::vector<double>{170, 50}));
   EXPECT_EQ(FindText(rec, "Seasonal Benefits of Awning Design")->TextSize, 24);
-  const DrawCall* caption = FindText(rec, "Julian Day (Months Shown by Color Blocks)");
+  const DrawCall* caption = FindText(rec, "Day of the Year (Months Shown by Color Blocks)");
   ASSERT_NE(caption, nullptr);
   EXPECT_NEAR(caption->Coords[0], 221.67, 0.01);
   EXPECT_NEAR(caption->Coords[1], 646.3, 0.01);
@@ -71,8 +71,10 @@ TEST(TestAwning, WordsAndLegendFollowTheHemisphere) {
   } cases[] = {
       {45, {"Winter", "Spring", "Summer", "Fall"}, 88.5},
       {-45, {"Summer", "Fall", "Winter", "Spring"}, 502.25},
-      // The curve runs along the top right here: the legend stands clear of it.
-      {0, {"Summer", "Fall", "Winter", "Spring"}, 502.25},
+      // The equator takes the northern words, as "Design Awning" faces its
+      // window south there; the curve runs along the top right here: the
+      // legend stands clear of it.
+      {0, {"Winter", "Spring", "Summer", "Fall"}, 502.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Latitude);
@@ -83,7 +85,7 @@ TEST(TestAwning, WordsAndLegendFollowTheHemisphere) {
     ASSERT_NE(latitude, nullptr);
     EXPECT_EQ(latitude->Coords, (std::vector<double>{525, c.LegendY}));
     EXPECT_EQ(latitude->Color, kLegendGrey);
-    EXPECT_EQ(FindText(rec, "Awning above Window = 0.0")->Coords,
+    EXPECT_EQ(FindText(rec, "Awning Height = 0.0")->Coords,
               (std::vector<double>{475, c.LegendY + 60}));
   }
 }
@@ -125,6 +127,27 @@ TEST(TestAwning, PixelsOfTheBlocksAndTheCurve) {
   EXPECT_EQ(Pixel(image, 150, 300), kWhite);
   // Outside the box.
   EXPECT_EQ(Pixel(image, 690, 300), kWhite);
+}
+
+// One rule for the equator in both awning views: "Design Awning" faces the
+// window south there, as north of it, so its "Summer Solstice" is June's;
+// "Test Awning" writes "Summer" over June and July there too, and its
+// curve on the June solstice shows the shade "Design Awning" shows.
+TEST(AwningViews, TheEquatorTakesTheNorthernSeasonsInBoth) {
+  for (const double latitude : {0.0, 0.5, -0.5}) {
+    SCOPED_TRACE(latitude);
+    const bool north = latitude >= 0;
+    const std::vector<DrawCall> design = Record(Awning(kSummerSolstice, latitude));
+    ASSERT_NE(FindText(design, "Summer Solstice"), nullptr);
+    const std::vector<DrawCall> year = Record(Topic(kTestAwning, latitude));
+    const std::vector<std::string> words = SeasonWords(year);
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[2], north ? "Summer" : "Winter");  // over day 218, in August
+    const std::string shown = PercentText(design);
+    const double percent = std::stod(shown.substr(0, shown.size() - 1));
+    const std::size_t summerSolstice = north ? 172 : 355;
+    EXPECT_NEAR(TestAwningPercents(year).at(summerSolstice - 1), percent, 1);
+  }
 }
 
 }  // namespace

@@ -102,15 +102,16 @@ TEST(DailyTrendsViewMenu, FitsTextCaptionAndControlsToTheView) {
     const char* Caption;
     int TextLength;  // introduction, the view group's paragraph, key terms
     bool DayShown, SunShown, GridShown;
+    bool AnalemmaShown;  // the two views from the side only
   } views[] = {
-      {3, "Direction and Angle Grids", 363, true, false, false},
-      {4, "Direction and Angle Grids", 372, false, false, true},
-      {2, "Direction Grid", 392, true, true, true},
-      {3, "Direction Grid", 363, true, false, false},
-      {5, "Direction Grid", 372, false, false, true},
-      {1, "East/West Grid", 392, true, true, true},
-      {6, "East/West Grid", 372, false, false, true},
-      {0, "North/South Grid", 392, true, true, true},
+      {3, "Direction and Angle Grids", 363, true, false, false, false},
+      {4, "Direction and Angle Grids", 372, false, false, true, false},
+      {2, "Direction Grid", 392, true, true, true, false},
+      {3, "Direction Grid", 363, true, false, false, false},
+      {5, "Direction Grid", 372, false, false, true, false},
+      {1, "East/West Grid", 392, true, true, true, true},
+      {6, "East/West Grid", 372, false, false, true, false},
+      {0, "North/South Grid", 392, true, true, true, true},
   };
   for (const auto& v : views) {
     SCOPED_TRACE(v.Row);
@@ -129,6 +130,7 @@ TEST(DailyTrendsViewMenu, FitsTextCaptionAndControlsToTheView) {
     for (const char* name : sun) EXPECT_EQ(hidden(name), !v.SunShown) << name;
     for (const char* name : kept) EXPECT_FALSE(hidden(name)) << name;
     EXPECT_EQ(hidden("DirectionCheckBox"), !v.GridShown);
+    EXPECT_EQ(hidden("AnalemmaCheckBox"), !v.AnalemmaShown);
     EXPECT_EQ(test_support::Redraws(w), QStringList{"DailyTrendsCanvas"});
   }
   // The grid box keeps its state through every view; the challenge menu

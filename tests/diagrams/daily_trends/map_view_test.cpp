@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -178,8 +179,15 @@ TEST(MapView, HourLabelsByHemisphere) {
     EXPECT_EQ(FindText(rec, c.Noon)->Coords, at(6, -8, 18));
     EXPECT_EQ(FindText(rec, c.Midnight)->Coords, at(18, -4, -12));
     EXPECT_EQ(FindText(rec, c.Step15)->Coords, at(1, -4, 18));
-    EXPECT_EQ(FindText(rec, "6")->Coords, at(0, 8, 8));
-    EXPECT_EQ(FindText(rec, "18")->Coords, at(12, -18, 8));
+    // On the equinox the Sun rises due east and sets due west: 6 and 18
+    // would stand on "E" and "W", and step above or below them instead.
+    for (const auto& [hour, letter, designed] :
+         {std::tuple{"6", "E", at(0, 8, 8)}, std::tuple{"18", "W", at(12, -18, 8)}}) {
+      const DrawCall* label = FindText(rec, hour);
+      EXPECT_FALSE(Overlap(BoundsOf(*label), BoundsOf(*FindText(rec, letter)))) << hour;
+      EXPECT_EQ(label->Coords[0], designed[0]) << hour;
+      EXPECT_NEAR(label->Coords[1], designed[1], 25) << hour;
+    }
   }
 }
 

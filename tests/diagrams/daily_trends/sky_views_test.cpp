@@ -198,7 +198,12 @@ TEST(NorthSouthView, PolesAtTheEquinoxOnTheHorizonRow) {
   const std::vector<DrawCall> south = Record(Inputs(kNorthSouthView, 80, -90.0), -90.0);
   for (const DrawCall* sun : Suns(south)) EXPECT_EQ(sun->Color, kSunAbove);
   EXPECT_EQ(FindText(rec, "12")->Coords, (std::vector<double>{667, 342}));
-  EXPECT_EQ(FindText(rec, "0")->Coords, (std::vector<double>{32, 342}));
+  // Midnight's place (32, 342) is the left "S"'s: the label steps above or
+  // below it, off its Sun.
+  const DrawCall* midnight = FindText(rec, "0");
+  EXPECT_EQ(midnight->Coords[0], 32);
+  EXPECT_NEAR(midnight->Coords[1], 342, 25);
+  EXPECT_FALSE(Overlap(BoundsOf(*midnight), BoundsOf(*FindText(rec, "S"))));
   // Both ends of the horizon read "S" at the north pole, "N" at the south.
   const auto letters = [](const std::vector<DrawCall>& calls) {
     std::vector<std::string> found;
@@ -295,6 +300,46 @@ TEST(SkyViews, NoSunsOrLabelsAtSizeZeroAndCornersBySize) {
       EXPECT_EQ(suns[0]->Coords[2], size);
     }
   }
+}
+
+// No hour label lies on a compass letter, in any sky view, at the latitudes
+// and days where the path runs along the rim (among them the map view at
+// 90°N on day 80 and at 66.5°N on Dec 21), on the design canvas, the
+// window's smallest and the saved picture.
+TEST(SkyViews, HourLabelsStandClearOfTheCompassLetters) {
+  const double latitudes[] = {90.0, 89.5, 66.5, 45.0, 23.5, 0.0, -23.5, -45.0, -66.5, -90.0};
+  const std::int64_t days[] = {1, 80, 172, 265, 355};
+  const std::pair<int, int> sizes[] = {{kW, kH}, {700, 629}, {800, 700}};
+  const auto isLetter = [](const DrawCall& call) {
+    return call.Op == DrawOp::DrawText && call.Color == kGrey && call.Text.size() == 1 &&
+           std::string("NESWZ").find(call.Text) != std::string::npos;
+  };
+  const auto isHour = [](const DrawCall& call) {
+    return call.Op == DrawOp::DrawText && call.Color == kBlack && !call.Text.empty() &&
+           std::isdigit(static_cast<unsigned char>(call.Text.front()));
+  };
+  int met = 0;
+  for (const std::int64_t view : {kNorthSouthView, kEastWestView, kMapView}) {
+    for (const double latitude : latitudes) {
+      for (const std::int64_t day : days) {
+        for (const auto& [w, h] : sizes) {
+          const std::vector<DrawCall> rec =
+              Record(Inputs(view, day, latitude, 10, true), latitude, w, h);
+          for (const DrawCall& letter : rec) {
+            if (!isLetter(letter)) continue;
+            for (const DrawCall& label : rec) {
+              if (!isHour(label)) continue;
+              ++met;
+              EXPECT_FALSE(Overlap(BoundsOf(label), BoundsOf(letter)))
+                  << "view " << view << " at " << latitude << " day " << day << " " << w << " x "
+                  << h << ": \"" << label.Text << "\" on \"" << letter.Text << '"';
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(met, 0);
 }
 
 // ---- One altitude test -----------------------------------------------------

@@ -75,8 +75,8 @@ TEST(EarthOrbitHeader, DeclinationLineIsMagentaOnlyInTheSideViewWithSpecialLatit
 // the perihelion and aphelion line only on days 4 and 186.
 TEST(EarthOrbitFrame, SeasonLabelsAndOrbitFooterOnlyOnTheirDays) {
   const std::vector<std::string> seasonTexts = {
-      "N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solistice",
-      "N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solistice",
+      "N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solstice",
+      "N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solstice",
       "N. Hemisphere Spring Equinox",  "S. Hemisphere Fall Equinox",
       "N. Hemisphere Fall Equinox",    "S. Hemisphere Spring Equinox",
   };
@@ -86,8 +86,8 @@ TEST(EarthOrbitFrame, SeasonLabelsAndOrbitFooterOnlyOnTheirDays) {
     const char* south;
   };
   const Event events[] = {
-      {172, "N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solistice"},
-      {355, "N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solistice"},
+      {172, "N. Hemisphere Summer Solstice", "S. Hemisphere Winter Solstice"},
+      {355, "N. Hemisphere Winter Solstice", "S. Hemisphere Summer Solstice"},
       {80, "N. Hemisphere Spring Equinox", "S. Hemisphere Fall Equinox"},
       {265, "N. Hemisphere Fall Equinox", "S. Hemisphere Spring Equinox"},
   };
@@ -121,9 +121,9 @@ TEST(EarthOrbitFrame, SeasonLabelsAndOrbitFooterOnlyOnTheirDays) {
 }
 
 TEST(EarthOrbitFrame, FooterLinesAndThePerpendicularNote) {
-  const std::string sideNote = "Cyan line is Earth-centered perpendicular line to Earth's orbit.";
+  const std::string sideNote = "Cyan line is Earth-centered perpendicular line to Earth’s orbit.";
   const std::string crossNote =
-      "Cyan 'X' located over Earth-centered perpendicular line to Earth's orbit.";
+      "Cyan “X” located over Earth-centered perpendicular line to Earth’s orbit.";
   for (const std::int64_t view :
        {std::int64_t{-1}, kViewFromAbove, kViewFromSide, kViewFromBelow}) {
     for (const bool perpendicular : {false, true}) {
@@ -133,7 +133,7 @@ TEST(EarthOrbitFrame, FooterLinesAndThePerpendicularNote) {
       const auto rec = Record(m, Inputs(10, view, true, perpendicular));
       ExpectText(rec, "Sizes and distances not to scale.", 20, kH - 100, kWhite);
       ExpectText(rec, "Blue dot is the North Pole (90°N).", 20, kH - 80, kWhite);
-      ExpectText(rec, "Red line is Earth's axis of rotation.", 20, kH - 60, kWhite);
+      ExpectText(rec, "Red line is Earth’s axis of rotation.", 20, kH - 60, kWhite);
       ExpectText(rec, "Orange circle is the selected latitude.", 20, kH - 40, kWhite);
       const bool side = view == kViewFromSide;
       EXPECT_EQ(FindText(rec, sideNote) != nullptr, perpendicular && side);

@@ -69,7 +69,7 @@ TEST_F(EarthOrbitCanvasPaint, ReadsItsControlsAndTheOrbitTabsLatitudeOnEveryTab)
       EXPECT_FALSE(Calls(rec, DrawOp::DrawLine, kOrangeSide).empty());
       EXPECT_TRUE(Calls(rec, DrawOp::DrawLine, kOrangeFaceOn).empty());
       EXPECT_TRUE(Calls(rec, DrawOp::DrawLine, Rgb{0, 255, 255}).empty());  // no perpendicular
-      EXPECT_EQ(FindText(rec, "Cyan line is Earth-centered perpendicular line to Earth's orbit."),
+      EXPECT_EQ(FindText(rec, "Cyan line is Earth-centered perpendicular line to Earth’s orbit."),
                 nullptr);
     }
   }

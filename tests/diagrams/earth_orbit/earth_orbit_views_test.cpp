@@ -360,7 +360,7 @@ TEST(EarthOrbitCircles, FaceOnLegendsNameTheViewersPolarCircle) {
   };
   const Case cases[] = {
       {kViewFromAbove, "The small blue circle is the Arctic Circle (66.5°N)."},
-      {kViewFromBelow, "The small blue cirlce is the Antarctic Circle (66.5°S)."},
+      {kViewFromBelow, "The small blue circle is the Antarctic Circle (66.5°S)."},
   };
   for (const Case& c : cases) {
     SolarModelState m = OpenedModel();

@@ -128,9 +128,9 @@ std::function<void(const Picture&)> DotOnSide(int side) {
 }
 
 // Every value label, orange beside the observer or the circle and grey
-// at the top left, and "No Daylight", wholly on the canvas; a label moved
-// off its place beside the zenith line crosses none of the observer's
-// lines.
+// at the top left, and "No Daylight", wholly on the canvas; the observer's
+// label, in its place beside the zenith line or moved, crosses none of the
+// observer's lines.
 void LabelsOnTheCanvas(const Picture& p) {
   const auto zenith = Calls(p.Calls, DrawOp::DrawLine, kMagenta);
   for (const DrawCall& call : p.Calls) {
@@ -141,8 +141,6 @@ void LabelsOnTheCanvas(const Picture& p) {
     EXPECT_GE(box.Top, 0) << call.Text;
     EXPECT_LE(box.Bottom, p.Size.height()) << call.Text;
     if (call.Color != kOrange || p.In.View != kViewFromEquator || zenith.empty()) continue;
-    const std::vector<double> besideZenith{zenith[0]->Coords[2] + 8, zenith[0]->Coords[3]};
-    if (call.Coords == besideZenith) continue;
     for (const Rgb colour : {kYellow, kMagenta, kGreen}) {
       for (const DrawCall* line : Calls(p.Calls, DrawOp::DrawLine, colour)) {
         EXPECT_FALSE(Crosses(*line, box)) << call.Text << " crossed by a line in " << colour.r
@@ -163,6 +161,17 @@ const DrawCall& ObserverLabel(const Picture& p, std::vector<double>& besideZenit
 void LabelInPlace(const Picture& p) {
   std::vector<double> besideZenith;
   EXPECT_EQ(ObserverLabel(p, besideZenith).Coords, besideZenith);
+  LabelsOnTheCanvas(p);
+}
+
+// Moved up or down off a line that runs through its place, and no further
+// than that.
+void LabelStepped(const Picture& p) {
+  std::vector<double> besideZenith;
+  const DrawCall& label = ObserverLabel(p, besideZenith);
+  EXPECT_EQ(label.Coords[0], besideZenith[0]);
+  EXPECT_NE(label.Coords[1], besideZenith[1]);
+  EXPECT_NEAR(label.Coords[1], besideZenith[1], 40);
   LabelsOnTheCanvas(p);
 }
 
@@ -236,10 +245,18 @@ TEST(EarthViewTruths, EachSettingShowsItsFact) {
        LabelMoved},
       {"the Tropic of Cancer on Jun 21", Inputs(kJune, 227, kTotalDailySolarEnergy), kDesign,
        LabelMoved},
-      {"where it fits, in its place", Inputs(kMarch, kEquator, kTotalDailySolarEnergy), kSaved,
-       LabelInPlace},
-      {"", Inputs(kJune, k45N, kTotalDailySolarEnergy), kDesign, LabelInPlace},
-      {"", Inputs(kDecember, 180 - 56, kTotalDailySolarEnergy), kMinimum, LabelInPlace},
+      {"where it fits and no line runs through it, in its place",
+       Inputs(kDecember, k45N, kTotalDailySolarEnergy), kDesign, LabelInPlace},
+      {"", Inputs(kJune, k45S, kTotalDailySolarEnergy), kMinimum, LabelInPlace},
+      {"", Inputs(kMarch, k80N, kHoursDaylight), kSaved, LabelInPlace},
+      // Where the beam runs on through the place beside the zenith line's
+      // end (the latitude equal to the declination) or past its lower
+      // right, the label steps up or down off it.
+      {"the beam through its place: the equator on the equinox, off the beam",
+       Inputs(kMarch, kEquator, kTotalDailySolarEnergy), kSaved, LabelStepped},
+      {"45°N on Jun 21", Inputs(kJune, k45N, kTotalDailySolarEnergy), kDesign, LabelStepped},
+      {"28°S on Dec 21", Inputs(kDecember, 180 - 56, kTotalDailySolarEnergy), kMinimum,
+       LabelStepped},
       // Reference labels apart.
       {"pole view labels apart, north",
        Inputs(kJune, k45N, kIlluminationAtNoon, kViewFromPole, true), kDesign, PoleLabelsApart},

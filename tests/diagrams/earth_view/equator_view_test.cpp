@@ -3,6 +3,7 @@
 // zenith, sunbeam and value label, the legend and the latitude lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -182,14 +183,38 @@ TEST(EquatorViewLatitudes, ReferenceLatitudesWithTheirLabels) {
   EXPECT_EQ(orange[0]->PenWidth, 2);
 }
 
+// Whether a line of that pen width, as drawn, touches the text's box: its
+// centre line sampled every half pixel against the box grown by half the
+// pen.
+bool LineTouches(const DrawCall& line, const TextBounds& box) {
+  const double half = line.PenWidth / 2;
+  const double dx = line.Coords[2] - line.Coords[0];
+  const double dy = line.Coords[3] - line.Coords[1];
+  const int steps = static_cast<int>(2 * std::hypot(dx, dy)) + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const double x = line.Coords[0] + dx * i / steps;
+    const double y = line.Coords[1] + dy * i / steps;
+    if (x > box.Left - half && x < box.Right + half && y > box.Top - half &&
+        y < box.Bottom + half) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // At noon the observer stands on the limb facing the Sun: a horizon
 // tangent moved a pixel right and down, a zenith line outward, the
-// sunbeam toward the Sun, and beside the zenith the value in rows 3 to 6.
+// sunbeam toward the Sun, and beside the zenith the value in rows 3 to 6,
+// moved up or down as little as keeps it off the beam and the lines: the
+// beam runs on through the zenith line's end where the latitude equals the
+// declination (23.5°N on Jun 21, the equator on Mar 21) and past the
+// label's lower right at 45°N.
 TEST(EquatorViewObserver, NoonHorizonZenithBeamAndValueLabel) {
   using Case = RowCase;
   const Case cases[] = {
-      {172, k45N, 0, nullptr}, {172, k45N, 3, "15.4 hr"},       {172, k45N, 4, "68.5°"},
-      {355, k45N, 5, "37%"},   {355, k45S, 6, "12,456 Wh/m^2"}, {80, kEquator, 3, "12.0 hr"},
+      {172, k45N, 0, nullptr},        {172, k45N, 3, "15.4 hr"},       {172, k45N, 4, "68.5°"},
+      {355, k45N, 5, "37%"},          {355, k45S, 6, "12,456 Wh/m^2"}, {80, kEquator, 3, "12.0 hr"},
+      {172, 227, 6, "11,177 Wh/m^2"}, {355, 133, 4, "90.0°"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "day " << c.day << " v " << c.v << " row " << c.quantity);
@@ -240,9 +265,18 @@ TEST(EquatorViewObserver, NoonHorizonZenithBeamAndValueLabel) {
     }
     ASSERT_EQ(orangeTexts.size(), 1u);
     EXPECT_EQ(orangeTexts[0]->Text, c.text);
-    EXPECT_NEAR(orangeTexts[0]->Coords[0], zx + 8, 1e-9);
-    EXPECT_NEAR(orangeTexts[0]->Coords[1], zy, 1e-9);
+    // Eight pixels right of the zenith line's end, or as far left of it as
+    // keeps a long value on the canvas.
+    TextBounds box = BoundsOf(*orangeTexts[0]);
+    EXPECT_NEAR(orangeTexts[0]->Coords[0], std::min(zx + 8, kW - 4 - (box.Right - box.Left)), 1e-9);
+    EXPECT_LE(box.Right, kW);
+    EXPECT_NEAR(orangeTexts[0]->Coords[1], zy, 40);
     EXPECT_EQ(orangeTexts[0]->TextSize, 16);
+    // Its digits and capitals reach 12 pixels above the baseline.
+    box.Top = orangeTexts[0]->Coords[1] - 12;
+    for (const auto* line : {horizon[0], zenith[0], beam[0]}) {
+      EXPECT_FALSE(LineTouches(*line, box)) << "a line through " << c.text;
+    }
     ASSERT_NE(greyAt150, nullptr);
     EXPECT_EQ(greyAt150->Text, c.text);
     EXPECT_EQ(greyAt150->Color, kGrey);

@@ -161,8 +161,8 @@ TEST(SeasonMarkers, FixedWordsTakeTheLineColourAndTheHemisphere) {
       EXPECT_EQ(g.PenWidth(), 1);  // left as the caller had it
     });
     const std::vector<std::string> expected =
-        latitude > 0 ? std::vector<std::string>{"Winter", "Spring", "Summer", "Fall"}
-                     : std::vector<std::string>{"Summer", "Fall", "Winter", "Spring"};
+        latitude >= 0 ? std::vector<std::string>{"Winter", "Spring", "Summer", "Fall"}
+                      : std::vector<std::string>{"Summer", "Fall", "Winter", "Spring"};
     EXPECT_EQ(Texts(rec), expected);
     const std::int64_t days[] = {40, 126, 218, 309};
     for (int i = 0; i < 4; ++i) {

@@ -26,7 +26,7 @@ TEST(YearlyTrendsDistance, TitleFrameAxisAndCaptions) {
   EXPECT_TRUE(Calls(rec, DrawOp::DrawText, kRed).empty());  // no legend
 
   const DrawCall* caption =
-      FindText(rec, "Days from Beginning of Year (Earth's Months Shown by Color Blocks)");
+      FindText(rec, "Days from Beginning of Year (Earth’s Months Shown by Color Blocks)");
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->Coords, (std::vector<double>{117.5, 1.11 * kBottom}));
   EXPECT_EQ(caption->TextSize, 16);

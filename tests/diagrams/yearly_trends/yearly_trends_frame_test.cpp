@@ -14,7 +14,7 @@ namespace {
 using namespace yearly_test;
 
 TEST(YearlyTrendsPaint, EveryRowStartsWithTheYearAndAWhiteCanvas) {
-  for (std::int64_t row = -1; row <= 9; ++row) {
+  for (std::int64_t row = -1; row <= 10; ++row) {
     SCOPED_TRACE(row);
     SolarModelState m;  // no year computed yet
     const auto rec = RecordCalls(kW, kH, [&](Graphics& g) { DrawYearlyTrends(g, m, Inputs(row)); });
@@ -25,15 +25,15 @@ TEST(YearlyTrendsPaint, EveryRowStartsWithTheYearAndAWhiteCanvas) {
     EXPECT_EQ(rec[0].Color, kWhite);
     EXPECT_EQ(rec[0].Coords, (std::vector<double>{0, 0, kW, kH}));
     // No row chosen, or a row past the menu's, draws nothing more.
-    EXPECT_EQ(rec.size() == 1, row < 0 || row > 8);
+    EXPECT_EQ(rec.size() == 1, row < 0 || row > 9);
   }
 }
 
 TEST(YearlyTrendsPaint, LatitudeControlsShowForTheYearLongGraphsOnly) {
   EXPECT_EQ(LatitudeControlsShown(-1), std::nullopt);
   for (std::int64_t row = 0; row <= 3; ++row) EXPECT_EQ(LatitudeControlsShown(row), true) << row;
-  for (std::int64_t row = 4; row <= 8; ++row) EXPECT_EQ(LatitudeControlsShown(row), false) << row;
-  EXPECT_EQ(LatitudeControlsShown(9), std::nullopt);
+  for (std::int64_t row = 4; row <= 9; ++row) EXPECT_EQ(LatitudeControlsShown(row), false) << row;
+  EXPECT_EQ(LatitudeControlsShown(10), std::nullopt);
 }
 
 TEST(YearlyTrendsDayFrame, BlocksTicksCaptionAndLegendAtTheDesignSize) {

@@ -1,0 +1,238 @@
+#include "app/command_line.h"
+
+#include "app/corvanel_app.h"
+
+namespace corvanel {
+
+namespace {
+
+using Kind = CommandLineOption::Kind;
+using QtKind = QtOption::Kind;
+
+constexpr CommandLineOption kOptions[] = {
+    {"-h", "--help", nullptr, Kind::Help, "print this help and exit"},
+    {"-v", "--version", nullptr, Kind::Version, "print the version and exit"},
+    {nullptr, "--zoom", "PERCENT", Kind::Value, "start at this zoom, from 50 to 300 percent"},
+};
+
+// As the Qt this program is built with reads them (QGuiApplication,
+// QApplication and the X11 platform); the tests check the table against Qt.
+constexpr QtOption kQtOptions[] = {
+    {"platform", QtKind::Value, false},
+    {"platformpluginpath", QtKind::Value, false},
+    {"platformtheme", QtKind::Value, false},
+    {"plugin", QtKind::Value, false},
+    {"qwindowgeometry", QtKind::Value, false},
+    {"qwindowicon", QtKind::Value, false},
+    {"qwindowtitle", QtKind::Value, false},
+    {"reverse", QtKind::Flag, false},
+    {"session", QtKind::Value, false},
+    {"style", QtKind::ValueOrJoin, false},
+    {"stylesheet", QtKind::ValueOrJoin, false},
+    {"widgetcount", QtKind::Flag, false},
+    {"testability", QtKind::Flag, false},
+    {"qmljsdebugger", QtKind::JoinedOnly, false},
+    {"display", QtKind::Value, true},
+    {"geometry", QtKind::Value, true},
+    {"name", QtKind::Value, true},
+    {"title", QtKind::Value, true},
+    {"visual", QtKind::Value, true},
+    {"nograb", QtKind::Flag, true},
+    {"dograb", QtKind::Flag, true},
+};
+
+constexpr CommandLineNote kFiles[] = {
+    {"/usr/share/corvanel/docs/",
+     "The support documents (PDF) that the Challenges and Support Documents menus open. "
+     "Corvanel looks for a folder named docs beside itself, then in ../share/corvanel "
+     "relative to itself, then in Quenmoor/Corvanel under the data folders ($XDG_DATA_HOME, "
+     "then $XDG_DATA_DIRS)."},
+    {"~/.config/Quenmoor/Corvanel.conf",
+     "The settings Corvanel keeps between runs, such as the zoom and the chosen place "
+     "($XDG_CONFIG_HOME/Quenmoor/Corvanel.conf when XDG_CONFIG_HOME is set)."},
+};
+
+constexpr CommandLineNote kEnvironment[] = {
+    {"CORVANEL_ZOOM", "The zoom to start at, in percent from 50 to 300, like --zoom."},
+    {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+     "Set to 1 to let a screen reader that starts after Corvanel read it; otherwise start the "
+     "screen reader (Orca) first."},
+    {"QT_SCALE_FACTOR",
+     "Scales the whole window and its texts, for example 1.5 for a projector or a "
+     "high-density screen. It is read at start."},
+};
+
+constexpr int kWidth = 79;
+// Where the texts of the options, files and variables begin: what follows
+// a name on its own line reads as its text only from here on (help2man).
+constexpr int kTextColumn = 24;
+
+// The text wrapped to the width, each line indented. A word that starts with
+// a dash never begins a line, so no wrapped line reads as an option.
+QString Wrapped(const QString& text, int indent) {
+  const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QList<QStringList> lines{{}};
+  int length = 0;
+  for (const QString& word : words) {
+    if (!lines.back().isEmpty() && indent + length + 1 + word.size() > kWidth) {
+      QStringList next;
+      if (word.startsWith(QLatin1Char('-')) && lines.back().size() > 1) {
+        next << lines.back().takeLast();
+      }
+      lines.append(next);
+    }
+    lines.back() << word;
+    length = static_cast<int>(lines.back().join(QLatin1Char(' ')).size());
+  }
+  QString out;
+  for (const QStringList& line : lines) {
+    out += QString(indent, QLatin1Char(' ')) + line.join(QLatin1Char(' ')) + QLatin1Char('\n');
+  }
+  return out;
+}
+
+// A row of a list: the name (with its indentation), then its text from the
+// text column on, beside the name when there is room, else below it.
+QString Row(const QString& name, const QString& text) {
+  QString body = Wrapped(text, kTextColumn);
+  if (name.size() + 2 <= kTextColumn) return body.replace(0, name.size(), name);
+  return name + QLatin1Char('\n') + body;
+}
+
+QString OptionRow(const CommandLineOption& option) {
+  QString names = option.Short != nullptr ? QStringLiteral("  %1, ").arg(option.Short)
+                                          : QStringLiteral("      ");
+  names += QLatin1String(option.Long);
+  if (option.Value != nullptr) names += QLatin1Char(' ') + QLatin1String(option.Value);
+  return Row(names, QString::fromUtf8(option.Help));
+}
+
+QString NoteRows(std::span<const CommandLineNote> notes) {
+  QString out;
+  for (const CommandLineNote& note : notes) {
+    out += Row(QStringLiteral("  ") + note.Name, QString::fromUtf8(note.Text));
+  }
+  return out;
+}
+
+CommandLineReply UsageError(const QString& message) {
+  return {QString(), QStringLiteral("corvanel: %1\n").arg(message) + UsageText(),
+          kUsageErrorStatus};
+}
+
+// The Qt option an argument names, with or without its value joined on.
+const QtOption* FindQtOption(const QString& argument, bool* joined) {
+  // Qt reads "--style" as "-style".
+  const QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(2)
+                       : argument.startsWith(QLatin1Char('-'))  ? argument.mid(1)
+                                                                : QString();
+  if (name.isEmpty()) return nullptr;
+  for (const QtOption& option : kQtOptions) {
+    const QLatin1String optionName(option.Name);
+    const bool takesJoined =
+        option.What == QtKind::ValueOrJoin || option.What == QtKind::JoinedOnly;
+    if (takesJoined && name.startsWith(optionName + QLatin1Char('='))) {
+      *joined = true;
+      return &option;
+    }
+    if (option.What != QtKind::JoinedOnly && name == optionName) {
+      *joined = false;
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::span<const CommandLineOption> CommandLineOptions() { return kOptions; }
+std::span<const QtOption> QtOptions() { return kQtOptions; }
+std::span<const CommandLineNote> CommandLineFiles() { return kFiles; }
+std::span<const CommandLineNote> CommandLineEnvironment() { return kEnvironment; }
+
+QString UsageText() {
+  QString out = QStringLiteral("Usage: corvanel [OPTION]...\n\nOptions:\n");
+  for (const CommandLineOption& option : kOptions) out += OptionRow(option);
+  return out;
+}
+
+QString HelpText() {
+  QString out = UsageText().section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n');
+  out += Wrapped(QStringLiteral("Corvanel is a teaching simulation of the geometry of the Sun and "
+                                "the Earth for classrooms: day and night, the seasons and the "
+                                "climate regimes. It opens one window; its options only change "
+                                "how it starts."),
+                 0);
+  out += UsageText().section(QLatin1Char('\n'), 1);
+  out += QLatin1Char('\n') +
+         Wrapped(QStringLiteral("Qt's own options are accepted too, among them -platform NAME, "
+                                "-style NAME, -reverse and -qwindowgeometry WIDTHxHEIGHT+X+Y."),
+                 0);
+  out += QStringLiteral("\nFiles:\n") + NoteRows(kFiles);
+  out += QStringLiteral("\nEnvironment:\n") + NoteRows(kEnvironment);
+  out += QLatin1Char('\n') + ApplicationVersionData().Notice + QLatin1Char('\n');
+  return out;
+}
+
+QString VersionText() {
+  const VersionData& version = ApplicationVersionData();
+  return QStringLiteral("Corvanel %1 (%2)\n%3\n%4\n")
+      .arg(ApplicationVersionText(), version.ShortVersion, version.Notice, version.Description);
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  CommandLine line;
+  for (qsizetype i = 0; i < arguments.size() && !line.Reply; ++i) {
+    const QString& argument = arguments[i];
+    const CommandLineOption* own = nullptr;
+    QString joinedValue;
+    bool joined = false;
+    for (const CommandLineOption& option : kOptions) {
+      const QLatin1String longName(option.Long);
+      if (argument == longName || (option.Short != nullptr && argument == option.Short)) {
+        own = &option;
+      } else if (option.What == Kind::Value && argument.startsWith(longName + QLatin1Char('='))) {
+        own = &option;
+        joined = true;
+        joinedValue = argument.mid(longName.size() + 1);
+      }
+    }
+    if (own != nullptr) {
+      switch (own->What) {
+        case Kind::Help:
+          line.Reply = CommandLineReply{HelpText(), QString(), 0};
+          break;
+        case Kind::Version:
+          line.Reply = CommandLineReply{VersionText(), QString(), 0};
+          break;
+        case Kind::Value: {
+          const QString value = joined                     ? joinedValue
+                                : i + 1 < arguments.size() ? arguments[++i]
+                                                           : QString();
+          if (value.isEmpty()) {
+            line.Reply = UsageError(QStringLiteral("option '%1' requires a value").arg(own->Long));
+          } else {
+            line.Values.insert(QLatin1String(own->Long), value);
+          }
+          break;
+        }
+      }
+      continue;
+    }
+    if (const QtOption* qt = FindQtOption(argument, &joined)) {
+      const bool needsNext = !joined && qt->What != QtKind::Flag;
+      if (needsNext && i + 1 >= arguments.size()) {
+        line.Reply = UsageError(QStringLiteral("option '%1' requires a value").arg(argument));
+      } else if (needsNext) {
+        ++i;
+      }
+      continue;
+    }
+    line.Reply = UsageError(argument.startsWith(QLatin1Char('-'))
+                                ? QStringLiteral("unknown option '%1'").arg(argument)
+                                : QStringLiteral("unexpected argument '%1'").arg(argument));
+  }
+  return line;
+}
+
+}  // namespace corvanel

@@ -1,0 +1,90 @@
+// The command line. Corvanel reads only a few options of its own; Qt's own
+// options (-platform, -style …) pass through to Qt. Everything else is a
+// usage error. Each option is one row of a table, and the help text (and
+// through it the manual page) is written from the tables, so an option is
+// added in one place. The command line is read before Qt starts: the help,
+// the version and a usage error need no display.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <span>
+
+namespace corvanel {
+
+// One of the program's own options.
+struct CommandLineOption {
+  enum class Kind { Help, Version, Value };
+  const char* Short;  // "-h", or nullptr
+  const char* Long;   // "--help"
+  const char* Value;  // the value's name in the help ("PERCENT"), for Kind::Value
+  Kind What;
+  const char* Help;  // what it does, one line in the help
+};
+
+// One of Qt's own options, named without its leading dash; Qt takes it with
+// one dash or two.
+struct QtOption {
+  enum class Kind {
+    Flag,         // -reverse
+    Value,        // -platform NAME
+    ValueOrJoin,  // -style NAME or -style=NAME
+    JoinedOnly,   // -qmljsdebugger=VALUE
+  };
+  const char* Name;
+  Kind What;
+  // Read by the X11 platform alone, and only when it runs.
+  bool X11Only;
+};
+
+// A row of the help's Files and Environment sections.
+struct CommandLineNote {
+  const char* Name;
+  const char* Text;
+};
+
+std::span<const CommandLineOption> CommandLineOptions();
+std::span<const QtOption> QtOptions();
+std::span<const CommandLineNote> CommandLineFiles();
+std::span<const CommandLineNote> CommandLineEnvironment();
+
+// What the program prints instead of starting, and the exit status.
+struct CommandLineReply {
+  QString Out;  // to standard output
+  QString Err;  // to standard error
+  int ExitStatus = 0;
+};
+
+// Exit status of a usage error.
+inline constexpr int kUsageErrorStatus = 2;
+
+struct CommandLine {
+  // Set when the program answers and exits instead of starting: the help,
+  // the version or a usage error, whichever comes first on the line.
+  std::optional<CommandLineReply> Reply;
+  // The values of the program's own options, by long name ("--zoom"); the
+  // last one given wins.
+  QMap<QString, QString> Values;
+};
+
+// Reads the arguments after the program's name.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The value given to one of the program's own options ("--zoom"), if any.
+inline std::optional<QString> OptionValue(const CommandLine& line, const QString& longName) {
+  const auto found = line.Values.constFind(longName);
+  if (found == line.Values.constEnd()) return std::nullopt;
+  return *found;
+}
+
+// The usage line and the program's own options, as a usage error shows them.
+QString UsageText();
+// The whole help: usage, description, options, files and environment.
+QString HelpText();
+// The version data, one item a line.
+QString VersionText();
+
+}  // namespace corvanel

@@ -1,0 +1,179 @@
+#include "app/places.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QSet>
+#include <QSettings>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/solar_model.h"
+
+namespace corvanel {
+
+namespace {
+
+// "DDMM" or "DDMMSS" after a sign, with `degreeDigits` digits of degrees.
+std::optional<double> Angle(const QString& text, int degreeDigits) {
+  const qsizetype digits = text.size() - 1;
+  if (digits != degreeDigits + 2 && digits != degreeDigits + 4) return std::nullopt;
+  if (text[0] != QLatin1Char('+') && text[0] != QLatin1Char('-')) return std::nullopt;
+  for (qsizetype i = 1; i < text.size(); ++i) {
+    if (!text[i].isDigit()) return std::nullopt;
+  }
+  const double degrees = text.mid(1, degreeDigits).toDouble();
+  const double minutes = text.mid(1 + degreeDigits, 2).toDouble();
+  const double seconds = digits == degreeDigits + 4 ? text.mid(3 + degreeDigits, 2).toDouble() : 0;
+  if (minutes >= 60 || seconds >= 60) return std::nullopt;
+  const double angle = degrees + minutes / 60 + seconds / 3600;
+  return text[0] == QLatin1Char('-') ? -angle : angle;
+}
+
+QString ReadText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+// The rows of a tab-separated table, comments and blank lines left out.
+QList<QStringList> Rows(const QString& text) {
+  QList<QStringList> rows;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    rows << line.split(QLatin1Char('\t'));
+  }
+  return rows;
+}
+
+QSettings Settings() { return QSettings(QStringLiteral("Quenmoor"), QStringLiteral("Corvanel")); }
+
+}  // namespace
+
+QString ZonePlace::Text() const {
+  QString text = City + QStringLiteral(", ") + Country;
+  if (!Comment.isEmpty()) text += QStringLiteral(" — ") + Comment;
+  return text;
+}
+
+std::optional<std::pair<double, double>> ParseIso6709(const QString& coordinates) {
+  // The longitude begins at the second sign.
+  qsizetype split = -1;
+  for (qsizetype i = 1; i < coordinates.size(); ++i) {
+    if (coordinates[i] == QLatin1Char('+') || coordinates[i] == QLatin1Char('-')) {
+      split = i;
+      break;
+    }
+  }
+  if (split < 0) return std::nullopt;
+  const auto latitude = Angle(coordinates.left(split), 2);
+  const auto longitude = Angle(coordinates.mid(split), 3);
+  if (!latitude || !longitude || std::fabs(*latitude) > 90 || std::fabs(*longitude) > 180) {
+    return std::nullopt;
+  }
+  return std::pair{*latitude, *longitude};
+}
+
+QHash<QString, QString> ParseCountryTable(const QString& text) {
+  QHash<QString, QString> countries;
+  for (const QStringList& row : Rows(text)) {
+    if (row.size() >= 2) countries.insert(row[0], row[1]);
+  }
+  return countries;
+}
+
+std::vector<ZonePlace> ParseZoneTable(const QString& text,
+                                      const QHash<QString, QString>& countries) {
+  std::vector<ZonePlace> places;
+  for (const QStringList& row : Rows(text)) {
+    if (row.size() < 3 || row[2].isEmpty()) continue;
+    const auto at = ParseIso6709(row[1]);
+    if (!at) continue;
+    const QString code = row[0].section(QLatin1Char(','), 0, 0);
+    ZonePlace place;
+    place.City = row[2].section(QLatin1Char('/'), -1).replace(QLatin1Char('_'), QLatin1Char(' '));
+    place.Country = countries.value(code, code);
+    place.Comment = row.size() > 3 ? row[3] : QString();
+    place.Latitude = at->first;
+    place.Longitude = at->second;
+    place.TimeZone = row[2].toUtf8();
+    places.push_back(place);
+  }
+  return places;
+}
+
+std::vector<ZonePlace> SystemPlaces(const QString& folder) {
+  const QHash<QString, QString> countries =
+      ParseCountryTable(ReadText(folder + QStringLiteral("/iso3166.tab")));
+  std::vector<ZonePlace> places =
+      ParseZoneTable(ReadText(folder + QStringLiteral("/zone1970.tab")), countries);
+  QSet<QByteArray> zones;
+  for (const ZonePlace& place : places) zones.insert(place.TimeZone);
+  for (ZonePlace& place :
+       ParseZoneTable(ReadText(folder + QStringLiteral("/zone.tab")), countries)) {
+    if (zones.contains(place.TimeZone)) continue;
+    zones.insert(place.TimeZone);
+    places.push_back(std::move(place));
+  }
+  std::stable_sort(places.begin(), places.end(), [](const ZonePlace& a, const ZonePlace& b) {
+    const int city = QString::localeAwareCompare(a.City, b.City);
+    return city != 0 ? city < 0 : QString::localeAwareCompare(a.Text(), b.Text()) < 0;
+  });
+  return places;
+}
+
+bool IsValidPlace(const Place& place) {
+  return std::isfinite(place.Latitude) && std::fabs(place.Latitude) <= 90 &&
+         std::isfinite(place.Longitude) && std::fabs(place.Longitude) <= 180 &&
+         QTimeZone::isTimeZoneIdAvailable(place.TimeZone);
+}
+
+std::optional<Place> RememberedPlace() {
+  QSettings settings = Settings();
+  if (!settings.contains(QStringLiteral("place/timeZone"))) return std::nullopt;
+  bool latitudeRead = false;
+  bool longitudeRead = false;
+  Place place;
+  place.Name = settings.value(QStringLiteral("place/name")).toString();
+  place.Latitude = settings.value(QStringLiteral("place/latitude")).toDouble(&latitudeRead);
+  place.Longitude = settings.value(QStringLiteral("place/longitude")).toDouble(&longitudeRead);
+  place.TimeZone = settings.value(QStringLiteral("place/timeZone")).toString().toUtf8();
+  if (!latitudeRead || !longitudeRead || !IsValidPlace(place)) return std::nullopt;
+  return place;
+}
+
+void RememberPlace(const Place& place) {
+  QSettings settings = Settings();
+  settings.setValue(QStringLiteral("place/name"), place.Name);
+  settings.setValue(QStringLiteral("place/latitude"), place.Latitude);
+  settings.setValue(QStringLiteral("place/longitude"), place.Longitude);
+  settings.setValue(QStringLiteral("place/timeZone"), QString::fromUtf8(place.TimeZone));
+}
+
+int LatitudeScrollValue(double latitude) {
+  return static_cast<int>(std::clamp<long>(std::lround(latitude * 2) + 180, 0, 360));
+}
+
+PlaceClock ClockOfPlace(const Place& place, std::int64_t day, int year) {
+  // The model's calendar: day 60 is Mar 1 whatever the year.
+  const std::int64_t d = std::clamp<std::int64_t>(day, 1, 365);
+  int month = 12;
+  while (kMonthStartDays[static_cast<std::size_t>(month - 1)] > d) --month;
+  const QDate date(year, month,
+                   static_cast<int>(d - kMonthStartDays[static_cast<std::size_t>(month - 1)] + 1));
+  const QTimeZone zone(place.TimeZone);
+  const QDateTime noon(date, QTime(12, 0), zone);
+  const int total = zone.offsetFromUtc(noon);
+  const int standard = zone.standardTimeOffset(noon);
+  PlaceClock clock;
+  clock.Longitude = place.Longitude;
+  clock.ZoneHours = standard / 3600.0;
+  clock.SummerHours = (total - standard) / 3600.0;
+  clock.Zone = zone.abbreviation(noon).toStdString();
+  return clock;
+}
+
+}  // namespace corvanel

@@ -1,0 +1,181 @@
+// The command line: the program's own options, Qt's options passed through,
+// and every other argument a usage error; the help written from the tables.
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "app/command_line.h"
+#include "app/corvanel_app.h"
+
+namespace corvanel {
+namespace {
+
+// What the program does with a command line: "start", "help", "version", or
+// the usage error's first line.
+QString Outcome(const CommandLine& line) {
+  if (!line.Reply) return "start";
+  const CommandLineReply& reply = *line.Reply;
+  if (reply.Out == HelpText() && reply.Err.isEmpty() && reply.ExitStatus == 0) return "help";
+  if (reply.Out == VersionText() && reply.Err.isEmpty() && reply.ExitStatus == 0) return "version";
+  // A usage error: its message, then the usage, on standard error alone.
+  const QString message = reply.Err.section('\n', 0, 0);
+  if (reply.Out.isEmpty() && reply.ExitStatus == kUsageErrorStatus &&
+      reply.Err == message + "\n" + UsageText()) {
+    return message;
+  }
+  return "unexpected reply: " + reply.Out + reply.Err;
+}
+
+TEST(CommandLine, AnswersItsOptionsPassesQtsOnAndRefusesTheRest) {
+  const struct {
+    QStringList arguments;
+    QString outcome;
+  } cases[] = {
+      {{}, "start"},
+      {{"--help"}, "help"},
+      {{"-h"}, "help"},
+      {{"--version"}, "version"},
+      {{"-v"}, "version"},
+      // The first answer on the line wins, an error included.
+      {{"--help", "--version"}, "help"},
+      {{"-v", "-h"}, "version"},
+      {{"--help", "--nonsense"}, "help"},
+      {{"--nonsense", "--help"}, "corvanel: unknown option '--nonsense'"},
+      {{"--nonsense"}, "corvanel: unknown option '--nonsense'"},
+      {{"-x"}, "corvanel: unknown option '-x'"},
+      {{"--versions"}, "corvanel: unknown option '--versions'"},
+      {{"-version"}, "corvanel: unknown option '-version'"},
+      {{"--help=yes"}, "corvanel: unknown option '--help=yes'"},
+      {{"-"}, "corvanel: unknown option '-'"},
+      {{"--"}, "corvanel: unknown option '--'"},
+      {{"EarthSeasons.pdf"}, "corvanel: unexpected argument 'EarthSeasons.pdf'"},
+      // The zoom takes its value, following or joined on.
+      {{"--zoom", "150"}, "start"},
+      {{"--zoom=75", "-v"}, "version"},
+      {{"--zoom"}, "corvanel: option '--zoom' requires a value"},
+      {{"--zoom="}, "corvanel: option '--zoom' requires a value"},
+      {{"-zoom", "150"}, "corvanel: unknown option '-zoom'"},
+      // Qt's options, with one dash or two, and their values, are Qt's.
+      {{"-platform", "offscreen"}, "start"},
+      {{"--platform", "offscreen", "--version"}, "version"},
+      {{"-style", "Fusion", "-reverse", "-qwindowgeometry", "800x600+0+0"}, "start"},
+      {{"-style=Fusion", "-qmljsdebugger=port:1"}, "start"},
+      {{"-display", ":0", "-h"}, "help"},
+      {{"-style", "--nonsense"}, "start"},
+      {{"-platform"}, "corvanel: option '-platform' requires a value"},
+      {{"-platform=offscreen"}, "corvanel: unknown option '-platform=offscreen'"},
+      {{"-qmljsdebugger"}, "corvanel: unknown option '-qmljsdebugger'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    EXPECT_EQ(Outcome(ParseCommandLine(c.arguments)), c.outcome);
+  }
+
+  EXPECT_EQ(ParseCommandLine({"--zoom", "150"}).Values,
+            (QMap<QString, QString>{{"--zoom", "150"}}));
+  EXPECT_EQ(ParseCommandLine({"--zoom", "150", "-reverse", "--zoom=200"}).Values,
+            (QMap<QString, QString>{{"--zoom", "200"}}));
+}
+
+TEST(CommandLine, VersionIsTheVersionDataALine) {
+  const VersionData& v = ApplicationVersionData();
+  EXPECT_EQ(ApplicationVersionText(), "1.2.0.3");
+  EXPECT_EQ(VersionText(), "Corvanel 1.2.0.3 (1-2)\n" + v.Notice + "\n" + v.Description + "\n");
+}
+
+// The manual page is made from the help (help2man): its sections are the
+// paragraphs named "Options:", "Files:" and "Environment:", an option is a
+// line that begins with a dash, and the lines fit a terminal.
+TEST(CommandLine, HelpNamesEveryOptionFileAndVariableInItsSection) {
+  const QString help = HelpText();
+  EXPECT_TRUE(help.startsWith(UsageText().section('\n', 0, 0) + "\n")) << help.toStdString();
+  const QStringList paragraphs = help.split("\n\n");
+  const auto section = [&](const QString& heading) {
+    for (const QString& paragraph : paragraphs) {
+      if (paragraph.startsWith(heading + "\n")) return paragraph;
+    }
+    return QString();
+  };
+  const QString options = section("Options:");
+  for (const CommandLineOption& option : CommandLineOptions()) {
+    QString names = option.Long;
+    if (option.Short != nullptr) names = QString(option.Short) + ", " + names;
+    if (option.Value != nullptr) names += QString(" ") + option.Value;
+    const QStringList rows = options.split('\n').filter(names + " ");
+    ASSERT_EQ(rows.size(), 1) << names.toStdString();
+    EXPECT_TRUE(rows[0].trimmed().startsWith(names)) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].endsWith(QString(" ") + option.Help)) << rows[0].toStdString();
+  }
+  for (const auto& [heading, notes] : {std::pair{"Files:", CommandLineFiles()},
+                                       std::pair{"Environment:", CommandLineEnvironment()}}) {
+    const QString paragraph = section(heading);
+    for (const CommandLineNote& note : notes) {
+      EXPECT_TRUE(paragraph.contains(QRegularExpression(
+          "\\n  " + QRegularExpression::escape(note.Name) + "(  +|\\n {24})\\S")))
+          << note.Name;
+    }
+  }
+  for (const char* variable :
+       {"CORVANEL_ZOOM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_SCALE_FACTOR"}) {
+    EXPECT_TRUE(section("Environment:").contains(variable)) << variable;
+  }
+  EXPECT_TRUE(section("Files:").contains("/usr/share/corvanel/docs/"));
+  EXPECT_TRUE(section("Files:").contains("Quenmoor/Corvanel.conf"));
+  EXPECT_TRUE(help.contains("-platform NAME"));
+
+  for (const QString& line : help.split('\n')) {
+    EXPECT_LE(line.size(), 79) << line.toStdString();
+    // Outside the options, no line may pass for one.
+    if (!options.contains(line)) {
+      EXPECT_FALSE(line.trimmed().startsWith('-')) << line.toStdString();
+    }
+  }
+}
+
+// Runs a program that makes a QApplication from the arguments and prints
+// those Qt left; the lines it printed.
+QStringList ArgumentsQtLeaves(const QStringList& arguments) {
+  QProcess probe;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  probe.setProcessEnvironment(environment);
+  probe.setProcessChannelMode(QProcess::SeparateChannels);
+  probe.start(CORVANEL_QT_OPTIONS_PROBE, arguments);
+  if (!probe.waitForFinished(30000) || probe.exitCode() != 0) return {"probe failed"};
+  return QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The table of Qt's options agrees with the Qt the program runs on: Qt takes
+// each option, with one dash or two, together with its value and nothing
+// more. (The X11 platform's own are read only while it runs.)
+TEST(CommandLine, QtTakesEveryOptionOfItsTableWithItsValue) {
+  EXPECT_EQ(ArgumentsQtLeaves({"--nonsense", "last"}), (QStringList{"--nonsense", "last"}));
+  for (const QtOption& option : QtOptions()) {
+    if (option.X11Only) continue;
+    const QString name = QString("-") + option.Name;
+    const QString value = name == "-platform" ? "offscreen" : "x";
+    QList<QStringList> forms;
+    switch (option.What) {
+      case QtOption::Kind::Flag:
+        forms = {{name}, {"-" + name}};
+        break;
+      case QtOption::Kind::Value:
+        forms = {{name, value}, {"-" + name, value}};
+        break;
+      case QtOption::Kind::ValueOrJoin:
+        forms = {{name, value}, {"-" + name, value}, {name + "=" + value}};
+        break;
+      case QtOption::Kind::JoinedOnly:
+        forms = {{name + "=" + value}, {"-" + name + "=" + value}};
+        break;
+    }
+    for (const QStringList& form : forms) {
+      SCOPED_TRACE(form.join(' ').toStdString());
+      EXPECT_EQ(ArgumentsQtLeaves(form + QStringList{"last"}), QStringList{"last"});
+      EXPECT_FALSE(ParseCommandLine(form).Reply);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace corvanel

@@ -1,0 +1,332 @@
+// The zoom: its steps, the fit of a layout to an area, the zoom asked for at
+// start-up and the place the window opens at; then through the real
+// window, the menu items, their keys and Ctrl with the wheel, the window
+// growing with the zoom and remembering it, Fit to Window, and the layout
+// at a zoom being the unzoomed layout of the smaller window, magnified.
+#include <QtTest/qtestspontaneevent.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTest>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <optional>
+
+#include "app/big_ideas_window.h"
+#include "app/command_line.h"
+#include "app/control_table.h"
+#include "app/main_menu_bar.h"
+#include "app/window_fit.h"
+#include "app/zoom.h"
+#include "platform/canvas.h"
+#include "platform/edge_lock_layout.h"
+#include "shell_fixture.h"
+#include "support/window_probe.h"
+
+namespace corvanel {
+namespace {
+
+using test_support::InContent;
+
+TEST(ZoomSteps, InAndOutTakeTheNextStepFromAnyZoom) {
+  const struct {
+    int percent, in, out;
+  } cases[] = {{50, 67, 50},    {67, 75, 50},    {100, 110, 90},  {110, 125, 100},
+               {139, 150, 125}, {282, 300, 250}, {300, 300, 250}, {51, 67, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.percent);
+    EXPECT_EQ(ZoomInStep(c.percent), c.in);
+    EXPECT_EQ(ZoomOutStep(c.percent), c.out);
+  }
+  // From the lowest zoom, Zoom In walks every step once.
+  std::vector<int> walked{kZoomMinimum};
+  while (walked.back() != ZoomInStep(walked.back())) walked.push_back(ZoomInStep(walked.back()));
+  EXPECT_EQ(walked, std::vector<int>(kZoomSteps.begin(), kZoomSteps.end()));
+}
+
+TEST(ZoomFit, LargestWholePercentAtWhichTheLayoutFits) {
+  const QSize design(1024, 756);
+  const struct {
+    QSize area;
+    int expected;
+  } cases[] = {
+      {{1024, 756}, 100},       {{1920, 1080 - 21}, 140},  // a projector's screen below a menu bar
+      {{3840, 2160 - 21}, 282},                            // 4K: the height decides
+      {{1535, 1134}, 149},                                 // the width decides, never rounded up
+      {{1366, 675}, 89},    // a laptop's free area below its title bar
+      {{300, 200}, 50},     // never below the lowest zoom
+      {{8000, 8000}, 300},  // nor above the highest
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.area.width() << "x" << c.area.height());
+    EXPECT_EQ(FitZoom(c.area, design), c.expected);
+    const QSize zoomed = ZoomedRect(QRect(QPoint(), design), c.expected / 100.0).size();
+    if (c.expected > kZoomMinimum) {
+      EXPECT_LE(zoomed.width(), c.area.width());
+      EXPECT_LE(zoomed.height(), c.area.height());
+    }
+  }
+}
+
+TEST(ZoomRequest, CommandLineOverEnvironmentAndWrongValuesSaid) {
+  const struct {
+    QStringList arguments;
+    QString environment;
+    std::optional<int> percent;
+    bool error;
+    bool warning;
+  } cases[] = {
+      {{}, "", std::nullopt, false, false},
+      {{"--zoom", "150"}, "", 150, false, false},
+      {{"--zoom=90%"}, "", 90, false, false},
+      {{"-platform", "xcb", "--zoom", "120", "--zoom=80"}, "", 80, false, false},
+      {{"--zoom", "150"}, "200", 150, false, false},
+      {{}, " 125 ", 125, false, false},
+      {{}, "big", std::nullopt, false, true},
+      {{}, "400", std::nullopt, false, true},
+      {{"--zoom", "abc"}, "", std::nullopt, true, false},
+      {{"--zoom", "49"}, "", std::nullopt, true, false},
+      {{"--zoom", "150.5"}, "", std::nullopt, true, false},
+      // A missing value or a misspelt option is the command line's usage
+      // error: the program stops before any zoom is looked at.
+      {{"--zoom"}, "125", std::nullopt, true, false},
+      {{"--zoomed", "150"}, "", std::nullopt, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.arguments.join(' ') + " / " + c.environment).toStdString());
+    const CommandLine line = ParseCommandLine(c.arguments);
+    if (line.Reply) {
+      EXPECT_TRUE(c.error);
+      EXPECT_EQ(line.Reply->ExitStatus, kUsageErrorStatus);
+      continue;
+    }
+    const ZoomRequest request =
+        StartZoomRequest(OptionValue(line, QStringLiteral("--zoom")), c.environment);
+    EXPECT_EQ(request.Percent, c.percent);
+    EXPECT_EQ(!request.Error.isEmpty(), c.error);
+    EXPECT_EQ(!request.Warning.isEmpty(), c.warning);
+  }
+}
+
+// Where the window opens: at the remembered zoom where it fits the area
+// free of panels, else at the largest zoom that fits, centred there; a
+// zoom asked for is taken as it is, placed as the unzoomed window was.
+TEST(ZoomAtStart, FitsTheAvailableAreaUnlessAZoomIsAskedFor) {
+  constexpr int kChrome = 21 + kTitleBarAllowance;
+  const QRect laptop(0, 32, 1366, 736);  // 1366 x 768 below a top panel
+  const struct {
+    const char* name;
+    QSize screen;
+    QRect available;
+    std::optional<int> request;
+    int remembered;
+    StartFit expected;
+  } cases[] = {
+      {"laptop", {1366, 768}, laptop, std::nullopt, 100, {89, {756, 33, 227}}},
+      {"laptop remembering a small zoom",
+       {1366, 768},
+       laptop,
+       std::nullopt,
+       80,
+       {80, {756, 101, 273}}},
+      {"laptop asked for 100%", {1366, 768}, laptop, 100, 80, {100, FitToScreen({1366, 768})}},
+      {"projector", {1920, 1080}, {0, 0, 1920, 1080}, std::nullopt, 100, {100, {756, 182, 448}}},
+      {"projector remembering 150%",
+       {1920, 1080},
+       {0, 0, 1920, 1080},
+       std::nullopt,
+       150,
+       {134, {756, 3, 274}}},
+      // It fits, but the unzoomed place would hang over the bottom panel.
+      {"panel below", {1440, 900}, {0, 0, 1440, 868}, std::nullopt, 100, {100, {756, 51, 208}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StartFit start = FitAtStart(c.screen, c.available, c.request, c.remembered, kChrome);
+    EXPECT_EQ(start.ZoomPercent, c.expected.ZoomPercent);
+    EXPECT_EQ(start.Fit, c.expected.Fit);
+    if (!c.request) {
+      const QSize content = ZoomedRect({0, 0, 1024, 756}, start.ZoomPercent / 100.0).size();
+      EXPECT_TRUE(c.available.contains(
+          QRect(start.Fit.Left, start.Fit.Top, content.width(), content.height() + kChrome)));
+    }
+  }
+}
+
+class ZoomTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ShowActive();
+  }
+
+  void TearDown() override {
+    window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
+    ShellTest::TearDown();
+  }
+
+  static QAction* Item(const char* name) {
+    return MainMenuBar::MainMenuBarInstance()->findChild<QAction*>(name);
+  }
+
+  // A turn of the wheel with these keys held, as the platform sends it.
+  static void Wheel(QWidget* over, int angle, Qt::KeyboardModifiers keys) {
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent turn(at, over->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, keys,
+                     Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::sendEvent(over, &turn);
+  }
+
+  QSize ContentSize() const { return window->Content()->size(); }
+};
+
+// Every way to zoom steps the zoom; the window grows and shrinks with it,
+// keeping its layout, its smallest size is the designed one zoomed, and the
+// zoom is remembered for the next run.
+TEST_F(ZoomTest, ItemsKeysAndWheelStepTheZoomAndTheWindowGrowsWithIt) {
+  SelectTab(1);
+  const QSize layout = window->Layouter()->LayoutSize();
+  auto* canvas = window->CanvasControl("EarthOrbitCanvas");
+  auto* area = window->Control<QTextEdit>("ChallengeTextAreaA");
+  const struct {
+    const char* how;
+    std::function<void()> act;
+    int expected;
+  } steps[] = {
+      {"Ctrl++", [&] { QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier); }, 110},
+      {"Ctrl+=", [&] { QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier); }, 125},
+      {"Zoom In", [] { Item("ViewZoomIn")->trigger(); }, 150},
+      {"Ctrl+-", [&] { QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier); }, 125},
+      {"Zoom Out", [] { Item("ViewZoomOut")->trigger(); }, 110},
+      {"Ctrl+0", [&] { QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier); }, 100},
+      {"Ctrl+wheel away over the diagram", [&] { Wheel(canvas, 120, Qt::ControlModifier); }, 110},
+      {"two half notches",
+       [&] {
+         Wheel(canvas, 60, Qt::ControlModifier);
+         Wheel(canvas, 60, Qt::ControlModifier);
+       },
+       125},
+      {"two notches back over a text area",
+       [&] { Wheel(area->viewport(), -240, Qt::ControlModifier); }, 100},
+      {"Zoom Out", [] { Item("ViewZoomOut")->trigger(); }, 90},
+      {"the wheel alone", [&] { Wheel(canvas, 120, Qt::NoModifier); }, 90},
+      {"Actual Size", [] { Item("ViewActualSize")->trigger(); }, 100},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.how);
+    step.act();
+    QApplication::processEvents();
+    ASSERT_EQ(window->ZoomPercent(), step.expected);
+    const double zoom = step.expected / 100.0;
+    EXPECT_EQ(window->Layouter()->LayoutSize(), layout);
+    EXPECT_EQ(ContentSize(), ZoomedRect(QRect(QPoint(), layout), zoom).size());
+    EXPECT_EQ(window->Content()->minimumSize(), ZoomedRect({0, 0, 1024, 700}, zoom).size());
+    EXPECT_EQ(QSettings().value("View/Zoom").toInt(), step.expected);
+    EXPECT_EQ(RememberedZoom(), step.expected);
+  }
+}
+
+// Fit to Window keeps the window as it is and takes the largest zoom at
+// which the designed layout fits it.
+TEST_F(ZoomTest, FitToWindowFitsTheDesignedLayoutToTheWindow) {
+  const struct {
+    QSize content;
+    int expected;
+  } cases[] = {{{1536, 1134}, 150}, {{1200, 1500}, 117}, {{1024, 756}, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    window->SetZoom(100, CorvanelWindow::ZoomKeeps::Window);
+    SetContentSize(*window, c.content);
+    QApplication::processEvents();
+    ASSERT_EQ(ContentSize(), c.content);
+    Item("ViewFitToWindow")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(window->ZoomPercent(), c.expected);
+    EXPECT_EQ(ContentSize(), c.content);
+  }
+}
+
+// At zoom z the window lays out exactly as the unzoomed window of its size
+// divided by z would, every rectangle multiplied by z; the canvases draw
+// at their unzoomed size.
+TEST_F(ZoomTest, LayoutAtAZoomIsTheSmallerUnzoomedLayoutMagnified) {
+  const struct {
+    QSize content;
+    int percent;
+  } cases[] = {
+      {{1536, 1134}, 150}, {{2048, 1512}, 200}, {{1920, 1059}, 140},
+      {{3840, 2139}, 282}, {{922, 681}, 90},    {{1200, 400}, 50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.content.width() << "x" << c.content.height() << " at " << c.percent << "%");
+    const double zoom = c.percent / 100.0;
+    const QSize unzoomed = UnzoomedSize(c.content, zoom);
+    window->SetZoom(100, CorvanelWindow::ZoomKeeps::Window);
+    SetContentSize(*window, unzoomed);
+    QApplication::processEvents();
+    ASSERT_EQ(ContentSize(), unzoomed);
+    std::vector<QRect> expected;
+    for (const ControlSpec& spec : ControlTable()) {
+      expected.push_back(InContent(*window, window->Control<QWidget>(spec.Name)));
+    }
+    window->SetZoom(c.percent, CorvanelWindow::ZoomKeeps::Window);
+    SetContentSize(*window, c.content);
+    QApplication::processEvents();
+    ASSERT_EQ(ContentSize(), c.content);
+    std::size_t i = 0;
+    for (const ControlSpec& spec : ControlTable()) {
+      SCOPED_TRACE(spec.Name);
+      const QRect shown = InContent(*window, window->Control<QWidget>(spec.Name));
+      const QRect before = expected[i++];
+      if (spec.Kind == ControlKind::TabPanel) {
+        EXPECT_EQ(shown, QRect(QPoint(), c.content));
+        continue;
+      }
+      EXPECT_EQ(shown, ZoomedRect(before, zoom));
+      if (spec.Kind == ControlKind::Canvas) {
+        const Canvas* canvas = window->CanvasControl(spec.Name);
+        EXPECT_EQ(canvas->DrawingSize(), before.size());
+        EXPECT_EQ(canvas->DrawingScale(), zoom);
+      }
+    }
+  }
+}
+
+// The control fonts, the text areas' text and the Big Ideas window follow
+// the zoom; the window's smallest size is the designed one zoomed.
+TEST_F(ZoomTest, TextSizesFollowTheZoom) {
+  BigIdeasWindow* bigIdeas = BigIdeasWindow::BigIdeasWindowInstance();
+  const QSize ideasLayout(bigIdeas->size());
+  for (const int percent : {250, 67, 100}) {
+    SCOPED_TRACE(percent);
+    const double zoom = percent / 100.0;
+    window->SetZoom(percent, CorvanelWindow::ZoomKeeps::Layout);
+    for (const ControlSpec& spec : ControlTable()) {
+      if (spec.FontSize <= 0) continue;
+      SCOPED_TRACE(spec.Name);
+      EXPECT_EQ(window->Control<QWidget>(spec.Name)->font().pixelSize(),
+                std::lround(spec.FontSize * zoom));
+    }
+    // The opening introduction's characters, bold ones too, at 16 zoomed.
+    auto* area = window->Control<QTextEdit>("ChallengeTextAreaA");
+    QTextCursor cursor(area->document());
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 5);
+    EXPECT_EQ(cursor.charFormat().property(QTextFormat::FontPixelSize).toInt(),
+              std::lround(16 * zoom));
+    EXPECT_EQ(cursor.blockFormat().lineHeight(), std::round(1.2 * std::lround(16 * zoom)));
+    EXPECT_EQ(bigIdeas->BigIdeasTextArea()->font().pixelSize(), std::lround(18 * zoom));
+    EXPECT_EQ(bigIdeas->size(), ZoomedRect(QRect(QPoint(), ideasLayout), zoom).size());
+    EXPECT_EQ(bigIdeas->minimumSize(), ZoomedRect({0, 0, 1000, 700}, zoom).size());
+  }
+  bigIdeas->close();
+}
+
+}  // namespace
+}  // namespace corvanel

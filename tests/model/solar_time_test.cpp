@@ -1,0 +1,207 @@
+// Sun time and clock time: the equation of time the model's own orbit and
+// tilt give, checked against the standard values and against the two
+// causes taken one at a time; the Sun's direction in the sky; the clock
+// time of a place and its sunrise, noon and sunset.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/solar_model.h"
+#include "model/solar_time.h"
+
+namespace corvanel {
+namespace {
+
+// The model with the constants the window's Open handler sets.
+SolarModelState Model() { return SolarModelState{}; }
+
+// The equation of time over the year; index 1 to 365 = day.
+std::vector<double> YearOfEquation(const SolarModelState& m) {
+  std::vector<double> minutes(366, 0.0);
+  for (std::int64_t day = 1; day <= 365; ++day) {
+    minutes[static_cast<std::size_t>(day)] = EquationOfTime(m, day);
+  }
+  return minutes;
+}
+
+// The days d where the value changes sign from d to the next day, round
+// the year.
+std::vector<std::int64_t> SignChanges(const std::vector<double>& v) {
+  std::vector<std::int64_t> days;
+  for (std::int64_t d = 1; d <= 365; ++d) {
+    const double next = v[static_cast<std::size_t>(d % 365 + 1)];
+    if ((v[static_cast<std::size_t>(d)] < 0) != (next < 0)) days.push_back(d);
+  }
+  return days;
+}
+
+// The almanac's extremes: the model's own extreme of the same kind within
+// two weeks either way stands within 3 days of the date and 1 minute of
+// the value.
+TEST(EquationOfTime, ExtremesAgreeWithTheStandardValues) {
+  const std::vector<double> year = YearOfEquation(Model());
+  const struct {
+    const char* when;
+    std::int64_t day;
+    double minutes;
+  } extremes[] = {
+      {"Feb 11", 42, -14.2}, {"May 14", 134, 3.7}, {"Jul 26", 207, -6.5}, {"Nov 3", 307, 16.4}};
+  for (const auto& x : extremes) {
+    SCOPED_TRACE(x.when);
+    std::int64_t best = x.day;
+    for (std::int64_t d = x.day - 14; d <= x.day + 14; ++d) {
+      const double v = year[static_cast<std::size_t>(d)];
+      const double b = year[static_cast<std::size_t>(best)];
+      if (x.minutes > 0 ? v > b : v < b) best = d;
+    }
+    EXPECT_LE(std::abs(best - x.day), 3) << "extreme on day " << best;
+    EXPECT_NEAR(year[static_cast<std::size_t>(best)], x.minutes, 1.0);
+    // A true turning point, not the window's edge.
+    EXPECT_GT(best, x.day - 14);
+    EXPECT_LT(best, x.day + 14);
+  }
+}
+
+TEST(EquationOfTime, CrossesZeroFourTimesNearTheStandardDates) {
+  const std::vector<std::int64_t> crossings = SignChanges(YearOfEquation(Model()));
+  // Apr 15, Jun 13, Sep 1, Dec 25; the sign changes between day d and d + 1.
+  const std::int64_t expected[] = {105, 164, 244, 359};
+  ASSERT_EQ(crossings.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_LE(std::abs(crossings[i] - expected[i]), 3) << crossings[i];
+  }
+}
+
+// Its declination is the one every diagram shows for the day.
+TEST(EquationOfTime, DeclinationIsTheDiagramsDeclination) {
+  SolarModelState m = Model();
+  for (std::int64_t day = 1; day <= 365; ++day) {
+    m.CalculateDeclinationForDay(day, 1000.0);
+    ASSERT_NEAR(SunOnDayOfYear(m, day).Declination, m.Declination, 1e-6) << day;
+  }
+}
+
+// The two causes one at a time. A circular orbit leaves the tilt's part,
+// zero where the Sun stands at an equinox or a solstice; an untilted Earth
+// leaves the orbit's part, zero at perihelion and aphelion, with the Sun
+// ahead of the mean Sun (so the sundial behind the clock, a negative
+// value) while the Earth moves from perihelion to aphelion.
+TEST(EquationOfTime, EachCauseAloneVanishesWhereItShould) {
+  SolarModelState circular = Model();
+  circular.Eccentricity = 0;
+  circular.CalculateYearOfDeclinations();
+  for (const std::int64_t day : {circular.DaySpringEquinox, circular.DaySummerSolstice,
+                                 circular.DayFallEquinox, circular.DayWinterSolstice}) {
+    EXPECT_LT(std::abs(EquationOfTime(circular, day)), 0.6) << day;  // half a day's change
+  }
+  EXPECT_EQ(SignChanges(YearOfEquation(circular)).size(), 4u);
+
+  SolarModelState untilted = Model();
+  untilted.Obliquity = 0;
+  EXPECT_NEAR(EquationOfTime(untilted, 4), 0.0, 1e-6);  // perihelion
+  // Aphelion falls half a day after day 186.
+  EXPECT_LT(EquationOfTime(untilted, 186), 0);
+  EXPECT_GT(EquationOfTime(untilted, 187), 0);
+  for (const std::int64_t day : {30, 95, 150}) EXPECT_LT(EquationOfTime(untilted, day), 0) << day;
+  for (const std::int64_t day : {220, 280, 340}) EXPECT_GT(EquationOfTime(untilted, day), 0) << day;
+
+  SolarModelState neither = Model();
+  neither.Eccentricity = 0;
+  neither.Obliquity = 0;
+  for (std::int64_t day = 1; day <= 365; day += 30) {
+    EXPECT_NEAR(EquationOfTime(neither, day), 0.0, 1e-6) << day;
+  }
+}
+
+TEST(SunDirection, AgreesWithTheModelsAltitudeAndPointsTheRightWay) {
+  const SolarModelState m = Model();
+  for (const double latitude : {-67.0, -45.0, 0.0, 23.5, 45.0, 89.5}) {
+    for (const double declination : {-23.5, -5.0, 0.0, 17.3, 23.5}) {
+      for (double hour = 0; hour <= 24; hour += 1.7) {
+        const SkyDirection s = SunDirection(latitude, declination, hour);
+        SCOPED_TRACE(testing::Message() << latitude << ", " << declination << ", " << hour);
+        EXPECT_NEAR(s.Up * s.Up + s.South * s.South + s.East * s.East, 1.0, 1e-12);
+        EXPECT_NEAR(std::asin(s.Up) * 180 / M_PI,
+                    m.CalculateSunAltitude(latitude, declination, hour), 1e-6);
+      }
+    }
+  }
+  // 45°N at the equinox: south at noon, east in the morning, west in the
+  // afternoon; at the equator in June the noon Sun stands north.
+  EXPECT_NEAR(SunDirection(45, 0, 12).South, std::sqrt(0.5), 1e-12);
+  EXPECT_NEAR(SunDirection(45, 0, 12).East, 0.0, 1e-12);
+  EXPECT_GT(SunDirection(45, 0, 9).East, 0);
+  EXPECT_LT(SunDirection(45, 0, 15).East, 0);
+  EXPECT_LT(SunDirection(0, 23.5, 12).South, 0);
+}
+
+TEST(ClockTime, SolarTimeOnThePlacesClock) {
+  const PlaceClock newYorkWinter{-74.01, -5, 0, "EST"};
+  const PlaceClock newYorkSummer{-74.01, -5, 1, "EDT"};
+  const PlaceClock kolkata{88.37, 5.5, 0, "IST"};
+  const struct {
+    const PlaceClock* clock;
+    double solar, equation;
+    const char* text;
+  } rows[] = {
+      // 74.01°W lies 0.99° east of the zone's meridian, 75°W: the Sun
+      // crosses 3.96 minutes before the zone's noon.
+      {&newYorkWinter, 12, 0, "11:56"},
+      {&newYorkWinter, 12, 1.6, "11:54"},   // a sundial ahead: its noon comes earlier
+      {&newYorkSummer, 12, -1.6, "12:58"},  // summer time adds an hour
+      {&kolkata, 12, 0, "11:37"},           // 88.37°E, 5.87° east of 82.5°E: 23.5 minutes
+      {&newYorkWinter, 0, 0, "23:56"},      // midnight before the clock's
+      {&newYorkSummer, 23.5, 0, "0:26"},    // past the clock's midnight
+      {&kolkata, 6, 16.4, "5:20"},
+  };
+  for (const auto& r : rows) {
+    const double hours = ClockHours(*r.clock, r.solar, r.equation);
+    EXPECT_GE(hours, 0);
+    EXPECT_LT(hours, 24);
+    EXPECT_EQ(ClockText(hours), r.text) << r.clock->Zone << " " << r.solar << " " << r.equation;
+  }
+}
+
+TEST(ClockTime, TextRoundsToTheNearestMinuteRoundTheClock) {
+  const struct {
+    double hours;
+    const char* text;
+  } rows[] = {{0, "0:00"},
+              {7 + 14.4 / 60, "7:14"},
+              {7 + 14.6 / 60, "7:15"},
+              {12.99999, "13:00"},
+              {23 + 59.7 / 60, "0:00"},
+              {9 + 5.0 / 60, "9:05"},
+              {17 + 4.0 / 60, "17:04"}};
+  for (const auto& r : rows) EXPECT_EQ(ClockText(r.hours), r.text) << r.hours;
+}
+
+TEST(ClockTime, SunriseNoonAndSunsetOfTheDay) {
+  const SolarModelState m = Model();
+  const PlaceClock clock{-75, -5, 0, "EST"};  // on the zone's meridian
+  // The equinox at 45°N: 12 hours of daylight, symmetric about noon.
+  EXPECT_EQ(SunTimesText(m, 45, 0, 0, clock), "sunrise 6:00, noon 12:00 EST, sunset 18:00");
+  // The clock's noon moves with the equation of time; the day's length stays.
+  EXPECT_EQ(SunTimesText(m, 45, 0, -14.2, clock), "sunrise 6:14, noon 12:14 EST, sunset 18:14");
+  const double hours = m.CalculateHoursOfDaylight(45, 23.5);  // 15.4 hours
+  const std::string summer = SunTimesText(m, 45, 23.5, 0, clock);
+  EXPECT_EQ(summer, "sunrise " + ClockText(12 - hours / 2) + ", noon 12:00 EST, sunset " +
+                        ClockText(12 + hours / 2));
+  EXPECT_EQ(SunTimesText(m, 80, -23.5, 0, clock), "no sunrise, noon 12:00 EST");
+  EXPECT_EQ(SunTimesText(m, 80, 23.5, 0, clock), "no sunset, noon 12:00 EST");
+  EXPECT_EQ(SunTimesText(m, -90, -10, 0, clock), "no sunset, noon 12:00 EST");
+
+  // The same as short lines, for a narrow column.
+  EXPECT_EQ(SunTimesOnClock(m, 45, 0, 0, clock).Lines(),
+            (std::vector<std::string>{"Sunrise 6:00", "Noon 12:00 EST", "Sunset 18:00"}));
+  EXPECT_EQ(SunTimesOnClock(m, 80, -23.5, 0, clock).Lines(),
+            (std::vector<std::string>{"Sun does not rise", "Noon 12:00 EST"}));
+  EXPECT_EQ(SunTimesOnClock(m, 80, 23.5, 0, clock).Lines(),
+            (std::vector<std::string>{"Sun does not set", "Noon 12:00 EST"}));
+}
+
+}  // namespace
+}  // namespace corvanel
