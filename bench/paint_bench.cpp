@@ -390,22 +390,29 @@ void InFullScreen(benchmark::State& state, const DiagramUnderTest& d,
                   const std::function<void()>& timing) {
   CorvanelWindow& w = Window();
   w.show();
-  // Mapped first: a window manager puts a shown window in full screen.
-  for (int wait = 0; wait < 500 && !w.windowHandle()->isExposed(); ++wait) {
+  // Mapped first: a window manager puts a shown window in full screen. One
+  // just started may take its first window late.
+  for (int wait = 0; wait < 2000 && !w.windowHandle()->isExposed(); ++wait) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
-  if (!w.isFullScreen()) w.ViewFullScreen_Action();
   // The window manager makes it full screen in its own time; a request
-  // made as it first manages the window may go unheard: asked once more.
+  // made as it first manages the window may go unheard: asked again, but
+  // only while the window is not full screen, so that no later request
+  // undoes an earlier one.
   const QSize screen = w.screen()->geometry().size();
-  for (int attempt = 0; attempt < 2 && w.size() != screen; ++attempt) {
-    if (attempt > 0) {
-      w.ViewFullScreen_Action();
-      w.ViewFullScreen_Action();
-    }
-    for (int wait = 0; wait < 500 && w.size() != screen; ++wait) {
+  auto await = [&](const std::function<bool()>& done) {
+    for (int wait = 0; wait < 500 && !done(); ++wait) {
       QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+  };
+  for (int attempt = 0; attempt < 5 && w.size() != screen; ++attempt) {
+    if (w.isFullScreen()) {
+      // Full screen in name only: out of it first, once the window knows.
+      w.ViewFullScreen_Action();
+      await([&] { return !w.isFullScreen(); });
+    }
+    w.ViewFullScreen_Action();
+    await([&] { return w.size() == screen; });
   }
   for (int settle = 0; settle < 20; ++settle) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -292,9 +292,16 @@ class Graphics {
   void NoteLayered(bool laid);
   struct Layer;
   static std::list<Layer>& KeptLayers();
-  // The picture the painter writes to and where the surface lies on it,
-  // when a layer may be copied onto it; otherwise null.
-  QImage* LayerDevice(QPoint& offset) const;
+  // The picture the painter writes to, where the surface lies on it and
+  // the zoom it is drawn at, when a layer may be copied onto it; otherwise
+  // null.
+  QImage* LayerDevice(QPoint& offset, double& zoom) const;
+  // A rectangle of the surface's coordinates as the picture's pixels it
+  // may touch, under the zoom the surface is drawn at.
+  QRect OnPicture(const QRect& where) const;
+  // The surface's size in the picture's pixels, as a covering FillRect
+  // fills it.
+  QSize PictureSize() const;
   // A text laid out in the current font: its glyphs, placed from the left end of its
   // baseline, and its advance.
   struct LaidOutText {
@@ -374,6 +381,7 @@ class Graphics {
     const void* Picture = nullptr;
     QPoint At;
     QSize Size;
+    double Zoom = 1.0;
     Rgb Ground;
     friend bool operator==(const LayeredSurface&, const LayeredSurface&) = default;
   };

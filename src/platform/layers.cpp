@@ -4,6 +4,7 @@
 // on, pixel for pixel, while what changes is drawn over it as it comes.
 #include <QPaintEngine>
 #include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,8 @@ void MarkInked(const QImage& picture, const QByteArray& ground,
 // inks (none where first > last) and the state it leaves.
 struct Graphics::Layer {
   std::string Key;
-  QSize Size;
+  QSize Size;  // in the picture's pixels
+  double Zoom = 1.0;
   QImage::Format Format = QImage::Format_Invalid;
   Rgb Ground;
   State Entry;
@@ -82,9 +84,10 @@ bool Graphics::Cover() {
   drawn_.clear();
   groundWaits_ = false;
   QPoint offset;
-  const QImage* device = LayerDevice(offset);
+  double zoom = 1.0;
+  const QImage* device = LayerDevice(offset, zoom);
   if (device == nullptr) return false;
-  surface_ = {device, offset, QSize(width_, height_), groundColor_};
+  surface_ = {device, offset, QSize(width_, height_), zoom, groundColor_};
   const auto& layered = LayeredSurfaces();
   if (std::find(layered.begin(), layered.end(), surface_) == layered.end()) return false;
   groundWaits_ = true;
@@ -109,18 +112,24 @@ void Graphics::LayGround(const QRect& where) {
     GroundEverywhere();
     return;
   }
-  const QRegion missing = QRegion(where & QRect(0, 0, width_, height_)) - grounded_;
+  // On the picture's own pixels, as the layer's copy leaves them out: what
+  // the copy leaves to a call is grounded under it, whatever the zoom.
+  const QRegion missing =
+      QRegion(OnPicture(where) & QRect(QPoint(0, 0), PictureSize())) - grounded_;
   if (missing.isEmpty()) return;
   grounded_ += missing;
   // Opaque and unsmoothed, whatever the calls set: the ground as the
   // covering FillRect would have laid it.
   const bool smooth = painter_->testRenderHint(QPainter::Antialiasing);
+  const QTransform world = painter_->worldTransform();
+  painter_->setWorldTransform(QTransform());
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setOpacity(1.0);
   const QColor ground(groundColor_.r, groundColor_.g, groundColor_.b);
   for (const QRect& r : missing) painter_->fillRect(r, ground);
   painter_->setOpacity(opacity_);
   painter_->setRenderHint(QPainter::Antialiasing, smooth);
+  painter_->setWorldTransform(world);
 }
 
 void Graphics::GroundEverywhere() {
@@ -179,10 +188,28 @@ double Graphics::TextWidth(const std::string& text) const {
   return QFontMetricsF(CurrentFont()).horizontalAdvance(QString::fromStdString(text));
 }
 
-QImage* Graphics::LayerDevice(QPoint& offset) const {
+QRect Graphics::OnPicture(const QRect& where) const {
+  if (zoom_ == 1.0 || where.isEmpty()) return where;
+  // Every pixel the zoomed rectangle reaches into.
+  return QRect(QPoint(static_cast<int>(std::floor(where.left() * zoom_)),
+                      static_cast<int>(std::floor(where.top() * zoom_))),
+               QPoint(static_cast<int>(std::ceil((where.right() + 1) * zoom_)) - 1,
+                      static_cast<int>(std::ceil((where.bottom() + 1) * zoom_)) - 1));
+}
+
+QSize Graphics::PictureSize() const {
+  if (zoom_ == 1.0) return {width_, height_};
+  const QRectF covered = SnappedRect(0, 0, width_, height_);
+  return {static_cast<int>(std::lround(covered.width() * zoom_)),
+          static_cast<int>(std::lround(covered.height() * zoom_))};
+}
+
+QImage* Graphics::LayerDevice(QPoint& offset, double& zoom) const {
+  // Under a zoom the surface is drawn magnified alike across and down, as
+  // the layer's picture is.
   if (painter_ == nullptr || !tracking_ || inLayer_ || recording_on_ || vector_ ||
       !painter_->isActive() || painter_->hasClipping() || opacity_ != 1.0 ||
-      painter_->opacity() != 1.0 || !painter_->worldTransform().isIdentity() ||
+      painter_->opacity() != 1.0 || !(zoom_ > 0.0) || ZoomOf(*painter_) != zoom_ ||
       painter_->compositionMode() != QPainter::CompositionMode_SourceOver ||
       painter_->paintEngine()->type() != QPaintEngine::Raster) {
     return nullptr;
@@ -193,19 +220,23 @@ QImage* Graphics::LayerDevice(QPoint& offset) const {
     return nullptr;
   }
   auto* image = static_cast<QImage*>(device);
-  // Where the surface lies on the picture: a whole number of pixels off.
+  // Where the surface lies on the picture: a whole number of pixels off,
+  // at the zoom alone.
   const QTransform placed = painter_->deviceTransform();
-  if (placed.type() > QTransform::TxTranslate || placed.dx() != std::round(placed.dx()) ||
-      placed.dy() != std::round(placed.dy()) || image->depth() % 8 != 0) {
+  if (placed.type() > QTransform::TxScale || placed.m11() != zoom_ || placed.m22() != zoom_ ||
+      placed.dx() != std::round(placed.dx()) || placed.dy() != std::round(placed.dy()) ||
+      image->depth() % 8 != 0) {
     return nullptr;
   }
   offset = QPoint(static_cast<int>(placed.dx()), static_cast<int>(placed.dy()));
+  zoom = zoom_;
   return image;
 }
 
 void Graphics::DrawLayer(const std::string& key, const std::function<void()>& draw) {
   QPoint offset;
-  QImage* device = LayerDevice(offset);
+  double zoom = 1.0;
+  QImage* device = LayerDevice(offset, zoom);
   if (device == nullptr) {
     if (painter_ != nullptr && !inLayer_) GroundEverywhere();
     draw();
@@ -213,12 +244,13 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
   }
   FlushPending();
   const State entry = CurrentState();
-  const QSize size(width_, height_);
+  // The surface in the picture's pixels, as a covering FillRect fills it.
+  const QSize size = PictureSize();
   // Drawn into pictures over the ground and over a ground unlike it, so
   // that what the layer inks in the ground's own colour is known too.
   auto drawn = [&] {
-    Layer layer{key, size, device->format(), groundColor_, entry, entry, {}, {}};
-    layer.Inked.assign(static_cast<std::size_t>(height_), {width_, -1});
+    Layer layer{key, size, zoom, device->format(), groundColor_, entry, entry, {}, {}};
+    layer.Inked.assign(static_cast<std::size_t>(size.height()), {size.width(), -1});
     const Rgb unlike{groundColor_.r ^ 0x80, groundColor_.g ^ 0x80, groundColor_.b ^ 0x80};
     for (const Rgb ground : {unlike, groundColor_}) {
       QImage picture(size, device->format());
@@ -226,6 +258,7 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
       {
         QPainter onPicture(&picture);
         onPicture.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        if (zoom != 1.0) onPicture.scale(zoom, zoom);
         // Back to the surface's painter however draw() ends.
         struct Redirect {
           Graphics& g;
@@ -254,7 +287,7 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
 
   std::list<Layer>& kept = KeptLayers();
   auto found = std::find_if(kept.begin(), kept.end(), [&](const Layer& l) {
-    return l.Key == key && l.Size == size && l.Format == device->format() &&
+    return l.Key == key && l.Size == size && l.Zoom == zoom && l.Format == device->format() &&
            l.Ground == groundColor_ && l.Entry == entry;
   });
   if (found == kept.end()) {
@@ -267,8 +300,12 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
   // One layer a paint: what is drawn from here on lies over this one.
   tracking_ = false;
 
-  for (const QRect& r : drawn_) {
-    for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), height_ - 1); ++y) {
+  // What the paint drew, in the picture's pixels.
+  std::vector<QRect> touched;
+  touched.reserve(drawn_.size());
+  for (const QRect& r : drawn_) touched.push_back(OnPicture(r));
+  for (const QRect& r : touched) {
+    for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), size.height() - 1); ++y) {
       const auto [first, last] = layer.Inked[static_cast<std::size_t>(y)];
       if (first <= r.right() && last >= r.left()) {
         // The layer meets what the paint drew: drawn as it comes.
@@ -281,7 +318,7 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
   // The layer's pixels everywhere but where the paint drew (the ground
   // there, under what it drew), within what the painter may paint.
   QRegion copied(QRect(offset, size));
-  for (const QRect& r : drawn_) copied -= r.translated(offset);
+  for (const QRect& r : touched) copied -= r.translated(offset);
   const QRegion clip = painter_->paintEngine()->systemClip();
   if (!clip.isEmpty()) copied &= clip;
   copied &= QRect(QPoint(0, 0), device->size());

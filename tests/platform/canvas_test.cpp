@@ -151,43 +151,52 @@ TEST(CanvasTest, ALayerOnTheShownWindowShowsThePixelsOfItsCallsDrawnDirectly) {
     g.SetForeColor({200, 0, 0});
     g.DrawLine(45, 80 + day, 135, 70 - day);
   };
-  QWidget window;
-  window.resize(260, 220);
-  Canvas canvas(&window);
-  canvas.setGeometry(37, 21, 181, 161);
-  canvas.AddPaintHandler([&](Canvas&, Graphics& g) { paint(g, true); });
-  QWidget over(&window);  // opaque, over the canvas's lower right corner
-  over.setGeometry(150, 120, 60, 50);
-  over.setAutoFillBackground(true);
-  over.setPalette(QPalette(QColor(0, 0, 160)));
-  window.show();
-  QApplication::processEvents();
-  for (day = 1; day <= 4; ++day) {
-    SCOPED_TRACE(day);
-    canvas.repaint();
-    const QImage shown = window.screen()
-                             ->grabWindow(window.winId(), 37, 21, 181, 161)
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    QImage direct(181, 161, QImage::Format_RGB32);
-    {
-      QPainter painter(&direct);
-      Graphics g(&painter, 181, 161);
-      paint(g, false);
-    }
-    const QRect covered = over.geometry().translated(-37, -21);
-    int compared = 0;
-    for (int y = 0; y < 161; ++y) {
-      for (int x = 0; x < 181; ++x) {
-        if (covered.contains(x, y)) {
-          ASSERT_EQ(shown.pixel(x, y), qRgb(0, 0, 160)) << x << ", " << y;
-          continue;
-        }
-        ++compared;
-        ASSERT_EQ(shown.pixel(x, y), direct.pixel(x, y)) << x << ", " << y;
+  // Unzoomed and zoomed, the canvas drawn at its size over the zoom.
+  for (const double zoom : {1.0, 1.5}) {
+    const QSize drawn(static_cast<int>(181 / zoom), static_cast<int>(161 / zoom));
+    QWidget window;
+    window.resize(260, 220);
+    Canvas canvas(&window);
+    canvas.setGeometry(37, 21, 181, 161);
+    canvas.SetDrawingScale(zoom, drawn);
+    canvas.AddPaintHandler([&](Canvas&, Graphics& g) { paint(g, true); });
+    QWidget over(&window);  // opaque, over the canvas's lower right corner
+    over.setGeometry(150, 120, 60, 50);
+    over.setAutoFillBackground(true);
+    over.setPalette(QPalette(QColor(0, 0, 160)));
+    window.show();
+    QApplication::processEvents();
+    for (day = 1; day <= 4; ++day) {
+      SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", day " << day);
+      canvas.repaint();
+      const QImage shown = window.screen()
+                               ->grabWindow(window.winId(), 37, 21, 181, 161)
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+      QImage direct(181, 161, QImage::Format_RGB32);
+      {
+        QPainter painter(&direct);
+        if (zoom != 1.0) painter.scale(zoom, zoom);
+        Graphics g(&painter, drawn.width(), drawn.height());
+        paint(g, false);
       }
+      const QRect covered = over.geometry().translated(-37, -21);
+      int compared = 0;
+      // What the drawing covers: the canvas's pixels beyond it show the window.
+      const int right = std::min(181, static_cast<int>(std::lround(drawn.width() * zoom)));
+      const int bottom = std::min(161, static_cast<int>(std::lround(drawn.height() * zoom)));
+      for (int y = 0; y < bottom; ++y) {
+        for (int x = 0; x < right; ++x) {
+          if (covered.contains(x, y)) {
+            ASSERT_EQ(shown.pixel(x, y), qRgb(0, 0, 160)) << x << ", " << y;
+            continue;
+          }
+          ++compared;
+          ASSERT_EQ(shown.pixel(x, y), direct.pixel(x, y)) << x << ", " << y;
+        }
+      }
+      EXPECT_GT(compared, 15000);
     }
-    EXPECT_GT(compared, 20000);
   }
 }
 

@@ -894,12 +894,14 @@ struct LayeredPaint {
   void (*After)(Graphics&);
 };
 
-QImage Paint(const LayeredPaint& paint, QImage::Format format, bool layered,
-             bool withLayer = true) {
-  QImage image(120, 100, format);
+QImage Paint(const LayeredPaint& paint, QImage::Format format, bool layered, bool withLayer = true,
+             double zoom = 1.0) {
+  QImage image(static_cast<int>(std::ceil(120 * zoom)), static_cast<int>(std::ceil(100 * zoom)),
+               format);
   // Whatever the surface showed before: the paint covers it.
   image.fill(QColor(10, 200, 30));
   QPainter painter(&image);
+  if (zoom != 1.0) painter.scale(zoom, zoom);
   {
     Graphics g(&painter, 120, 100);
     g.SetForeColor(paint.Ground);
@@ -915,6 +917,20 @@ QImage Paint(const LayeredPaint& paint, QImage::Format format, bool layered,
   }
   painter.end();
   return image;
+}
+
+// Where two pictures of one size first differ, for the failure's message.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        return "first at " + std::to_string(x) + ", " + std::to_string(y) + ": " +
+               QColor(a.pixel(x, y)).name().toStdString() + " against " +
+               QColor(b.pixel(x, y)).name().toStdString();
+      }
+    }
+  }
+  return "none";
 }
 
 void Dial(Graphics& g) {
@@ -947,7 +963,7 @@ void Path(Graphics& g) {
 // A layer laid from its kept picture shows the pixels of its calls drawn
 // directly: the first paint, the next ones (whose ground is laid by the
 // copy and by what they draw before it), beside what was drawn before it
-// or under it, and a paint without the layer after it.
+// or under it, and a paint without the layer after it; at every zoom.
 TEST(GraphicsTest, ALayerShowsThePixelsOfItsCallsDrawnDirectly) {
   static const LayeredPaint kPaints[] = {
       {"nothing before", {255, 255, 255}, [](Graphics&) {}, Dial, Path},
@@ -985,13 +1001,18 @@ TEST(GraphicsTest, ALayerShowsThePixelsOfItsCallsDrawnDirectly) {
        Path},
   };
   for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-    for (const LayeredPaint& paint : kPaints) {
-      SCOPED_TRACE(testing::Message() << paint.Name << ", format " << format);
-      const QImage direct = Paint(paint, format, false);
-      for (int pass = 0; pass < 3; ++pass) {
-        ASSERT_EQ(Paint(paint, format, true), direct) << "pass " << pass;
+    for (const double zoom : {1.0, 0.67, 0.9, 1.25, 1.5, 2.83}) {
+      for (const LayeredPaint& paint : kPaints) {
+        SCOPED_TRACE(testing::Message()
+                     << paint.Name << ", format " << format << ", zoom " << zoom);
+        const QImage direct = Paint(paint, format, false, true, zoom);
+        for (int pass = 0; pass < 3; ++pass) {
+          const QImage layered = Paint(paint, format, true, true, zoom);
+          ASSERT_EQ(layered, direct) << "pass " << pass << ", " << FirstDifference(layered, direct);
+        }
+        EXPECT_EQ(Paint(paint, format, true, false, zoom),
+                  Paint(paint, format, false, false, zoom));
       }
-      EXPECT_EQ(Paint(paint, format, true, false), Paint(paint, format, false, false));
     }
   }
 }
