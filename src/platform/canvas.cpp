@@ -11,7 +11,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 

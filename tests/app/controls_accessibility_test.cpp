@@ -26,9 +26,9 @@
 #include "app/corvanel_window.h"
 #include "app/open_handler.h"
 #include "app/window_fit.h"
+#include "drawing/graphics.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "support/window_probe.h"
 
 namespace corvanel {

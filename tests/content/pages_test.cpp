@@ -7,8 +7,8 @@
 
 #include "app/named_pictures.h"
 #include "content/content_fixture.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 namespace {

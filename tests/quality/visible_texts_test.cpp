@@ -37,10 +37,10 @@
 #include "content/challenge_text.h"
 #include "content/tab_texts.h"
 #include "content/teaching_texts.h"
+#include "drawing/graphics.h"
 #include "figures.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "support/diagram_catalogue.h"
 #include "support/pdf_text.h"
 
