@@ -84,7 +84,7 @@ contents)
   [ "$(field Maintainer)" = "Corvanel developers <corvanel@example.org>" ] || fail "Maintainer: $(field Maintainer)"
   depends=$(field Depends)
   names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
-  for p in fonts-urw-base35 tzdata libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 \
+  for p in libcups2 fonts-urw-base35 tzdata libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 \
     libc6 libstdc++6; do
     grep -qxF "$p" <<<"$names" || fail "Depends lacks $p: $depends"
   done
