@@ -8,11 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
 export QT_QPA_PLATFORM=offscreen
-# With ccache as the compiler launcher (CMAKE_CXX_COMPILER_LAUNCHER=ccache),
-# the compiler is given the paths in this tree relative to the build
-# folder: builds of a clone in any folder, and the package test's build in
-# another folder, share the cache.
-export CCACHE_BASEDIR=$PWD
 jobs=$(nproc)
 
 echo "== Formatting (clang-format) =="
