@@ -22,11 +22,7 @@ std::optional<int> ParsePercent(QString text) {
 }
 
 QString Wanted(const QString& what, const QString& given) {
-  return QStringLiteral("corvanel: %1 takes a zoom from %2 to %3 (percent), not \"%4\"\n")
-      .arg(what)
-      .arg(kZoomMinimum)
-      .arg(kZoomMaximum)
-      .arg(given);
+  return QStringLiteral("corvanel: %1\n").arg(ZoomValueProblem(what, given));
 }
 
 }  // namespace
@@ -63,6 +59,15 @@ ZoomRequest StartZoomRequest(const std::optional<QString>& option, const QString
     if (!request.Percent) request.Warning = Wanted(QStringLiteral("CORVANEL_ZOOM"), environment);
   }
   return request;
+}
+
+QString ZoomValueProblem(const QString& what, const QString& given) {
+  if (ParsePercent(given)) return {};
+  return QStringLiteral("%1 takes a zoom from %2 to %3 (percent), not \"%4\"")
+      .arg(what)
+      .arg(kZoomMinimum)
+      .arg(kZoomMaximum)
+      .arg(given);
 }
 
 int RememberedZoom() {

@@ -41,6 +41,10 @@ struct ZoomRequest {
 };
 ZoomRequest StartZoomRequest(const std::optional<QString>& option, const QString& environment);
 
+// What is wrong with a zoom given as `what` ("--zoom", "CORVANEL_ZOOM"),
+// or an empty text when it is a zoom.
+QString ZoomValueProblem(const QString& what, const QString& given);
+
 // The zoom the user last chose outside full screen (100 until then), kept
 // in the application's settings between runs.
 int RememberedZoom();

@@ -34,15 +34,53 @@ QString FilterSuffix(const QString& filter) {
 
 const QString kLightBackground = QStringLiteral("Light background (saves ink)");
 
+// Qt's own save dialog (it can hold the choice of background), asking
+// about the name the file will really have: a name typed without a suffix
+// takes the chosen format's before the dialog looks for a file of that
+// name, and the user is asked before one is replaced.
+class SavePictureDialog : public QFileDialog {
+ public:
+  SavePictureDialog(QWidget* parent, const QString& folder)
+      : QFileDialog(parent, QStringLiteral("Save Diagram"), folder) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    // The question is asked here, about the final name.
+    setOption(QFileDialog::DontConfirmOverwrite);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+  }
+
+  // The path the user chose and agreed to, once accepted.
+  const QString& ChosenPath() const { return chosen_; }
+
+ protected:
+  void accept() override {
+    const QStringList files = selectedFiles();
+    // A folder typed or picked: Qt opens it.
+    if (files.isEmpty() || QFileInfo(files.front()).isDir()) {
+      QFileDialog::accept();
+      return;
+    }
+    const QString path = WithFilterSuffix(files.front(), selectedNameFilter());
+    if (QFileInfo::exists(path) &&
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(path).fileName()),
+                             QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) != QMessageBox::Yes) {
+      return;
+    }
+    chosen_ = path;
+    QFileDialog::accept();
+  }
+
+ private:
+  QString chosen_;
+};
+
 QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
   const QFileInfo proposed(question.ProposedPath);
-  QFileDialog dialog(parent, QStringLiteral("Save Diagram"), proposed.absolutePath());
+  SavePictureDialog dialog(parent, proposed.absolutePath());
   dialog.setObjectName(QStringLiteral("SaveDiagramDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  // Qt's own dialog, which can hold the choice of background; it asks
-  // before replacing a file, as the system's does.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(question.Filters);
   dialog.selectFile(proposed.fileName());
   auto* light = new QCheckBox(kLightBackground + QStringLiteral(" for PDF and SVG"), &dialog);
@@ -52,9 +90,9 @@ QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
     grid->addWidget(light, grid->rowCount(), 0, 1, grid->columnCount());
   }
   dialog.setWindowModality(Qt::ApplicationModal);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty()) return {};
   question.LightBackground = light->isChecked();
-  return WithFilterSuffix(dialog.selectedFiles().front(), dialog.selectedNameFilter());
+  return dialog.ChosenPath();
 }
 
 bool RealAskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {

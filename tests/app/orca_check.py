@@ -138,7 +138,9 @@ class Check:
         env = dict(os.environ, SPEECHD_ADDRESS="unix_socket:" + socket)
         self.start(["openbox", "--sm-disable"], env=env)
         self.start(["orca", "--replace", "-u", os.path.join(self.work, "orca")], env=env)
-        self.step("Orca starts", [], ["Screen reader on"])
+        # Orca's own start (Python, its speech, the accessibility bus) takes
+        # longer than any answer on a busy machine.
+        self.step("Orca starts", [], ["Screen reader on"], within=3 * WAIT)
         # Started after Orca, as the README says: Orca has switched the
         # desktop's accessibility on, and Qt's bridge follows it.
         self.start([self.program], env=env, name="corvanel")

@@ -89,11 +89,11 @@ TEST(ZoomRequest, CommandLineOverEnvironmentAndWrongValuesSaid) {
       {{}, " 125 ", 125, false, false},
       {{}, "big", std::nullopt, false, true},
       {{}, "400", std::nullopt, false, true},
+      // A wrong or missing value or a misspelt option is the command
+      // line's usage error: the program stops before it starts.
       {{"--zoom", "abc"}, "", std::nullopt, true, false},
       {{"--zoom", "49"}, "", std::nullopt, true, false},
       {{"--zoom", "150.5"}, "", std::nullopt, true, false},
-      // A missing value or a misspelt option is the command line's usage
-      // error: the program stops before any zoom is looked at.
       {{"--zoom"}, "125", std::nullopt, true, false},
       {{"--zoomed", "150"}, "", std::nullopt, true, false},
   };

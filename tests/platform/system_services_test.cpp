@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -170,6 +172,82 @@ TEST(RealDialogsTest, SaveDialogProposesAFileAndHoldsTheBackgroundChoice) {
 
   WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(AskSavePicturePath(nullptr, question), QString());
+}
+
+// Answers every question a message box asks while it lives, by a key, and
+// notes the questions.
+class QuestionAnswerer {
+ public:
+  explicit QuestionAnswerer(Qt::Key key) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this, key] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      // A button pressed by its key is clicked a moment later: once.
+      if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) return;
+      box->setProperty("answered", true);
+      asked_ << box->text();
+      QTest::keyClick(box, key);
+    });
+    timer_.start();
+  }
+  const QStringList& Asked() const { return asked_; }
+
+ private:
+  QTimer timer_;
+  QStringList asked_;
+};
+
+// Typed into the real save dialog by keys, beside a picture already there,
+// a name is asked about as the file it will really be: the chosen format's
+// suffix added to a name without one, before the question whether to
+// replace it; only the name the user agreed to comes back.
+TEST(RealDialogsTest, SaveDialogAsksAboutTheNameTheFileWillHave) {
+  QTemporaryDir dir;
+  QFile existing(dir.filePath("Earth View.png"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("keep") == 4);
+  existing.close();
+  const QString replace = "Earth View.png already exists.\nDo you want to replace it?";
+  const struct {
+    const char* typed;
+    const char* filter;
+    Qt::Key answer;     // to the question, if one comes
+    QString asked;      // the question, or none
+    const char* saved;  // the name handed back; nullptr: none (cancelled)
+  } cases[] = {
+      {"Earth View", "PNG (*.png)", Qt::Key_Y, replace, "Earth View.png"},
+      {"Earth View", "PNG (*.png)", Qt::Key_N, replace, nullptr},
+      {"Earth View", "PNG (*.png)", Qt::Key_Return, replace, nullptr},
+      {"Earth View.png", "PNG (*.png)", Qt::Key_Y, replace, "Earth View.png"},
+      {"Earth View.", "PNG (*.png)", Qt::Key_Y, replace, "Earth View.png"},
+      {"Earth View", "PDF (*.pdf)", Qt::Key_Y, {}, "Earth View.pdf"},
+      {"Earth View.pdf", "PNG (*.png)", Qt::Key_Y, {}, "Earth View.pdf"},
+      {"Earth View.xyz", "PNG (*.png)", Qt::Key_Y, {}, "Earth View.xyz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " as " + c.filter);
+    SaveQuestion question{{"PNG (*.png)", "PDF (*.pdf)"}, dir.filePath("Earth View.png"), true};
+    QuestionAnswerer answerer(c.answer);
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      dialog.selectNameFilter(c.filter);
+      auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setFocus();
+      QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(name, c.typed);
+      // Enter closes the list of names that match, if it shows, then saves.
+      for (int i = 0; i < 3 && dialog.isVisible() && answerer.Asked().isEmpty(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : name, Qt::Key_Return);
+      }
+      // Not replaced: the dialog stays, and Escape closes it.
+      if (dialog.isVisible()) QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    const QString path = AskSavePicturePath(nullptr, question);
+    EXPECT_EQ(answerer.Asked().join('|').toStdString(), c.asked.toStdString());
+    EXPECT_EQ(path.toStdString(), c.saved != nullptr ? dir.filePath(c.saved).toStdString() : "");
+  }
+  ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+  EXPECT_EQ(existing.readAll(), "keep");
 }
 
 // The real print dialog holds "Light background (saves ink)" among its

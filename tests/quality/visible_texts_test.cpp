@@ -316,6 +316,9 @@ const std::set<QString>& AcceptedWords() {
       // A mountain (K2), the metadata's licence (CC0) and the documents'
       // hour angle at sunset (H0).
       "K2", "CC0", "H0",
+      // The metadata's name for terms outside the SPDX list of licences
+      // (LicenseRef-proprietary).
+      "LicenseRef",
       // The toolkit the help names (Qt's own options) and the desktop's
       // category for the earth sciences.
       "Qt's", "Geoscience"};
