@@ -96,11 +96,7 @@ void CorvanelWindow::SetUpAccessibility() {
     if (IsLogoCanvas(spec)) makeButton(spec.Name, Text(kLogoName), Text(kLogoDescription), nullptr);
     if (spec.Kind == ControlKind::PopupMenu) {
       auto* menu = Control<QComboBox>(Text(spec.Name));
-      // Its rows as they are said, in its open list too.
-      for (int row = 0; row < menu->count(); ++row) {
-        const QString spoken = SpokenText(menu->itemText(row));
-        if (spoken != menu->itemText(row)) menu->setItemData(row, spoken, Qt::AccessibleTextRole);
-      }
+      SayRowsInWords(menu);
       // Stepped with Up or Down, it tells its new row.
       connect(menu, &QComboBox::currentIndexChanged, this, [menu] { AnnounceChange(menu); });
     }

@@ -17,7 +17,6 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTabWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +54,13 @@ const AccessibleTexts* TextsOf(const QObject* object) {
 AccessibleRole RoleOf(const QObject* object) {
   const AccessibleTexts* texts = TextsOf(object);
   return texts != nullptr ? texts->Role : AccessibleRole::Default;
+}
+
+// A pop-up menu's current row as it is said: its own spoken text where it
+// has one, else its caption.
+QString MenuRowSaid(const QComboBox& menu) {
+  const QString spoken = menu.currentData(Qt::AccessibleTextRole).toString();
+  return spoken.isEmpty() ? menu.currentText() : spoken;
 }
 
 // A name, value or description as it is said; other texts as they are.
@@ -395,9 +401,13 @@ class TabBarAccessible : public QAccessibleWidget {
   mutable QHash<int, QAccessible::Id> tabs_;
 };
 
-// A pop-up menu as Qt shows it, its row in words: on Linux the row is the
-// menu's name and its value (a label names a menu through relations).
-class MenuAccessible : public QAccessibleWidget {
+// A pop-up menu as Qt shows it, its row as it is said: the row's own
+// spoken text where it has one (Qt::AccessibleTextRole), else its caption.
+// On Linux the row is the menu's name and its value (a label names a menu
+// through relations). Orca 43 reads a menu's value only from its text, so
+// a menu that a label names has its row as read-only text too, which Orca
+// says after the label.
+class MenuAccessible : public QAccessibleWidget, public ReadOnlyText {
  public:
   explicit MenuAccessible(QComboBox* menu) : QAccessibleWidget(menu, QAccessible::ComboBox) {}
 
@@ -431,8 +441,7 @@ class MenuAccessible : public QAccessibleWidget {
     switch (t) {
       case QAccessible::Name:
       case QAccessible::Value:
-        said =
-            Menu()->isEditable() ? Menu()->lineEdit()->text() : SpokenText(Menu()->currentText());
+        said = Menu()->isEditable() ? Menu()->lineEdit()->text() : MenuRowSaid(*Menu());
         break;
       case QAccessible::Accelerator:
         said = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
@@ -442,6 +451,14 @@ class MenuAccessible : public QAccessibleWidget {
     }
     return said.isEmpty() ? Said(t, QAccessibleWidget::text(t)) : said;
   }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface && !Menu()->isEditable() &&
+        !QAccessibleWidget::relations(QAccessible::Label).isEmpty()) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString Whole() const override { return MenuRowSaid(*Menu()); }
 
   QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
   void doAction(const QString& action) override {
@@ -458,8 +475,9 @@ class MenuAccessible : public QAccessibleWidget {
   QComboBox* Menu() const { return static_cast<QComboBox*>(object()); }
 };
 
-// The tab panel's page stack only holds the pages: a filler, which readers
-// pass over, instead of a layered pane named on every entry into a page.
+// A stack of pages (the tab panel's, a dialog's) only holds them: a filler,
+// which readers pass over, instead of a layered pane named on every entry
+// into a page.
 class PageStackAccessible : public QAccessibleWidget {
  public:
   explicit PageStackAccessible(QStackedWidget* stack)
@@ -527,11 +545,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   }
   if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarAccessible(bar);
   if (auto* menu = qobject_cast<QComboBox*>(object)) return new MenuAccessible(menu);
-  if (auto* stack = qobject_cast<QStackedWidget*>(object)) {
-    if (qobject_cast<QTabWidget*>(stack->parent()) != nullptr)
-      return new PageStackAccessible(stack);
-    return nullptr;
-  }
+  if (auto* stack = qobject_cast<QStackedWidget*>(object)) return new PageStackAccessible(stack);
   if (auto* line = qobject_cast<StatusLine*>(object)) return new StatusLineAccessible(line);
   if (auto* widget = qobject_cast<QWidget*>(object)) {
     if (qobject_cast<StatusLine*>(widget->parent()) != nullptr) {
@@ -619,6 +633,13 @@ void InstallAccessibleFactory() {
     return true;
   }();
   (void)installed;
+}
+
+void SayRowsInWords(QComboBox* menu) {
+  for (int row = 0; row < menu->count(); ++row) {
+    const QString spoken = SpokenText(menu->itemText(row));
+    if (spoken != menu->itemText(row)) menu->setItemData(row, spoken, Qt::AccessibleTextRole);
+  }
 }
 
 void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts) {
@@ -748,7 +769,7 @@ void AnnounceChange(QWidget* widget) {
   if (auto* menu = qobject_cast<QComboBox*>(widget)) {
     // With its list open, the reader follows the list itself.
     const bool listOpen = menu->view() != nullptr && menu->view()->isVisible();
-    if (menu == focus && !listOpen) Tell(menu, menu->currentText());
+    if (menu == focus && !listOpen) Tell(menu, MenuRowSaid(*menu));
     return;
   }
   Entry* entry = EntryOf(widget);

@@ -23,6 +23,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 namespace corvanel {
@@ -63,6 +64,11 @@ struct AccessibleTexts {
 // this runs before any control's interface is asked for; running it again
 // does nothing.
 void InstallAccessibleFactory();
+
+// Gives each row of a pop-up menu its text as it is said, where that
+// differs from its caption ("North South View" for "North/South View"):
+// readers hear it as the menu's row and in its open list.
+void SayRowsInWords(QComboBox* menu);
 
 // Gives a widget its texts; they last as long as the widget.
 void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts);

@@ -13,6 +13,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
@@ -305,19 +306,29 @@ TEST_F(Accessibility, ATabBarSaysItsNameTheTabChosenAndWhereItStands) {
   EXPECT_EQ(iface->child(3), nullptr);
 }
 
-// A pop-up menu says its row in words, as its name and as its value, with
-// its list as its child.
-TEST_F(Accessibility, APopUpMenuSaysItsRowInWords) {
-  QComboBox menu;
-  menu.addItems({"North/South View", "Design N/S Template for Printing"});
-  QAccessibleInterface* iface = Of(&menu);
+// A pop-up menu says its row as the row's own spoken text says it, else
+// as shown, as its name and as its value, with its list as its child. A
+// menu a label names has its row as text too (which Orca reads as its
+// value).
+TEST_F(Accessibility, APopUpMenuSaysItsRowAsItIsSaid) {
+  QWidget dialog;
+  auto* menu = new QComboBox(&dialog);
+  menu->addItems({"PNG (*.png)", "/home/teacher"});
+  menu->setItemData(0, "PNG", Qt::AccessibleTextRole);
+  QAccessibleInterface* iface = Of(menu);
   EXPECT_EQ(iface->role(), QAccessible::ComboBox);
-  EXPECT_EQ(iface->text(QAccessible::Name), "North South View");
-  menu.setCurrentIndex(1);
-  EXPECT_EQ(iface->text(QAccessible::Value), "Design north south Template for Printing");
+  EXPECT_EQ(iface->text(QAccessible::Name), "PNG");
+  EXPECT_EQ(iface->text(QAccessible::Value), "PNG");
+  EXPECT_EQ(iface->textInterface(), nullptr);
+  menu->setCurrentIndex(1);
+  EXPECT_EQ(iface->text(QAccessible::Value), "/home/teacher");  // a folder, as it is
   ASSERT_EQ(iface->childCount(), 1);
-  EXPECT_EQ(iface->child(0)->object(), static_cast<QObject*>(menu.view()));
+  EXPECT_EQ(iface->child(0)->object(), static_cast<QObject*>(menu->view()));
   EXPECT_EQ(iface->indexOfChild(iface->child(0)), 0);
+  auto* label = new QLabel("Look in:", &dialog);
+  label->setBuddy(menu);
+  ASSERT_NE(iface->textInterface(), nullptr);
+  EXPECT_EQ(iface->textInterface()->text(0, 100), "/home/teacher");
 }
 
 // ---- Changes, as a listening reader hears them ----------------------------
