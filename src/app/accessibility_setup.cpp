@@ -5,6 +5,7 @@
 // where the user is, and Tab through every control of a page as the page
 // shows them.
 #include <QAbstractSlider>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProxyStyle>
@@ -48,6 +49,16 @@ class FocusFrameStyle : public QProxyStyle {
 };
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Each check box named by its caption as it is said, where that differs.
+void SayCheckBoxesInWords(const CorvanelWindow& w) {
+  for (const ControlSpec& spec : ControlTable()) {
+    if (spec.Kind != ControlKind::CheckBox) continue;
+    auto* box = w.Control<QCheckBox>(Text(spec.Name));
+    const QString spoken = SpokenText(box->text());
+    box->setAccessibleName(spoken != box->text() ? spoken : QString());
+  }
+}
 
 }  // namespace
 
@@ -97,8 +108,12 @@ void CorvanelWindow::SetUpAccessibility() {
     if (spec.Kind == ControlKind::PopupMenu) {
       auto* menu = Control<QComboBox>(Text(spec.Name));
       SayRowsInWords(menu);
-      // Stepped with Up or Down, it tells its new row.
-      connect(menu, &QComboBox::currentIndexChanged, this, [menu] { AnnounceChange(menu); });
+      // Stepped with Up or Down, it tells its new row. A view may rename a
+      // check box ("East/West Grid"): its name follows, in words.
+      connect(menu, &QComboBox::currentIndexChanged, this, [this, menu] {
+        SayCheckBoxesInWords(*this);
+        AnnounceChange(menu);
+      });
     }
     // A help tag is read as the control's description, in words.
     if ((spec.Kind == ControlKind::PopupMenu || spec.Kind == ControlKind::CheckBox) &&
@@ -106,6 +121,8 @@ void CorvanelWindow::SetUpAccessibility() {
       Control<QWidget>(Text(spec.Name))->setAccessibleDescription(SpokenText(Text(spec.HelpTag)));
     }
   }
+
+  SayCheckBoxesInWords(*this);
 
   for (const CanvasDescription& row : CanvasDescriptions()) {
     auto* canvas = CanvasControl(Text(row.Canvas));

@@ -143,6 +143,7 @@ const std::vector<TextCase> kControlCases = {
      "Shows the line through the Earth's center that is perpendicular to the orbit."},
     {"AnalemmaCheckBox", {}, kName, "Show Analemma"},
     {"DirectionCheckBox", {{"ViewDeclinationCirclePopupMenu", 2}}, kName, "Direction Grid"},
+    {"DirectionCheckBox", {{"ViewDeclinationCirclePopupMenu", 1}}, kName, "East West Grid"},
     {"ChallengeTextAreaB", {}, kName, "Challenge"},
     {"EarthOrbitCanvas", {}, kName, "Earth's Orbit diagram"},
     {"AboutCanvas", {}, kName, "About page"},
