@@ -37,6 +37,11 @@ int ZoomOutStep(int percent) {
   return next != kZoomSteps.begin() ? *(next - 1) : std::min(percent, kZoomMinimum);
 }
 
+QString ZoomAnnouncement(int percent) {
+  if (percent == kZoomActualSize) return QStringLiteral("Actual size");
+  return QStringLiteral("Zoom %1%").arg(percent);
+}
+
 int FitZoom(QSize area, QSize design) {
   if (design.width() <= 0 || design.height() <= 0) return kZoomActualSize;
   // Whole percentages, counted without rounding: the zoomed layout never

@@ -25,6 +25,9 @@ inline constexpr int kZoomMaximum = kZoomSteps.back();
 int ZoomInStep(int percent);
 int ZoomOutStep(int percent);
 
+// What a reader is told of a zoom: "Zoom 125%", or "Actual size" at 100.
+QString ZoomAnnouncement(int percent);
+
 // The largest zoom at which a layout of size `design` fits in `area`,
 // within the lowest and highest zoom.
 int FitZoom(QSize area, QSize design);

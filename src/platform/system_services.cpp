@@ -1,6 +1,7 @@
 #include "platform/system_services.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -9,10 +10,14 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
 #include <utility>
+
+#include "platform/accessibility.h"
+#include "platform/spoken_text.h"
 
 namespace corvanel {
 
@@ -77,15 +82,32 @@ class SavePictureDialog : public QFileDialog {
   QString chosen_;
 };
 
+// Readers hear the program's own check box in Qt's dialogs in words, not
+// its parentheses.
+QCheckBox* LightBackgroundBox(const QString& caption, bool checked, QWidget* parent) {
+  auto* light = new QCheckBox(caption, parent);
+  light->setObjectName(QStringLiteral("LightBackgroundCheckBox"));
+  light->setAccessibleName(SpokenText(caption));
+  light->setChecked(checked);
+  return light;
+}
+
 QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
   const QFileInfo proposed(question.ProposedPath);
   SavePictureDialog dialog(parent, proposed.absolutePath());
   dialog.setObjectName(QStringLiteral("SaveDiagramDialog"));
   dialog.setNameFilters(question.Filters);
+  // Each file type heard by its name alone ("PNG"), not its pattern.
+  if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+    for (int row = 0; row < types->count(); ++row) {
+      const QString filter = types->itemText(row);
+      types->setItemData(row, filter.left(filter.indexOf(QStringLiteral(" ("))).trimmed(),
+                         Qt::AccessibleTextRole);
+    }
+  }
   dialog.selectFile(proposed.fileName());
-  auto* light = new QCheckBox(kLightBackground + QStringLiteral(" for PDF and SVG"), &dialog);
-  light->setObjectName(QStringLiteral("LightBackgroundCheckBox"));
-  light->setChecked(question.LightBackground);
+  auto* light = LightBackgroundBox(kLightBackground + QStringLiteral(" for PDF and SVG"),
+                                   question.LightBackground, &dialog);
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
     grid->addWidget(light, grid->rowCount(), 0, 1, grid->columnCount());
   }
@@ -103,13 +125,22 @@ bool RealAskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {
   // The choice of background on a tab of the dialog's options.
   auto* options = new QWidget;
   options->setWindowTitle(QStringLiteral("Diagram"));
-  auto* light = new QCheckBox(kLightBackground, options);
-  light->setObjectName(QStringLiteral("LightBackgroundCheckBox"));
-  light->setChecked(lightBackground);
+  auto* light = LightBackgroundBox(kLightBackground, lightBackground, options);
   auto* layout = new QVBoxLayout(options);
   layout->addWidget(light);
   layout->addStretch();
   dialog.setOptionTabs({options});
+  // The printers in words; the button beside the PDF file's name shows
+  // "...", readers hear what it does.
+  if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+    // Filled as the dialog shows.
+    QObject::connect(printers->model(), &QAbstractItemModel::rowsInserted, printers,
+                     [printers] { SayRowsInWords(printers); });
+    SayRowsInWords(printers);
+  }
+  if (auto* browse = dialog.findChild<QToolButton*>(QStringLiteral("fileBrowser"))) {
+    browse->setAccessibleName(QStringLiteral("Choose the file"));
+  }
   dialog.setWindowModality(Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return false;
   lightBackground = light->isChecked();

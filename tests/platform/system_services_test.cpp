@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <optional>
@@ -148,7 +150,9 @@ void WhenShown(Inspect inspect) {
 }
 
 // The real save dialog opens in the proposed folder with the proposed name
-// and the choice of background as given, and hands back the user's.
+// and the choice of background as given, and hands back the user's. A
+// reader hears each file type by its name alone and the background's
+// choice in words.
 TEST(RealDialogsTest, SaveDialogProposesAFileAndHoldsTheBackgroundChoice) {
   QTemporaryDir dir;
   SaveQuestion question{{"PNG (*.png)", "PDF (*.pdf)"}, dir.filePath("Earth View.png"), true};
@@ -161,6 +165,12 @@ TEST(RealDialogsTest, SaveDialogProposesAFileAndHoldsTheBackgroundChoice) {
     ASSERT_NE(light, nullptr);
     EXPECT_TRUE(light->isChecked());
     EXPECT_TRUE(light->text().startsWith("Light background (saves ink)"));
+    EXPECT_EQ(light->accessibleName(), "Light background, saves ink, for PDF and SVG");
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(1), "PDF (*.pdf)");
+    EXPECT_EQ(types->itemData(1, Qt::AccessibleTextRole).toString(), "PDF");
     light->setChecked(false);
     name->setText("handout");
     dialog.selectNameFilter("PDF (*.pdf)");
@@ -251,7 +261,8 @@ TEST(RealDialogsTest, SaveDialogAsksAboutTheNameTheFileWillHave) {
 }
 
 // The real print dialog holds "Light background (saves ink)" among its
-// options, shown as given; a cancel leaves the choice as it was.
+// options, shown as given; a cancel leaves the choice as it was. The
+// button that shows "..." is named for readers.
 TEST(RealDialogsTest, PrintDialogHoldsTheBackgroundChoice) {
   for (const bool shown : {true, false}) {
     QPrinter printer;
@@ -260,7 +271,16 @@ TEST(RealDialogsTest, PrintDialogHoldsTheBackgroundChoice) {
       auto* box = dialog.findChild<QCheckBox*>("LightBackgroundCheckBox");
       ASSERT_NE(box, nullptr);
       EXPECT_EQ(box->text(), "Light background (saves ink)");
+      EXPECT_EQ(box->accessibleName(), "Light background, saves ink");
       EXPECT_EQ(box->isChecked(), shown);
+      auto* browse = dialog.findChild<QToolButton*>("fileBrowser");
+      ASSERT_NE(browse, nullptr);
+      EXPECT_EQ(browse->text(), "...");
+      EXPECT_EQ(browse->accessibleName(), "Choose the file");
+      auto* printers = dialog.findChild<QComboBox*>("printers");
+      ASSERT_NE(printers, nullptr);
+      EXPECT_EQ(printers->itemData(printers->count() - 1, Qt::AccessibleTextRole).toString(),
+                "Print to File, PDF");
       box->setChecked(!shown);
       dialog.reject();
     });
