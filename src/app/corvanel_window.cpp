@@ -93,6 +93,14 @@ void CorvanelWindow::Layout() {
 
 Canvas* CorvanelWindow::CanvasControl(const QString& name) const { return Control<Canvas>(name); }
 
+QObject* CorvanelWindow::FindControl(const QString& name, const QMetaObject& type) const {
+  if (QObject* known = controls_.value(name)) return type.cast(known);
+  for (QObject* found : findChildren<QObject*>(name)) {
+    if (type.cast(found) != nullptr) return found;
+  }
+  return nullptr;
+}
+
 std::int64_t CorvanelWindow::CurrentTab() const {
   return Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))->currentIndex();
 }

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/places.h"
+#include "controls/tab_host.h"
 #include "model/solar_model.h"
 #include "model/solar_time.h"
 
@@ -35,7 +36,7 @@ class Graphics;
 class PlayController;
 struct StepperSpec;
 
-class CorvanelWindow : public QMainWindow {
+class CorvanelWindow : public QMainWindow, public TabHost {
   Q_OBJECT
  public:
   // The open main window, created (with its settings, controls and menu
@@ -49,26 +50,9 @@ class CorvanelWindow : public QMainWindow {
   explicit CorvanelWindow(QWidget* parent = nullptr);
   ~CorvanelWindow() override;
 
-  // ---- State ----------------------------------------------------------
-  SolarModelState Model;
-  QString CR;  // the line break joining the paragraphs of every text
-  double YearlyLat1 = 0.0;
-  double YearlyLat2 = 0.0;
-
-  // ---- Controls ---------------------------------------------------------
-  // The control of that name; throws std::out_of_range when there is none
-  // (a missing object is a failure, never a null to draw with).
-  template <typename T>
-  T* Control(const QString& name) const {
-    // Paints read several controls on every frame: look them up in the
-    // table kept at creation rather than walking the widget tree.
-    QObject* known = controls_.value(name);
-    auto* found = known != nullptr ? qobject_cast<T*>(known) : findChild<T*>(name);
-    if (found == nullptr) {
-      throw std::out_of_range("no control named " + name.toStdString());
-    }
-    return found;
-  }
+  // ---- State and controls ---------------------------------------------
+  // The state (Model, CR, YearlyLat1, YearlyLat2) and Control<T>(name)
+  // come with TabHost.
   Canvas* CanvasControl(const QString& name) const;
   // The handler names bound to a control's events at creation, in binding
   // order; empty for a control without bindings.
@@ -78,7 +62,7 @@ class CorvanelWindow : public QMainWindow {
   // A tab's name as its tab shows it ("Earth's Orbit").
   QString TabTitle(std::int64_t tab) const;
   // Ask a canvas to redraw (counted per canvas).
-  void RequestRedraw(const QString& canvasName);
+  void RequestRedraw(const QString& canvasName) override;
   // Paint the tab's diagram or page on g at g's size, as Save Diagram and
   // Print Diagram do (false for a number that is no tab).
   bool PaintTabOn(std::int64_t tab, Graphics& g);
@@ -149,7 +133,7 @@ class CorvanelWindow : public QMainWindow {
   bool ClockTimeShown() const { return clockTime_ && place_.has_value(); }
   // The place's clock on a day of the year while Clock Time is on; none
   // otherwise, and the diagrams keep solar time.
-  std::optional<PlaceClock> ClockOnDay(std::int64_t day) const;
+  std::optional<PlaceClock> ClockOnDay(std::int64_t day) const override;
   // The time a value of the Applications time bar shows (tabs/).
   QString TimeOfDayShown(std::int64_t timeStep) const;
   // Moves the shown tab's day or time bar by itself while playing.
@@ -251,6 +235,9 @@ class CorvanelWindow : public QMainWindow {
   // Ctrl with the wheel zooms wherever no control takes the wheel itself
   // (over a diagram, a page or a text area).
   void wheelEvent(QWheelEvent* event) override;
+  // Paints read several controls on every frame: the table kept at
+  // creation finds them without walking the widget tree.
+  QObject* FindControl(const QString& name, const QMetaObject& type) const override;
   // Escape at the menu bar, once no menu is open, leaves full screen too;
   // Ctrl with the wheel over a diagram or a text area zooms.
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -18,7 +18,7 @@
 
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
-#include "app/named_pictures.h"
+#include "content/named_pictures.h"
 #include "controls/steppers.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"

@@ -8,10 +8,10 @@
 #include "app/big_ideas_window.h"
 #include "app/command_line.h"
 #include "app/corvanel_window.h"
-#include "app/introductions.h"
 #include "app/open_handler.h"
 #include "app/window_fit.h"
 #include "app/zoom.h"
+#include "content/teaching_texts.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
 
@@ -72,8 +72,9 @@ void OpenOnScreen(CorvanelWindow& window, const ScreenFit& fit) {
 
   int tab = 1;
   for (const char* name : kChallengeTextAreas) {
-    SetStyledText(window.Control<QTextEdit>(name), OpenIntroduction(tab, window.CR),
-                  QStringLiteral("Helvetica"), 16);
+    SetStyledText(window.Control<QTextEdit>(name),
+                  OpeningIntroduction(TeachingTexts(tab), window.CR), QStringLiteral("Helvetica"),
+                  16);
     ++tab;
   }
 

@@ -8,9 +8,6 @@ namespace corvanel {
 
 const TabTeachingTexts& OverviewTexts();
 const TabTeachingTexts& EarthOrbitTexts();
-// The "Earth's Orbit" introduction the window writes as it opens: the
-// Earth orbits "its Sun" there, "the Sun" in the challenge menu's copy.
-const QStringList& EarthOrbitOpeningIntroduction();
 const TabTeachingTexts& EarthViewTexts();
 const TabTeachingTexts& DailyTrendsTexts();
 const TabTeachingTexts& YearlyTrendsTexts();

@@ -47,6 +47,20 @@ QString IntroductionText(const TabTeachingTexts& texts, std::int64_t menuRow,
   return paragraphs.join(lineBreak + lineBreak);
 }
 
+QStringList OpeningIntroductionParagraphs(const TabTeachingTexts& texts) {
+  if (texts.Introductions.empty()) return {};
+  const std::size_t first =
+      texts.IntroductionFor != nullptr ? static_cast<std::size_t>(texts.IntroductionFor(0)) : 0;
+  QStringList paragraphs = !texts.OpeningIntroduction.isEmpty() ? texts.OpeningIntroduction
+                                                                : texts.Introductions.at(first);
+  paragraphs.append(QString::fromUtf8(kIntroductionFooter));
+  return paragraphs;
+}
+
+QString OpeningIntroduction(const TabTeachingTexts& texts, const QString& lineBreak) {
+  return OpeningIntroductionParagraphs(texts).join(lineBreak + lineBreak);
+}
+
 QString ChallengeAreaText(const TabTeachingTexts& texts, std::int64_t challengeRow,
                           std::int64_t introductionMenuRow, const QString& lineBreak) {
   if (challengeRow == 0) {

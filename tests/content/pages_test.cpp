@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "app/named_pictures.h"
 #include "content/content_fixture.h"
+#include "content/named_pictures.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 

@@ -33,7 +33,6 @@
 #include "app/command_line.h"
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
-#include "app/introductions.h"
 #include "content/challenge_text.h"
 #include "content/tab_texts.h"
 #include "content/teaching_texts.h"
@@ -131,7 +130,7 @@ class Harvest {
         Add(where + " Big Ideas", BigIdeasText(texts, row, "\n"), true);
         Add(where + " challenge", ChallengeAreaText(texts, row, 0, "\n"), true);
       }
-      Add(where + " opening", OpenIntroduction(tab, "\n"), true);
+      Add(where + " opening", OpeningIntroduction(TeachingTexts(tab), "\n"), true);
     }
     for (std::int64_t row = -1; row <= 8; ++row) {
       Add("Daily Trends view menu", DailyTrendsIntroduction(row, "\n"), true);
