@@ -24,6 +24,7 @@
 #include "controls/steppers.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 
@@ -98,15 +99,15 @@ void CorvanelWindow::SetUpAccessibility() {
     }
   }
 
-  for (const CanvasDescription& row : CanvasDescriptions()) {
-    auto* canvas = CanvasControl(Text(row.Canvas));
+  for (const TabSpec* tab : TabSpecs()) {
+    auto* canvas = CanvasControl(Text(tab->Canvas));
     // Reached with Tab, so a reader reads its description or walks its
     // text; a click on it leaves the focus where it was, as before.
     canvas->setFocusPolicy(Qt::TabFocus);
     AccessibleTexts texts;
-    texts.Role = row.Page ? AccessibleRole::Page : AccessibleRole::Picture;
-    texts.Name = Text(row.Name);
-    texts.Description = [this, describe = row.Describe] { return (this->*describe)(); };
+    texts.Role = tab->Page ? AccessibleRole::Page : AccessibleRole::Picture;
+    texts.Name = CanvasName(*tab);
+    texts.Description = [this, describe = tab->Describe] { return describe(*this); };
     SetAccessibleTexts(canvas, std::move(texts));
   }
 
@@ -118,7 +119,7 @@ void CorvanelWindow::SetUpAccessibility() {
   Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))
       ->setAccessibleName(QStringLiteral("Corvanel tabs"));
 
-  for (int tab = 0; tab < kTabCount; ++tab) {
+  for (int tab = 0; tab < static_cast<int>(TabSpecs().size()); ++tab) {
     const QStringList order = KeyboardOrder(tab);
     for (qsizetype i = 1; i < order.size(); ++i) {
       setTabOrder(Control<QWidget>(order[i - 1]), Control<QWidget>(order[i]));

@@ -9,6 +9,7 @@
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
 #include "controls/steppers.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 
@@ -44,16 +45,6 @@ constexpr std::array<BarCaption, 15> kBarCaptions{{
     // The diagram's paint writes the time label, later than the bar moves:
     // the text comes from the bar's value, as the paint makes it.
     {"TimeScrollBarE", "TimeLabelE", nullptr, kTimeStepHours, 0.0, &W::TimeOfDayShown},
-}};
-
-constexpr std::array<CanvasDescription, 7> kCanvasDescriptions{{
-    {"IntroductionCanvas", "Overview page", &W::IntroductionCanvas_Description, true},
-    {"EarthOrbitCanvas", "Earth's Orbit diagram", &W::EarthOrbitCanvas_Description},
-    {"EarthViewCanvas", "Earth View diagram", &W::EarthViewCanvas_Description},
-    {"DailyTrendsCanvas", "Daily Trends diagram", &W::DailyTrendsCanvas_Description},
-    {"YearlyTrendsCanvas", "Yearly Trends diagram", &W::YearlyTrendsCanvas_Description},
-    {"ApplicationsCanvas", "Applications diagram", &W::ApplicationsCanvas_Description},
-    {"AboutCanvas", "About page", &W::AboutCanvas_Description, true},
 }};
 
 constexpr const char* kChallengeTextName = "Challenge text";
@@ -101,7 +92,10 @@ QString StepperName(const StepperSpec& stepper) {
          caption;
 }
 
-std::span<const CanvasDescription> CanvasDescriptions() { return kCanvasDescriptions; }
+QString CanvasName(const TabSpec& tab) {
+  return QString::fromUtf8(tab.Title) +
+         (tab.Page ? QStringLiteral(" page") : QStringLiteral(" diagram"));
+}
 
 std::span<const PlainDescription> PlainDescriptions() { return kPlainDescriptions; }
 
@@ -141,12 +135,8 @@ bool SameRow(const QRect& a, const QRect& b) {
 }  // namespace
 
 QStringList KeyboardOrder(int tab) {
-  QStringList order;
-  for (const CanvasDescription& row : kCanvasDescriptions) {
-    if (ControlRow(QString::fromUtf8(row.Canvas)).Tab == tab) {
-      order << QString::fromUtf8(row.Canvas);
-    }
-  }
+  const TabSpec& shown = TabAt(tab);
+  QStringList order{QString::fromUtf8(shown.Canvas)};
 
   std::vector<Stop> stops;
   for (const ControlSpec& spec : ControlTable()) {
@@ -177,9 +167,7 @@ QStringList KeyboardOrder(int tab) {
     first = end;
   }
 
-  for (const ControlSpec& spec : ControlTable()) {
-    if (IsLogoCanvas(spec) && spec.Tab == tab) order << QString::fromUtf8(spec.Name);
-  }
+  if (shown.Logo != nullptr) order << QString::fromUtf8(shown.Logo);
   return order;
 }
 

@@ -1,7 +1,8 @@
 // What screen readers are told about the controls, as data: each bar's
-// caption label and the label that shows its value, the names of the
-// canvases and the describing method of each, the descriptions of the
-// controls that have no help tag, and the keyboard's order on each page.
+// caption label and the label that shows its value, the descriptions of
+// the controls that have no help tag, and the keyboard's order on each
+// page. The tabs' canvases are named and described as their registry
+// says.
 #pragma once
 
 #include <QString>
@@ -15,8 +16,7 @@ namespace corvanel {
 
 class CorvanelWindow;
 struct StepperSpec;
-
-inline constexpr int kTabCount = 7;
+struct TabSpec;
 
 // The logo canvases' name: they open the Big Ideas window.
 inline constexpr const char* kLogoName = "Big Ideas";
@@ -46,16 +46,8 @@ QString BarValueText(const CorvanelWindow& w, const BarCaption& row, std::int64_
 // caption.
 QString StepperName(const StepperSpec& stepper);
 
-// A diagram or page canvas: its name and the window method that tells what
-// it shows now; a page's text comes one line a line, for a reader to walk.
-struct CanvasDescription {
-  const char* Canvas;
-  const char* Name;
-  QString (CorvanelWindow::*Describe)() const;
-  bool Page = false;
-};
-
-std::span<const CanvasDescription> CanvasDescriptions();
+// "Earth's Orbit diagram", "Overview page": the name of a tab's canvas.
+QString CanvasName(const TabSpec& tab);
 
 // A control whose name or description Qt cannot take from a caption, a
 // row or a help tag. An empty name keeps Qt's own.

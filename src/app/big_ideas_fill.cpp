@@ -5,9 +5,10 @@
 #include <QTextEdit>
 
 #include "app/big_ideas_window.h"
-#include "app/corvanel_window.h"
 #include "content/teaching_texts.h"
+#include "controls/tab_host.h"
 #include "platform/text_area.h"
+#include "tabs/tab_spec.h"
 
 namespace corvanel {
 
@@ -30,38 +31,15 @@ void ShowBigIdeas(BigIdeasWindow* window, const QString& text, QWidget* logo) {
   window->show();
 }
 
-// challengeMenu: the tab's challenge menu, or null on the "Overview" tab.
-bool LogoClicked(const CorvanelWindow& w, int tab, const char* logo, const char* challengeMenu) {
+}  // namespace
+
+bool ShowBigIdeasOf(const TabHost& host, const TabSpec& tab) {
   // The window first: a closed one is made anew before anything is read.
   BigIdeasWindow* window = BigIdeasWindow::BigIdeasWindowInstance();
   const std::int64_t row =
-      challengeMenu != nullptr
-          ? w.Control<QComboBox>(QString::fromUtf8(challengeMenu))->currentIndex()
-          : 0;
-  ShowBigIdeas(window, BigIdeasText(TeachingTexts(tab), row, w.CR),
-               w.Control<QWidget>(QString::fromUtf8(logo)));
+      tab.ChallengeMenu != nullptr ? host.Control<QComboBox>(tab.ChallengeMenu)->currentIndex() : 0;
+  ShowBigIdeas(window, BigIdeasText(tab.Texts(), row, host.CR), host.Control<QWidget>(tab.Logo));
   return false;
-}
-
-}  // namespace
-
-bool CorvanelWindow::QuenmoorCanvas0_MouseDown(std::int64_t, std::int64_t) {
-  return LogoClicked(*this, 0, "QuenmoorCanvas0", nullptr);
-}
-bool CorvanelWindow::QuenmoorCanvasA_MouseDown(std::int64_t, std::int64_t) {
-  return LogoClicked(*this, 1, "QuenmoorCanvasA", "ChallengePopupMenuA");
-}
-bool CorvanelWindow::QuenmoorCanvasB_MouseDown(std::int64_t, std::int64_t) {
-  return LogoClicked(*this, 2, "QuenmoorCanvasB", "ChallengePopupMenuB");
-}
-bool CorvanelWindow::QuenmoorCanvasC_MouseDown(std::int64_t, std::int64_t) {
-  return LogoClicked(*this, 3, "QuenmoorCanvasC", "ChallengePopupMenuC");
-}
-bool CorvanelWindow::QuenmoorCanvasD_MouseDown(std::int64_t, std::int64_t) {
-  return LogoClicked(*this, 4, "QuenmoorCanvasD", "ChallengePopupMenuD");
-}
-bool CorvanelWindow::QuenmoorCanvasE_MouseDown(std::int64_t, std::int64_t) {
-  return LogoClicked(*this, 5, "QuenmoorCanvasE", "ChallengePopupMenuE");
 }
 
 }  // namespace corvanel

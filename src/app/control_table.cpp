@@ -5,6 +5,7 @@
 
 #include "app/corvanel_window.h"
 #include "controls/steppers.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 
@@ -34,8 +35,6 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Tab = -1,
      .Rect = {0, 0, 1024, 756},
      .Locks = LTRB,
-     .Rows =
-         "Overview\nEarth's Orbit\nEarth View\nDaily Trends\nYearly Trends\nApplications\nAbout",
      .Value = 0,
      .FontSize = 18,
      .HelpTag = "Change topic."},
@@ -878,100 +877,87 @@ struct MethodRow {
   const char* Control;
   ControlEvent Event;
   const char* Handler;
-  PlainHandler Plain = nullptr;
-  PaintMethod Paint = nullptr;
-  MouseDownMethod MouseDown = nullptr;
+  PlainHandler Plain;
 };
-
-constexpr MethodRow Row(const char* c, E e, const char* h, PlainHandler m) {
-  return {c, e, h, m, nullptr, nullptr};
-}
-constexpr MethodRow Row(const char* c, E e, const char* h, PaintMethod m) {
-  return {c, e, h, nullptr, m, nullptr};
-}
-constexpr MethodRow Row(const char* c, E e, const char* h, MouseDownMethod m) {
-  return {c, e, h, nullptr, nullptr, m};
-}
 
 // The handler's name and method both come from the control and event, so
 // they cannot drift apart.
 #define CORVANEL_BIND(control, event) \
-  Row(#control, E::event, #control "_" #event, &W::control##_##event)
+  MethodRow { #control, E::event, #control "_" #event, &W::control##_##event }
 
-const std::array<MethodRow, 50> kMethodBindings{{
+const std::array<MethodRow, 32> kMethodBindings{{
     CORVANEL_BIND(NavigationTabPanel, Change),
     // "Overview"
-    CORVANEL_BIND(IntroductionCanvas, Paint),
     CORVANEL_BIND(IntroductionPopupMenu, Change),
-    CORVANEL_BIND(QuenmoorCanvas0, MouseDown),
     // "Earth's Orbit"
-    CORVANEL_BIND(EarthOrbitCanvas, Paint),
     CORVANEL_BIND(DayScrollBarA, ValueChanged),
     CORVANEL_BIND(OrbitViewPopupMenu, Change),
-    CORVANEL_BIND(QuenmoorCanvasA, MouseDown),
-    CORVANEL_BIND(ChallengePopupMenuA, Change),
     CORVANEL_BIND(LatitudeScrollBarA, ValueChanged),
     CORVANEL_BIND(ShowSpecialLatitudesCheckBox, Action),
     CORVANEL_BIND(OrbitPerpendicularCheckBox, Action),
     // "Earth View"
-    CORVANEL_BIND(EarthViewCanvas, Paint),
     CORVANEL_BIND(DayScrollBarB, ValueChanged),
     CORVANEL_BIND(LatitudeScrollBarB, ValueChanged),
     CORVANEL_BIND(EarthViewPopupMenu, Change),
     CORVANEL_BIND(ViewEarthPopupMenu, Change),
     CORVANEL_BIND(ReferenceLatitudesCheckBox, Action),
-    CORVANEL_BIND(QuenmoorCanvasB, MouseDown),
-    CORVANEL_BIND(ChallengePopupMenuB, Change),
     CORVANEL_BIND(LongitudeCheckBox, Action),
     // "Daily Trends"
-    CORVANEL_BIND(DailyTrendsCanvas, Paint),
     CORVANEL_BIND(DayScrollBarC, ValueChanged),
     CORVANEL_BIND(LatitudeScrollBarC, ValueChanged),
     CORVANEL_BIND(DirectionCheckBox, Action),
     CORVANEL_BIND(ViewDeclinationCirclePopupMenu, Change),
     CORVANEL_BIND(SunSizeSlider, ValueChanged),
     CORVANEL_BIND(ShowTimeCheckBox, Action),
-    CORVANEL_BIND(QuenmoorCanvasC, MouseDown),
-    CORVANEL_BIND(ChallengePopupMenuC, Change),
     CORVANEL_BIND(AnalemmaCheckBox, Action),
     // "Yearly Trends"
-    CORVANEL_BIND(YearlyTrendsCanvas, Paint),
     CORVANEL_BIND(YearlyTrendsPopupMenu, Change),
     CORVANEL_BIND(YearlyLatScrollBar1, ValueChanged),
     CORVANEL_BIND(YearlyLatScrollBar2, ValueChanged),
-    CORVANEL_BIND(QuenmoorCanvasD, MouseDown),
-    CORVANEL_BIND(ChallengePopupMenuD, Change),
     // "Applications"
     CORVANEL_BIND(LatitudeScrollBarE, ValueChanged),
-    CORVANEL_BIND(QuenmoorCanvasE, MouseDown),
-    CORVANEL_BIND(ChallengePopupMenuE, Change),
     CORVANEL_BIND(SeasonPopupMenu, Change),
     CORVANEL_BIND(ShowRelativeShadowLengthsCheckBox, Action),
-    CORVANEL_BIND(ApplicationsCanvas, Paint),
     CORVANEL_BIND(ApplicationsPopupMenu, Change),
     CORVANEL_BIND(WindowLengthScrollBar, ValueChanged),
     CORVANEL_BIND(AwningLengthScrollBar, ValueChanged),
     CORVANEL_BIND(AwningSeparationScrollBar, ValueChanged),
     CORVANEL_BIND(DayScrollBarE, ValueChanged),
     CORVANEL_BIND(TimeScrollBarE, ValueChanged),
-    // "About"
-    CORVANEL_BIND(AboutCanvas, Paint),
 }};
 
 #undef CORVANEL_BIND
 
+BindingSpec TabBinding(const char* control, ControlEvent event, BindingServer by,
+                       const TabSpec& tab) {
+  const QString name = QString::fromUtf8(control);
+  return {name, event, name + "_" + EventName(event), by, nullptr, &tab, nullptr};
+}
+
 std::vector<BindingSpec> BuildBindings() {
   std::vector<BindingSpec> table;
+  for (const TabSpec* tab : TabSpecs()) {
+    table.push_back(TabBinding(tab->Canvas, E::Paint, BindingServer::TabPaint, *tab));
+    if (tab->Logo != nullptr) {
+      table.push_back(TabBinding(tab->Logo, E::MouseDown, BindingServer::TabLogo, *tab));
+    }
+    if (tab->ChallengeMenu != nullptr) {
+      table.push_back(
+          TabBinding(tab->ChallengeMenu, E::Change, BindingServer::TabChallengeMenu, *tab));
+    }
+  }
   for (const MethodRow& row : kMethodBindings) {
     table.push_back({QString::fromUtf8(row.Control), row.Event, QString::fromUtf8(row.Handler),
-                     row.Plain, row.Paint, row.MouseDown, nullptr});
+                     BindingServer::Method, row.Plain, nullptr, nullptr});
   }
   // Each stepper: Paint first, then MouseDown, both served by the shared
   // stepper methods with the stepper's own row.
   for (const StepperSpec& stepper : Steppers()) {
     const QString name = QString::fromUtf8(stepper.Name);
-    table.push_back({name, E::Paint, name + "_Paint", nullptr, nullptr, nullptr, &stepper});
-    table.push_back({name, E::MouseDown, name + "_MouseDown", nullptr, nullptr, nullptr, &stepper});
+    table.push_back(
+        {name, E::Paint, name + "_Paint", BindingServer::Stepper, nullptr, nullptr, &stepper});
+    table.push_back({name, E::MouseDown, name + "_MouseDown", BindingServer::Stepper, nullptr,
+                     nullptr, &stepper});
   }
   return table;
 }
@@ -981,8 +967,13 @@ std::vector<BindingSpec> BuildBindings() {
 std::span<const ControlSpec> ControlTable() { return kControls; }
 
 bool IsLogoCanvas(const ControlSpec& spec) {
-  return spec.Kind == ControlKind::Canvas &&
-         QLatin1String(spec.Name).startsWith(QLatin1String("QuenmoorCanvas"));
+  return spec.Kind == ControlKind::Canvas && TabOfLogo(QString::fromUtf8(spec.Name)) >= 0;
+}
+
+QStringList TabCaptions() {
+  QStringList captions;
+  for (const TabSpec* tab : TabSpecs()) captions << QString::fromUtf8(tab->Title);
+  return captions;
 }
 
 const ControlSpec& ControlRow(const QString& name) {

@@ -16,9 +16,9 @@
 
 namespace corvanel {
 
-class Canvas;
 class CorvanelWindow;
 struct StepperSpec;
+struct TabSpec;
 
 enum class ControlKind {
   TabPanel,
@@ -69,6 +69,8 @@ struct ControlSpec {
 std::span<const ControlSpec> ControlTable();
 // The six logo canvases, whose backdrop is the maker's logo.
 bool IsLogoCanvas(const ControlSpec& spec);
+// The tab panel's pages and their captions, one for each tab.
+QStringList TabCaptions();
 // The row of that control; throws std::out_of_range when there is none.
 const ControlSpec& ControlRow(const QString& name);
 
@@ -80,22 +82,24 @@ enum class ControlEvent { Change, ValueChanged, Action, Paint, MouseDown };
 const char* EventName(ControlEvent event);
 
 using PlainHandler = void (CorvanelWindow::*)();
-using PaintMethod = void (CorvanelWindow::*)(Canvas&, Graphics&);
-using MouseDownMethod = bool (CorvanelWindow::*)(std::int64_t, std::int64_t);
+
+// What serves a binding: a window method; a tab's paint, logo or challenge
+// menu, as the tabs' registry lists them; or the stepper row that
+// StepperPaint and StepperMouseDown serve.
+enum class BindingServer { Method, TabPaint, TabLogo, TabChallengeMenu, Stepper };
 
 struct BindingSpec {
   QString Control;
   ControlEvent Event;
   QString Handler;  // "<control>_<event>"
-  // Exactly one of these is set: the window method, or the stepper row that
-  // StepperPaint/StepperMouseDown serve.
-  PlainHandler Plain = nullptr;
-  PaintMethod Paint = nullptr;
-  MouseDownMethod MouseDown = nullptr;
-  const StepperSpec* Stepper = nullptr;
+  BindingServer By = BindingServer::Method;
+  PlainHandler Plain = nullptr;          // Method
+  const TabSpec* Tab = nullptr;          // TabPaint, TabLogo, TabChallengeMenu
+  const StepperSpec* Stepper = nullptr;  // Stepper
 };
 
-// All 94, grouped by tab, then the steppers' Paint and MouseDown pairs.
+// All 94: the tabs' paints, logos and challenge menus, the window methods,
+// then the steppers' Paint and MouseDown pairs.
 const std::vector<BindingSpec>& BindingTable();
 // The bindings of one control in binding order.
 std::vector<const BindingSpec*> BindingsOf(const QString& control);

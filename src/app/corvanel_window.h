@@ -187,30 +187,15 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   void StepperPaint(const StepperSpec& stepper, Graphics& g);
   bool StepperMouseDown(const StepperSpec& stepper);
 
-  // ---- Diagram tabs (tabs/) --------------------------------------------
+  // ---- Tabs (app/tab_handlers.cpp) ------------------------------------
+  // Each tab's paint, logo and challenge menu, as the tabs' registry says.
+  void IntroductionCanvas_Paint(Canvas& canvas, Graphics& g);
   void EarthOrbitCanvas_Paint(Canvas& canvas, Graphics& g);
   void EarthViewCanvas_Paint(Canvas& canvas, Graphics& g);
   void DailyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
   void YearlyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
   void ApplicationsCanvas_Paint(Canvas& canvas, Graphics& g);
-  void ViewDeclinationCirclePopupMenu_Change();
-  void ApplicationsPopupMenu_Change();
-
-  // ---- What each canvas shows, for screen readers -----------------------
-  // A sentence or two from the numbers the canvas's paint uses, built when
-  // a reader asks (tabs/, content/).
-  QString EarthOrbitCanvas_Description() const;
-  QString EarthViewCanvas_Description() const;
-  QString DailyTrendsCanvas_Description() const;
-  QString YearlyTrendsCanvas_Description() const;
-  QString ApplicationsCanvas_Description() const;
-  QString IntroductionCanvas_Description() const;
-  QString AboutCanvas_Description() const;
-
-  // ---- Teaching content (content/) ------------------------------------
-  void IntroductionCanvas_Paint(Canvas& canvas, Graphics& g);
   void AboutCanvas_Paint(Canvas& canvas, Graphics& g);
-  void IntroductionPopupMenu_Change();
   bool QuenmoorCanvas0_MouseDown(std::int64_t x, std::int64_t y);
   bool QuenmoorCanvasA_MouseDown(std::int64_t x, std::int64_t y);
   bool QuenmoorCanvasB_MouseDown(std::int64_t x, std::int64_t y);
@@ -222,6 +207,10 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   void ChallengePopupMenuC_Change();
   void ChallengePopupMenuD_Change();
   void ChallengePopupMenuE_Change();
+  // The tabs' view and topic menus (tabs/).
+  void ViewDeclinationCirclePopupMenu_Change();
+  void ApplicationsPopupMenu_Change();
+  void IntroductionPopupMenu_Change();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -257,6 +246,12 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   QHash<QString, QPointer<QObject>> controls_;
   // The handler names bound at creation, per control, in binding order.
   std::map<QString, QList<QString>> boundHandlers_;
+
+  // -- tabs (app/tab_handlers.cpp) --
+  // The handlers shared by every tab, for the control of that name.
+  void PaintTabCanvas(const char* canvasName, Canvas& canvas, Graphics& g);
+  bool TabLogoPressed(const char* logo);
+  void TabChallengeChanged(const char* menu);
 
   // -- play (app/play_controller.cpp) --
   std::unique_ptr<PlayController> player_;

@@ -1,5 +1,5 @@
-// The teaching texts of each tab, one builder per tab; TeachingTexts()
-// hands them out by tab number.
+// The teaching texts of each tab, one builder per tab; each tab's entry in
+// the tabs' registry names its own.
 #pragma once
 
 #include "content/teaching_texts.h"

@@ -1,10 +1,5 @@
 #include "content/teaching_texts.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "content/tab_texts.h"
-
 namespace corvanel {
 
 const char* const kIntroductionFooter = "Key terms and articles are in the menu bar.";
@@ -15,25 +10,6 @@ ChallengeEntry MakeChallenge(const char* menuRow, const char* question, QStringL
       QString::fromUtf8(menuRow), QString::fromUtf8(question), {}, std::move(answers)};
   entry.Heading = QStringLiteral("Answer ") + entry.MenuRow + QStringLiteral(": ") + entry.Question;
   return entry;
-}
-
-const TabTeachingTexts& TeachingTexts(int tab) {
-  switch (tab) {
-    case 0:
-      return OverviewTexts();
-    case 1:
-      return EarthOrbitTexts();
-    case 2:
-      return EarthViewTexts();
-    case 3:
-      return DailyTrendsTexts();
-    case 4:
-      return YearlyTrendsTexts();
-    case 5:
-      return ApplicationsTexts();
-    default:
-      throw std::out_of_range("no teaching texts for tab " + std::to_string(tab));
-  }
 }
 
 QString IntroductionText(const TabTeachingTexts& texts, std::int64_t menuRow,

@@ -45,10 +45,6 @@ struct TabTeachingTexts {
   QStringList BigIdeas = {};
 };
 
-// Tab 0 "Overview" (Big Ideas only) to 5 "Applications"; throws
-// std::out_of_range for any other tab.
-const TabTeachingTexts& TeachingTexts(int tab);
-
 // The introduction for a row of the tab's view or topic menu (ignored on a
 // tab with one introduction), its paragraphs and then the footer line, each
 // two line breaks apart; the empty text where the row gives none.

@@ -160,6 +160,9 @@ void CorvanelWindow::SeasonPopupMenu_Change() {
 void CorvanelWindow::ShowRelativeShadowLengthsCheckBox_Action() {
   RequestRedraw(QStringLiteral("ApplicationsCanvas"));
 }
+void CorvanelWindow::IntroductionPopupMenu_Change() {
+  RequestRedraw(QStringLiteral("IntroductionCanvas"));
+}
 void CorvanelWindow::TimeScrollBarE_ValueChanged() {
   RequestRedraw(QStringLiteral("ApplicationsCanvas"));
 }

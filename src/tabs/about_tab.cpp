@@ -1,11 +1,26 @@
 // The "About" tab: its page.
-#include "app/corvanel_window.h"
 #include "content/about_page.h"
+#include "tabs/tab_spec.h"
 
 namespace corvanel {
 
-void CorvanelWindow::AboutCanvas_Paint(Canvas& /*canvas*/, Graphics& g) { DrawAboutPage(g); }
+namespace {
 
-QString CorvanelWindow::AboutCanvas_Description() const { return DescribeAboutPage(); }
+void Paint(TabHost& /*host*/, Canvas& /*canvas*/, Graphics& g) { DrawAboutPage(g); }
+
+QString Describe(const TabHost& /*host*/) { return DescribeAboutPage(); }
+
+}  // namespace
+
+const TabSpec& AboutTab() {
+  static constexpr TabSpec tab{
+      .Title = "About",
+      .Canvas = "AboutCanvas",
+      .Page = true,
+      .Paint = Paint,
+      .Describe = Describe,
+  };
+  return tab;
+}
 
 }  // namespace corvanel

@@ -1,6 +1,7 @@
-// The Applications canvas's paint: reads the tab's controls, shows the
-// controls of the chosen topic and hides the others, writes the time label
-// of the dial topics (in solar or clock time), and draws the diagram.
+// The "Applications" tab: awning design, sundials and the shadows of
+// buildings. Its paint reads the tab's controls, shows the controls of the
+// chosen topic and hides the others, writes the time label of the dial
+// topics (in solar or clock time), and draws the diagram.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,13 +10,22 @@
 #include <array>
 
 #include "app/corvanel_window.h"
+#include "content/tab_texts.h"
+#include "controls/tab_host.h"
 #include "diagrams/applications/applications_diagram.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
+#include "tabs/tab_spec.h"
 
 namespace corvanel {
 
 namespace {
+
+constexpr const char* kCanvas = "ApplicationsCanvas";
+constexpr const char* kViewMenu = "ApplicationsPopupMenu";
+constexpr const char* kDayBar = "DayScrollBarE";
+constexpr const char* kLatitudeBar = "LatitudeScrollBarE";
+constexpr const char* kTimeBar = "TimeScrollBarE";
 
 // Which topics use a control: the season menu only the awning's design,
 // the awning bars both awning topics, the day and time the dial topics.
@@ -68,7 +78,7 @@ bool Shown(UsedBy use, std::int64_t topic) {
 }
 
 // Only a real change touches a control, so a paint never queues another.
-void ShowTopicControls(const CorvanelWindow& w, std::int64_t topic) {
+void ShowTopicControls(const TabHost& w, std::int64_t topic) {
   if (!SetsControls(topic)) return;
   for (const TopicControl& control : kTopicControls) {
     auto* widget = w.Control<QWidget>(QString::fromUtf8(control.Name));
@@ -77,26 +87,26 @@ void ShowTopicControls(const CorvanelWindow& w, std::int64_t topic) {
   }
 }
 
-std::string LabelText(const CorvanelWindow& w, const char* name) {
+std::string LabelText(const TabHost& w, const char* name) {
   return w.Control<QLabel>(QString::fromUtf8(name))->text().toStdString();
 }
 
-std::int64_t BarValue(const CorvanelWindow& w, const char* name) {
+std::int64_t BarValue(const TabHost& w, const char* name) {
   return w.Control<QScrollBar>(QString::fromUtf8(name))->value();
 }
 
-std::int64_t BarMaximum(const CorvanelWindow& w, const char* name) {
+std::int64_t BarMaximum(const TabHost& w, const char* name) {
   return w.Control<QScrollBar>(QString::fromUtf8(name))->maximum();
 }
 
 // What the paint and the description read from the tab's controls.
-ApplicationsInputs ReadInputs(const CorvanelWindow& w) {
+ApplicationsInputs ReadInputs(const TabHost& w) {
   ApplicationsInputs in;
-  in.Topic = w.Control<QComboBox>(QStringLiteral("ApplicationsPopupMenu"))->currentIndex();
+  in.Topic = w.Control<QComboBox>(kViewMenu)->currentIndex();
   in.Season = w.Control<QComboBox>(QStringLiteral("SeasonPopupMenu"))->currentIndex();
-  in.LatitudeScroll = BarValue(w, "LatitudeScrollBarE");
-  in.Day = BarValue(w, "DayScrollBarE");
-  in.TimeStep = BarValue(w, "TimeScrollBarE");
+  in.LatitudeScroll = BarValue(w, kLatitudeBar);
+  in.Day = BarValue(w, kDayBar);
+  in.TimeStep = BarValue(w, kTimeBar);
   in.WindowLength = BarValue(w, "WindowLengthScrollBar");
   in.AwningLength = BarValue(w, "AwningLengthScrollBar");
   in.AwningSeparation = BarValue(w, "AwningSeparationScrollBar");
@@ -113,32 +123,53 @@ ApplicationsInputs ReadInputs(const CorvanelWindow& w) {
   return in;
 }
 
-}  // namespace
+void Paint(TabHost& host, Canvas& /*canvas*/, Graphics& g) {
+  const ApplicationsInputs in = ReadInputs(host);
 
-void CorvanelWindow::ApplicationsCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
-  const ApplicationsInputs in = ReadInputs(*this);
-
-  ShowTopicControls(*this, in.Topic);
+  ShowTopicControls(host, in.Topic);
   if (IsDialTopic(in.Topic)) {
-    auto* time = Control<QLabel>(QStringLiteral("TimeOutLabelE"));
-    const QString text = QString::fromStdString(ShownTimeOfDay(Model, in));
+    auto* time = host.Control<QLabel>(QStringLiteral("TimeOutLabelE"));
+    const QString text = QString::fromStdString(ShownTimeOfDay(host.Model, in));
     if (time->text() != text) time->setText(text);
   }
-  DrawApplications(g, Model, in);
+  DrawApplications(g, host.Model, in);
 }
 
+QString Describe(const TabHost& host) {
+  SolarModelState model = host.Model;
+  const QSize size = host.Control<Canvas>(kCanvas)->DrawingSize();
+  return QString::fromStdString(
+      DescribeApplications(model, ReadInputs(host), size.width(), size.height()));
+}
+
+}  // namespace
+
+// The time a value of the time bar shows, as the paint writes it.
 QString CorvanelWindow::TimeOfDayShown(std::int64_t timeStep) const {
   ApplicationsInputs in = ReadInputs(*this);
   in.TimeStep = timeStep;
   return QString::fromStdString(ShownTimeOfDay(Model, in));
 }
 
-QString CorvanelWindow::ApplicationsCanvas_Description() const {
-  // On a copy: describing leaves the window's model as the last paint left it.
-  SolarModelState model = Model;
-  const QSize size = CanvasControl(QStringLiteral("ApplicationsCanvas"))->DrawingSize();
-  return QString::fromStdString(
-      DescribeApplications(model, ReadInputs(*this), size.width(), size.height()));
+const TabSpec& ApplicationsTab() {
+  static constexpr TabSpec tab{
+      .Title = "Applications",
+      .Canvas = kCanvas,
+      .Paint = Paint,
+      .Describe = Describe,
+      .ViewMenu = kViewMenu,
+      .DayBar = kDayBar,
+      .LatitudeBar = kLatitudeBar,
+      .TimeBar = kTimeBar,
+      // The awning topics hide the day and the time.
+      .BarsUsedIn = MenuRowRange{kSundials, kImpactOfShadows},
+      .ClockTime = true,
+      .ChallengeMenu = "ChallengePopupMenuE",
+      .ChallengeTextArea = "ChallengeTextAreaE",
+      .Logo = "QuenmoorCanvasE",
+      .Texts = ApplicationsTexts,
+  };
+  return tab;
 }
 
 }  // namespace corvanel

@@ -524,7 +524,7 @@ TEST_F(KeyboardWindow, TabFollowsTheScreenOnEveryPage) {
 
   for (int row : {0, 1, 2, 3}) {  // every topic of Applications
     w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(row);
-    for (int tab = 0; tab < kTabCount; ++tab) {
+    for (int tab = 0; tab < Tabs(*w)->count(); ++tab) {
       if (row > 0 && tab != 5) continue;
       SCOPED_TRACE(tab);
       const QStringList walked = Walk(tab);

@@ -80,11 +80,14 @@ TEST(ControlsBindings, StepperRowsServeTheirOwnStepper) {
     EXPECT_EQ(rows[0]->Stepper, &stepper);
     EXPECT_EQ(rows[1]->Stepper, &stepper);
   }
-  // Method rows name a method and no stepper.
+  // Every row names what serves it, and nothing else.
   for (const BindingSpec& row : BindingTable()) {
-    const int methods =
-        (row.Plain ? 1 : 0) + (row.Paint ? 1 : 0) + (row.MouseDown ? 1 : 0) + (row.Stepper ? 1 : 0);
-    EXPECT_EQ(methods, 1) << row.Handler.toStdString();
+    const bool byTab = row.By == BindingServer::TabPaint || row.By == BindingServer::TabLogo ||
+                       row.By == BindingServer::TabChallengeMenu;
+    EXPECT_EQ(row.Plain != nullptr, row.By == BindingServer::Method) << row.Handler.toStdString();
+    EXPECT_EQ(row.Tab != nullptr, byTab) << row.Handler.toStdString();
+    EXPECT_EQ(row.Stepper != nullptr, row.By == BindingServer::Stepper)
+        << row.Handler.toStdString();
     EXPECT_EQ(row.Handler, row.Control + "_" + EventName(row.Event));
   }
 }

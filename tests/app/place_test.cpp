@@ -30,6 +30,7 @@
 #include "app/open_handler.h"
 #include "app/place_dialog.h"
 #include "app/places.h"
+#include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "support/window_probe.h"
@@ -380,8 +381,9 @@ TEST(ClockTime, TheApplicationsTimeIsTheClocks) {
   EXPECT_TRUE(std::any_of(rec.begin(), rec.end(), [](const DrawCall& call) {
     return call.Op == DrawOp::DrawText && call.Text == "Jun 21  12:58 EDT";
   }));
-  EXPECT_TRUE(w->ApplicationsCanvas_Description().contains("Jun 21 at 12:58 EDT at 40.5°N"))
-      << w->ApplicationsCanvas_Description().toStdString();
+  EXPECT_TRUE(AccessibleDescriptionOf(w->CanvasControl("ApplicationsCanvas"))
+                  .contains("Jun 21 at 12:58 EDT at 40.5°N"))
+      << AccessibleDescriptionOf(w->CanvasControl("ApplicationsCanvas")).toStdString();
   EXPECT_EQ(BarValueText(*w, *BarCaptionOf("TimeScrollBarE"), 180), "12:58");
   EXPECT_EQ(BarValueText(*w, *BarCaptionOf("TimeScrollBarE"), 0), "0:58");
 }
@@ -404,7 +406,7 @@ Shown WhatIsShown(CorvanelWindow& w) {
     for (const DrawCall& call : RecordCanvas(w, "DailyTrendsCanvas")) {
       if (call.Op == DrawOp::DrawText) shown.texts.back().push_back(call.Text);
     }
-    shown.words << w.DailyTrendsCanvas_Description();
+    shown.words << AccessibleDescriptionOf(w.CanvasControl("DailyTrendsCanvas"));
   }
   for (int topic = 2; topic <= 3; ++topic) {
     w.Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(topic);
@@ -412,7 +414,8 @@ Shown WhatIsShown(CorvanelWindow& w) {
     for (const DrawCall& call : RecordCanvas(w, "ApplicationsCanvas")) {
       if (call.Op == DrawOp::DrawText) shown.texts.back().push_back(call.Text);
     }
-    shown.words << w.ApplicationsCanvas_Description() << w.Control<QLabel>("TimeOutLabelE")->text()
+    shown.words << AccessibleDescriptionOf(w.CanvasControl("ApplicationsCanvas"))
+                << w.Control<QLabel>("TimeOutLabelE")->text()
                 << BarValueText(w, *BarCaptionOf("TimeScrollBarE"), 100);
   }
   return shown;

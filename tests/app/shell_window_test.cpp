@@ -21,6 +21,7 @@
 #include "content/teaching_texts.h"
 #include "platform/graphics.h"
 #include "shell_fixture.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {

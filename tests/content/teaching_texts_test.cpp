@@ -10,6 +10,7 @@
 #include "content/challenge_text.h"
 #include "content/teaching_texts.h"
 #include "support/window_probe.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {

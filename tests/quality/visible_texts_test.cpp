@@ -42,6 +42,7 @@
 #include "platform/graphics.h"
 #include "support/diagram_catalogue.h"
 #include "support/pdf_text.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {

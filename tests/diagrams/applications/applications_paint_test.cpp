@@ -20,6 +20,7 @@
 #include "content/challenge_text.h"
 #include "content/teaching_texts.h"
 #include "platform/canvas.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {
