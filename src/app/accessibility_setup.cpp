@@ -21,7 +21,7 @@
 #include "app/accessibility_table.h"
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
-#include "controls/steppers.h"
+#include "controls/control_change.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "tabs/tab_registry.h"
@@ -55,20 +55,22 @@ void CorvanelWindow::SetUpAccessibility() {
   auto* focusStyle = new FocusFrameStyle;
   focusStyle->setParent(this);
 
-  for (const BarCaption& row : BarCaptions()) {
-    auto* bar = Control<QAbstractSlider>(Text(row.Bar));
+  for (const ControlSpec& row : ControlTable()) {
+    if (row.Caption == nullptr) continue;
+    auto* bar = Control<QAbstractSlider>(Text(row.Name));
     Control<QLabel>(Text(row.Caption))->setBuddy(bar);
     if (auto* scrollBar = qobject_cast<QScrollBar*>(bar)) scrollBar->setStyle(focusStyle);
     std::function<QString()> value;
     if (row.ValueLabel != nullptr || row.ValueText != nullptr) {
-      value = [this, bar, row] { return BarValueText(*this, row, bar->value()); };
+      value = [this, bar, &row] { return BarValueText(*this, row, bar->value()); };
     }
     // The value is all a bar has to say: its help tag is no description.
     AccessibleTexts texts;
     texts.Name = CaptionOf(row);
     texts.Value = value;
     texts.Description = [] { return QString(); };
-    texts.Number = {row.Scale, row.Offset};
+    const BarUnits units = BarUnitsOf(row);
+    texts.Number = {units.Scale, units.Offset};
     SetAccessibleTexts(bar, std::move(texts));
     // After the bar's own handler, which writes the label first.
     connect(bar, &QAbstractSlider::valueChanged, this, [bar] { AnnounceChange(bar); });
@@ -87,8 +89,8 @@ void CorvanelWindow::SetUpAccessibility() {
     texts.Moves = moves;
     SetAccessibleTexts(canvas, std::move(texts));
   };
-  for (const StepperSpec& stepper : Steppers()) {
-    makeButton(stepper.Name, StepperName(stepper), Control<QWidget>(Text(stepper.Bar)));
+  for (const ControlSpec* stepper : StepperRows()) {
+    makeButton(stepper->Name, StepperName(*stepper), Control<QWidget>(Text(stepper->Steps)));
   }
   for (const ControlSpec& spec : ControlTable()) {
     if (IsLogoCanvas(spec)) makeButton(spec.Name, Text(kLogoName), nullptr);
@@ -111,10 +113,16 @@ void CorvanelWindow::SetUpAccessibility() {
     SetAccessibleTexts(canvas, std::move(texts));
   }
 
-  for (const PlainDescription& row : PlainDescriptions()) {
-    auto* widget = Control<QWidget>(Text(row.Control));
-    if (*row.Name != '\0') widget->setAccessibleName(Text(row.Name));
-    widget->setAccessibleDescription(Text(row.Description));
+  for (const ControlSpec& row : ControlTable()) {
+    if (row.Description != nullptr) {
+      Control<QWidget>(Text(row.Name))->setAccessibleDescription(Text(row.Description));
+    }
+  }
+  for (const TabSpec* tab : TabSpecs()) {
+    if (tab->ChallengeTextArea == nullptr) continue;
+    auto* area = Control<QWidget>(Text(tab->ChallengeTextArea));
+    area->setAccessibleName(Text(kChallengeTextName));
+    area->setAccessibleDescription(Text(kChallengeTextDescription));
   }
   Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))
       ->setAccessibleName(QStringLiteral("Corvanel tabs"));

@@ -3,9 +3,9 @@
 #include <array>
 #include <stdexcept>
 
-#include "app/corvanel_window.h"
-#include "controls/steppers.h"
+#include "controls/tab_host.h"
 #include "tabs/tab_registry.h"
+#include "tabs/view_menus.h"
 
 namespace corvanel {
 
@@ -53,7 +53,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Maximum = 365,
      .Value = 1,
      .PageStep = 15,
-     .HelpTag = kDayHelp},
+     .HelpTag = kDayHelp,
+     .Redraws = "DailyTrendsCanvas",
+     .Shows = BarShows::Date,
+     .Caption = "DayLabelC",
+     .ValueLabel = "DayOutLabelC"},
     {.Name = "LatitudeScrollBarC",
      .Kind = K::ScrollBar,
      .Tab = 3,
@@ -62,7 +66,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Minimum = 0,
      .Maximum = 360,
      .Value = 270,
-     .PageStep = 10},
+     .PageStep = 10,
+     .Redraws = "DailyTrendsCanvas",
+     .Shows = BarShows::TabLatitude,
+     .Caption = "LatitudeLabelC",
+     .ValueLabel = "LatitudeOutLabelC"},
     {.Name = "DayLabelC",
      .Kind = K::Label,
      .Tab = 3,
@@ -78,7 +86,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Text = "Direction and Angle Grids",
      .FontSize = 16,
-     .HelpTag = "Draw grid to measure sun angle and directions shown at the ends of the horizon."},
+     .HelpTag = "Draw grid to measure sun angle and directions shown at the ends of the horizon.",
+     .Redraws = "DailyTrendsCanvas"},
     {.Name = "ViewDeclinationCirclePopupMenu",
      .Kind = K::PopupMenu,
      .Tab = 3,
@@ -88,7 +97,9 @@ constexpr std::array<ControlSpec, 108> kControls{{
              "Design N/S Template for Printing\nDesign E/W Template for Printing\n"
              "Design Map View Template",
      .FontSize = 16,
-     .HelpTag = "Change vantage point viewing declination circles."},
+     .HelpTag = "Change vantage point viewing declination circles.",
+     .Redraws = "DailyTrendsCanvas",
+     .Changed = DailyTrendsViewChanged},
     {.Name = "SunSizeSlider",
      .Kind = K::Slider,
      .Tab = 3,
@@ -98,7 +109,10 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Maximum = 16,
      .Value = 10,
      .PageStep = 2,
-     .HelpTag = "Change size of hourly sun."},
+     .HelpTag = "Change size of hourly sun.",
+     .Redraws = "DailyTrendsCanvas",
+     .Shows = BarShows::Number,
+     .Caption = "SunSizeLabel"},
     {.Name = "SunSizeLabel",
      .Kind = K::Label,
      .Tab = 3,
@@ -130,7 +144,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Text = "Hours of Sun Position",
      .FontSize = 16,
-     .HelpTag = "Label hourly position of sun: 0 = 00 hours or midnight, 13 = 1 PM, etc."},
+     .HelpTag = "Label hourly position of sun: 0 = 00 hours or midnight, 13 = 1 PM, etc.",
+     .Redraws = "DailyTrendsCanvas"},
     {.Name = "IntroductionCanvas",
      .Kind = K::Canvas,
      .Tab = 0,
@@ -142,7 +157,9 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Rect = {312, 669, 400, 20},
      .Locks = LTRB,
      .Rows = "Overview of Corvanel\nTime Lapse Image of Sunset over North Carolina",
-     .FontSize = 16},
+     .FontSize = 16,
+     .Redraws = "IntroductionCanvas",
+     .Description = "Choose what the Overview page shows."},
     {.Name = "EarthViewCanvas",
      .Kind = K::Canvas,
      .Tab = 2,
@@ -158,7 +175,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Maximum = 365,
      .Value = 1,
      .PageStep = 15,
-     .HelpTag = kDayHelp},
+     .HelpTag = kDayHelp,
+     .Redraws = "EarthViewCanvas",
+     .Shows = BarShows::Date,
+     .Caption = "DayLabelB",
+     .ValueLabel = "DayOutLabelB"},
     {.Name = "LatitudeScrollBarB",
      .Kind = K::ScrollBar,
      .Tab = 2,
@@ -168,7 +189,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Maximum = 360,
      .Value = 270,
      .PageStep = 10,
-     .HelpTag = "+0.5N = ⌘N; -0.5S = ⌘S"},
+     .HelpTag = "+0.5N = ⌘N; -0.5S = ⌘S",
+     .Redraws = "EarthViewCanvas",
+     .Shows = BarShows::TabLatitude,
+     .Caption = "LatitudeLabelB",
+     .ValueLabel = "LatitudeOutLabelB"},
     {.Name = "DayLabelB",
      .Kind = K::Label,
      .Tab = 2,
@@ -184,7 +209,9 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Rows = "Illumination At Local Noon\nIllumination at Sunrise\nIllumination at Sunset\n"
              "Hours Daylight\nLocal Noon Sun Angle\nPeak Solar Energy\nTotal Daily Solar Energy",
-     .FontSize = 16},
+     .FontSize = 16,
+     .Redraws = "EarthViewCanvas",
+     .Description = "Choose what the Earth View diagram shows."},
     {.Name = "EarthOrbitCanvas",
      .Kind = K::Canvas,
      .Tab = 1,
@@ -200,7 +227,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Maximum = 365,
      .Value = 1,
      .PageStep = 15,
-     .HelpTag = kDayHelp},
+     .HelpTag = kDayHelp,
+     .Redraws = "EarthOrbitCanvas",
+     .Shows = BarShows::Date,
+     .Caption = "DayLabelA",
+     .ValueLabel = "DayOutLabelA"},
     {.Name = "DayLabelA",
      .Kind = K::Label,
      .Tab = 1,
@@ -217,7 +248,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Rows = "View from Above\nView from Side\nView from Below",
      .FontSize = 16,
-     .HelpTag = "View the Earth from different vantage points."},
+     .HelpTag = "View the Earth from different vantage points.",
+     .Redraws = "EarthOrbitCanvas"},
     {.Name = "YearlyTrendsCanvas",
      .Kind = K::Canvas,
      .Tab = 4,
@@ -234,7 +266,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
              "Range of Peak Solar Energy\nRange of Total Daily Solar Energy\nDistance from Sun\n"
              "Equation of Time",
      .FontSize = 16,
-     .HelpTag = "Change variable."},
+     .HelpTag = "Change variable.",
+     .Redraws = "YearlyTrendsCanvas"},
     {.Name = "YearlyLatScrollBar1",
      .Kind = K::ScrollBar,
      .Tab = 4,
@@ -243,7 +276,12 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Minimum = 0,
      .Maximum = 360,
      .Value = 270,
-     .PageStep = 10},
+     .PageStep = 10,
+     .Redraws = "YearlyTrendsCanvas",
+     .Shows = BarShows::Latitude,
+     .Caption = "YearlyLatLabel1",
+     .ValueLabel = "YearlyLatOutLabel1",
+     .Keeps = &TabHost::YearlyLat1},
     {.Name = "YearlyLatScrollBar2",
      .Kind = K::ScrollBar,
      .Tab = 4,
@@ -252,7 +290,12 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Minimum = 0,
      .Maximum = 360,
      .Value = 90,
-     .PageStep = 10},
+     .PageStep = 10,
+     .Redraws = "YearlyTrendsCanvas",
+     .Shows = BarShows::Latitude,
+     .Caption = "YearlyLatLabel2",
+     .ValueLabel = "YearlyLatOutLabel2",
+     .Keeps = &TabHost::YearlyLat2},
     {.Name = "YearlyLatLabel1",
      .Kind = K::Label,
      .Tab = 4,
@@ -280,7 +323,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Rows = "View from Equator\nView from Pole",
      .FontSize = 16,
-     .HelpTag = "Change vantage point while viewing Earth."},
+     .HelpTag = "Change vantage point while viewing Earth.",
+     .Redraws = "EarthViewCanvas"},
     {.Name = "ReferenceLatitudesCheckBox",
      .Kind = K::CheckBox,
      .Tab = 2,
@@ -288,7 +332,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Text = "Draw Reference Latitudes",
      .FontSize = 16,
-     .HelpTag = "Draw key latitudes for reference."},
+     .HelpTag = "Draw key latitudes for reference.",
+     .Redraws = "EarthViewCanvas"},
     {.Name = "YearlyLatOutLabel2",
      .Kind = K::Label,
      .Tab = 4,
@@ -306,7 +351,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Minimum = 0,
      .Maximum = 360,
      .Value = 270,
-     .PageStep = 20},
+     .PageStep = 20,
+     .Redraws = "ApplicationsCanvas",
+     .Shows = BarShows::TabLatitude,
+     .Caption = "LatitudeLabelE",
+     .ValueLabel = "LatitudeOutLabelE"},
     {.Name = "LatitudeLabelE",
      .Kind = K::Label,
      .Tab = 5,
@@ -456,7 +505,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Minimum = 0,
      .Maximum = 360,
      .Value = 270,
-     .PageStep = 15},
+     .PageStep = 15,
+     .Redraws = "EarthOrbitCanvas",
+     .Shows = BarShows::TabLatitude,
+     .Caption = "LatitudeLabelA",
+     .ValueLabel = "LatitudeOutLabelA"},
     {.Name = "LatitudeOutLabelA",
      .Kind = K::Label,
      .Tab = 1,
@@ -473,7 +526,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Text = "Special Latitudes",
      .FontSize = 16,
-     .HelpTag = "Show useful latitudes for reference"},
+     .HelpTag = "Show useful latitudes for reference",
+     .Redraws = "EarthOrbitCanvas"},
     {.Name = "LongitudeCheckBox",
      .Kind = K::CheckBox,
      .Tab = 2,
@@ -481,7 +535,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Text = "Draw Longitudes",
      .FontSize = 16,
-     .HelpTag = "Draw longitude lines for reference."},
+     .HelpTag = "Draw longitude lines for reference.",
+     .Redraws = "EarthViewCanvas"},
     {.Name = "ChallengeTextAreaE",
      .Kind = K::TextArea,
      .Tab = 5,
@@ -523,109 +578,146 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Tab = 1,
      .Rect = {825, 155, 20, 20},
      .Locks = TR,
-     .HelpTag = kSouthHelp},
+     .HelpTag = kSouthHelp,
+     .Steps = "LatitudeScrollBarA",
+     .Direction = StepDirection::Decrease,
+     .PlainMinus = true},
     {.Name = "LatitudeIncreaseCanvasA",
      .Kind = K::Canvas,
      .Tab = 1,
      .Rect = {1000, 155, 20, 20},
      .Locks = TR,
-     .HelpTag = kNorthHelp},
+     .HelpTag = kNorthHelp,
+     .Steps = "LatitudeScrollBarA",
+     .Direction = StepDirection::Increase},
     {.Name = "DayDecreaseCanvasA",
      .Kind = K::Canvas,
      .Tab = 1,
      .Rect = {825, 102, 20, 20},
      .Locks = TR,
-     .HelpTag = "-1 Day"},
+     .HelpTag = "-1 Day",
+     .Steps = "DayScrollBarA",
+     .Direction = StepDirection::Decrease},
     {.Name = "DayIncreaseCanvasA",
      .Kind = K::Canvas,
      .Tab = 1,
      .Rect = {1000, 100, 20, 20},
      .Locks = TR,
-     .HelpTag = "+1 Day"},
+     .HelpTag = "+1 Day",
+     .Steps = "DayScrollBarA",
+     .Direction = StepDirection::Increase},
     {.Name = "LatitudeDecreaseCanvasB",
      .Kind = K::Canvas,
      .Tab = 2,
      .Rect = {815, 166, 20, 20},
      .Locks = TR,
-     .HelpTag = kSouthHelp},
+     .HelpTag = kSouthHelp,
+     .Steps = "LatitudeScrollBarB",
+     .Direction = StepDirection::Decrease},
     {.Name = "LatitudeIncreaseCanvasB",
      .Kind = K::Canvas,
      .Tab = 2,
      .Rect = {939, 166, 20, 20},
      .Locks = TR,
-     .HelpTag = kNorthHelp},
+     .HelpTag = kNorthHelp,
+     .Steps = "LatitudeScrollBarB",
+     .Direction = StepDirection::Increase},
     {.Name = "DayDecreaseCanvasB",
      .Kind = K::Canvas,
      .Tab = 2,
      .Rect = {815, 126, 20, 20},
      .Locks = TR,
-     .HelpTag = "-1 Day"},
+     .HelpTag = "-1 Day",
+     .Steps = "DayScrollBarB",
+     .Direction = StepDirection::Decrease},
     {.Name = "DayIncreaseCanvasB",
      .Kind = K::Canvas,
      .Tab = 2,
      .Rect = {939, 126, 20, 20},
      .Locks = TR,
-     .HelpTag = "+1 Day"},
+     .HelpTag = "+1 Day",
+     .Steps = "DayScrollBarB",
+     .Direction = StepDirection::Increase},
     {.Name = "LatitudeDecreaseCanvasC",
      .Kind = K::Canvas,
      .Tab = 3,
      .Rect = {810, 130, 20, 20},
      .Locks = TR,
-     .HelpTag = kSouthHelp},
+     .HelpTag = kSouthHelp,
+     .Steps = "LatitudeScrollBarC",
+     .Direction = StepDirection::Decrease},
     {.Name = "LatitudeIncreaseCanvasC",
      .Kind = K::Canvas,
      .Tab = 3,
      .Rect = {940, 130, 20, 20},
      .Locks = TR,
-     .HelpTag = kNorthHelp},
+     .HelpTag = kNorthHelp,
+     .Steps = "LatitudeScrollBarC",
+     .Direction = StepDirection::Increase},
     {.Name = "DayDecreaseCanvasC",
      .Kind = K::Canvas,
      .Tab = 3,
      .Rect = {810, 90, 20, 20},
      .Locks = TR,
-     .HelpTag = "-1 Day"},
+     .HelpTag = "-1 Day",
+     .Steps = "DayScrollBarC",
+     .Direction = StepDirection::Decrease},
     {.Name = "DayIncreaseCanvasC",
      .Kind = K::Canvas,
      .Tab = 3,
      .Rect = {940, 90, 20, 20},
      .Locks = TR,
-     .HelpTag = "+1 Day"},
+     .HelpTag = "+1 Day",
+     .Steps = "DayScrollBarC",
+     .Direction = StepDirection::Increase},
     {.Name = "YearlyLat1DecreaseCanvasD",
      .Kind = K::Canvas,
      .Tab = 4,
      .Rect = {815, 90, 20, 20},
      .Locks = TR,
-     .HelpTag = kSouthHelp},
+     .HelpTag = kSouthHelp,
+     .Steps = "YearlyLatScrollBar1",
+     .Direction = StepDirection::Decrease},
     {.Name = "YearlyLat1IncreaseCanvasD",
      .Kind = K::Canvas,
      .Tab = 4,
      .Rect = {940, 90, 20, 20},
      .Locks = TR,
-     .HelpTag = kNorthHelp},
+     .HelpTag = kNorthHelp,
+     .Steps = "YearlyLatScrollBar1",
+     .Direction = StepDirection::Increase},
     {.Name = "YearlyLat2DecreaseCanvasD",
      .Kind = K::Canvas,
      .Tab = 4,
      .Rect = {817, 140, 20, 20},
      .Locks = TR,
-     .HelpTag = kSouthHelp},
+     .HelpTag = kSouthHelp,
+     .Steps = "YearlyLatScrollBar2",
+     .Direction = StepDirection::Decrease},
     {.Name = "YearlyLat2IncreaseCanvasD",
      .Kind = K::Canvas,
      .Tab = 4,
      .Rect = {940, 140, 20, 20},
      .Locks = TR,
-     .HelpTag = kNorthHelp},
+     .HelpTag = kNorthHelp,
+     .Steps = "YearlyLatScrollBar2",
+     .Direction = StepDirection::Increase},
     {.Name = "LatitudeDecreaseCanvasE",
      .Kind = K::Canvas,
      .Tab = 5,
      .Rect = {806, 115, 20, 20},
      .Locks = TR,
-     .HelpTag = kSouthHelp},
+     .HelpTag = kSouthHelp,
+     .Steps = "LatitudeScrollBarE",
+     .Direction = StepDirection::Decrease},
     {.Name = "LatitudeIncreaseCanvasE",
      .Kind = K::Canvas,
      .Tab = 5,
      .Rect = {937, 115, 20, 20},
      .Locks = TR,
-     .HelpTag = kNorthHelp},
+     .HelpTag = kNorthHelp,
+     .Steps = "LatitudeScrollBarE",
+     .Direction = StepDirection::Increase},
     {.Name = "OrbitPerpendicularCheckBox",
      .Kind = K::CheckBox,
      .Tab = 1,
@@ -634,7 +726,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Text = "Perpendicular to Orbit",
      .Checked = true,
      .FontSize = 16,
-     .HelpTag = "Show line that is Earth-centered line that is perpendicular to orbit"},
+     .HelpTag = "Show line that is Earth-centered line that is perpendicular to orbit",
+     .Redraws = "EarthOrbitCanvas"},
     {.Name = "LatitudeLabelB",
      .Kind = K::Label,
      .Tab = 2,
@@ -676,7 +769,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Rows = "Summer Solstice\nEquinox\nWinter Solstice",
      .FontSize = 16,
-     .HelpTag = "Change season."},
+     .HelpTag = "Change season.",
+     .Redraws = "ApplicationsCanvas"},
     {.Name = "ShowRelativeShadowLengthsCheckBox",
      .Kind = K::CheckBox,
      .Tab = 5,
@@ -684,7 +778,8 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Text = "Shadow Length",
      .FontSize = 16,
-     .HelpTag = "Show relative length of shadow"},
+     .HelpTag = "Show relative length of shadow",
+     .Redraws = "ApplicationsCanvas"},
     {.Name = "ApplicationsCanvas",
      .Kind = K::Canvas,
      .Tab = 5,
@@ -698,7 +793,9 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Locks = TR,
      .Rows = "Design Awning\nTest Awning\nSundials\nImpact of Shadows",
      .FontSize = 16,
-     .HelpTag = "Change topic of application."},
+     .HelpTag = "Change topic of application.",
+     .Redraws = "ApplicationsCanvas",
+     .Changed = ApplicationsTopicChanged},
     {.Name = "WindowLengthScrollBar",
      .Kind = K::ScrollBar,
      .Tab = 5,
@@ -708,7 +805,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Maximum = 100,
      .Value = 40,
      .PageStep = 20,
-     .HelpTag = "Change the window height"},
+     .HelpTag = "Change the window height",
+     .Redraws = "ApplicationsCanvas",
+     .Shows = BarShows::Tenths,
+     .Caption = "AppWindowLengthLabel",
+     .ValueLabel = "AppWindowLengthOutLabel"},
     {.Name = "AwningLengthScrollBar",
      .Kind = K::ScrollBar,
      .Tab = 5,
@@ -718,7 +819,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Maximum = 150,
      .Value = 10,
      .PageStep = 20,
-     .HelpTag = "Change the awning length, from the wall to the end of the awning"},
+     .HelpTag = "Change the awning length, from the wall to the end of the awning",
+     .Redraws = "ApplicationsCanvas",
+     .Shows = BarShows::Tenths,
+     .Caption = "AppAwningLengthLabel",
+     .ValueLabel = "AppAwningLengthOutLabel"},
     {.Name = "AwningSeparationScrollBar",
      .Kind = K::ScrollBar,
      .Tab = 5,
@@ -728,7 +833,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Maximum = 100,
      .Value = 0,
      .PageStep = 20,
-     .HelpTag = "Change the awning height, from the top of the window to the awning"},
+     .HelpTag = "Change the awning height, from the top of the window to the awning",
+     .Redraws = "ApplicationsCanvas",
+     .Shows = BarShows::Tenths,
+     .Caption = "AppAwningSeparationLabel",
+     .ValueLabel = "AppAwningSeparationOutLabel"},
     {.Name = "AppWindowLengthLabel",
      .Kind = K::Label,
      .Tab = 5,
@@ -790,7 +899,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Maximum = 365,
      .Value = 1,
      .PageStep = 15,
-     .HelpTag = kDayHelp},
+     .HelpTag = kDayHelp,
+     .Redraws = "ApplicationsCanvas",
+     .Shows = BarShows::Date,
+     .Caption = "DayLabelE",
+     .ValueLabel = "DayOutLabelE"},
     {.Name = "TimeScrollBarE",
      .Kind = K::ScrollBar,
      .Tab = 5,
@@ -799,7 +912,11 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Minimum = 0,
      .Maximum = 360,
      .Value = 180,
-     .PageStep = 20},
+     .PageStep = 20,
+     .Redraws = "ApplicationsCanvas",
+     .Shows = BarShows::TimeOfDay,
+     .Caption = "TimeLabelE",
+     .ValueText = ApplicationsTimeOfDay},
     {.Name = "DayOutLabelE",
      .Kind = K::Label,
      .Tab = 5,
@@ -838,25 +955,33 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Tab = 5,
      .Rect = {807, 163, 20, 20},
      .Locks = TR,
-     .HelpTag = "-1 Day"},
+     .HelpTag = "-1 Day",
+     .Steps = "DayScrollBarE",
+     .Direction = StepDirection::Decrease},
     {.Name = "DayIncreaseCanvasE",
      .Kind = K::Canvas,
      .Tab = 5,
      .Rect = {938, 163, 20, 20},
      .Locks = TR,
-     .HelpTag = "+1 Day"},
+     .HelpTag = "+1 Day",
+     .Steps = "DayScrollBarE",
+     .Direction = StepDirection::Increase},
     {.Name = "TimeDecreaseCanvasE",
      .Kind = K::Canvas,
      .Tab = 5,
      .Rect = {806, 219, 20, 20},
      .Locks = TR,
-     .HelpTag = "-4 Minutes"},
+     .HelpTag = "-4 Minutes",
+     .Steps = "TimeScrollBarE",
+     .Direction = StepDirection::Decrease},
     {.Name = "TimeIncreaseCanvasE",
      .Kind = K::Canvas,
      .Tab = 5,
      .Rect = {937, 219, 20, 20},
      .Locks = TR,
-     .HelpTag = "+4 Minutes"},
+     .HelpTag = "+4 Minutes",
+     .Steps = "TimeScrollBarE",
+     .Direction = StepDirection::Increase},
     // Its own row of the right-hand column, between the latitude and the
     // Sun's size.
     {.Name = "AnalemmaCheckBox",
@@ -867,97 +992,58 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Text = "Show Analemma",
      .FontSize = 16,
      .HelpTag = "Mark the Sun at mean noon on every day of the year, the figure eight of the "
-                "analemma."},
+                "analemma.",
+     .Redraws = "DailyTrendsCanvas"},
 }};
 
-using W = CorvanelWindow;
 using E = ControlEvent;
 
-struct MethodRow {
-  const char* Control;
-  ControlEvent Event;
-  const char* Handler;
-  PlainHandler Plain;
-};
-
-// The handler's name and method both come from the control and event, so
-// they cannot drift apart.
-#define CORVANEL_BIND(control, event) \
-  MethodRow { #control, E::event, #control "_" #event, &W::control##_##event }
-
-const std::array<MethodRow, 32> kMethodBindings{{
-    CORVANEL_BIND(NavigationTabPanel, Change),
-    // "Overview"
-    CORVANEL_BIND(IntroductionPopupMenu, Change),
-    // "Earth's Orbit"
-    CORVANEL_BIND(DayScrollBarA, ValueChanged),
-    CORVANEL_BIND(OrbitViewPopupMenu, Change),
-    CORVANEL_BIND(LatitudeScrollBarA, ValueChanged),
-    CORVANEL_BIND(ShowSpecialLatitudesCheckBox, Action),
-    CORVANEL_BIND(OrbitPerpendicularCheckBox, Action),
-    // "Earth View"
-    CORVANEL_BIND(DayScrollBarB, ValueChanged),
-    CORVANEL_BIND(LatitudeScrollBarB, ValueChanged),
-    CORVANEL_BIND(EarthViewPopupMenu, Change),
-    CORVANEL_BIND(ViewEarthPopupMenu, Change),
-    CORVANEL_BIND(ReferenceLatitudesCheckBox, Action),
-    CORVANEL_BIND(LongitudeCheckBox, Action),
-    // "Daily Trends"
-    CORVANEL_BIND(DayScrollBarC, ValueChanged),
-    CORVANEL_BIND(LatitudeScrollBarC, ValueChanged),
-    CORVANEL_BIND(DirectionCheckBox, Action),
-    CORVANEL_BIND(ViewDeclinationCirclePopupMenu, Change),
-    CORVANEL_BIND(SunSizeSlider, ValueChanged),
-    CORVANEL_BIND(ShowTimeCheckBox, Action),
-    CORVANEL_BIND(AnalemmaCheckBox, Action),
-    // "Yearly Trends"
-    CORVANEL_BIND(YearlyTrendsPopupMenu, Change),
-    CORVANEL_BIND(YearlyLatScrollBar1, ValueChanged),
-    CORVANEL_BIND(YearlyLatScrollBar2, ValueChanged),
-    // "Applications"
-    CORVANEL_BIND(LatitudeScrollBarE, ValueChanged),
-    CORVANEL_BIND(SeasonPopupMenu, Change),
-    CORVANEL_BIND(ShowRelativeShadowLengthsCheckBox, Action),
-    CORVANEL_BIND(ApplicationsPopupMenu, Change),
-    CORVANEL_BIND(WindowLengthScrollBar, ValueChanged),
-    CORVANEL_BIND(AwningLengthScrollBar, ValueChanged),
-    CORVANEL_BIND(AwningSeparationScrollBar, ValueChanged),
-    CORVANEL_BIND(DayScrollBarE, ValueChanged),
-    CORVANEL_BIND(TimeScrollBarE, ValueChanged),
-}};
-
-#undef CORVANEL_BIND
-
-BindingSpec TabBinding(const char* control, ControlEvent event, BindingServer by,
-                       const TabSpec& tab) {
-  const QString name = QString::fromUtf8(control);
-  return {name, event, name + "_" + EventName(event), by, nullptr, &tab, nullptr};
+// The event a control's change raises: a menu's Change, a bar's or the
+// slider's ValueChanged, a check box's Action.
+ControlEvent ChangeEvent(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::PopupMenu:
+    case ControlKind::TabPanel:
+      return E::Change;
+    case ControlKind::ScrollBar:
+    case ControlKind::Slider:
+      return E::ValueChanged;
+    case ControlKind::CheckBox:
+      return E::Action;
+    case ControlKind::Canvas:
+    case ControlKind::Label:
+    case ControlKind::TextArea:
+      break;
+  }
+  throw std::logic_error("a control of this kind raises no change");
 }
 
+BindingSpec Binding(const ControlSpec& row, ControlEvent event, BindingServer by,
+                    const TabSpec* tab = nullptr) {
+  const QString name = QString::fromUtf8(row.Name);
+  return {name, event, name + "_" + EventName(event), by, tab, &row};
+}
+
+// In creation order, each control's bindings in the order they are made:
+// a stepper's Paint before its MouseDown.
 std::vector<BindingSpec> BuildBindings() {
   std::vector<BindingSpec> table;
-  for (const TabSpec* tab : TabSpecs()) {
-    table.push_back(TabBinding(tab->Canvas, E::Paint, BindingServer::TabPaint, *tab));
-    if (tab->Logo != nullptr) {
-      table.push_back(TabBinding(tab->Logo, E::MouseDown, BindingServer::TabLogo, *tab));
+  for (const ControlSpec& row : kControls) {
+    const QString name = QString::fromUtf8(row.Name);
+    if (row.Kind == ControlKind::TabPanel) {
+      table.push_back(Binding(row, E::Change, BindingServer::TabPanel));
+    } else if (row.Steps != nullptr) {
+      table.push_back(Binding(row, E::Paint, BindingServer::Stepper));
+      table.push_back(Binding(row, E::MouseDown, BindingServer::Stepper));
+    } else if (const std::int64_t tab = TabOfCanvas(name); tab >= 0) {
+      table.push_back(Binding(row, E::Paint, BindingServer::TabPaint, &TabAt(tab)));
+    } else if (const std::int64_t tab = TabOfLogo(name); tab >= 0) {
+      table.push_back(Binding(row, E::MouseDown, BindingServer::TabLogo, &TabAt(tab)));
+    } else if (const std::int64_t tab = TabOfChallengeMenu(name); tab >= 0) {
+      table.push_back(Binding(row, E::Change, BindingServer::TabChallengeMenu, &TabAt(tab)));
+    } else if (row.Redraws != nullptr || row.Changed != nullptr) {
+      table.push_back(Binding(row, ChangeEvent(row.Kind), BindingServer::ControlChange));
     }
-    if (tab->ChallengeMenu != nullptr) {
-      table.push_back(
-          TabBinding(tab->ChallengeMenu, E::Change, BindingServer::TabChallengeMenu, *tab));
-    }
-  }
-  for (const MethodRow& row : kMethodBindings) {
-    table.push_back({QString::fromUtf8(row.Control), row.Event, QString::fromUtf8(row.Handler),
-                     BindingServer::Method, row.Plain, nullptr, nullptr});
-  }
-  // Each stepper: Paint first, then MouseDown, both served by the shared
-  // stepper methods with the stepper's own row.
-  for (const StepperSpec& stepper : Steppers()) {
-    const QString name = QString::fromUtf8(stepper.Name);
-    table.push_back(
-        {name, E::Paint, name + "_Paint", BindingServer::Stepper, nullptr, nullptr, &stepper});
-    table.push_back({name, E::MouseDown, name + "_MouseDown", BindingServer::Stepper, nullptr,
-                     nullptr, &stepper});
   }
   return table;
 }
@@ -965,6 +1051,14 @@ std::vector<BindingSpec> BuildBindings() {
 }  // namespace
 
 std::span<const ControlSpec> ControlTable() { return kControls; }
+
+std::vector<const ControlSpec*> StepperRows() {
+  std::vector<const ControlSpec*> steppers;
+  for (const ControlSpec& row : kControls) {
+    if (row.Steps != nullptr) steppers.push_back(&row);
+  }
+  return steppers;
+}
 
 bool IsLogoCanvas(const ControlSpec& spec) {
   return spec.Kind == ControlKind::Canvas && TabOfLogo(QString::fromUtf8(spec.Name)) >= 0;

@@ -1,9 +1,10 @@
 // The main window: it holds the solar model, the line-break field and the
-// 108 controls of the seven tabs, and every handler of the program is one
-// of its methods. The methods live in the folder of the subsystem they
-// belong to: app/ (frame, controls, menus, Open), controls/ (parameter
-// handlers and steppers), tabs/ (each diagram tab's paint adapter and menu
-// handler) and content/. The diagrams themselves draw without the window.
+// 108 controls of the seven tabs, makes the controls from their rows and
+// binds each to what serves it, and carries the menus, Place, Play and the
+// zoom. Its tabs (tabs/, each with its controls, paint and texts), the
+// controls' shared handlers (controls/) and the teaching content
+// (content/) stand below it and reach it through TabHost only. The
+// diagrams draw without any window.
 #pragma once
 
 #include <QHash>
@@ -34,7 +35,6 @@ class Canvas;
 class EdgeLockLayout;
 class Graphics;
 class PlayController;
-struct StepperSpec;
 
 class CorvanelWindow : public QMainWindow, public TabHost {
   Q_OBJECT
@@ -134,8 +134,6 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // The place's clock on a day of the year while Clock Time is on; none
   // otherwise, and the diagrams keep solar time.
   std::optional<PlaceClock> ClockOnDay(std::int64_t day) const override;
-  // The time a value of the Applications time bar shows (tabs/).
-  QString TimeOfDayShown(std::int64_t timeStep) const;
   // Moves the shown tab's day or time bar by itself while playing.
   PlayController& Player() const { return *player_; }
 
@@ -152,43 +150,10 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // Sets the zoom (clamped to 50 to 300); remembers nothing.
   void SetZoom(int percent, ZoomKeeps keeps);
 
-  // ---- Parameter handlers (controls/) ---------------------------------
-  void DayScrollBarA_ValueChanged();
-  void DayScrollBarB_ValueChanged();
-  void DayScrollBarC_ValueChanged();
-  void DayScrollBarE_ValueChanged();
-  void LatitudeScrollBarA_ValueChanged();
-  void LatitudeScrollBarB_ValueChanged();
-  void LatitudeScrollBarC_ValueChanged();
-  void LatitudeScrollBarE_ValueChanged();
-  void YearlyLatScrollBar1_ValueChanged();
-  void YearlyLatScrollBar2_ValueChanged();
-  void WindowLengthScrollBar_ValueChanged();
-  void AwningLengthScrollBar_ValueChanged();
-  void AwningSeparationScrollBar_ValueChanged();
-
-  void OrbitViewPopupMenu_Change();
-  void ShowSpecialLatitudesCheckBox_Action();
-  void OrbitPerpendicularCheckBox_Action();
-  void EarthViewPopupMenu_Change();
-  void ViewEarthPopupMenu_Change();
-  void ReferenceLatitudesCheckBox_Action();
-  void LongitudeCheckBox_Action();
-  void DirectionCheckBox_Action();
-  void SunSizeSlider_ValueChanged();
-  void ShowTimeCheckBox_Action();
-  void AnalemmaCheckBox_Action();
-  void YearlyTrendsPopupMenu_Change();
-  void SeasonPopupMenu_Change();
-  void ShowRelativeShadowLengthsCheckBox_Action();
-  void TimeScrollBarE_ValueChanged();
-
-  // The 22 arrow steppers share one paint and one press rule each way.
-  void StepperPaint(const StepperSpec& stepper, Graphics& g);
-  bool StepperMouseDown(const StepperSpec& stepper);
-
-  // ---- Tabs (app/tab_handlers.cpp) ------------------------------------
-  // Each tab's paint, logo and challenge menu, as the tabs' registry says.
+  // ---- Handlers by name (app/tab_handlers.cpp) ---------------------------
+  // Each the handler the window binds to that control and event: a tab's
+  // paint, logo or challenge menu as the tabs' registry says, or what a
+  // change of the control does as its row says.
   void IntroductionCanvas_Paint(Canvas& canvas, Graphics& g);
   void EarthOrbitCanvas_Paint(Canvas& canvas, Graphics& g);
   void EarthViewCanvas_Paint(Canvas& canvas, Graphics& g);
@@ -207,10 +172,36 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   void ChallengePopupMenuC_Change();
   void ChallengePopupMenuD_Change();
   void ChallengePopupMenuE_Change();
-  // The tabs' view and topic menus (tabs/).
+  void IntroductionPopupMenu_Change();
+  void DayScrollBarA_ValueChanged();
+  void DayScrollBarB_ValueChanged();
+  void DayScrollBarC_ValueChanged();
+  void DayScrollBarE_ValueChanged();
+  void LatitudeScrollBarA_ValueChanged();
+  void LatitudeScrollBarB_ValueChanged();
+  void LatitudeScrollBarC_ValueChanged();
+  void LatitudeScrollBarE_ValueChanged();
+  void YearlyLatScrollBar1_ValueChanged();
+  void YearlyLatScrollBar2_ValueChanged();
+  void WindowLengthScrollBar_ValueChanged();
+  void AwningLengthScrollBar_ValueChanged();
+  void AwningSeparationScrollBar_ValueChanged();
+  void OrbitViewPopupMenu_Change();
+  void ShowSpecialLatitudesCheckBox_Action();
+  void OrbitPerpendicularCheckBox_Action();
+  void EarthViewPopupMenu_Change();
+  void ViewEarthPopupMenu_Change();
+  void ReferenceLatitudesCheckBox_Action();
+  void LongitudeCheckBox_Action();
+  void DirectionCheckBox_Action();
+  void SunSizeSlider_ValueChanged();
+  void ShowTimeCheckBox_Action();
+  void YearlyTrendsPopupMenu_Change();
+  void SeasonPopupMenu_Change();
+  void ShowRelativeShadowLengthsCheckBox_Action();
+  void TimeScrollBarE_ValueChanged();
   void ViewDeclinationCirclePopupMenu_Change();
   void ApplicationsPopupMenu_Change();
-  void IntroductionPopupMenu_Change();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -252,6 +243,7 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   void PaintTabCanvas(const char* canvasName, Canvas& canvas, Graphics& g);
   bool TabLogoPressed(const char* logo);
   void TabChallengeChanged(const char* menu);
+  void RowChanged(const char* control);
 
   // -- play (app/play_controller.cpp) --
   std::unique_ptr<PlayController> player_;

@@ -19,7 +19,6 @@
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
 #include "content/named_pictures.h"
-#include "controls/steppers.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"

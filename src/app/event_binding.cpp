@@ -12,6 +12,8 @@
 #include "app/big_ideas_window.h"
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
+#include "controls/control_change.h"
+#include "controls/steppers.h"
 #include "platform/canvas.h"
 #include "tabs/challenge_menus.h"
 #include "tabs/tab_spec.h"
@@ -60,25 +62,30 @@ void CorvanelWindow::BindEvents(QWidget& widget) {
   for (const BindingSpec* binding : BindingsOf(widget.objectName())) {
     auto* canvas = qobject_cast<Canvas*>(&widget);
     const TabSpec* tab = binding->Tab;
+    const ControlSpec* row = binding->Row;
+    const bool paint = canvas != nullptr && binding->Event == ControlEvent::Paint;
+    const bool press = canvas != nullptr && binding->Event == ControlEvent::MouseDown;
     bool bound = false;
     switch (binding->By) {
-      case BindingServer::Method:
-        bound = binding->Plain != nullptr &&
-                ConnectPlain(widget, binding->Event, this,
-                             [this, method = binding->Plain] { (this->*method)(); });
+      case BindingServer::TabPanel:
+        bound = ConnectPlain(widget, binding->Event, this, [this] { NavigationTabPanel_Change(); });
+        break;
+      case BindingServer::ControlChange:
+        bound = ConnectPlain(widget, binding->Event, this,
+                             [this, row] { ControlChanged(*this, *row); });
         break;
       case BindingServer::TabChallengeMenu:
         bound = ConnectPlain(widget, binding->Event, this,
                              [this, tab] { ChallengeMenuChanged(*this, *tab); });
         break;
       case BindingServer::TabPaint:
-        if (canvas != nullptr && binding->Event == ControlEvent::Paint) {
+        if (paint) {
           canvas->AddPaintHandler([this, tab](Canvas& c, Graphics& g) { tab->Paint(*this, c, g); });
           bound = true;
         }
         break;
       case BindingServer::TabLogo:
-        if (canvas != nullptr && binding->Event == ControlEvent::MouseDown) {
+        if (press) {
           canvas->AddMouseDownHandler([this, tab](Canvas&, std::int64_t, std::int64_t) {
             return ShowBigIdeasOf(*this, *tab);
           });
@@ -86,16 +93,13 @@ void CorvanelWindow::BindEvents(QWidget& widget) {
         }
         break;
       case BindingServer::Stepper:
-        if (canvas != nullptr && binding->Event == ControlEvent::Paint) {
-          canvas->AddPaintHandler([this, stepper = binding->Stepper](Canvas&, Graphics& g) {
-            StepperPaint(*stepper, g);
-          });
+        if (paint) {
+          canvas->AddPaintHandler([row](Canvas&, Graphics& g) { PaintStepper(*row, g); });
           bound = true;
-        } else if (canvas != nullptr && binding->Event == ControlEvent::MouseDown) {
-          canvas->AddMouseDownHandler(
-              [this, stepper = binding->Stepper](Canvas&, std::int64_t, std::int64_t) {
-                return StepperMouseDown(*stepper);
-              });
+        } else if (press) {
+          canvas->AddMouseDownHandler([this, row](Canvas&, std::int64_t, std::int64_t) {
+            return PressStepper(*this, *row);
+          });
           bound = true;
         }
         break;

@@ -9,13 +9,13 @@
 
 #include <array>
 
-#include "app/corvanel_window.h"
 #include "content/tab_texts.h"
 #include "controls/tab_host.h"
 #include "diagrams/applications/applications_diagram.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "tabs/tab_spec.h"
+#include "tabs/view_menus.h"
 
 namespace corvanel {
 
@@ -145,10 +145,10 @@ QString Describe(const TabHost& host) {
 }  // namespace
 
 // The time a value of the time bar shows, as the paint writes it.
-QString CorvanelWindow::TimeOfDayShown(std::int64_t timeStep) const {
-  ApplicationsInputs in = ReadInputs(*this);
+QString ApplicationsTimeOfDay(const TabHost& host, std::int64_t timeStep) {
+  ApplicationsInputs in = ReadInputs(host);
   in.TimeStep = timeStep;
-  return QString::fromStdString(ShownTimeOfDay(Model, in));
+  return QString::fromStdString(ShownTimeOfDay(host.Model, in));
 }
 
 const TabSpec& ApplicationsTab() {

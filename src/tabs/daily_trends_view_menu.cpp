@@ -1,13 +1,15 @@
 // The tab's view menu: it fits the tab's explanation, the grid box's
-// caption and the controls shown to the chosen view.
+// caption and the controls shown to the chosen view, before the diagram
+// redraws.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTextEdit>
 
 #include <array>
 
-#include "app/corvanel_window.h"
 #include "content/challenge_text.h"
+#include "controls/tab_host.h"
+#include "tabs/view_menus.h"
 
 namespace corvanel {
 
@@ -47,17 +49,18 @@ constexpr std::array<const char*, 3> kGridCaptions{"North/South Grid", "East/Wes
 
 }  // namespace
 
-void CorvanelWindow::ViewDeclinationCirclePopupMenu_Change() {
-  const auto row = [this] {
-    return Control<QComboBox>(QStringLiteral("ViewDeclinationCirclePopupMenu"))->currentIndex();
+void DailyTrendsViewChanged(TabHost& host) {
+  const auto row = [&host] {
+    return host.Control<QComboBox>(QStringLiteral("ViewDeclinationCirclePopupMenu"))
+        ->currentIndex();
   };
 
-  SetChallengeText(Control<QTextEdit>(QStringLiteral("ChallengeTextAreaC")),
-                   DailyTrendsIntroduction(row(), CR));
+  SetChallengeText(host.Control<QTextEdit>(QStringLiteral("ChallengeTextAreaC")),
+                   DailyTrendsIntroduction(row(), host.CR));
 
   const int captionRow = row();
   if (captionRow >= 0 && captionRow < static_cast<int>(kGridCaptions.size())) {
-    Control<QCheckBox>(QStringLiteral("DirectionCheckBox"))
+    host.Control<QCheckBox>(QStringLiteral("DirectionCheckBox"))
         ->setText(QString::fromUtf8(kGridCaptions[static_cast<std::size_t>(captionRow)]));
   }
 
@@ -67,10 +70,8 @@ void CorvanelWindow::ViewDeclinationCirclePopupMenu_Change() {
                        : r == 2 ? control.MapView
                        : r == 3 ? control.DeclinationGraph
                                 : control.Templates;
-    Control<QWidget>(QString::fromUtf8(control.Name))->setVisible(shown);
+    host.Control<QWidget>(QString::fromUtf8(control.Name))->setVisible(shown);
   }
-
-  RequestRedraw(QStringLiteral("DailyTrendsCanvas"));
 }
 
 }  // namespace corvanel

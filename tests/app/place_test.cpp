@@ -25,11 +25,12 @@
 #include <string>
 #include <vector>
 
-#include "app/accessibility_table.h"
+#include "app/control_table.h"
 #include "app/corvanel_window.h"
 #include "app/open_handler.h"
 #include "app/place_dialog.h"
 #include "app/places.h"
+#include "controls/control_change.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
@@ -384,8 +385,8 @@ TEST(ClockTime, TheApplicationsTimeIsTheClocks) {
   EXPECT_TRUE(AccessibleDescriptionOf(w->CanvasControl("ApplicationsCanvas"))
                   .contains("Jun 21 at 12:58 EDT at 40.5°N"))
       << AccessibleDescriptionOf(w->CanvasControl("ApplicationsCanvas")).toStdString();
-  EXPECT_EQ(BarValueText(*w, *BarCaptionOf("TimeScrollBarE"), 180), "12:58");
-  EXPECT_EQ(BarValueText(*w, *BarCaptionOf("TimeScrollBarE"), 0), "0:58");
+  EXPECT_EQ(BarValueText(*w, ControlRow("TimeScrollBarE"), 180), "12:58");
+  EXPECT_EQ(BarValueText(*w, ControlRow("TimeScrollBarE"), 0), "0:58");
 }
 
 // What a time of day shows everywhere: the Daily Trends views with their
@@ -416,7 +417,7 @@ Shown WhatIsShown(CorvanelWindow& w) {
     }
     shown.words << AccessibleDescriptionOf(w.CanvasControl("ApplicationsCanvas"))
                 << w.Control<QLabel>("TimeOutLabelE")->text()
-                << BarValueText(w, *BarCaptionOf("TimeScrollBarE"), 100);
+                << BarValueText(w, ControlRow("TimeScrollBarE"), 100);
   }
   return shown;
 }
