@@ -1,9 +1,12 @@
 #include "app/control_table.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 #include "controls/tab_host.h"
+#include "tabs/control_rows.h"
 #include "tabs/tab_registry.h"
 #include "tabs/view_menus.h"
 
@@ -11,27 +14,16 @@ namespace corvanel {
 
 namespace {
 
-using K = ControlKind;
-using A = TextAlign;
-
-constexpr unsigned LTRB = kLockAll;
-constexpr unsigned TR = kLockTopRight;
-constexpr unsigned TRB = kLockTopRightBottom;
-constexpr unsigned RB = kLockRightBottom;
+using namespace control_rows;
 
 constexpr Rgb kNavy{0, 0, 63};
 constexpr Rgb kLatitude1Red{251, 1, 6};
 constexpr Rgb kLatitude2Blue{0, 0, 254};
 
-constexpr const char* kDayHelp = "+1=⌘+, +30=⌘>, -1=⌘-, -30=⌘<";
-constexpr const char* kLogoHelp = "Click for Big Ideas of Tab";
-constexpr const char* kChallengeHelp = "Challenge questions to help explore concepts.";
-constexpr const char* kSouthHelp = "0.5° South";
-constexpr const char* kNorthHelp = "0.5° North";
-
-constexpr std::array<ControlSpec, 108> kControls{{
+constexpr std::array<ControlSpec, 104> kControls{{
     {.Name = "NavigationTabPanel",
      .Kind = K::TabPanel,
+     .Order = 1,
      .Tab = -1,
      .Rect = {0, 0, 1024, 756},
      .Locks = LTRB,
@@ -40,12 +32,14 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .HelpTag = "Change topic."},
     {.Name = "DailyTrendsCanvas",
      .Kind = K::Canvas,
+     .Order = 2,
      .Tab = 3,
      .Rect = {20, 50, 700, 685},
      .Locks = LTRB,
      .Opaque = true},
     {.Name = "DayScrollBarC",
      .Kind = K::ScrollBar,
+     .Order = 3,
      .Tab = 3,
      .Rect = {835, 91, 100, 16},
      .Locks = TR,
@@ -60,6 +54,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "DayOutLabelC"},
     {.Name = "LatitudeScrollBarC",
      .Kind = K::ScrollBar,
+     .Order = 4,
      .Tab = 3,
      .Rect = {835, 132, 100, 16},
      .Locks = TR,
@@ -73,6 +68,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "LatitudeOutLabelC"},
     {.Name = "DayLabelC",
      .Kind = K::Label,
+     .Order = 5,
      .Tab = 3,
      .Rect = {723, 90, 85, 20},
      .Locks = TR,
@@ -81,6 +77,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "DirectionCheckBox",
      .Kind = K::CheckBox,
+     .Order = 6,
      .Tab = 3,
      .Rect = {773, 268, 220, 20},
      .Locks = TR,
@@ -90,6 +87,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Redraws = "DailyTrendsCanvas"},
     {.Name = "ViewDeclinationCirclePopupMenu",
      .Kind = K::PopupMenu,
+     .Order = 7,
      .Tab = 3,
      .Rect = {740, 50, 270, 20},
      .Locks = TR,
@@ -102,6 +100,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Changed = DailyTrendsViewChanged},
     {.Name = "SunSizeSlider",
      .Kind = K::Slider,
+     .Order = 8,
      .Tab = 3,
      .Rect = {824, 201, 100, 23},
      .Locks = TR,
@@ -115,6 +114,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Caption = "SunSizeLabel"},
     {.Name = "SunSizeLabel",
      .Kind = K::Label,
+     .Order = 9,
      .Tab = 3,
      .Rect = {780, 179, 177, 20},
      .Locks = TR,
@@ -123,6 +123,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "NoSunLabel",
      .Kind = K::Label,
+     .Order = 10,
      .Tab = 3,
      .Rect = {766, 199, 50, 20},
      .Locks = TR,
@@ -131,6 +132,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Right},
     {.Name = "MaxSunLabel",
      .Kind = K::Label,
+     .Order = 11,
      .Tab = 3,
      .Rect = {930, 199, 50, 20},
      .Locks = TR,
@@ -139,6 +141,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Left},
     {.Name = "ShowTimeCheckBox",
      .Kind = K::CheckBox,
+     .Order = 12,
      .Tab = 3,
      .Rect = {773, 236, 220, 20},
      .Locks = TR,
@@ -146,28 +149,16 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .FontSize = 16,
      .HelpTag = "Label hourly position of sun: 0 = 00 hours or midnight, 13 = 1 PM, etc.",
      .Redraws = "DailyTrendsCanvas"},
-    {.Name = "IntroductionCanvas",
-     .Kind = K::Canvas,
-     .Tab = 0,
-     .Rect = {31, 66, 962, 561},
-     .Locks = LTRB},
-    {.Name = "IntroductionPopupMenu",
-     .Kind = K::PopupMenu,
-     .Tab = 0,
-     .Rect = {312, 669, 400, 20},
-     .Locks = LTRB,
-     .Rows = "Overview of Corvanel\nTime Lapse Image of Sunset over North Carolina",
-     .FontSize = 16,
-     .Redraws = "IntroductionCanvas",
-     .Description = "Choose what the Overview page shows."},
     {.Name = "EarthViewCanvas",
      .Kind = K::Canvas,
+     .Order = 15,
      .Tab = 2,
      .Rect = {20, 51, 700, 685},
      .Locks = LTRB,
      .Opaque = true},
     {.Name = "DayScrollBarB",
      .Kind = K::ScrollBar,
+     .Order = 16,
      .Tab = 2,
      .Rect = {837, 126, 100, 16},
      .Locks = TR,
@@ -182,6 +173,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "DayOutLabelB"},
     {.Name = "LatitudeScrollBarB",
      .Kind = K::ScrollBar,
+     .Order = 17,
      .Tab = 2,
      .Rect = {837, 166, 100, 16},
      .Locks = TR,
@@ -196,6 +188,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "LatitudeOutLabelB"},
     {.Name = "DayLabelB",
      .Kind = K::Label,
+     .Order = 18,
      .Tab = 2,
      .Rect = {725, 126, 80, 20},
      .Locks = TR,
@@ -204,6 +197,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "EarthViewPopupMenu",
      .Kind = K::PopupMenu,
+     .Order = 19,
      .Tab = 2,
      .Rect = {734, 50, 270, 20},
      .Locks = TR,
@@ -214,12 +208,14 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Description = "Choose what the Earth View diagram shows."},
     {.Name = "EarthOrbitCanvas",
      .Kind = K::Canvas,
+     .Order = 20,
      .Tab = 1,
      .Rect = {20, 50, 800, 685},
      .Locks = LTRB,
      .Opaque = true},
     {.Name = "DayScrollBarA",
      .Kind = K::ScrollBar,
+     .Order = 21,
      .Tab = 1,
      .Rect = {848, 102, 150, 16},
      .Locks = TR,
@@ -234,6 +230,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "DayOutLabelA"},
     {.Name = "DayLabelA",
      .Kind = K::Label,
+     .Order = 22,
      .Tab = 1,
      .Rect = {850, 80, 50, 20},
      .Locks = TR,
@@ -243,6 +240,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Left},
     {.Name = "OrbitViewPopupMenu",
      .Kind = K::PopupMenu,
+     .Order = 23,
      .Tab = 1,
      .Rect = {832, 50, 185, 20},
      .Locks = TR,
@@ -252,12 +250,14 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Redraws = "EarthOrbitCanvas"},
     {.Name = "YearlyTrendsCanvas",
      .Kind = K::Canvas,
+     .Order = 24,
      .Tab = 4,
      .Rect = {15, 50, 700, 687},
      .Locks = LTRB,
      .Opaque = true},
     {.Name = "YearlyTrendsPopupMenu",
      .Kind = K::PopupMenu,
+     .Order = 25,
      .Tab = 4,
      .Rect = {742, 50, 270, 20},
      .Locks = TR,
@@ -270,6 +270,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Redraws = "YearlyTrendsCanvas"},
     {.Name = "YearlyLatScrollBar1",
      .Kind = K::ScrollBar,
+     .Order = 26,
      .Tab = 4,
      .Rect = {836, 91, 100, 16},
      .Locks = TR,
@@ -284,6 +285,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Keeps = &TabHost::YearlyLat1},
     {.Name = "YearlyLatScrollBar2",
      .Kind = K::ScrollBar,
+     .Order = 27,
      .Tab = 4,
      .Rect = {836, 142, 100, 16},
      .Locks = TR,
@@ -298,6 +300,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Keeps = &TabHost::YearlyLat2},
     {.Name = "YearlyLatLabel1",
      .Kind = K::Label,
+     .Order = 28,
      .Tab = 4,
      .Rect = {725, 90, 85, 20},
      .Locks = TR,
@@ -308,6 +311,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "YearlyLatLabel2",
      .Kind = K::Label,
+     .Order = 29,
      .Tab = 4,
      .Rect = {725, 140, 85, 20},
      .Locks = TR,
@@ -318,6 +322,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "ViewEarthPopupMenu",
      .Kind = K::PopupMenu,
+     .Order = 30,
      .Tab = 2,
      .Rect = {734, 90, 270, 20},
      .Locks = TR,
@@ -327,6 +332,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Redraws = "EarthViewCanvas"},
     {.Name = "ReferenceLatitudesCheckBox",
      .Kind = K::CheckBox,
+     .Order = 31,
      .Tab = 2,
      .Rect = {751, 213, 221, 20},
      .Locks = TR,
@@ -336,6 +342,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Redraws = "EarthViewCanvas"},
     {.Name = "YearlyLatOutLabel2",
      .Kind = K::Label,
+     .Order = 32,
      .Tab = 4,
      .Rect = {962, 140, 60, 20},
      .Locks = TR,
@@ -345,6 +352,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "LatitudeScrollBarE",
      .Kind = K::ScrollBar,
+     .Order = 33,
      .Tab = 5,
      .Rect = {835, 117, 95, 16},
      .Locks = TR,
@@ -358,6 +366,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "LatitudeOutLabelE"},
     {.Name = "LatitudeLabelE",
      .Kind = K::Label,
+     .Order = 34,
      .Tab = 5,
      .Rect = {722, 115, 85, 20},
      .Locks = TR,
@@ -367,6 +376,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .MultiLine = true},
     {.Name = "LatitudeOutLabelE",
      .Kind = K::Label,
+     .Order = 35,
      .Tab = 5,
      .Rect = {962, 115, 50, 20},
      .Locks = TR,
@@ -375,6 +385,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "DayOutLabelA",
      .Kind = K::Label,
+     .Order = 36,
      .Tab = 1,
      .Rect = {940, 80, 55, 20},
      .Locks = TR,
@@ -384,6 +395,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Right},
     {.Name = "LatitudeOutLabelB",
      .Kind = K::Label,
+     .Order = 37,
      .Tab = 2,
      .Rect = {962, 166, 60, 20},
      .Locks = TR,
@@ -392,6 +404,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "DayOutLabelB",
      .Kind = K::Label,
+     .Order = 38,
      .Tab = 2,
      .Rect = {961, 126, 50, 20},
      .Locks = TR,
@@ -400,42 +413,42 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "QuenmoorCanvasA",
      .Kind = K::Canvas,
+     .Order = 39,
      .Tab = 1,
      .Rect = {845, 680, 150, 55},
      .Locks = RB,
      .HelpTag = kLogoHelp},
-    {.Name = "QuenmoorCanvas0",
-     .Kind = K::Canvas,
-     .Tab = 0,
-     .Rect = {804, 651, 150, 55},
-     .Locks = RB,
-     .HelpTag = kLogoHelp},
     {.Name = "QuenmoorCanvasB",
      .Kind = K::Canvas,
+     .Order = 41,
      .Tab = 2,
      .Rect = {795, 680, 150, 55},
      .Locks = RB,
      .HelpTag = kLogoHelp},
     {.Name = "QuenmoorCanvasC",
      .Kind = K::Canvas,
+     .Order = 42,
      .Tab = 3,
      .Rect = {795, 685, 150, 55},
      .Locks = RB,
      .HelpTag = kLogoHelp},
     {.Name = "QuenmoorCanvasD",
      .Kind = K::Canvas,
+     .Order = 43,
      .Tab = 4,
      .Rect = {810, 682, 150, 55},
      .Locks = RB,
      .HelpTag = kLogoHelp},
     {.Name = "QuenmoorCanvasE",
      .Kind = K::Canvas,
+     .Order = 44,
      .Tab = 5,
      .Rect = {802, 681, 150, 55},
      .Locks = RB,
      .HelpTag = kLogoHelp},
     {.Name = "LatitudeOutLabelC",
      .Kind = K::Label,
+     .Order = 45,
      .Tab = 3,
      .Rect = {960, 130, 64, 20},
      .Locks = TR,
@@ -444,15 +457,16 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "DayOutLabelC",
      .Kind = K::Label,
+     .Order = 46,
      .Tab = 3,
      .Rect = {960, 90, 64, 20},
      .Locks = TR,
      .Text = "Jan 1",
      .FontSize = 16,
      .Align = A::Center},
-    {.Name = "AboutCanvas", .Kind = K::Canvas, .Tab = 6, .Rect = {20, 50, 984, 690}, .Locks = LTRB},
     {.Name = "ChallengePopupMenuA",
      .Kind = K::PopupMenu,
+     .Order = 48,
      .Tab = 1,
      .Rect = {832, 260, 185, 20},
      .Locks = TR,
@@ -461,6 +475,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .HelpTag = kChallengeHelp},
     {.Name = "ChallengePopupMenuB",
      .Kind = K::PopupMenu,
+     .Order = 49,
      .Tab = 2,
      .Rect = {735, 287, 270, 20},
      .Locks = TR,
@@ -471,6 +486,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
     // The stored list ends with a line break after its last row.
     {.Name = "ChallengePopupMenuC",
      .Kind = K::PopupMenu,
+     .Order = 50,
      .Tab = 3,
      .Rect = {754, 308, 250, 20},
      .Locks = TR,
@@ -481,6 +497,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .HelpTag = kChallengeHelp},
     {.Name = "ChallengePopupMenuD",
      .Kind = K::PopupMenu,
+     .Order = 51,
      .Tab = 4,
      .Rect = {749, 191, 250, 20},
      .Locks = TR,
@@ -490,6 +507,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .HelpTag = kChallengeHelp},
     {.Name = "ChallengePopupMenuE",
      .Kind = K::PopupMenu,
+     .Order = 52,
      .Tab = 5,
      .Rect = {743, 321, 250, 20},
      .Locks = TR,
@@ -499,6 +517,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .HelpTag = kChallengeHelp},
     {.Name = "LatitudeScrollBarA",
      .Kind = K::ScrollBar,
+     .Order = 53,
      .Tab = 1,
      .Rect = {848, 157, 150, 16},
      .Locks = TR,
@@ -512,6 +531,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "LatitudeOutLabelA"},
     {.Name = "LatitudeOutLabelA",
      .Kind = K::Label,
+     .Order = 54,
      .Tab = 1,
      .Rect = {940, 135, 55, 20},
      .Locks = TR,
@@ -521,6 +541,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Right},
     {.Name = "ShowSpecialLatitudesCheckBox",
      .Kind = K::CheckBox,
+     .Order = 55,
      .Tab = 1,
      .Rect = {832, 225, 150, 20},
      .Locks = TR,
@@ -530,6 +551,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Redraws = "EarthOrbitCanvas"},
     {.Name = "LongitudeCheckBox",
      .Kind = K::CheckBox,
+     .Order = 56,
      .Tab = 2,
      .Rect = {751, 248, 221, 20},
      .Locks = TR,
@@ -539,6 +561,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Redraws = "EarthViewCanvas"},
     {.Name = "ChallengeTextAreaE",
      .Kind = K::TextArea,
+     .Order = 57,
      .Tab = 5,
      .Rect = {732, 353, 280, 318},
      .Locks = TRB,
@@ -551,30 +574,35 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .FontSize = 18},
     {.Name = "ChallengeTextAreaD",
      .Kind = K::TextArea,
+     .Order = 58,
      .Tab = 4,
      .Rect = {727, 223, 280, 447},
      .Locks = TRB,
      .FontSize = 18},
     {.Name = "ChallengeTextAreaC",
      .Kind = K::TextArea,
+     .Order = 59,
      .Tab = 3,
      .Rect = {732, 340, 281, 333},
      .Locks = TRB,
      .FontSize = 18},
     {.Name = "ChallengeTextAreaB",
      .Kind = K::TextArea,
+     .Order = 60,
      .Tab = 2,
      .Rect = {732, 319, 280, 349},
      .Locks = TRB,
      .FontSize = 18},
     {.Name = "ChallengeTextAreaA",
      .Kind = K::TextArea,
+     .Order = 61,
      .Tab = 1,
      .Rect = {832, 287, 180, 381},
      .Locks = TRB,
      .FontSize = 18},
     {.Name = "LatitudeDecreaseCanvasA",
      .Kind = K::Canvas,
+     .Order = 62,
      .Tab = 1,
      .Rect = {825, 155, 20, 20},
      .Locks = TR,
@@ -584,6 +612,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .PlainMinus = true},
     {.Name = "LatitudeIncreaseCanvasA",
      .Kind = K::Canvas,
+     .Order = 63,
      .Tab = 1,
      .Rect = {1000, 155, 20, 20},
      .Locks = TR,
@@ -592,6 +621,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Increase},
     {.Name = "DayDecreaseCanvasA",
      .Kind = K::Canvas,
+     .Order = 64,
      .Tab = 1,
      .Rect = {825, 102, 20, 20},
      .Locks = TR,
@@ -600,6 +630,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Decrease},
     {.Name = "DayIncreaseCanvasA",
      .Kind = K::Canvas,
+     .Order = 65,
      .Tab = 1,
      .Rect = {1000, 100, 20, 20},
      .Locks = TR,
@@ -608,6 +639,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Increase},
     {.Name = "LatitudeDecreaseCanvasB",
      .Kind = K::Canvas,
+     .Order = 66,
      .Tab = 2,
      .Rect = {815, 166, 20, 20},
      .Locks = TR,
@@ -616,6 +648,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Decrease},
     {.Name = "LatitudeIncreaseCanvasB",
      .Kind = K::Canvas,
+     .Order = 67,
      .Tab = 2,
      .Rect = {939, 166, 20, 20},
      .Locks = TR,
@@ -624,6 +657,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Increase},
     {.Name = "DayDecreaseCanvasB",
      .Kind = K::Canvas,
+     .Order = 68,
      .Tab = 2,
      .Rect = {815, 126, 20, 20},
      .Locks = TR,
@@ -632,6 +666,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Decrease},
     {.Name = "DayIncreaseCanvasB",
      .Kind = K::Canvas,
+     .Order = 69,
      .Tab = 2,
      .Rect = {939, 126, 20, 20},
      .Locks = TR,
@@ -640,6 +675,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Increase},
     {.Name = "LatitudeDecreaseCanvasC",
      .Kind = K::Canvas,
+     .Order = 70,
      .Tab = 3,
      .Rect = {810, 130, 20, 20},
      .Locks = TR,
@@ -648,6 +684,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Decrease},
     {.Name = "LatitudeIncreaseCanvasC",
      .Kind = K::Canvas,
+     .Order = 71,
      .Tab = 3,
      .Rect = {940, 130, 20, 20},
      .Locks = TR,
@@ -656,6 +693,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Increase},
     {.Name = "DayDecreaseCanvasC",
      .Kind = K::Canvas,
+     .Order = 72,
      .Tab = 3,
      .Rect = {810, 90, 20, 20},
      .Locks = TR,
@@ -664,6 +702,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Decrease},
     {.Name = "DayIncreaseCanvasC",
      .Kind = K::Canvas,
+     .Order = 73,
      .Tab = 3,
      .Rect = {940, 90, 20, 20},
      .Locks = TR,
@@ -672,6 +711,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Increase},
     {.Name = "YearlyLat1DecreaseCanvasD",
      .Kind = K::Canvas,
+     .Order = 74,
      .Tab = 4,
      .Rect = {815, 90, 20, 20},
      .Locks = TR,
@@ -680,6 +720,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Decrease},
     {.Name = "YearlyLat1IncreaseCanvasD",
      .Kind = K::Canvas,
+     .Order = 75,
      .Tab = 4,
      .Rect = {940, 90, 20, 20},
      .Locks = TR,
@@ -688,6 +729,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Increase},
     {.Name = "YearlyLat2DecreaseCanvasD",
      .Kind = K::Canvas,
+     .Order = 76,
      .Tab = 4,
      .Rect = {817, 140, 20, 20},
      .Locks = TR,
@@ -696,6 +738,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Decrease},
     {.Name = "YearlyLat2IncreaseCanvasD",
      .Kind = K::Canvas,
+     .Order = 77,
      .Tab = 4,
      .Rect = {940, 140, 20, 20},
      .Locks = TR,
@@ -704,6 +747,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Increase},
     {.Name = "LatitudeDecreaseCanvasE",
      .Kind = K::Canvas,
+     .Order = 78,
      .Tab = 5,
      .Rect = {806, 115, 20, 20},
      .Locks = TR,
@@ -712,6 +756,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Decrease},
     {.Name = "LatitudeIncreaseCanvasE",
      .Kind = K::Canvas,
+     .Order = 79,
      .Tab = 5,
      .Rect = {937, 115, 20, 20},
      .Locks = TR,
@@ -720,6 +765,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Increase},
     {.Name = "OrbitPerpendicularCheckBox",
      .Kind = K::CheckBox,
+     .Order = 80,
      .Tab = 1,
      .Rect = {832, 195, 181, 20},
      .Locks = TR,
@@ -730,6 +776,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Redraws = "EarthOrbitCanvas"},
     {.Name = "LatitudeLabelB",
      .Kind = K::Label,
+     .Order = 81,
      .Tab = 2,
      .Rect = {725, 165, 80, 20},
      .Locks = TR,
@@ -738,6 +785,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "LatitudeLabelC",
      .Kind = K::Label,
+     .Order = 82,
      .Tab = 3,
      .Rect = {723, 130, 85, 20},
      .Locks = TR,
@@ -746,6 +794,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "LatitudeLabelA",
      .Kind = K::Label,
+     .Order = 83,
      .Tab = 1,
      .Rect = {850, 135, 90, 20},
      .Locks = TR,
@@ -755,6 +804,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Left},
     {.Name = "YearlyLatOutLabel1",
      .Kind = K::Label,
+     .Order = 84,
      .Tab = 4,
      .Rect = {962, 89, 60, 20},
      .Locks = TR,
@@ -764,6 +814,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "SeasonPopupMenu",
      .Kind = K::PopupMenu,
+     .Order = 85,
      .Tab = 5,
      .Rect = {732, 82, 270, 20},
      .Locks = TR,
@@ -773,6 +824,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Redraws = "ApplicationsCanvas"},
     {.Name = "ShowRelativeShadowLengthsCheckBox",
      .Kind = K::CheckBox,
+     .Order = 86,
      .Tab = 5,
      .Rect = {806, 289, 140, 20},
      .Locks = TR,
@@ -782,12 +834,14 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Redraws = "ApplicationsCanvas"},
     {.Name = "ApplicationsCanvas",
      .Kind = K::Canvas,
+     .Order = 87,
      .Tab = 5,
      .Rect = {20, 50, 700, 685},
      .Locks = LTRB,
      .Opaque = true},
     {.Name = "ApplicationsPopupMenu",
      .Kind = K::PopupMenu,
+     .Order = 88,
      .Tab = 5,
      .Rect = {732, 50, 270, 20},
      .Locks = TR,
@@ -798,6 +852,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Changed = ApplicationsTopicChanged},
     {.Name = "WindowLengthScrollBar",
      .Kind = K::ScrollBar,
+     .Order = 89,
      .Tab = 5,
      .Rect = {890, 159, 75, 16},
      .Locks = TR,
@@ -812,6 +867,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "AppWindowLengthOutLabel"},
     {.Name = "AwningLengthScrollBar",
      .Kind = K::ScrollBar,
+     .Order = 90,
      .Tab = 5,
      .Rect = {890, 204, 75, 16},
      .Locks = TR,
@@ -826,6 +882,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "AppAwningLengthOutLabel"},
     {.Name = "AwningSeparationScrollBar",
      .Kind = K::ScrollBar,
+     .Order = 91,
      .Tab = 5,
      .Rect = {890, 264, 75, 16},
      .Locks = TR,
@@ -840,6 +897,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "AppAwningSeparationOutLabel"},
     {.Name = "AppWindowLengthLabel",
      .Kind = K::Label,
+     .Order = 92,
      .Tab = 5,
      .Rect = {732, 159, 156, 25},
      .Locks = TR,
@@ -849,6 +907,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .MultiLine = true},
     {.Name = "AppAwningLengthLabel",
      .Kind = K::Label,
+     .Order = 93,
      .Tab = 5,
      .Rect = {722, 200, 166, 25},
      .Locks = TR,
@@ -858,6 +917,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .MultiLine = true},
     {.Name = "AppAwningSeparationLabel",
      .Kind = K::Label,
+     .Order = 94,
      .Tab = 5,
      .Rect = {722, 248, 166, 50},
      .Locks = TR,
@@ -868,6 +928,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Hidden = true},
     {.Name = "AppAwningLengthOutLabel",
      .Kind = K::Label,
+     .Order = 95,
      .Tab = 5,
      .Rect = {970, 203, 40, 20},
      .Locks = TR,
@@ -876,6 +937,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "AppAwningSeparationOutLabel",
      .Kind = K::Label,
+     .Order = 96,
      .Tab = 5,
      .Rect = {970, 263, 40, 20},
      .Locks = TR,
@@ -884,6 +946,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "AppWindowLengthOutLabel",
      .Kind = K::Label,
+     .Order = 97,
      .Tab = 5,
      .Rect = {970, 158, 40, 20},
      .Locks = TR,
@@ -892,6 +955,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "DayScrollBarE",
      .Kind = K::ScrollBar,
+     .Order = 98,
      .Tab = 5,
      .Rect = {835, 164, 95, 16},
      .Locks = TR,
@@ -906,6 +970,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueLabel = "DayOutLabelE"},
     {.Name = "TimeScrollBarE",
      .Kind = K::ScrollBar,
+     .Order = 99,
      .Tab = 5,
      .Rect = {835, 220, 95, 16},
      .Locks = TR,
@@ -919,6 +984,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .ValueText = ApplicationsTimeOfDay},
     {.Name = "DayOutLabelE",
      .Kind = K::Label,
+     .Order = 100,
      .Tab = 5,
      .Rect = {962, 164, 60, 20},
      .Locks = TR,
@@ -928,6 +994,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
     // Not the start value's time: the Applications paint writes this label.
     {.Name = "TimeOutLabelE",
      .Kind = K::Label,
+     .Order = 101,
      .Tab = 5,
      .Rect = {964, 216, 50, 20},
      .Locks = TR,
@@ -936,6 +1003,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "TimeLabelE",
      .Kind = K::Label,
+     .Order = 102,
      .Tab = 5,
      .Rect = {732, 216, 60, 20},
      .Locks = TR,
@@ -944,6 +1012,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "DayLabelE",
      .Kind = K::Label,
+     .Order = 103,
      .Tab = 5,
      .Rect = {732, 164, 50, 20},
      .Locks = TR,
@@ -952,6 +1021,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Align = A::Center},
     {.Name = "DayDecreaseCanvasE",
      .Kind = K::Canvas,
+     .Order = 104,
      .Tab = 5,
      .Rect = {807, 163, 20, 20},
      .Locks = TR,
@@ -960,6 +1030,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Decrease},
     {.Name = "DayIncreaseCanvasE",
      .Kind = K::Canvas,
+     .Order = 105,
      .Tab = 5,
      .Rect = {938, 163, 20, 20},
      .Locks = TR,
@@ -968,6 +1039,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Increase},
     {.Name = "TimeDecreaseCanvasE",
      .Kind = K::Canvas,
+     .Order = 106,
      .Tab = 5,
      .Rect = {806, 219, 20, 20},
      .Locks = TR,
@@ -976,6 +1048,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
      .Direction = StepDirection::Decrease},
     {.Name = "TimeIncreaseCanvasE",
      .Kind = K::Canvas,
+     .Order = 107,
      .Tab = 5,
      .Rect = {937, 219, 20, 20},
      .Locks = TR,
@@ -986,6 +1059,7 @@ constexpr std::array<ControlSpec, 108> kControls{{
     // Sun's size.
     {.Name = "AnalemmaCheckBox",
      .Kind = K::CheckBox,
+     .Order = 108,
      .Tab = 3,
      .Rect = {773, 154, 220, 20},
      .Locks = TR,
@@ -1024,11 +1098,38 @@ BindingSpec Binding(const ControlSpec& row, ControlEvent event, BindingServer by
   return {name, event, name + "_" + EventName(event), by, tab, &row};
 }
 
+// Where a row stands in the creation order: those with a place first.
+int CreationKey(const ControlSpec& row) {
+  return row.Order > 0 ? row.Order : std::numeric_limits<int>::max();
+}
+
+// The window's rows and every tab's, each with its tab's number, in
+// creation order.
+std::vector<ControlSpec> AllRows() {
+  std::vector<ControlSpec> rows(kControls.begin(), kControls.end());
+  const std::span<const TabSpec* const> tabs = TabSpecs();
+  for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+    for (ControlSpec row : tabs[tab]->Controls) {
+      row.Tab = static_cast<int>(tab);
+      rows.push_back(row);
+    }
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const ControlSpec& a, const ControlSpec& b) {
+    return CreationKey(a) < CreationKey(b);
+  });
+  return rows;
+}
+
+const std::vector<ControlSpec>& Rows() {
+  static const std::vector<ControlSpec> rows = AllRows();
+  return rows;
+}
+
 // In creation order, each control's bindings in the order they are made:
 // a stepper's Paint before its MouseDown.
 std::vector<BindingSpec> BuildBindings() {
   std::vector<BindingSpec> table;
-  for (const ControlSpec& row : kControls) {
+  for (const ControlSpec& row : Rows()) {
     const QString name = QString::fromUtf8(row.Name);
     if (row.Kind == ControlKind::TabPanel) {
       table.push_back(Binding(row, E::Change, BindingServer::TabPanel));
@@ -1050,11 +1151,11 @@ std::vector<BindingSpec> BuildBindings() {
 
 }  // namespace
 
-std::span<const ControlSpec> ControlTable() { return kControls; }
+std::span<const ControlSpec> ControlTable() { return Rows(); }
 
 std::vector<const ControlSpec*> StepperRows() {
   std::vector<const ControlSpec*> steppers;
-  for (const ControlSpec& row : kControls) {
+  for (const ControlSpec& row : Rows()) {
     if (row.Steps != nullptr) steppers.push_back(&row);
   }
   return steppers;
@@ -1071,7 +1172,7 @@ QStringList TabCaptions() {
 }
 
 const ControlSpec& ControlRow(const QString& name) {
-  for (const ControlSpec& spec : kControls) {
+  for (const ControlSpec& spec : Rows()) {
     if (name == QLatin1String(spec.Name)) {
       return spec;
     }

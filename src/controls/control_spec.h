@@ -1,6 +1,7 @@
 // A control of the main window as data: one row with everything its design
 // settings fix and what a change of it does. Each tab keeps the rows of its
-// page; the window makes its controls from them.
+// page (tabs/), the window the tab panel's; the window makes its controls
+// from them.
 #pragma once
 
 #include <QRect>
@@ -52,8 +53,13 @@ enum class StepDirection { Decrease = -1, Increase = 1 };
 struct ControlSpec {
   const char* Name;
   ControlKind Kind;
-  int Tab = -1;  // the tab number of its page; -1 for the tab panel
-  QRect Rect;    // design rectangle in the window's content coordinates
+  // Its place in the order the window makes its controls, the tab panel
+  // first. One without a place is made after those with one.
+  int Order = 0;
+  // The tab number of its page, set from the tab whose rows hold it; -1
+  // for the tab panel.
+  int Tab = -1;
+  QRect Rect;  // design rectangle in the window's content coordinates
   unsigned Locks = 0;
   const char* Text = "";  // label text, check-box caption, text area's design text
   const char* Rows = "";  // menu rows, one a line, as stored

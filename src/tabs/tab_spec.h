@@ -1,6 +1,7 @@
-// A tab of the main window as one unit: the canvas it shows, with the
-// paint and the description of what it shows; the bars Play and Place
-// move; its challenge menu, logo and teaching texts. The registry
+// A tab of the main window as one unit: the controls of its page; the
+// canvas it shows, with the paint and the description of what it shows;
+// the bars Play and Place move; its challenge menu, logo and teaching
+// texts. The registry
 // (tabs/tab_registry.h) lists the window's tabs in order, and whatever
 // serves every tab (Play, Place, printing, the keyboard's way, the
 // introductions, the Big Ideas) reads them there.
@@ -10,6 +11,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+
+#include "controls/control_spec.h"
 
 namespace corvanel {
 
@@ -25,7 +29,9 @@ struct MenuRowRange {
 };
 
 struct TabSpec {
-  const char* Title;   // as its tab shows it
+  const char* Title;  // as its tab shows it
+  // The controls of its page, in the order the page holds them.
+  std::span<const ControlSpec> Controls = {};
   const char* Canvas;  // the diagram or page it shows
   // A page of text: read as text, printed at its designed size.
   bool Page = false;
