@@ -11,7 +11,6 @@ namespace corvanel {
 
 class TabHost;
 
-void DailyTrendsViewChanged(TabHost& host);
 void ApplicationsTopicChanged(TabHost& host);
 QString ApplicationsTimeOfDay(const TabHost& host, std::int64_t timeStep);
 
