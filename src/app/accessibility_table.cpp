@@ -8,6 +8,33 @@
 
 namespace corvanel {
 
+namespace {
+
+constexpr BarWords kDayWords{"the first day", "the last day"};
+constexpr BarWords kLatitudeWords{"the South Pole", "the North Pole", "Half a degree south",
+                                  "Half a degree north"};
+constexpr BarWords kTimeWords{"the start of the day", "the end of the day", "4 minutes earlier",
+                              "4 minutes later"};
+
+}  // namespace
+
+BarWords BarWordsOf(const ControlSpec& bar) {
+  switch (bar.Shows) {
+    case BarShows::Date:
+      return kDayWords;
+    case BarShows::TabLatitude:
+    case BarShows::Latitude:
+      return kLatitudeWords;
+    case BarShows::TimeOfDay:
+      return kTimeWords;
+    // The awning bars and the slider have no steppers.
+    case BarShows::Number:
+    case BarShows::Tenths:
+      break;
+  }
+  return {};
+}
+
 QString CaptionOf(const ControlSpec& bar) {
   return bar.Caption != nullptr ? QString::fromUtf8(ControlRow(bar.Caption).Text) : QString();
 }
@@ -17,6 +44,12 @@ QString StepperName(const ControlSpec& stepper) {
   return (stepper.Direction == StepDirection::Decrease ? QStringLiteral("Previous ")
                                                        : QStringLiteral("Next ")) +
          caption;
+}
+
+QString StepperDescription(const ControlSpec& stepper) {
+  const BarWords words = BarWordsOf(ControlRow(stepper.Steps));
+  return QString::fromUtf8(stepper.Direction == StepDirection::Decrease ? words.StepDown
+                                                                        : words.StepUp);
 }
 
 QString CanvasName(const TabSpec& tab) {

@@ -11,8 +11,25 @@ namespace corvanel {
 struct ControlSpec;
 struct TabSpec;
 
-// The logo canvases' name: they open the Big Ideas window.
+// The tab row's name, which readers say on entering it.
+inline constexpr const char* kTabsName = "Corvanel tabs";
+
+// The logo canvases' name and description: they open the Big Ideas window.
 inline constexpr const char* kLogoName = "Big Ideas";
+inline constexpr const char* kLogoDescription = "Opens the Big Ideas of this tab.";
+
+// What a bar's ends are called, said after its value where a stepper
+// stands at one ("Dec 31, the last day"), and what one step of each of its
+// steppers does where the stepper's name does not say it.
+struct BarWords {
+  const char* AtMinimum = "";
+  const char* AtMaximum = "";
+  const char* StepDown = "";
+  const char* StepUp = "";
+};
+// A bar's words, as what it shows says: a day runs through one year, a
+// latitude from pole to pole, the time through one day; none for the rest.
+BarWords BarWordsOf(const ControlSpec& bar);
 
 // "Day", "Latitude 1": the design text of the label that names a bar or
 // slider; empty for a control without one.
@@ -21,13 +38,17 @@ QString CaptionOf(const ControlSpec& bar);
 // "Next day", "Previous latitude": the stepper's direction and its bar's
 // caption.
 QString StepperName(const ControlSpec& stepper);
+// "Half a degree north": what one press does where the name does not say
+// it; empty where it does.
+QString StepperDescription(const ControlSpec& stepper);
 
 // "Earth's Orbit diagram", "Overview page": the name of a tab's canvas.
 QString CanvasName(const TabSpec& tab);
 
 // The challenge text areas' name and description: Qt can take neither from
-// a caption or a help tag.
-inline constexpr const char* kChallengeTextName = "Challenge text";
+// a caption or a help tag. Named without the role a reader says after the
+// name ("Challenge text").
+inline constexpr const char* kChallengeTextName = "Challenge";
 inline constexpr const char* kChallengeTextDescription =
     "The tab's introduction, or the question of the challenge chosen above.";
 

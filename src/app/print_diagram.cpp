@@ -12,10 +12,10 @@
 
 #include "app/corvanel_window.h"
 #include "app/file_messages.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/file_output.h"
-#include "platform/graphics.h"
 #include "platform/system_services.h"
 #include "platform/vector_pictures.h"
 #include "tabs/tab_registry.h"

@@ -8,7 +8,7 @@
 
 #include "content/about_page.h"
 #include "content/named_pictures.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 

@@ -7,7 +7,7 @@
 #include "content/named_pictures.h"
 #include "content/overview_page.h"
 #include "content/tab_texts.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 

@@ -67,7 +67,8 @@ void ControlChanged(TabHost& host, const ControlSpec& row) {
 QString BarValueText(const TabHost& host, const ControlSpec& row, std::int64_t value) {
   if (row.ValueLabel != nullptr) return host.Control<QLabel>(row.ValueLabel)->text();
   if (row.ValueText != nullptr) return row.ValueText(host, value);
-  return QString::number(value);
+  const auto* bar = host.Control<QAbstractSlider>(row.Name);
+  return QStringLiteral("%1 of %2").arg(value).arg(bar->maximum());
 }
 
 BarUnits BarUnitsOf(const ControlSpec& row) {

@@ -23,7 +23,8 @@ void ControlChanged(TabHost& host, const ControlSpec& row);
 std::int64_t BarValue(const TabHost& host, const char* bar);
 
 // A bar's value as it reads now: its value label's text, else its row's
-// value text for that value, else the plain number.
+// value text for that value, else its place out of the bar's largest
+// ("10 of 16").
 QString BarValueText(const TabHost& host, const ControlSpec& row, std::int64_t value);
 
 // A bar's value in its own units is Offset + Scale × its position.

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
+#include "drawing/graphics.h"
 #include "platform/edge_lock_layout.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

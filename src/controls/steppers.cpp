@@ -7,7 +7,7 @@
 
 #include "controls/control_spec.h"
 #include "controls/tab_host.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 

@@ -16,8 +16,8 @@
 #include "controls/control_change.h"
 #include "controls/tab_host.h"
 #include "diagrams/applications/applications_diagram.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "tabs/control_rows.h"
 #include "tabs/tab_spec.h"
 

@@ -12,7 +12,7 @@
 #include "controls/control_change.h"
 #include "controls/tab_host.h"
 #include "diagrams/daily_trends/daily_trends_diagram.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 #include "tabs/control_rows.h"
 #include "tabs/tab_spec.h"
 
@@ -195,7 +195,10 @@ constexpr std::array<ControlSpec, 22> kControls{{
      .Text = "Hours of Sun Position",
      .FontSize = 16,
      .HelpTag = "Label hourly position of sun: 0 = 00 hours or midnight, 13 = 1 PM, etc.",
-     .Redraws = kCanvas},
+     .Redraws = kCanvas,
+     // The help tag does not read as a sentence.
+     .Description =
+         "Labels each hourly position of the Sun with its hour, 0 for midnight and 13 for 1 PM."},
     {.Name = kLogo,
      .Kind = K::Canvas,
      .Order = 42,

@@ -9,7 +9,7 @@
 #include "controls/control_change.h"
 #include "controls/tab_host.h"
 #include "diagrams/earth_orbit/earth_orbit_diagram.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 #include "tabs/control_rows.h"
 #include "tabs/tab_spec.h"
 
@@ -172,7 +172,10 @@ constexpr std::array<ControlSpec, 17> kControls{{
      .Checked = true,
      .FontSize = 16,
      .HelpTag = "Show line that is Earth-centered line that is perpendicular to orbit",
-     .Redraws = kCanvas},
+     .Redraws = kCanvas,
+     // The help tag does not read as a sentence.
+     .Description =
+         "Shows the line through the Earth's center that is perpendicular to the orbit."},
     {.Name = "LatitudeLabelA",
      .Kind = K::Label,
      .Order = 83,

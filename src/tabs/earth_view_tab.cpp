@@ -9,7 +9,7 @@
 #include "controls/control_change.h"
 #include "controls/tab_host.h"
 #include "diagrams/earth_view/earth_view_diagram.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 #include "tabs/control_rows.h"
 #include "tabs/tab_spec.h"
 

@@ -10,7 +10,7 @@
 #include "controls/control_change.h"
 #include "controls/tab_host.h"
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 #include "tabs/control_rows.h"
 #include "tabs/tab_spec.h"
 

@@ -19,7 +19,7 @@
 #include "app/open_handler.h"
 #include "app/window_fit.h"
 #include "content/teaching_texts.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 #include "shell_fixture.h"
 #include "tabs/tab_registry.h"
 
