@@ -456,27 +456,27 @@ BENCHMARK(YearlyRangeScan)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void RegisterPaints() {
   for (const DiagramUnderTest& d : DiagramsUnderTest()) {
-    benchmark::RegisterBenchmark((std::string(d.Name) + "/floor").c_str(),
-                                 [&d](benchmark::State& s) { FloorStep(s, d); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((d.Name + "/floor").c_str(), [&d](benchmark::State& s) {
+      FloorStep(s, d);
+    })->Unit(benchmark::kMicrosecond);
     if (d.DayBar != nullptr) {
-      benchmark::RegisterBenchmark((std::string(d.Name) + "/day-step").c_str(),
-                                   [&d](benchmark::State& s) { DayStep(s, d); })
-          ->Unit(benchmark::kMicrosecond);
-      benchmark::RegisterBenchmark((std::string(d.Name) + "/play-days").c_str(),
+      benchmark::RegisterBenchmark((d.Name + "/day-step").c_str(), [&d](benchmark::State& s) {
+        DayStep(s, d);
+      })->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark((d.Name + "/play-days").c_str(),
                                    [&d](benchmark::State& s) { PlayYear(s, d, PlayKind::Days); })
           ->Iterations(3)
           ->Unit(benchmark::kMillisecond);
     }
     for (const std::vector<int>& rows : SteppedViews(Window(), d)) {
-      const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/step";
+      const std::string name = d.Name + "/" + MenuRowsName(rows) + "/step";
       benchmark::RegisterBenchmark(
           name.c_str(), [&d, rows, name](benchmark::State& s) { ViewStep(s, d, rows, name); })
           ->Iterations(1)
           ->Unit(benchmark::kMillisecond);
     }
-    if (std::string(d.Name) == "Applications") {
-      benchmark::RegisterBenchmark((std::string(d.Name) + "/play-hours").c_str(),
+    if (d.TimeBar != nullptr) {
+      benchmark::RegisterBenchmark((d.Name + "/play-hours").c_str(),
                                    [&d](benchmark::State& s) { PlayYear(s, d, PlayKind::Hours); })
           ->Iterations(3)
           ->Unit(benchmark::kMillisecond);
@@ -492,7 +492,7 @@ void RegisterPaints() {
       }
       for (const auto& [bits, label] : checks) {
         for (QSize size : {d.DesignSize, QSize(800, 700)}) {
-          const std::string name = std::string(d.Name) + "/" + MenuRowsName(rows) + "/" + label +
+          const std::string name = d.Name + "/" + MenuRowsName(rows) + "/" + label +
                                    std::to_string(size.width()) + "x" +
                                    std::to_string(size.height());
           benchmark::RegisterBenchmark(name.c_str(), [&d, rows, size, name,
@@ -508,15 +508,15 @@ void RegisterPaints() {
   for (const DiagramUnderTest& d : DiagramsUnderTest()) {
     if (d.DayBar != nullptr) {
       benchmark::RegisterBenchmark(
-          (std::string(d.Name) + "/full-screen/floor").c_str(),
+          (d.Name + "/full-screen/floor").c_str(),
           [&d](benchmark::State& s) { InFullScreen(s, d, [&] { FloorStep(s, d); }); })
           ->Iterations(365)
           ->Unit(benchmark::kMicrosecond);
       std::vector<PlayKind> kinds{PlayKind::Days};
-      if (std::string(d.Name) == "Applications") kinds.push_back(PlayKind::Hours);
+      if (d.TimeBar != nullptr) kinds.push_back(PlayKind::Hours);
       for (const PlayKind kind : kinds) {
-        const std::string name = std::string(d.Name) + "/full-screen/" +
-                                 (kind == PlayKind::Days ? "play-days" : "play-hours");
+        const std::string name =
+            d.Name + "/full-screen/" + (kind == PlayKind::Days ? "play-days" : "play-hours");
         benchmark::RegisterBenchmark(
             name.c_str(),
             [&d, kind](benchmark::State& s) { InFullScreen(s, d, [&] { PlayYear(s, d, kind); }); })

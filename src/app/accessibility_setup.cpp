@@ -23,10 +23,11 @@
 #include "app/accessibility_table.h"
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
-#include "controls/steppers.h"
+#include "controls/control_change.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/spoken_text.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 
@@ -67,18 +68,21 @@ void CorvanelWindow::SetUpAccessibility() {
   auto* focusStyle = new FocusFrameStyle;
   focusStyle->setParent(this);
 
-  for (const BarCaption& row : BarCaptions()) {
-    auto* bar = Control<QAbstractSlider>(Text(row.Bar));
+  for (const ControlSpec& row : ControlTable()) {
+    if (row.Caption == nullptr) continue;
+    auto* bar = Control<QAbstractSlider>(Text(row.Name));
     Control<QLabel>(Text(row.Caption))->setBuddy(bar);
     if (auto* scrollBar = qobject_cast<QScrollBar*>(bar)) scrollBar->setStyle(focusStyle);
     // The value is all a bar has to say: its help tag is no description.
     AccessibleTexts texts;
     texts.Name = CaptionOf(row);
-    texts.Value = [this, bar, row] { return BarValueText(*this, row, bar->value()); };
+    texts.Value = [this, bar, &row] { return BarValueText(*this, row, bar->value()); };
     texts.Description = [] { return QString(); };
-    texts.Number = {row.Scale, row.Offset};
-    texts.AtMinimum = Text(row.Words.AtMinimum);
-    texts.AtMaximum = Text(row.Words.AtMaximum);
+    const BarUnits units = BarUnitsOf(row);
+    texts.Number = {units.Scale, units.Offset};
+    const BarWords words = BarWordsOf(row);
+    texts.AtMinimum = Text(words.AtMinimum);
+    texts.AtMaximum = Text(words.AtMaximum);
     SetAccessibleTexts(bar, std::move(texts));
     // After the bar's own handler, which writes the label first.
     connect(bar, &QAbstractSlider::valueChanged, this, [bar] { AnnounceChange(bar); });
@@ -99,9 +103,9 @@ void CorvanelWindow::SetUpAccessibility() {
     texts.Moves = moves;
     SetAccessibleTexts(canvas, std::move(texts));
   };
-  for (const StepperSpec& stepper : Steppers()) {
-    makeButton(stepper.Name, StepperName(stepper), StepperDescription(stepper),
-               Control<QWidget>(Text(stepper.Bar)));
+  for (const ControlSpec* stepper : StepperRows()) {
+    makeButton(stepper->Name, StepperName(*stepper), StepperDescription(*stepper),
+               Control<QWidget>(Text(stepper->Steps)));
   }
   for (const ControlSpec& spec : ControlTable()) {
     if (IsLogoCanvas(spec)) makeButton(spec.Name, Text(kLogoName), Text(kLogoDescription), nullptr);
@@ -124,22 +128,28 @@ void CorvanelWindow::SetUpAccessibility() {
 
   SayCheckBoxesInWords(*this);
 
-  for (const CanvasDescription& row : CanvasDescriptions()) {
-    auto* canvas = CanvasControl(Text(row.Canvas));
+  for (const TabSpec* tab : TabSpecs()) {
+    auto* canvas = CanvasControl(Text(tab->Canvas));
     // Reached with Tab, so a reader reads its description or walks its
     // text; a click on it leaves the focus where it was, as before.
     canvas->setFocusPolicy(Qt::TabFocus);
     AccessibleTexts texts;
-    texts.Role = row.Page ? AccessibleRole::Page : AccessibleRole::Picture;
-    texts.Name = Text(row.Name);
-    texts.Description = [this, describe = row.Describe] { return (this->*describe)(); };
+    texts.Role = tab->Page ? AccessibleRole::Page : AccessibleRole::Picture;
+    texts.Name = CanvasName(*tab);
+    texts.Description = [this, describe = tab->Describe] { return describe(*this); };
     SetAccessibleTexts(canvas, std::move(texts));
   }
 
-  for (const PlainDescription& row : PlainDescriptions()) {
-    auto* widget = Control<QWidget>(Text(row.Control));
-    if (*row.Name != '\0') widget->setAccessibleName(Text(row.Name));
-    widget->setAccessibleDescription(Text(row.Description));
+  for (const ControlSpec& row : ControlTable()) {
+    if (row.Description != nullptr) {
+      Control<QWidget>(Text(row.Name))->setAccessibleDescription(Text(row.Description));
+    }
+  }
+  for (const TabSpec* tab : TabSpecs()) {
+    if (tab->ChallengeTextArea == nullptr) continue;
+    auto* area = Control<QWidget>(Text(tab->ChallengeTextArea));
+    area->setAccessibleName(Text(kChallengeTextName));
+    area->setAccessibleDescription(Text(kChallengeTextDescription));
   }
   // The tab row is named for where the topics are; each tab says its
   // place among them.
@@ -151,7 +161,7 @@ void CorvanelWindow::SetUpAccessibility() {
   // The window's title as it is said.
   setAccessibleName(SpokenText(windowTitle()));
 
-  for (int tab = 0; tab < kTabCount; ++tab) {
+  for (int tab = 0; tab < static_cast<int>(TabSpecs().size()); ++tab) {
     const QStringList order = KeyboardOrder(tab);
     for (qsizetype i = 1; i < order.size(); ++i) {
       setTabOrder(Control<QWidget>(order[i - 1]), Control<QWidget>(order[i]));

@@ -1,22 +1,15 @@
-// What screen readers are told about the controls, as data: each bar's
-// caption label and the label that shows its value, the names of the
-// canvases and the describing method of each, the descriptions of the
-// controls that have no help tag, and the keyboard's order on each page.
+// What screen readers are told about the controls beyond their rows and
+// the tabs' registry: the names of bars, steppers, logos, canvases and
+// challenge text areas, and the keyboard's order on each page.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
-#include <span>
-#include <string>
-
 namespace corvanel {
 
-class CorvanelWindow;
-struct StepperSpec;
-
-inline constexpr int kTabCount = 7;
+struct ControlSpec;
+struct TabSpec;
 
 // The tab row's name, which readers say on entering it.
 inline constexpr const char* kTabsName = "Corvanel tabs";
@@ -34,57 +27,30 @@ struct BarWords {
   const char* StepDown = "";
   const char* StepUp = "";
 };
+// A bar's words, as what it shows says: a day runs through one year, a
+// latitude from pole to pole, the time through one day; none for the rest.
+BarWords BarWordsOf(const ControlSpec& bar);
 
-// A bar with the label that names it, the label that shows its value, and
-// its value in its own units: Offset + Scale × its position.
-struct BarCaption {
-  const char* Bar;
-  const char* Caption;
-  const char* ValueLabel;  // null: the value's text comes from ValueText
-  BarWords Words;
-  double Scale = 1.0;
-  double Offset = 0.0;
-  // The value's text where no label shows it as the value changes; null
-  // with no label: the position out of the bar's largest ("10 of 16").
-  QString (CorvanelWindow::*ValueText)(std::int64_t value) const = nullptr;
-};
-
-std::span<const BarCaption> BarCaptions();
-// The row of that bar; null for a control without one.
-const BarCaption* BarCaptionOf(const QString& bar);
-// "Day", "Latitude 1": the caption label's design text.
-QString CaptionOf(const BarCaption& row);
-// "Jun 21", "45.0°N", "12:00", "10 of 16": what the bar's value reads as.
-QString BarValueText(const CorvanelWindow& w, const BarCaption& row, std::int64_t value);
+// "Day", "Latitude 1": the design text of the label that names a bar or
+// slider; empty for a control without one.
+QString CaptionOf(const ControlSpec& bar);
 
 // "Next day", "Previous latitude": the stepper's direction and its bar's
 // caption.
-QString StepperName(const StepperSpec& stepper);
+QString StepperName(const ControlSpec& stepper);
 // "Half a degree north": what one press does where the name does not say
 // it; empty where it does.
-QString StepperDescription(const StepperSpec& stepper);
+QString StepperDescription(const ControlSpec& stepper);
 
-// A diagram or page canvas: its name and the window method that tells what
-// it shows now; a page's text comes one line a line, for a reader to walk.
-struct CanvasDescription {
-  const char* Canvas;
-  const char* Name;
-  QString (CorvanelWindow::*Describe)() const;
-  bool Page = false;
-};
+// "Earth's Orbit diagram", "Overview page": the name of a tab's canvas.
+QString CanvasName(const TabSpec& tab);
 
-std::span<const CanvasDescription> CanvasDescriptions();
-
-// A control whose name or description Qt cannot take from a caption, a
-// row or a help tag, or whose help tag does not read as a sentence. An
-// empty name keeps Qt's own.
-struct PlainDescription {
-  const char* Control;
-  const char* Name;
-  const char* Description;
-};
-
-std::span<const PlainDescription> PlainDescriptions();
+// The challenge text areas' name and description: Qt can take neither from
+// a caption or a help tag. Named without the role a reader says after the
+// name ("Challenge text").
+inline constexpr const char* kChallengeTextName = "Challenge";
+inline constexpr const char* kChallengeTextDescription =
+    "The tab's introduction, or the question of the challenge chosen above.";
 
 // The controls of a page in the order Tab reaches them, as the page shows
 // them at its design size: the page's canvas first, then the right-hand

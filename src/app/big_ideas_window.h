@@ -13,6 +13,8 @@ class QTextEdit;
 namespace corvanel {
 
 class EdgeLockLayout;
+class TabHost;
+struct TabSpec;
 
 class BigIdeasWindow : public QWidget {
   Q_OBJECT
@@ -57,5 +59,10 @@ class BigIdeasWindow : public QWidget {
   QPointer<QWidget> returnFocus_;
   double zoom_ = 1.0;
 };
+
+// A tab's logo pressed: the window filled with the tab's Big Ideas, led by
+// the answer to the challenge chosen in the tab's challenge menu, and
+// brought up. False, as for every press of a logo.
+bool ShowBigIdeasOf(const TabHost& host, const TabSpec& tab);
 
 }  // namespace corvanel

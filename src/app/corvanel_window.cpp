@@ -9,14 +9,13 @@
 #include <QPointer>
 #include <QTabWidget>
 
-#include <array>
-
 #include "app/main_menu_bar.h"
 #include "app/play_controller.h"
 #include "app/window_fit.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 
@@ -26,12 +25,6 @@ QPointer<CorvanelWindow>& OpenWindow() {
   static QPointer<CorvanelWindow> window;
   return window;
 }
-
-// The canvas each tab paints with, by tab number.
-constexpr std::array<const char*, 7> kTabCanvases = {
-    "IntroductionCanvas", "EarthOrbitCanvas",   "EarthViewCanvas", "DailyTrendsCanvas",
-    "YearlyTrendsCanvas", "ApplicationsCanvas", "AboutCanvas",
-};
 
 }  // namespace
 
@@ -93,6 +86,14 @@ void CorvanelWindow::Layout() {
 
 Canvas* CorvanelWindow::CanvasControl(const QString& name) const { return Control<Canvas>(name); }
 
+QObject* CorvanelWindow::FindControl(const QString& name, const QMetaObject& type) const {
+  if (QObject* known = controls_.value(name)) return type.cast(known);
+  for (QObject* found : findChildren<QObject*>(name)) {
+    if (type.cast(found) != nullptr) return found;
+  }
+  return nullptr;
+}
+
 std::int64_t CorvanelWindow::CurrentTab() const {
   return Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))->currentIndex();
 }
@@ -112,10 +113,10 @@ void CorvanelWindow::RequestRedraw(const QString& canvasName) {
 }
 
 bool CorvanelWindow::PaintTabOn(std::int64_t tab, Graphics& g) {
-  if (tab < 0 || tab >= static_cast<std::int64_t>(kTabCanvases.size())) {
+  if (tab < 0 || tab >= static_cast<std::int64_t>(TabSpecs().size())) {
     return false;
   }
-  CanvasControl(QString::fromLatin1(kTabCanvases[static_cast<std::size_t>(tab)]))->PaintOn(g);
+  CanvasControl(QString::fromUtf8(TabAt(tab).Canvas))->PaintOn(g);
   return true;
 }
 

@@ -1,9 +1,10 @@
 // The main window: it holds the solar model, the line-break field and the
-// 108 controls of the seven tabs, and every handler of the program is one
-// of its methods. The methods live in the folder of the subsystem they
-// belong to: app/ (frame, controls, menus, Open), controls/ (parameter
-// handlers and steppers), tabs/ (each diagram tab's paint adapter and menu
-// handler) and content/. The diagrams themselves draw without the window.
+// 108 controls of the seven tabs, makes the controls from their rows and
+// binds each to what serves it, and carries the menus, Place, Play and the
+// zoom. Its tabs (tabs/, each with its controls, paint and texts), the
+// controls' shared handlers (controls/) and the teaching content
+// (content/) stand below it and reach it through TabHost only. The
+// diagrams draw without any window.
 #pragma once
 
 #include <QHash>
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "app/places.h"
+#include "controls/tab_host.h"
 #include "model/solar_model.h"
 #include "model/solar_time.h"
 
@@ -33,9 +35,8 @@ class Canvas;
 class EdgeLockLayout;
 class Graphics;
 class PlayController;
-struct StepperSpec;
 
-class CorvanelWindow : public QMainWindow {
+class CorvanelWindow : public QMainWindow, public TabHost {
   Q_OBJECT
  public:
   // The open main window, created (with its settings, controls and menu
@@ -49,26 +50,9 @@ class CorvanelWindow : public QMainWindow {
   explicit CorvanelWindow(QWidget* parent = nullptr);
   ~CorvanelWindow() override;
 
-  // ---- State ----------------------------------------------------------
-  SolarModelState Model;
-  QString CR;  // the line break joining the paragraphs of every text
-  double YearlyLat1 = 0.0;
-  double YearlyLat2 = 0.0;
-
-  // ---- Controls ---------------------------------------------------------
-  // The control of that name; throws std::out_of_range when there is none
-  // (a missing object is a failure, never a null to draw with).
-  template <typename T>
-  T* Control(const QString& name) const {
-    // Paints read several controls on every frame: look them up in the
-    // table kept at creation rather than walking the widget tree.
-    QObject* known = controls_.value(name);
-    auto* found = known != nullptr ? qobject_cast<T*>(known) : findChild<T*>(name);
-    if (found == nullptr) {
-      throw std::out_of_range("no control named " + name.toStdString());
-    }
-    return found;
-  }
+  // ---- State and controls ---------------------------------------------
+  // The state (Model, CR, YearlyLat1, YearlyLat2) and Control<T>(name)
+  // come with TabHost.
   Canvas* CanvasControl(const QString& name) const;
   // The handler names bound to a control's events at creation, in binding
   // order; empty for a control without bindings.
@@ -78,7 +62,7 @@ class CorvanelWindow : public QMainWindow {
   // A tab's name as its tab shows it ("Earth's Orbit").
   QString TabTitle(std::int64_t tab) const;
   // Ask a canvas to redraw (counted per canvas).
-  void RequestRedraw(const QString& canvasName);
+  void RequestRedraw(const QString& canvasName) override;
   // Paint the tab's diagram or page on g at g's size, as Save Diagram and
   // Print Diagram do (false for a number that is no tab).
   bool PaintTabOn(std::int64_t tab, Graphics& g);
@@ -149,9 +133,7 @@ class CorvanelWindow : public QMainWindow {
   bool ClockTimeShown() const { return clockTime_ && place_.has_value(); }
   // The place's clock on a day of the year while Clock Time is on; none
   // otherwise, and the diagrams keep solar time.
-  std::optional<PlaceClock> ClockOnDay(std::int64_t day) const;
-  // The time a value of the Applications time bar shows (tabs/).
-  QString TimeOfDayShown(std::int64_t timeStep) const;
+  std::optional<PlaceClock> ClockOnDay(std::int64_t day) const override;
   // Moves the shown tab's day or time bar by itself while playing.
   PlayController& Player() const { return *player_; }
 
@@ -168,7 +150,29 @@ class CorvanelWindow : public QMainWindow {
   // Sets the zoom (clamped to 50 to 300); remembers nothing.
   void SetZoom(int percent, ZoomKeeps keeps);
 
-  // ---- Parameter handlers (controls/) ---------------------------------
+  // ---- Handlers by name (app/tab_handlers.cpp) ---------------------------
+  // Each the handler the window binds to that control and event: a tab's
+  // paint, logo or challenge menu as the tabs' registry says, or what a
+  // change of the control does as its row says.
+  void IntroductionCanvas_Paint(Canvas& canvas, Graphics& g);
+  void EarthOrbitCanvas_Paint(Canvas& canvas, Graphics& g);
+  void EarthViewCanvas_Paint(Canvas& canvas, Graphics& g);
+  void DailyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
+  void YearlyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
+  void ApplicationsCanvas_Paint(Canvas& canvas, Graphics& g);
+  void AboutCanvas_Paint(Canvas& canvas, Graphics& g);
+  bool QuenmoorCanvas0_MouseDown(std::int64_t x, std::int64_t y);
+  bool QuenmoorCanvasA_MouseDown(std::int64_t x, std::int64_t y);
+  bool QuenmoorCanvasB_MouseDown(std::int64_t x, std::int64_t y);
+  bool QuenmoorCanvasC_MouseDown(std::int64_t x, std::int64_t y);
+  bool QuenmoorCanvasD_MouseDown(std::int64_t x, std::int64_t y);
+  bool QuenmoorCanvasE_MouseDown(std::int64_t x, std::int64_t y);
+  void ChallengePopupMenuA_Change();
+  void ChallengePopupMenuB_Change();
+  void ChallengePopupMenuC_Change();
+  void ChallengePopupMenuD_Change();
+  void ChallengePopupMenuE_Change();
+  void IntroductionPopupMenu_Change();
   void DayScrollBarA_ValueChanged();
   void DayScrollBarB_ValueChanged();
   void DayScrollBarC_ValueChanged();
@@ -182,7 +186,6 @@ class CorvanelWindow : public QMainWindow {
   void WindowLengthScrollBar_ValueChanged();
   void AwningLengthScrollBar_ValueChanged();
   void AwningSeparationScrollBar_ValueChanged();
-
   void OrbitViewPopupMenu_Change();
   void ShowSpecialLatitudesCheckBox_Action();
   void OrbitPerpendicularCheckBox_Action();
@@ -193,51 +196,12 @@ class CorvanelWindow : public QMainWindow {
   void DirectionCheckBox_Action();
   void SunSizeSlider_ValueChanged();
   void ShowTimeCheckBox_Action();
-  void AnalemmaCheckBox_Action();
   void YearlyTrendsPopupMenu_Change();
   void SeasonPopupMenu_Change();
   void ShowRelativeShadowLengthsCheckBox_Action();
   void TimeScrollBarE_ValueChanged();
-
-  // The 22 arrow steppers share one paint and one press rule each way.
-  void StepperPaint(const StepperSpec& stepper, Graphics& g);
-  bool StepperMouseDown(const StepperSpec& stepper);
-
-  // ---- Diagram tabs (tabs/) --------------------------------------------
-  void EarthOrbitCanvas_Paint(Canvas& canvas, Graphics& g);
-  void EarthViewCanvas_Paint(Canvas& canvas, Graphics& g);
-  void DailyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
-  void YearlyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
-  void ApplicationsCanvas_Paint(Canvas& canvas, Graphics& g);
   void ViewDeclinationCirclePopupMenu_Change();
   void ApplicationsPopupMenu_Change();
-
-  // ---- What each canvas shows, for screen readers -----------------------
-  // A sentence or two from the numbers the canvas's paint uses, built when
-  // a reader asks (tabs/, content/).
-  QString EarthOrbitCanvas_Description() const;
-  QString EarthViewCanvas_Description() const;
-  QString DailyTrendsCanvas_Description() const;
-  QString YearlyTrendsCanvas_Description() const;
-  QString ApplicationsCanvas_Description() const;
-  QString IntroductionCanvas_Description() const;
-  QString AboutCanvas_Description() const;
-
-  // ---- Teaching content (content/) ------------------------------------
-  void IntroductionCanvas_Paint(Canvas& canvas, Graphics& g);
-  void AboutCanvas_Paint(Canvas& canvas, Graphics& g);
-  void IntroductionPopupMenu_Change();
-  bool QuenmoorCanvas0_MouseDown(std::int64_t x, std::int64_t y);
-  bool QuenmoorCanvasA_MouseDown(std::int64_t x, std::int64_t y);
-  bool QuenmoorCanvasB_MouseDown(std::int64_t x, std::int64_t y);
-  bool QuenmoorCanvasC_MouseDown(std::int64_t x, std::int64_t y);
-  bool QuenmoorCanvasD_MouseDown(std::int64_t x, std::int64_t y);
-  bool QuenmoorCanvasE_MouseDown(std::int64_t x, std::int64_t y);
-  void ChallengePopupMenuA_Change();
-  void ChallengePopupMenuB_Change();
-  void ChallengePopupMenuC_Change();
-  void ChallengePopupMenuD_Change();
-  void ChallengePopupMenuE_Change();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -251,6 +215,9 @@ class CorvanelWindow : public QMainWindow {
   // Ctrl with the wheel zooms wherever no control takes the wheel itself
   // (over a diagram, a page or a text area).
   void wheelEvent(QWheelEvent* event) override;
+  // Paints read several controls on every frame: the table kept at
+  // creation finds them without walking the widget tree.
+  QObject* FindControl(const QString& name, const QMetaObject& type) const override;
   // Escape at the menu bar, once no menu is open, leaves full screen too;
   // Ctrl with the wheel over a diagram or a text area zooms.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -270,6 +237,13 @@ class CorvanelWindow : public QMainWindow {
   QHash<QString, QPointer<QObject>> controls_;
   // The handler names bound at creation, per control, in binding order.
   std::map<QString, QList<QString>> boundHandlers_;
+
+  // -- tabs (app/tab_handlers.cpp) --
+  // The handlers shared by every tab, for the control of that name.
+  void PaintTabCanvas(const char* canvasName, Canvas& canvas, Graphics& g);
+  bool TabLogoPressed(const char* logo);
+  void TabChallengeChanged(const char* menu);
+  void RowChanged(const char* control);
 
   // -- play (app/play_controller.cpp) --
   std::unique_ptr<PlayController> player_;

@@ -13,13 +13,12 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
-#include "app/named_pictures.h"
-#include "controls/steppers.h"
+#include "content/named_pictures.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
@@ -27,8 +26,6 @@
 namespace corvanel {
 
 namespace {
-
-constexpr int kPageCount = 7;
 
 // The style clips a pop-up menu's row text to two pixels inside the frame
 // and centres it by the font's tall ascent: in the designed 20-pixel height
@@ -167,19 +164,17 @@ void ApplySettings(QWidget& widget, const ControlSpec& spec, QStyle* popupMenuSt
   widget.setVisible(!spec.Hidden);
 }
 
+// One page for each tab, captioned as the tab is.
 void ApplyTabPanelSettings(QTabWidget& tabs, const ControlSpec& spec,
-                           std::array<QWidget*, kPageCount>& pages) {
+                           std::vector<QWidget*>& pages) {
   tabs.setFont(ControlFont(spec));
-  const QStringList captions = MenuRows(spec.Rows);
-  if (captions.size() != kPageCount) {
-    throw std::logic_error("the tab panel needs one caption per page");
-  }
-  for (int tab = 0; tab < kPageCount; ++tab) {
-    pages[tab] = new QWidget;
+  for (const QString& caption : TabCaptions()) {
+    auto* page = new QWidget;
     // The panel is transparent over the window: each page shows the
     // window's back colour, not the style's pane colour.
-    pages[tab]->setAutoFillBackground(true);
-    tabs.addTab(pages[tab], captions[tab]);
+    page->setAutoFillBackground(true);
+    tabs.addTab(page, caption);
+    pages.push_back(page);
   }
   tabs.setCurrentIndex(spec.Value);
   tabs.setToolTip(QString::fromUtf8(spec.HelpTag));
@@ -190,7 +185,7 @@ void ApplyTabPanelSettings(QTabWidget& tabs, const ControlSpec& spec,
 
 void CorvanelWindow::CreateControls() {
   QTabWidget* tabs = nullptr;
-  std::array<QWidget*, kPageCount> pages{};
+  std::vector<QWidget*> pages;
   // Owned by the window, so it outlives the menus that use it.
   auto* popupMenuStyle = new PopupMenuStyle;
   popupMenuStyle->setParent(this);
@@ -207,7 +202,7 @@ void CorvanelWindow::CreateControls() {
       ApplyTabPanelSettings(*tabs, spec, pages);
       widget = tabs;
     } else {
-      if (tabs == nullptr || spec.Tab < 0 || spec.Tab >= kPageCount) {
+      if (tabs == nullptr || spec.Tab < 0 || spec.Tab >= static_cast<int>(pages.size())) {
         throw std::logic_error(std::string("no page for control ") + spec.Name);
       }
       widget = MakeControl(spec, pages[spec.Tab]);

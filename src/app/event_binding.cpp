@@ -6,68 +6,100 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include <functional>
 #include <stdexcept>
 
+#include "app/big_ideas_window.h"
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
+#include "controls/control_change.h"
+#include "controls/steppers.h"
 #include "platform/canvas.h"
+#include "tabs/challenge_menus.h"
+#include "tabs/tab_spec.h"
 
 namespace corvanel {
+
+namespace {
+
+// Connects a control's change, value-changed or action event; false when
+// the control raises no such event.
+bool ConnectPlain(QWidget& widget, ControlEvent event, QObject* receiver,
+                  const std::function<void()>& handler) {
+  switch (event) {
+    case ControlEvent::Change:
+      if (auto* panel = qobject_cast<QTabWidget*>(&widget)) {
+        QObject::connect(panel, &QTabWidget::currentChanged, receiver, handler);
+        return true;
+      }
+      if (auto* menu = qobject_cast<QComboBox*>(&widget)) {
+        QObject::connect(menu, &QComboBox::currentIndexChanged, receiver, handler);
+        return true;
+      }
+      return false;
+    case ControlEvent::ValueChanged:
+      if (auto* bar = qobject_cast<QAbstractSlider*>(&widget)) {
+        QObject::connect(bar, &QAbstractSlider::valueChanged, receiver, handler);
+        return true;
+      }
+      return false;
+    case ControlEvent::Action:
+      if (auto* box = qobject_cast<QCheckBox*>(&widget)) {
+        QObject::connect(box, &QCheckBox::clicked, receiver, handler);
+        return true;
+      }
+      return false;
+    case ControlEvent::Paint:
+    case ControlEvent::MouseDown:
+      break;
+  }
+  return false;
+}
+
+}  // namespace
 
 void CorvanelWindow::BindEvents(QWidget& widget) {
   for (const BindingSpec* binding : BindingsOf(widget.objectName())) {
     auto* canvas = qobject_cast<Canvas*>(&widget);
+    const TabSpec* tab = binding->Tab;
+    const ControlSpec* row = binding->Row;
+    const bool paint = canvas != nullptr && binding->Event == ControlEvent::Paint;
+    const bool press = canvas != nullptr && binding->Event == ControlEvent::MouseDown;
     bool bound = false;
-    switch (binding->Event) {
-      case ControlEvent::Change:
-        if (auto* panel = qobject_cast<QTabWidget*>(&widget); panel && binding->Plain) {
-          connect(panel, &QTabWidget::currentChanged, this,
-                  [this, method = binding->Plain] { (this->*method)(); });
-          bound = true;
-        } else if (auto* menu = qobject_cast<QComboBox*>(&widget); menu && binding->Plain) {
-          connect(menu, &QComboBox::currentIndexChanged, this,
-                  [this, method = binding->Plain] { (this->*method)(); });
+    switch (binding->By) {
+      case BindingServer::TabPanel:
+        bound = ConnectPlain(widget, binding->Event, this, [this] { NavigationTabPanel_Change(); });
+        break;
+      case BindingServer::ControlChange:
+        bound = ConnectPlain(widget, binding->Event, this,
+                             [this, row] { ControlChanged(*this, *row); });
+        break;
+      case BindingServer::TabChallengeMenu:
+        bound = ConnectPlain(widget, binding->Event, this,
+                             [this, tab] { ChallengeMenuChanged(*this, *tab); });
+        break;
+      case BindingServer::TabPaint:
+        if (paint) {
+          canvas->AddPaintHandler([this, tab](Canvas& c, Graphics& g) { tab->Paint(*this, c, g); });
           bound = true;
         }
         break;
-      case ControlEvent::ValueChanged:
-        if (auto* bar = qobject_cast<QAbstractSlider*>(&widget); bar && binding->Plain) {
-          connect(bar, &QAbstractSlider::valueChanged, this,
-                  [this, method = binding->Plain] { (this->*method)(); });
-          bound = true;
-        }
-        break;
-      case ControlEvent::Action:
-        if (auto* box = qobject_cast<QCheckBox*>(&widget); box && binding->Plain) {
-          connect(box, &QCheckBox::clicked, this,
-                  [this, method = binding->Plain] { (this->*method)(); });
-          bound = true;
-        }
-        break;
-      case ControlEvent::Paint:
-        if (canvas != nullptr && binding->Stepper != nullptr) {
-          canvas->AddPaintHandler([this, stepper = binding->Stepper](Canvas&, Graphics& g) {
-            StepperPaint(*stepper, g);
+      case BindingServer::TabLogo:
+        if (press) {
+          canvas->AddMouseDownHandler([this, tab](Canvas&, std::int64_t, std::int64_t) {
+            return ShowBigIdeasOf(*this, *tab);
           });
           bound = true;
-        } else if (canvas != nullptr && binding->Paint != nullptr) {
-          canvas->AddPaintHandler(
-              [this, method = binding->Paint](Canvas& c, Graphics& g) { (this->*method)(c, g); });
-          bound = true;
         }
         break;
-      case ControlEvent::MouseDown:
-        if (canvas != nullptr && binding->Stepper != nullptr) {
-          canvas->AddMouseDownHandler(
-              [this, stepper = binding->Stepper](Canvas&, std::int64_t, std::int64_t) {
-                return StepperMouseDown(*stepper);
-              });
+      case BindingServer::Stepper:
+        if (paint) {
+          canvas->AddPaintHandler([row](Canvas&, Graphics& g) { PaintStepper(*row, g); });
           bound = true;
-        } else if (canvas != nullptr && binding->MouseDown != nullptr) {
-          canvas->AddMouseDownHandler(
-              [this, method = binding->MouseDown](Canvas&, std::int64_t x, std::int64_t y) {
-                return (this->*method)(x, y);
-              });
+        } else if (press) {
+          canvas->AddMouseDownHandler([this, row](Canvas&, std::int64_t, std::int64_t) {
+            return PressStepper(*this, *row);
+          });
           bound = true;
         }
         break;

@@ -8,24 +8,15 @@
 #include "app/big_ideas_window.h"
 #include "app/command_line.h"
 #include "app/corvanel_window.h"
-#include "app/introductions.h"
 #include "app/open_handler.h"
 #include "app/window_fit.h"
 #include "app/zoom.h"
+#include "content/teaching_texts.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
-
-namespace {
-
-// The challenge text areas of the five diagram tabs, tab 1 first.
-constexpr const char* kChallengeTextAreas[] = {
-    "ChallengeTextAreaA", "ChallengeTextAreaB", "ChallengeTextAreaC",
-    "ChallengeTextAreaD", "ChallengeTextAreaE",
-};
-
-}  // namespace
 
 void CorvanelWindow::Event_Open() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -70,11 +61,11 @@ void OpenOnScreen(CorvanelWindow& window, const ScreenFit& fit) {
   window.Model.Eccentricity = 0.017;
   window.Model.Precession = 256.0;
 
-  int tab = 1;
-  for (const char* name : kChallengeTextAreas) {
-    SetStyledText(window.Control<QTextEdit>(name), OpenIntroduction(tab, window.CR),
-                  QStringLiteral("Helvetica"), 16);
-    ++tab;
+  // The diagram tabs' challenge text areas, the first tab's first.
+  for (const TabSpec* tab : TabSpecs()) {
+    if (tab->ChallengeTextArea == nullptr) continue;
+    SetStyledText(window.Control<QTextEdit>(tab->ChallengeTextArea),
+                  OpeningIntroduction(tab->Texts(), window.CR), QStringLiteral("Helvetica"), 16);
   }
 
   window.Model.Pi = SolarModelState::kPi;

@@ -7,24 +7,22 @@
 #include <QMenu>
 #include <QScrollBar>
 
-#include <array>
-
 #include "app/corvanel_window.h"
 #include "app/main_menu_bar.h"
 #include "app/place_dialog.h"
 #include "app/play_controller.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 
 namespace {
 
-// The latitude bar of every tab that has one; Yearly Trends' first.
-constexpr std::array<const char*, 5> kLatitudeBars{"LatitudeScrollBarA", "LatitudeScrollBarB",
-                                                   "LatitudeScrollBarC", "YearlyLatScrollBar1",
-                                                   "LatitudeScrollBarE"};
-
-// The canvases that tell a time of day.
-constexpr std::array<const char*, 2> kClockCanvases{"DailyTrendsCanvas", "ApplicationsCanvas"};
+// Asks every tab that tells a time of day to redraw.
+void RedrawClocks(CorvanelWindow& w) {
+  for (const TabSpec* tab : TabSpecs()) {
+    if (tab->ClockTime) w.RequestRedraw(QString::fromUtf8(tab->Canvas));
+  }
+}
 
 }  // namespace
 
@@ -43,21 +41,20 @@ bool CorvanelWindow::ViewPlace_Action() {
 bool CorvanelWindow::ViewClockTime_Action() {
   clockTime_ = place_.has_value() && !clockTime_;
   UpdateClockTimeItem();
-  for (const char* canvas : kClockCanvases) RequestRedraw(QString::fromLatin1(canvas));
+  RedrawClocks(*this);
   return true;
 }
 
 void CorvanelWindow::SetPlace(const Place& place) {
   place_ = place;
+  // Every tab's latitude bar; Yearly Trends' first.
   const int value = LatitudeScrollValue(place.Latitude);
-  for (const char* bar : kLatitudeBars) {
-    Control<QScrollBar>(QString::fromLatin1(bar))->setValue(value);
+  for (const TabSpec* tab : TabSpecs()) {
+    if (tab->LatitudeBar != nullptr) Control<QScrollBar>(tab->LatitudeBar)->setValue(value);
   }
   UpdateClockTimeItem();
   // A clock shown already is now another place's.
-  if (clockTime_) {
-    for (const char* canvas : kClockCanvases) RequestRedraw(QString::fromLatin1(canvas));
-  }
+  if (clockTime_) RedrawClocks(*this);
 }
 
 std::optional<PlaceClock> CorvanelWindow::ClockOnDay(std::int64_t day) const {

@@ -17,13 +17,14 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 
 #include "app/corvanel_window.h"
 #include "app/main_menu_bar.h"
-#include "diagrams/applications/applications_diagram.h"
-#include "diagrams/daily_trends/daily_trends_diagram.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 
@@ -31,7 +32,7 @@ using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
 // A bar Play can move: on its tab, where the tab's view or topic menu (if
-// any) shows it.
+// it decides) shows it.
 struct PlayTarget {
   std::int64_t Tab;
   PlayKind Kind;
@@ -44,18 +45,31 @@ struct PlayTarget {
 
 namespace {
 
-// The templates hide the Daily Trends day bar; the awning topics hide the
-// Applications day and time bars. Yearly Trends has no day at all.
-constexpr std::array<PlayTarget, 5> kTargets{{
-    {1, PlayKind::Days, "DayScrollBarA", 365, nullptr},
-    {2, PlayKind::Days, "DayScrollBarB", 365, nullptr},
-    {3, PlayKind::Days, "DayScrollBarC", 365, "ViewDeclinationCirclePopupMenu", kNorthSouthView,
-     kDeclinationGraph},
-    {5, PlayKind::Days, "DayScrollBarE", 365, "ApplicationsPopupMenu", kSundials, kImpactOfShadows},
-    // 24:00 is 0:00 again: the turn has 360 steps, not 361.
-    {5, PlayKind::Hours, "TimeScrollBarE", 360, "ApplicationsPopupMenu", kSundials,
-     kImpactOfShadows},
-}};
+constexpr int kDaysInYear = 365;
+// 24:00 is 0:00 again: the turn has 360 steps, not 361.
+constexpr int kTimeStepsInDay = 360;
+
+// Each tab's day bar, and its time bar, where the tab has them.
+std::vector<PlayTarget> PlayTargets() {
+  std::vector<PlayTarget> targets;
+  const std::span<const TabSpec* const> tabs = TabSpecs();
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    const TabSpec& tab = *tabs[i];
+    const auto add = [&](PlayKind kind, const char* bar, int period) {
+      if (bar == nullptr) return;
+      PlayTarget target{static_cast<std::int64_t>(i), kind, bar, period, nullptr};
+      if (tab.BarsUsedIn) {
+        target.Menu = tab.ViewMenu;
+        target.FirstRow = tab.BarsUsedIn->First;
+        target.LastRow = tab.BarsUsedIn->Last;
+      }
+      targets.push_back(target);
+    };
+    add(PlayKind::Days, tab.DayBar, kDaysInYear);
+    add(PlayKind::Hours, tab.TimeBar, kTimeStepsInDay);
+  }
+  return targets;
+}
 
 // The View menu's items that follow the play, in menu order.
 constexpr std::array<const char*, 6> kViewItems{"ViewPlayDays",    "ViewPlayHours",
@@ -117,7 +131,7 @@ bool IsModifierKey(int key) {
 }  // namespace
 
 PlayController::PlayController(CorvanelWindow& window)
-    : window_(window), clock_(std::make_shared<SteadyClock>()) {
+    : window_(window), clock_(std::make_shared<SteadyClock>()), targets_(PlayTargets()) {
   auto* tabs = window_.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
   connect(tabs, &QTabWidget::currentChanged, this, [this] {
     Pause();
@@ -125,7 +139,7 @@ PlayController::PlayController(CorvanelWindow& window)
   });
   // A new view or topic can show or hide the bar that plays.
   QSet<QComboBox*> decidingMenus;
-  for (const PlayTarget& target : kTargets) {
+  for (const PlayTarget& target : targets_) {
     if (target.Menu != nullptr) {
       decidingMenus.insert(window_.Control<QComboBox>(QString::fromLatin1(target.Menu)));
     }
@@ -163,7 +177,7 @@ std::int64_t PlayController::StepsPerSecond(PlayKind kind, PlaySpeed speed) {
 
 const PlayTarget* PlayController::TargetOf(PlayKind kind) const {
   const std::int64_t tab = window_.CurrentTab();
-  for (const PlayTarget& target : kTargets) {
+  for (const PlayTarget& target : targets_) {
     if (target.Tab != tab || target.Kind != kind) continue;
     if (target.Menu == nullptr) return &target;
     const int row = window_.Control<QComboBox>(QString::fromLatin1(target.Menu))->currentIndex();
@@ -243,7 +257,7 @@ void PlayController::Toggle(PlayKind first) {
 PlayKind PlayController::KindOfBar(const QWidget* focus) const {
   // The time bar plays the hours; a day or latitude bar, the days; any
   // other control what played last.
-  for (const PlayTarget& target : kTargets) {
+  for (const PlayTarget& target : targets_) {
     if (focus == window_.Control<QWidget>(QString::fromLatin1(target.Bar))) return target.Kind;
   }
   return qobject_cast<const QScrollBar*>(focus) != nullptr ? PlayKind::Days : kind_;

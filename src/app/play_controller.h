@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -97,6 +98,8 @@ class PlayController : public QObject {
 
   CorvanelWindow& window_;
   std::shared_ptr<const PlayClock> clock_;
+  // The bars of the tabs that Play can move.
+  std::vector<PlayTarget> targets_;
   QTimer* frameTimer_ = nullptr;  // made on the first play
 
   bool playing_ = false;

@@ -2,7 +2,6 @@
 // paint at the printer's resolution and fitted to the printable area of
 // the page the user chooses in the print dialog. A print the system did
 // not take, or a PDF file that did not come out whole, is told by name.
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
@@ -13,23 +12,21 @@
 
 #include "app/corvanel_window.h"
 #include "app/file_messages.h"
-#include "diagrams/daily_trends/daily_trends_diagram.h"
 #include "drawing/graphics.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/file_output.h"
 #include "platform/system_services.h"
 #include "platform/vector_pictures.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 
 namespace {
 
-constexpr std::int64_t kOverviewTab = 0;
-constexpr std::int64_t kAboutTab = 6;
-
-// A diagram prints as it is saved, at 800 x 700; the Daily Trends
-// templates fill the whole page, 700 across as on screen.
+// A diagram prints as it is saved, at 800 x 700; one the tab prints on the
+// whole page (the Daily Trends templates) fills it, 700 across as on
+// screen.
 constexpr QSize kDiagramSize(800, 700);
 constexpr int kTemplateWidth = 700;
 
@@ -102,16 +99,11 @@ QString PrintOnPaper(QPrinter& printer, const PagePaint& page, const QString& CR
 
 bool CorvanelWindow::FilePrintDiagram_Action() {
   const std::int64_t tab = CurrentTab();
-  const bool text = tab == kOverviewTab || tab == kAboutTab;
-  const bool fullPage =
-      tab == kDailyTrendsTab &&
-      IsPrintTemplate(Control<QComboBox>("ViewDeclinationCirclePopupMenu")->currentIndex());
+  const TabSpec& shown = TabAt(tab);
+  const bool fullPage = shown.PrintsWholePage != nullptr && shown.PrintsWholePage(*this);
   // A text page prints at its designed size, laid out as on screen.
-  const QSize fixed = text ? Layouter()
-                                 ->DesignRect(CanvasControl(
-                                     tab == kOverviewTab ? "IntroductionCanvas" : "AboutCanvas"))
-                                 .size()
-                           : kDiagramSize;
+  const QSize fixed =
+      shown.Page ? Layouter()->DesignRect(CanvasControl(shown.Canvas)).size() : kDiagramSize;
 
   QPrinter printer(QPrinter::HighResolution);
   // Also the name the dialog proposes for a PDF file: no colon, which some

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/corvanel_window.h"
-#include "app/named_pictures.h"
+#include "content/about_page.h"
+#include "content/named_pictures.h"
 #include "drawing/graphics.h"
-#include "platform/canvas.h"
 
 namespace corvanel {
 
@@ -137,9 +136,7 @@ AboutLayout LayOut(Graphics& g) {
 
 }  // namespace
 
-// Laid out for the surface it is drawn on (the canvas, or the picture that
-// Save Diagram writes), whatever the canvas's own size.
-void CorvanelWindow::AboutCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
+void DrawAboutPage(Graphics& g) {
   const Rgb page = g.LightBackground() ? kPaperPage : kPalePage;
   g.SetForeColor(page);
   g.FillRect(0, 0, g.Width(), g.Height());
@@ -164,8 +161,7 @@ void CorvanelWindow::AboutCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
   }
 }
 
-QString CorvanelWindow::AboutCanvas_Description() const {
-  // The page's own lines, for a reader to walk one by one.
+QString DescribeAboutPage() {
   QStringList lines;
   for (const AboutLine& line : kAboutLines) lines << QString::fromUtf8(line.Text).trimmed();
   return lines.join(QLatin1Char('\n'));

@@ -20,14 +20,10 @@ QStringList Introduction(const char* sun) {
 
 }  // namespace
 
-const QStringList& EarthOrbitOpeningIntroduction() {
-  static const QStringList paragraphs = Introduction("its Sun");
-  return paragraphs;
-}
-
 const TabTeachingTexts& EarthOrbitTexts() {
   static const TabTeachingTexts texts{
       .Introductions = {Introduction("the Sun")},
+      .OpeningIntroduction = Introduction("its Sun"),
       .Challenges =
           {
               MakeChallenge(

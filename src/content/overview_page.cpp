@@ -1,16 +1,13 @@
 // The "Overview" tab: a text page introducing the program and its five
 // diagram tabs, or the sunset picture, chosen by the page's menu; and the
 // tab's Big Ideas, which come without answers.
-#include <QComboBox>
-
 #include <algorithm>
 #include <array>
 
-#include "app/corvanel_window.h"
-#include "app/named_pictures.h"
+#include "content/named_pictures.h"
+#include "content/overview_page.h"
 #include "content/tab_texts.h"
 #include "drawing/graphics.h"
-#include "platform/canvas.h"
 
 namespace corvanel {
 
@@ -93,22 +90,20 @@ const TabTeachingTexts& OverviewTexts() {
   return texts;
 }
 
-void CorvanelWindow::IntroductionCanvas_Paint(Canvas& canvas, Graphics& g) {
-  const int row = Control<QComboBox>(QStringLiteral("IntroductionPopupMenu"))->currentIndex();
-  if (row == 0) {
+void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight) {
+  if (menuRow == 0) {
     g.SetForeColor({255, 255, 255});
     g.FillRect(0, 0, g.Width(), g.Height());
     g.SetTextSize(20);
     g.SetTextFont("Helvetica");
     g.SetForeColor({0, 0, 0});
-    // The layout follows the control, also when the page is drawn elsewhere.
-    const bool tall = canvas.DrawingSize().height() >= kTallHeight;
+    const bool tall = canvasHeight >= kTallHeight;
     for (const PageLine& line : kPageLines) {
       g.SetBold(line.Bold);
       g.DrawText(line.Text, tall ? line.TallX : line.CompactX, tall ? line.TallY : line.CompactY);
     }
     g.SetBold(false);
-  } else if (row == 1) {
+  } else if (menuRow == 1) {
     // A picture that cannot be loaded leaves the canvas as it is; the next
     // paint asks for it again.
     if (const QImage* sunset = NamedPicture(QStringLiteral("sunset"))) {
@@ -118,16 +113,10 @@ void CorvanelWindow::IntroductionCanvas_Paint(Canvas& canvas, Graphics& g) {
   }
 }
 
-void CorvanelWindow::IntroductionPopupMenu_Change() {
-  RequestRedraw(QStringLiteral("IntroductionCanvas"));
-}
-
-QString CorvanelWindow::IntroductionCanvas_Description() const {
-  const int row = Control<QComboBox>(QStringLiteral("IntroductionPopupMenu"))->currentIndex();
-  if (row == 1)
+QString DescribeOverviewPage(std::int64_t menuRow) {
+  if (menuRow == 1)
     return QStringLiteral("A time-lapse photograph of the Sun setting over North Carolina.");
-  if (row != 0) return QStringLiteral("The Overview page, empty.");
-  // The page's own lines, for a reader to walk one by one.
+  if (menuRow != 0) return QStringLiteral("The Overview page, empty.");
   QStringList lines;
   for (const PageLine& line : kPageLines) {
     QString text = QString::fromUtf8(line.Text).trimmed();

@@ -1,5 +1,5 @@
-// The teaching texts of each tab, one builder per tab; TeachingTexts()
-// hands them out by tab number.
+// The teaching texts of each tab, one builder per tab; each tab's entry in
+// the tabs' registry names its own.
 #pragma once
 
 #include "content/teaching_texts.h"
@@ -8,9 +8,6 @@ namespace corvanel {
 
 const TabTeachingTexts& OverviewTexts();
 const TabTeachingTexts& EarthOrbitTexts();
-// The "Earth's Orbit" introduction the window writes as it opens: the
-// Earth orbits "its Sun" there, "the Sun" in the challenge menu's copy.
-const QStringList& EarthOrbitOpeningIntroduction();
 const TabTeachingTexts& EarthViewTexts();
 const TabTeachingTexts& DailyTrendsTexts();
 const TabTeachingTexts& YearlyTrendsTexts();

@@ -1,10 +1,5 @@
 #include "content/teaching_texts.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "content/tab_texts.h"
-
 namespace corvanel {
 
 const char* const kIntroductionFooter = "Key terms and articles are in the menu bar.";
@@ -17,25 +12,6 @@ ChallengeEntry MakeChallenge(const char* menuRow, const char* question, QStringL
   return entry;
 }
 
-const TabTeachingTexts& TeachingTexts(int tab) {
-  switch (tab) {
-    case 0:
-      return OverviewTexts();
-    case 1:
-      return EarthOrbitTexts();
-    case 2:
-      return EarthViewTexts();
-    case 3:
-      return DailyTrendsTexts();
-    case 4:
-      return YearlyTrendsTexts();
-    case 5:
-      return ApplicationsTexts();
-    default:
-      throw std::out_of_range("no teaching texts for tab " + std::to_string(tab));
-  }
-}
-
 QString IntroductionText(const TabTeachingTexts& texts, std::int64_t menuRow,
                          const QString& lineBreak) {
   const int index = texts.IntroductionFor != nullptr ? texts.IntroductionFor(menuRow) : 0;
@@ -45,6 +21,20 @@ QString IntroductionText(const TabTeachingTexts& texts, std::int64_t menuRow,
   QStringList paragraphs = texts.Introductions[static_cast<std::size_t>(index)];
   paragraphs << QString::fromUtf8(kIntroductionFooter);
   return paragraphs.join(lineBreak + lineBreak);
+}
+
+QStringList OpeningIntroductionParagraphs(const TabTeachingTexts& texts) {
+  if (texts.Introductions.empty()) return {};
+  const std::size_t first =
+      texts.IntroductionFor != nullptr ? static_cast<std::size_t>(texts.IntroductionFor(0)) : 0;
+  QStringList paragraphs = !texts.OpeningIntroduction.isEmpty() ? texts.OpeningIntroduction
+                                                                : texts.Introductions.at(first);
+  paragraphs.append(QString::fromUtf8(kIntroductionFooter));
+  return paragraphs;
+}
+
+QString OpeningIntroduction(const TabTeachingTexts& texts, const QString& lineBreak) {
+  return OpeningIntroductionParagraphs(texts).join(lineBreak + lineBreak);
 }
 
 QString ChallengeAreaText(const TabTeachingTexts& texts, std::int64_t challengeRow,

@@ -36,20 +36,28 @@ struct TabTeachingTexts {
   // Which introduction a row of the tab's view or topic menu gives, or -1 for
   // none (the empty text). Tabs with one introduction leave it null.
   int (*IntroductionFor)(std::int64_t menuRow) = nullptr;
+  // The introduction the window writes as it opens, where its copy differs
+  // from the first row's ("Earth's Orbit": the Earth orbits "its Sun"
+  // there, "the Sun" in the challenge menu's copy); empty: the same.
+  QStringList OpeningIntroduction = {};
   // Challenge k (1 to the count) is entry k - 1 and menu row k.
   std::vector<ChallengeEntry> Challenges = {};
   QStringList BigIdeas = {};
 };
-
-// Tab 0 "Overview" (Big Ideas only) to 5 "Applications"; throws
-// std::out_of_range for any other tab.
-const TabTeachingTexts& TeachingTexts(int tab);
 
 // The introduction for a row of the tab's view or topic menu (ignored on a
 // tab with one introduction), its paragraphs and then the footer line, each
 // two line breaks apart; the empty text where the row gives none.
 QString IntroductionText(const TabTeachingTexts& texts, std::int64_t menuRow,
                          const QString& lineBreak);
+
+// The introduction the window writes into the tab's text area as it opens,
+// as its paragraphs with the footer line last: that of the first row of the
+// view or topic menu, unless the tab keeps its own copy; none for a tab
+// without introductions.
+QStringList OpeningIntroductionParagraphs(const TabTeachingTexts& texts);
+// The same, joined by two line breaks each.
+QString OpeningIntroduction(const TabTeachingTexts& texts, const QString& lineBreak);
 
 // What a challenge menu's row writes into its text area: row 0 the
 // introduction, row k the question of challenge k alone, any other row

@@ -5,7 +5,8 @@
 
 #include <QScrollBar>
 
-#include "app/corvanel_window.h"
+#include "controls/control_spec.h"
+#include "controls/tab_host.h"
 #include "drawing/graphics.h"
 
 namespace corvanel {
@@ -16,7 +17,7 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr double kGlyphSize = 10.0;
 }  // namespace
 
-void CorvanelWindow::StepperPaint(const StepperSpec& stepper, Graphics& g) {
+void PaintStepper(const ControlSpec& stepper, Graphics& g) {
   const double w = g.Width();
   const double h = g.Height();
   g.SetForeColor(kArrowGrey);
@@ -47,8 +48,8 @@ void CorvanelWindow::StepperPaint(const StepperSpec& stepper, Graphics& g) {
   }
 }
 
-bool CorvanelWindow::StepperMouseDown(const StepperSpec& stepper) {
-  auto* bar = Control<QScrollBar>(QString::fromUtf8(stepper.Bar));
+bool PressStepper(TabHost& host, const ControlSpec& stepper) {
+  auto* bar = host.Control<QScrollBar>(QString::fromUtf8(stepper.Steps));
   // The bounds are read at every press; at a bound nothing changes and so
   // no handler runs.
   if (stepper.Direction == StepDirection::Decrease) {

@@ -1,23 +1,21 @@
-// The 22 arrow steppers: two small canvases beside eleven scroll bars that
-// move their bar one unit toward its minimum or maximum.
+// The arrow steppers: two small canvases beside eleven scroll bars that
+// move their bar one unit toward its minimum or maximum. A stepper's row
+// names its bar and its direction.
 #pragma once
-
-#include <span>
 
 namespace corvanel {
 
-enum class StepDirection { Decrease = -1, Increase = 1 };
+class Graphics;
+class TabHost;
+struct ControlSpec;
 
-struct StepperSpec {
-  const char* Name;  // the stepper canvas
-  const char* Bar;   // the scroll bar it moves
-  StepDirection Direction;
-  // LatitudeDecreaseCanvasA draws its "-" black at the context's starting
-  // text size instead of grey at size 10.
-  bool PlainMinus = false;
-};
+// An outlined triangle pointing away from the bar's middle, with a "-" or
+// "+" in it.
+void PaintStepper(const ControlSpec& stepper, Graphics& g);
 
-// In creation order: decrease then increase stepper of each bar.
-std::span<const StepperSpec> Steppers();
+// One step of the bar, unless it is at its bound already; the bar's own
+// handler does the rest, exactly as when the user moves the bar. False, as
+// for every press of a canvas.
+bool PressStepper(TabHost& host, const ControlSpec& stepper);
 
 }  // namespace corvanel

@@ -1,17 +1,177 @@
+// The "Yearly Trends" tab: year-long graphs for two latitudes, their
+// yearly ranges against latitude, the Earth–Sun distance and the equation
+// of time over the year.
 #include <QComboBox>
 #include <QLabel>
-#include <QScrollBar>
 
 #include <array>
 
-#include "app/corvanel_window.h"
+#include "content/tab_texts.h"
+#include "controls/control_change.h"
+#include "controls/tab_host.h"
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
 #include "drawing/graphics.h"
-#include "platform/canvas.h"
+#include "tabs/control_rows.h"
+#include "tabs/tab_spec.h"
 
 namespace corvanel {
 
 namespace {
+
+using namespace control_rows;
+
+constexpr const char* kCanvas = "YearlyTrendsCanvas";
+constexpr const char* kViewMenu = "YearlyTrendsPopupMenu";
+constexpr const char* kLatitudeBar1 = "YearlyLatScrollBar1";
+constexpr const char* kLatitudeBar2 = "YearlyLatScrollBar2";
+constexpr const char* kChallengeMenu = "ChallengePopupMenuD";
+constexpr const char* kChallengeTextArea = "ChallengeTextAreaD";
+constexpr const char* kLogo = "QuenmoorCanvasD";
+
+// The colours of the two latitudes, their curves' as well.
+constexpr Rgb kLatitude1Red{251, 1, 6};
+constexpr Rgb kLatitude2Blue{0, 0, 254};
+
+// The page's controls.
+constexpr std::array<ControlSpec, 15> kControls{{
+    {.Name = kCanvas,
+     .Kind = K::Canvas,
+     .Order = 24,
+     .Rect = {15, 50, 700, 687},
+     .Locks = LTRB,
+     .Opaque = true},
+    {.Name = kViewMenu,
+     .Kind = K::PopupMenu,
+     .Order = 25,
+     .Rect = {742, 50, 270, 20},
+     .Locks = TR,
+     .Rows = "Hours Daylight\nLocal Noon Sun Angle\nPeak Solar Energy\nTotal Daily Solar Energy\n"
+             "Range of Hours of Daylight\nRange of Local Noon Sun Angle\n"
+             "Range of Peak Solar Energy\nRange of Total Daily Solar Energy\nDistance from Sun\n"
+             "Equation of Time",
+     .FontSize = 16,
+     .HelpTag = "Change variable.",
+     .Redraws = kCanvas},
+    {.Name = kLatitudeBar1,
+     .Kind = K::ScrollBar,
+     .Order = 26,
+     .Rect = {836, 91, 100, 16},
+     .Locks = TR,
+     .Minimum = 0,
+     .Maximum = 360,
+     .Value = 270,
+     .PageStep = 10,
+     .Redraws = kCanvas,
+     .Shows = BarShows::Latitude,
+     .Caption = "YearlyLatLabel1",
+     .ValueLabel = "YearlyLatOutLabel1",
+     .Keeps = &TabHost::YearlyLat1},
+    {.Name = kLatitudeBar2,
+     .Kind = K::ScrollBar,
+     .Order = 27,
+     .Rect = {836, 142, 100, 16},
+     .Locks = TR,
+     .Minimum = 0,
+     .Maximum = 360,
+     .Value = 90,
+     .PageStep = 10,
+     .Redraws = kCanvas,
+     .Shows = BarShows::Latitude,
+     .Caption = "YearlyLatLabel2",
+     .ValueLabel = "YearlyLatOutLabel2",
+     .Keeps = &TabHost::YearlyLat2},
+    {.Name = "YearlyLatLabel1",
+     .Kind = K::Label,
+     .Order = 28,
+     .Rect = {725, 90, 85, 20},
+     .Locks = TR,
+     .Text = "Latitude 1",
+     .FontSize = 16,
+     .Bold = true,
+     .TextColor = kLatitude1Red,
+     .Align = A::Center},
+    {.Name = "YearlyLatLabel2",
+     .Kind = K::Label,
+     .Order = 29,
+     .Rect = {725, 140, 85, 20},
+     .Locks = TR,
+     .Text = "Latitude 2",
+     .FontSize = 16,
+     .Bold = true,
+     .TextColor = kLatitude2Blue,
+     .Align = A::Center},
+    {.Name = "YearlyLatOutLabel2",
+     .Kind = K::Label,
+     .Order = 32,
+     .Rect = {962, 140, 60, 20},
+     .Locks = TR,
+     .Text = "45.0°S",
+     .FontSize = 16,
+     .TextColor = kLatitude2Blue,
+     .Align = A::Center},
+    {.Name = kLogo,
+     .Kind = K::Canvas,
+     .Order = 43,
+     .Rect = {810, 682, 150, 55},
+     .Locks = RB,
+     .HelpTag = kLogoHelp},
+    {.Name = kChallengeMenu,
+     .Kind = K::PopupMenu,
+     .Order = 51,
+     .Rect = {749, 191, 250, 20},
+     .Locks = TR,
+     .Rows = "Challenges\n1) Symmetry of Patterns\n2) Diurnal Heating Patterns\n3) Seasons\n"
+             "4) Climate Regimes",
+     .FontSize = 16,
+     .HelpTag = kChallengeHelp},
+    {.Name = kChallengeTextArea,
+     .Kind = K::TextArea,
+     .Order = 58,
+     .Rect = {727, 223, 280, 447},
+     .Locks = TRB,
+     .FontSize = 18},
+    {.Name = "YearlyLat1DecreaseCanvasD",
+     .Kind = K::Canvas,
+     .Order = 74,
+     .Rect = {815, 90, 20, 20},
+     .Locks = TR,
+     .HelpTag = kSouthHelp,
+     .Steps = kLatitudeBar1,
+     .Direction = StepDirection::Decrease},
+    {.Name = "YearlyLat1IncreaseCanvasD",
+     .Kind = K::Canvas,
+     .Order = 75,
+     .Rect = {940, 90, 20, 20},
+     .Locks = TR,
+     .HelpTag = kNorthHelp,
+     .Steps = kLatitudeBar1,
+     .Direction = StepDirection::Increase},
+    {.Name = "YearlyLat2DecreaseCanvasD",
+     .Kind = K::Canvas,
+     .Order = 76,
+     .Rect = {817, 140, 20, 20},
+     .Locks = TR,
+     .HelpTag = kSouthHelp,
+     .Steps = kLatitudeBar2,
+     .Direction = StepDirection::Decrease},
+    {.Name = "YearlyLat2IncreaseCanvasD",
+     .Kind = K::Canvas,
+     .Order = 77,
+     .Rect = {940, 140, 20, 20},
+     .Locks = TR,
+     .HelpTag = kNorthHelp,
+     .Steps = kLatitudeBar2,
+     .Direction = StepDirection::Increase},
+    {.Name = "YearlyLatOutLabel1",
+     .Kind = K::Label,
+     .Order = 84,
+     .Rect = {962, 89, 60, 20},
+     .Locks = TR,
+     .Text = "45.0°N",
+     .FontSize = 16,
+     .TextColor = kLatitude1Red,
+     .Align = A::Center},
+}};
 
 // The two latitudes' controls, which only the year-long graphs use.
 constexpr std::array<const char*, 10> kLatitudeControls{
@@ -21,37 +181,53 @@ constexpr std::array<const char*, 10> kLatitudeControls{
     "YearlyLatOutLabel2"};
 
 // What the paint and the description read from the tab's controls.
-YearlyTrendsInputs ReadInputs(const CorvanelWindow& w) {
+YearlyTrendsInputs ReadInputs(const TabHost& host) {
   YearlyTrendsInputs in;
-  in.Row = w.Control<QComboBox>(QStringLiteral("YearlyTrendsPopupMenu"))->currentIndex();
-  in.LatitudeScroll1 = w.Control<QScrollBar>(QStringLiteral("YearlyLatScrollBar1"))->value();
-  in.LatitudeScroll2 = w.Control<QScrollBar>(QStringLiteral("YearlyLatScrollBar2"))->value();
-  in.Legend1 = w.Control<QLabel>(QStringLiteral("YearlyLatOutLabel1"))->text().toStdString();
-  in.Legend2 = w.Control<QLabel>(QStringLiteral("YearlyLatOutLabel2"))->text().toStdString();
+  in.Row = host.Control<QComboBox>(kViewMenu)->currentIndex();
+  in.LatitudeScroll1 = BarValue(host, kLatitudeBar1);
+  in.LatitudeScroll2 = BarValue(host, kLatitudeBar2);
+  in.Legend1 = host.Control<QLabel>("YearlyLatOutLabel1")->text().toStdString();
+  in.Legend2 = host.Control<QLabel>("YearlyLatOutLabel2")->text().toStdString();
   return in;
 }
 
-}  // namespace
-
-void CorvanelWindow::YearlyTrendsCanvas_Paint(Canvas& /*canvas*/, Graphics& g) {
-  const YearlyTrendsInputs in = ReadInputs(*this);
+void Paint(TabHost& host, Canvas& /*canvas*/, Graphics& g) {
+  const YearlyTrendsInputs in = ReadInputs(host);
 
   // Only a real change of a control's state is applied: showing or hiding
   // asks for painting, and a paint must not ask for another of its own.
   if (const std::optional<bool> shown = LatitudeControlsShown(in.Row)) {
     for (const char* name : kLatitudeControls) {
-      QWidget* control = Control<QWidget>(QString::fromUtf8(name));
+      auto* control = host.Control<QWidget>(QString::fromUtf8(name));
       if (control->isHidden() == *shown) control->setVisible(*shown);
     }
   }
 
-  DrawYearlyTrends(g, Model, in);
+  DrawYearlyTrends(g, host.Model, in);
 }
 
-QString CorvanelWindow::YearlyTrendsCanvas_Description() const {
-  // On a copy: describing leaves the window's model as the last paint left it.
-  SolarModelState model = Model;
-  return QString::fromStdString(DescribeYearlyTrends(model, ReadInputs(*this)));
+QString Describe(const TabHost& host) {
+  SolarModelState model = host.Model;
+  return QString::fromStdString(DescribeYearlyTrends(model, ReadInputs(host)));
+}
+
+}  // namespace
+
+const TabSpec& YearlyTrendsTab() {
+  static constexpr TabSpec tab{
+      .Title = "Yearly Trends",
+      .Controls = kControls,
+      .Canvas = kCanvas,
+      .Paint = Paint,
+      .Describe = Describe,
+      .ViewMenu = kViewMenu,
+      .LatitudeBar = kLatitudeBar1,
+      .ChallengeMenu = kChallengeMenu,
+      .ChallengeTextArea = kChallengeTextArea,
+      .Logo = kLogo,
+      .Texts = YearlyTrendsTexts,
+  };
+  return tab;
 }
 
 }  // namespace corvanel

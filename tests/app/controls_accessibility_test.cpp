@@ -417,7 +417,7 @@ TEST(AccessibleWindow, TheTabRowSaysWhereTheTopicsAre) {
   EXPECT_EQ(row->text(kDescription), "Overview, 1 of 7");
   Tabs(*w)->setCurrentIndex(3);
   EXPECT_EQ(row->text(kDescription), "Daily Trends, 4 of 7");
-  ASSERT_EQ(row->childCount(), kTabCount);
+  ASSERT_EQ(row->childCount(), 7);
   EXPECT_EQ(row->child(6)->text(kName), "About");
   EXPECT_EQ(row->child(6)->text(kDescription), "7 of 7");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(w.get())->text(kName), "Quenmoor, Corvanel");
@@ -572,7 +572,7 @@ TEST_F(KeyboardWindow, TabFollowsTheScreenOnEveryPage) {
 
   for (int row : {0, 1, 2, 3}) {  // every topic of Applications
     w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(row);
-    for (int tab = 0; tab < kTabCount; ++tab) {
+    for (int tab = 0; tab < Tabs(*w)->count(); ++tab) {
       if (row > 0 && tab != 5) continue;
       SCOPED_TRACE(tab);
       const QStringList walked = Walk(tab);

@@ -1,5 +1,5 @@
 // The 94 event bindings as made at creation: which handlers each control
-// got, in which order, and that the table's stepper and method rows agree
+// got, in which order, and that the table's stepper and tab rows agree
 // with what the canvases carry.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
-#include "controls/steppers.h"
 #include "platform/canvas.h"
 
 namespace corvanel {
@@ -72,19 +71,26 @@ TEST(ControlsBindings, CanvasesCarryExactlyTheirBoundHandlers) {
 }
 
 TEST(ControlsBindings, StepperRowsServeTheirOwnStepper) {
-  for (const StepperSpec& stepper : Steppers()) {
-    const auto rows = BindingsOf(QString::fromUtf8(stepper.Name));
-    ASSERT_EQ(rows.size(), 2u) << stepper.Name;
+  const std::vector<const ControlSpec*> steppers = StepperRows();
+  EXPECT_EQ(steppers.size(), 22u);
+  for (const ControlSpec* stepper : steppers) {
+    const auto rows = BindingsOf(QString::fromUtf8(stepper->Name));
+    ASSERT_EQ(rows.size(), 2u) << stepper->Name;
     EXPECT_EQ(rows[0]->Event, ControlEvent::Paint);
     EXPECT_EQ(rows[1]->Event, ControlEvent::MouseDown);
-    EXPECT_EQ(rows[0]->Stepper, &stepper);
-    EXPECT_EQ(rows[1]->Stepper, &stepper);
+    for (const BindingSpec* row : rows) {
+      EXPECT_EQ(row->By, BindingServer::Stepper);
+      EXPECT_EQ(row->Row, stepper);
+    }
   }
-  // Method rows name a method and no stepper.
+  // Every row names its control's row, and its tab where a tab's entry
+  // serves it.
   for (const BindingSpec& row : BindingTable()) {
-    const int methods =
-        (row.Plain ? 1 : 0) + (row.Paint ? 1 : 0) + (row.MouseDown ? 1 : 0) + (row.Stepper ? 1 : 0);
-    EXPECT_EQ(methods, 1) << row.Handler.toStdString();
+    const bool byTab = row.By == BindingServer::TabPaint || row.By == BindingServer::TabLogo ||
+                       row.By == BindingServer::TabChallengeMenu;
+    ASSERT_NE(row.Row, nullptr) << row.Handler.toStdString();
+    EXPECT_EQ(QString::fromUtf8(row.Row->Name), row.Control);
+    EXPECT_EQ(row.Tab != nullptr, byTab) << row.Handler.toStdString();
     EXPECT_EQ(row.Handler, row.Control + "_" + EventName(row.Event));
   }
 }

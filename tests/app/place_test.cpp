@@ -25,14 +25,17 @@
 #include <string>
 #include <vector>
 
-#include "app/accessibility_table.h"
+#include "app/control_table.h"
 #include "app/corvanel_window.h"
 #include "app/open_handler.h"
 #include "app/place_dialog.h"
 #include "app/places.h"
+#include "controls/control_change.h"
 #include "drawing/graphics.h"
+#include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "support/window_probe.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {
@@ -40,6 +43,12 @@ namespace {
 constexpr const char* kLatitudeBars[] = {"LatitudeScrollBarA", "LatitudeScrollBarB",
                                          "LatitudeScrollBarC", "YearlyLatScrollBar1",
                                          "LatitudeScrollBarE"};
+
+// A diagram's description as written, before a reader's words replace its
+// signs.
+QString WrittenDescription(const CorvanelWindow& w, const char* canvas) {
+  return TabAt(TabOfCanvas(QString::fromUtf8(canvas))).Describe(w);
+}
 
 // ---- The time-zone tables ---------------------------------------------------
 
@@ -380,10 +389,11 @@ TEST(ClockTime, TheApplicationsTimeIsTheClocks) {
   EXPECT_TRUE(std::any_of(rec.begin(), rec.end(), [](const DrawCall& call) {
     return call.Op == DrawOp::DrawText && call.Text == "Jun 21  12:58 EDT";
   }));
-  EXPECT_TRUE(w->ApplicationsCanvas_Description().contains("Jun 21 at 12:58 EDT at 40.5°N"))
-      << w->ApplicationsCanvas_Description().toStdString();
-  EXPECT_EQ(BarValueText(*w, *BarCaptionOf("TimeScrollBarE"), 180), "12:58");
-  EXPECT_EQ(BarValueText(*w, *BarCaptionOf("TimeScrollBarE"), 0), "0:58");
+  EXPECT_TRUE(
+      WrittenDescription(*w, "ApplicationsCanvas").contains("Jun 21 at 12:58 EDT at 40.5°N"))
+      << WrittenDescription(*w, "ApplicationsCanvas").toStdString();
+  EXPECT_EQ(BarValueText(*w, ControlRow("TimeScrollBarE"), 180), "12:58");
+  EXPECT_EQ(BarValueText(*w, ControlRow("TimeScrollBarE"), 0), "0:58");
 }
 
 // What a time of day shows everywhere: the Daily Trends views with their
@@ -404,7 +414,7 @@ Shown WhatIsShown(CorvanelWindow& w) {
     for (const DrawCall& call : RecordCanvas(w, "DailyTrendsCanvas")) {
       if (call.Op == DrawOp::DrawText) shown.texts.back().push_back(call.Text);
     }
-    shown.words << w.DailyTrendsCanvas_Description();
+    shown.words << WrittenDescription(w, "DailyTrendsCanvas");
   }
   for (int topic = 2; topic <= 3; ++topic) {
     w.Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(topic);
@@ -412,8 +422,9 @@ Shown WhatIsShown(CorvanelWindow& w) {
     for (const DrawCall& call : RecordCanvas(w, "ApplicationsCanvas")) {
       if (call.Op == DrawOp::DrawText) shown.texts.back().push_back(call.Text);
     }
-    shown.words << w.ApplicationsCanvas_Description() << w.Control<QLabel>("TimeOutLabelE")->text()
-                << BarValueText(w, *BarCaptionOf("TimeScrollBarE"), 100);
+    shown.words << WrittenDescription(w, "ApplicationsCanvas")
+                << w.Control<QLabel>("TimeOutLabelE")->text()
+                << BarValueText(w, ControlRow("TimeScrollBarE"), 100);
   }
   return shown;
 }

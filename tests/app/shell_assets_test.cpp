@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "app/corvanel_app.h"
-#include "app/named_pictures.h"
+#include "content/named_pictures.h"
 #include "support/pdf_text.h"
 
 namespace corvanel {

@@ -15,12 +15,13 @@
 #include <algorithm>
 
 #include "app/big_ideas_window.h"
-#include "app/introductions.h"
 #include "app/main_menu_bar.h"
 #include "app/open_handler.h"
 #include "app/window_fit.h"
+#include "content/teaching_texts.h"
 #include "drawing/graphics.h"
 #include "shell_fixture.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(MainWindowTest, ChallengeAreasShowTheirIntroductions) {
     EXPECT_TRUE(text.endsWith("\n\nKey terms and articles are in the menu bar."));
     // A paragraph, then an empty one for the second line break.
     EXPECT_EQ(area->document()->blockCount(), 2 * paragraphs[i] - 1);
-    EXPECT_EQ(text, OpenIntroduction(i + 1, "\n"));
+    EXPECT_EQ(text, OpeningIntroduction(TeachingTexts(i + 1), "\n"));
 
     int styled = 0;
     for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
@@ -165,20 +166,20 @@ TEST_F(MainWindowTest, ChallengeAreasShowTheirIntroductions) {
 }
 
 TEST(Introductions, ExactTexts) {
-  EXPECT_EQ(OpenIntroduction(1, "|"),
+  EXPECT_EQ(OpeningIntroduction(TeachingTexts(1), "|"),
             "Explore how the Earth orbits its Sun.  Note how the illuminated half is oriented "
             "due to the Earth’s axial tilt.  The tilt or obliquity changes the amount of heating "
             "between the hemispheres throughout the year.||Key terms and articles are in the "
             "menu bar.");
-  EXPECT_EQ(OpenIntroductionParagraphs(4).value(1),
+  EXPECT_EQ(OpeningIntroductionParagraphs(TeachingTexts(4)).value(1),
             "If you have explored “Earth’s Orbit”, “Earth View”, and “Daily Trends”, try "
             "predicting trends before selecting new latitudes.");
   EXPECT_EQ(
-      OpenIntroductionParagraphs(5).value(0),
+      OpeningIntroductionParagraphs(TeachingTexts(5)).value(0),
       "We use the timing of shadows, the duration of sunlight, and the location of the Sun in "
       "the sky for buildings, technology, arts, and sports.");
-  EXPECT_TRUE(OpenIntroductionParagraphs(0).isEmpty());
-  EXPECT_TRUE(OpenIntroductionParagraphs(6).isEmpty());
+  EXPECT_TRUE(OpeningIntroductionParagraphs(TeachingTexts(0)).isEmpty());
+  EXPECT_THROW(TeachingTexts(6), std::out_of_range);
 }
 
 // Every paragraph of the five introductions, double blanks included.
@@ -217,8 +218,8 @@ TEST(Introductions, EveryParagraphWordForWord) {
   for (int tab = 1; tab <= 5; ++tab) {
     SCOPED_TRACE(tab);
     const QStringList& paragraphs = expected[tab - 1];
-    EXPECT_EQ(OpenIntroductionParagraphs(tab), paragraphs);
-    EXPECT_EQ(OpenIntroduction(tab, "\r"), paragraphs.join("\r\r"));
+    EXPECT_EQ(OpeningIntroductionParagraphs(TeachingTexts(tab)), paragraphs);
+    EXPECT_EQ(OpeningIntroduction(TeachingTexts(tab), "\r"), paragraphs.join("\r\r"));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "content/content_fixture.h"
 #include "content/teaching_texts.h"
 #include "platform/canvas.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {

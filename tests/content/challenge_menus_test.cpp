@@ -8,6 +8,7 @@
 #include "app/window_fit.h"
 #include "content/content_fixture.h"
 #include "content/teaching_texts.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {

@@ -5,7 +5,7 @@
 #include <QComboBox>
 
 #include "app/corvanel_window.h"
-#include "app/named_pictures.h"
+#include "content/named_pictures.h"
 #include "drawing/graphics.h"
 #include "platform/canvas.h"
 

@@ -13,6 +13,7 @@
 #include "content/teaching_texts.h"
 #include "model/solar_model.h"
 #include "support/window_probe.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {

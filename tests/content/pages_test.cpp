@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "app/named_pictures.h"
 #include "content/content_fixture.h"
+#include "content/named_pictures.h"
 #include "drawing/graphics.h"
 #include "platform/canvas.h"
 

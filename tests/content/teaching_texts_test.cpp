@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/control_table.h"
-#include "app/introductions.h"
 #include "content/challenge_text.h"
 #include "content/teaching_texts.h"
 #include "support/window_probe.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {
@@ -292,7 +292,7 @@ TEST(TeachingTexts, TopicAndViewMenusWriteTheSameIntroductions) {
 TEST(TeachingTexts, StartUpCopyDiffersByOneWord) {
   for (int tab = 1; tab <= 5; ++tab) {
     const QString ours = IntroductionText(TeachingTexts(tab), 0, "\r");
-    QString startUp = OpenIntroduction(tab, "\r");
+    QString startUp = OpeningIntroduction(TeachingTexts(tab), "\r");
     if (tab == 1) {
       ASSERT_EQ(startUp.count("orbits its Sun"), 1);
       startUp.replace("orbits its Sun", "orbits the Sun");

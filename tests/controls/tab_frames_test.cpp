@@ -8,7 +8,7 @@
 
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
-#include "app/named_pictures.h"
+#include "content/named_pictures.h"
 #include "drawing/graphics.h"
 #include "platform/canvas.h"
 #include "support/window_probe.h"

@@ -30,7 +30,22 @@ set(cases
   "corvanel_platform|#include \"diagrams/shared/palette.h\"|not found"
   "corvanel_platform|#include \"app/control_table.h\"|not found"
   "corvanel_platform|#include <QtWidgets/QWidget>|found"
+  "corvanel_controls|#include \"app/corvanel_window.h\"|not found"
+  "corvanel_controls|#include \"tabs/tab_spec.h\"|not found"
+  "corvanel_controls|#include \"content/teaching_texts.h\"|not found"
+  "corvanel_controls|#include \"diagrams/shared/palette.h\"|not found"
+  "corvanel_controls|#include \"model/solar_model.h\"|found"
+  "corvanel_content|#include \"app/big_ideas_window.h\"|not found"
+  "corvanel_content|#include \"controls/tab_host.h\"|not found"
+  "corvanel_content|#include \"tabs/tab_registry.h\"|not found"
+  "corvanel_content|#include \"platform/text_area.h\"|found"
+  "corvanel_tabs|#include \"app/corvanel_window.h\"|not found"
+  "corvanel_tabs|#include \"app/control_table.h\"|not found"
+  "corvanel_tabs|#include \"controls/tab_host.h\"|found"
+  "corvanel_tabs|#include \"content/teaching_texts.h\"|found"
+  "corvanel_tabs|#include \"diagrams/earth_view/earth_view_diagram.h\"|found"
   "corvanel_window|#include \"content/teaching_texts.h\"|found"
+  "corvanel_window|#include \"tabs/tab_registry.h\"|found"
 )
 
 file(READ ${BUILD_DIR}/compile_commands.json commands)

@@ -199,10 +199,8 @@ TEST_F(ClockTimeSweep, EveryDayAtFarPlacesPaintsSoundly) {
                           {"Kiritimati", 1.87, -157.33, "Pacific/Kiritimati"},
                           {"Pago Pago", -14.27, -170.7, "Pacific/Pago_Pago"},
                           {"Kolkata", 22.53, 88.37, "Asia/Kolkata"}};
-  const DiagramUnderTest& daily = DiagramsUnderTest().at(2);
-  const DiagramUnderTest& applications = DiagramsUnderTest().at(4);
-  ASSERT_EQ(std::string(daily.Name), "DailyTrends");
-  ASSERT_EQ(std::string(applications.Name), "Applications");
+  const DiagramUnderTest& daily = DiagramNamed("DailyTrends");
+  const DiagramUnderTest& applications = DiagramNamed("Applications");
   auto* time = w.Control<QAbstractSlider>("TimeScrollBarE");
   for (const Place& place : places) {
     SCOPED_TRACE(place.Name.toStdString());
@@ -234,15 +232,15 @@ TEST_F(ClockTimeSweep, EveryDayAtFarPlacesPaintsSoundly) {
   EXPECT_GT(paints_, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllDiagrams, DiagramSweep,
-    testing::Combine(testing::Range<std::size_t>(0, DiagramsUnderTest().size()),
-                     testing::Values(Surface::Design, Surface::MinimumWindow,
-                                     Surface::SavedPicture)),
-    [](const testing::TestParamInfo<DiagramSweep::ParamType>& info) {
-      return std::string(DiagramsUnderTest().at(std::get<0>(info.param)).Name) + "_" +
-             SurfaceName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(AllDiagrams, DiagramSweep,
+                         testing::Combine(testing::Range<std::size_t>(0,
+                                                                      DiagramsUnderTest().size()),
+                                          testing::Values(Surface::Design, Surface::MinimumWindow,
+                                                          Surface::SavedPicture)),
+                         [](const testing::TestParamInfo<DiagramSweep::ParamType>& info) {
+                           return DiagramsUnderTest().at(std::get<0>(info.param)).Name + "_" +
+                                  SurfaceName(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace corvanel

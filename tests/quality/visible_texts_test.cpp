@@ -33,7 +33,6 @@
 #include "app/command_line.h"
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
-#include "app/introductions.h"
 #include "content/challenge_text.h"
 #include "content/tab_texts.h"
 #include "content/teaching_texts.h"
@@ -43,6 +42,7 @@
 #include "platform/canvas.h"
 #include "support/diagram_catalogue.h"
 #include "support/pdf_text.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {
@@ -121,8 +121,9 @@ class Harvest {
   }
 
   void AddTeachingTexts() {
-    for (int tab = 0; tab <= 5; ++tab) {
-      const TabTeachingTexts& texts = TeachingTexts(tab);
+    for (std::size_t tab = 0; tab < TabSpecs().size(); ++tab) {
+      if (TabSpecs()[tab]->Texts == nullptr) continue;
+      const TabTeachingTexts& texts = TabSpecs()[tab]->Texts();
       const QString where = QStringLiteral("teaching texts of tab %1").arg(tab);
       for (std::int64_t row = -1; row <= 8; ++row) {
         Add(where + " introduction", IntroductionText(texts, row, "\n"), true);
@@ -131,7 +132,7 @@ class Harvest {
         Add(where + " Big Ideas", BigIdeasText(texts, row, "\n"), true);
         Add(where + " challenge", ChallengeAreaText(texts, row, 0, "\n"), true);
       }
-      Add(where + " opening", OpenIntroduction(tab, "\n"), true);
+      Add(where + " opening", OpeningIntroduction(texts, "\n"), true);
     }
     for (std::int64_t row = -1; row <= 8; ++row) {
       Add("Daily Trends view menu", DailyTrendsIntroduction(row, "\n"), true);
@@ -147,11 +148,10 @@ class Harvest {
     canvas->PaintOn(g);
     for (const DrawCall& call : g.Recording()) {
       if (call.Op == DrawOp::DrawText || call.Op == DrawOp::DrawTextShape) {
-        Add(QString::fromLatin1(d.Name) + " drawing", QString::fromStdString(call.Text));
+        Add(QString::fromStdString(d.Name) + " drawing", QString::fromStdString(call.Text));
       }
     }
-    const bool page = d.Tab == 0 || d.Tab == 6;
-    Add(QString::fromLatin1(d.Name) + " description", AccessibleDescriptionOf(canvas), page);
+    Add(QString::fromStdString(d.Name) + " description", AccessibleDescriptionOf(canvas), d.Page);
   }
 
   // Every diagram on the solstices, the equinoxes and the new year, at the

@@ -153,7 +153,7 @@ TEST_P(WindowSizeSweep, SameNumbersAtEveryWindowSize) {
 INSTANTIATE_TEST_SUITE_P(AllDiagrams, WindowSizeSweep,
                          testing::Range<std::size_t>(0, DiagramsUnderTest().size()),
                          [](const testing::TestParamInfo<std::size_t>& info) {
-                           return std::string(DiagramsUnderTest().at(info.param).Name);
+                           return DiagramsUnderTest().at(info.param).Name;
                          });
 
 }  // namespace

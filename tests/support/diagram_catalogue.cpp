@@ -4,75 +4,79 @@
 #include <QComboBox>
 #include <QScrollBar>
 
+#include <stdexcept>
 #include <string>
 
+#include "app/control_table.h"
 #include "app/corvanel_window.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 
+namespace {
+
+bool Named(const char* name, const char* wanted) {
+  return wanted != nullptr && std::string(name) == wanted;
+}
+
+DiagramUnderTest FromTab(std::int64_t tab) {
+  const TabSpec& spec = TabAt(tab);
+  // "EarthOrbit" for the EarthOrbitCanvas; "OverviewPage" for a page.
+  const std::string canvas = spec.Canvas;
+  const std::string name =
+      spec.Page ? std::string(spec.Title) + "Page" : canvas.substr(0, canvas.rfind("Canvas"));
+  DiagramUnderTest d{name,
+                     tab,
+                     spec.Canvas,
+                     spec.Page,
+                     ControlRow(spec.Canvas).Rect.size(),
+                     spec.DayBar,
+                     spec.LatitudeBar,
+                     spec.TimeBar,
+                     spec.ViewMenu,
+                     {}};
+  for (const ControlSpec& row : ControlTable()) {
+    if (row.Tab != tab) continue;
+    switch (row.Kind) {
+      case ControlKind::CheckBox:
+        d.CheckBoxes.push_back(row.Name);
+        break;
+      case ControlKind::ScrollBar:
+      case ControlKind::Slider:
+        if (!Named(row.Name, spec.DayBar) && !Named(row.Name, spec.LatitudeBar)) {
+          d.OtherBars.push_back(row.Name);
+        }
+        break;
+      case ControlKind::PopupMenu:
+        if (!Named(row.Name, spec.ViewMenu) && !Named(row.Name, spec.ChallengeMenu)) {
+          d.OtherMenus.push_back(row.Name);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return d;
+}
+
+}  // namespace
+
 const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
-  static const std::vector<DiagramUnderTest> diagrams{
-      {"EarthOrbit",
-       1,
-       "EarthOrbitCanvas",
-       QSize(800, 685),
-       "DayScrollBarA",
-       "LatitudeScrollBarA",
-       "OrbitViewPopupMenu",
-       {"ShowSpecialLatitudesCheckBox", "OrbitPerpendicularCheckBox"}},
-      {"EarthView",
-       2,
-       "EarthViewCanvas",
-       QSize(700, 685),
-       "DayScrollBarB",
-       "LatitudeScrollBarB",
-       "EarthViewPopupMenu",
-       {"ReferenceLatitudesCheckBox", "LongitudeCheckBox"},
-       {},
-       {"ViewEarthPopupMenu"}},
-      {"DailyTrends",
-       3,
-       "DailyTrendsCanvas",
-       QSize(700, 685),
-       "DayScrollBarC",
-       "LatitudeScrollBarC",
-       "ViewDeclinationCirclePopupMenu",
-       {"ShowTimeCheckBox", "DirectionCheckBox", "AnalemmaCheckBox"},
-       {"SunSizeSlider"},
-       {}},
-      {"YearlyTrends",
-       4,
-       "YearlyTrendsCanvas",
-       QSize(700, 687),
-       nullptr,
-       "YearlyLatScrollBar1",
-       "YearlyTrendsPopupMenu",
-       {},
-       {"YearlyLatScrollBar2"},
-       {}},
-      {"Applications",
-       5,
-       "ApplicationsCanvas",
-       QSize(700, 685),
-       "DayScrollBarE",
-       "LatitudeScrollBarE",
-       "ApplicationsPopupMenu",
-       {"ShowRelativeShadowLengthsCheckBox"},
-       {"TimeScrollBarE", "WindowLengthScrollBar", "AwningLengthScrollBar",
-        "AwningSeparationScrollBar"},
-       {"SeasonPopupMenu"}},
-      // The two text pages: the Overview's menu chooses text or picture.
-      {"OverviewPage",
-       0,
-       "IntroductionCanvas",
-       QSize(962, 561),
-       nullptr,
-       nullptr,
-       "IntroductionPopupMenu",
-       {}},
-      {"AboutPage", 6, "AboutCanvas", QSize(984, 690), nullptr, nullptr, nullptr, {}},
-  };
+  static const std::vector<DiagramUnderTest> diagrams = [] {
+    std::vector<DiagramUnderTest> all;
+    for (std::size_t tab = 0; tab < TabSpecs().size(); ++tab) {
+      all.push_back(FromTab(static_cast<std::int64_t>(tab)));
+    }
+    return all;
+  }();
   return diagrams;
+}
+
+const DiagramUnderTest& DiagramNamed(const std::string& name) {
+  for (const DiagramUnderTest& d : DiagramsUnderTest()) {
+    if (d.Name == name) return d;
+  }
+  throw std::out_of_range("no diagram named " + name);
 }
 
 std::vector<std::vector<int>> MenuRows(CorvanelWindow& w, const DiagramUnderTest& d) {

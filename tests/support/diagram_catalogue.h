@@ -1,12 +1,13 @@
-// The diagrams the quality harness drives, each with the controls that set
-// its parameters. A diagram plugs into the sweep and the benchmark by adding
-// one row here.
+// The diagrams and pages the quality harness drives, each with the controls
+// that set its parameters, as the tabs' registry and their control rows
+// give them: a tab joins the sweeps and the benchmark by its registry entry.
 #pragma once
 
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace corvanel {
@@ -14,24 +15,30 @@ namespace corvanel {
 class CorvanelWindow;
 
 struct DiagramUnderTest {
-  const char* Name;
+  std::string Name;  // "EarthOrbit", "OverviewPage": for traces and benchmark names
   std::int64_t Tab;
   const char* Canvas;
+  bool Page;  // a page of text rather than a diagram
   QSize DesignSize;
   const char* DayBar;       // null when the diagram has no day
   const char* LatitudeBar;  // null when the diagram has no latitude
+  const char* TimeBar;      // null when the diagram has no time of day
   const char* ViewMenu;     // null when the diagram has one view
+  // The tab's check boxes, in creation order.
   std::vector<const char*> CheckBoxes;
   // Further scroll bars and sliders (a second latitude, the time of day,
   // lengths, a size): each is dragged through its whole range on the key
   // days and latitudes, with every menu row and check-box combination.
   std::vector<const char*> OtherBars = {};
-  // Further menus (a second view menu, a season): every row of each is
-  // combined with every row of the view menu.
+  // Further menus (a second view menu, a season), the challenge menu left
+  // out: every row of each is combined with every row of the view menu.
   std::vector<const char*> OtherMenus = {};
 };
 
+// In tab order.
 const std::vector<DiagramUnderTest>& DiagramsUnderTest();
+// The entry of that name; throws std::out_of_range when there is none.
+const DiagramUnderTest& DiagramNamed(const std::string& name);
 
 // Every combination of menu rows: the view menu's rows with -1 (no row
 // chosen) first, crossed with every row of each further menu. Each entry

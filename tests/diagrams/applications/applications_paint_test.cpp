@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
-#include "app/introductions.h"
 #include "applications_test_support.h"
 #include "content/challenge_text.h"
 #include "content/teaching_texts.h"
 #include "platform/canvas.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {
@@ -255,7 +255,7 @@ TEST_F(ApplicationsTopicMenu, WritesTheTopicsIntroductionThenRedraws) {
 // The window opens with the text the topic menu writes for its first row.
 TEST(ApplicationsIntroductions, TheWindowOpensWithTheFirstTopicsText) {
   const QString cr = QStringLiteral("\r");
-  EXPECT_EQ(ApplicationsTopicIntroduction(0, cr), OpenIntroduction(5, cr));
+  EXPECT_EQ(ApplicationsTopicIntroduction(0, cr), OpeningIntroduction(TeachingTexts(5), cr));
 }
 
 TEST_F(ApplicationsTopicMenu, NoRowDrawsTheBackgroundOnly) {

@@ -1,4 +1,4 @@
-#include "app/named_pictures.h"
+#include "content/named_pictures.h"
 
 #include <map>
 #include <memory>

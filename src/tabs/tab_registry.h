@@ -1,0 +1,29 @@
+// The main window's tabs, in the order the tab panel shows them: a tab's
+// number is its place in this list.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+#include "tabs/tab_spec.h"
+
+namespace corvanel {
+
+std::span<const TabSpec* const> TabSpecs();
+
+// The tab of that number; throws std::out_of_range for any other number.
+const TabSpec& TabAt(std::int64_t tab);
+
+// The number of the tab whose canvas, logo or challenge menu has that
+// name; -1 for none.
+std::int64_t TabOfCanvas(const QString& canvas);
+std::int64_t TabOfLogo(const QString& logo);
+std::int64_t TabOfChallengeMenu(const QString& menu);
+
+// The teaching texts of a tab; throws std::out_of_range for a tab without
+// any.
+const TabTeachingTexts& TeachingTexts(std::int64_t tab);
+
+}  // namespace corvanel
