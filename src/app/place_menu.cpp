@@ -3,16 +3,19 @@
 // at 12:00) or the time the place's clocks keep. Without a place, or with
 // Clock Time off, every diagram keeps solar time.
 #include <QAction>
-#include <QDate>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include <array>
+#include <cmath>
 
 #include "app/corvanel_window.h"
 #include "app/main_menu_bar.h"
 #include "app/place_dialog.h"
 #include "app/play_controller.h"
+#include "model/number_format.h"
+#include "platform/accessibility.h"
 
 namespace corvanel {
 
@@ -26,6 +29,14 @@ constexpr std::array<const char*, 5> kLatitudeBars{"LatitudeScrollBarA", "Latitu
 // The canvases that tell a time of day.
 constexpr std::array<const char*, 2> kClockCanvases{"DailyTrendsCanvas", "ApplicationsCanvas"};
 
+// "33.9 degrees south", as a reader says it.
+QString SpokenAngle(double degrees, const char* positive, const char* negative) {
+  const QString amount = QString::fromStdString(FormatNumber(std::fabs(degrees), "#0.0"));
+  if (amount == QStringLiteral("0.0")) return QStringLiteral("0 degrees");
+  return QStringLiteral("%1 degrees %2")
+      .arg(amount, QString::fromLatin1(degrees > 0 ? positive : negative));
+}
+
 }  // namespace
 
 bool CorvanelWindow::ViewPlace_Action() {
@@ -37,11 +48,22 @@ bool CorvanelWindow::ViewPlace_Action() {
   if (!IsValidPlace(place)) return true;
   RememberPlace(place);
   SetPlace(place);
+  // The bars moved far from where the focus is: said once.
+  const double bars = LatitudeScrollValue(place.Latitude) / 2.0 - 90;
+  QString where = dialog.ChosenPlaceName();
+  if (where.isEmpty()) {
+    where = SpokenAngle(place.Latitude, "north", "south") + QStringLiteral(", ") +
+            SpokenAngle(place.Longitude, "east", "west");
+  } else {
+    where += QStringLiteral(", ") + SpokenAngle(place.Latitude, "north", "south");
+  }
+  TellReaders(this, QStringLiteral("Place set to %1. Latitude bars at %2.")
+                        .arg(where, SpokenAngle(bars, "north", "south")));
   return true;
 }
 
 bool CorvanelWindow::ViewClockTime_Action() {
-  clockTime_ = place_.has_value() && !clockTime_;
+  clockTime_ = place_.has_value() && !place_->TimeZone.isEmpty() && !clockTime_;
   UpdateClockTimeItem();
   for (const char* canvas : kClockCanvases) RequestRedraw(QString::fromLatin1(canvas));
   return true;
@@ -53,17 +75,18 @@ void CorvanelWindow::SetPlace(const Place& place) {
   for (const char* bar : kLatitudeBars) {
     Control<QScrollBar>(QString::fromLatin1(bar))->setValue(value);
   }
+  // A clock shown already is now another place's, or none.
+  const bool shown = clockTime_;
+  if (place.TimeZone.isEmpty()) clockTime_ = false;
   UpdateClockTimeItem();
-  // A clock shown already is now another place's.
-  if (clockTime_) {
+  if (shown) {
     for (const char* canvas : kClockCanvases) RequestRedraw(QString::fromLatin1(canvas));
   }
 }
 
 std::optional<PlaceClock> CorvanelWindow::ClockOnDay(std::int64_t day) const {
   if (!ClockTimeShown()) return std::nullopt;
-  // Summer time follows this year's rules.
-  return ClockOfPlace(*place_, day, QDate::currentDate().year());
+  return ClockOfPlace(*place_, day, ClockYear());
 }
 
 void CorvanelWindow::UpdateClockTimeItem() {
@@ -71,9 +94,22 @@ void CorvanelWindow::UpdateClockTimeItem() {
   auto* bar = findChild<MainMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
   if (bar == nullptr) return;
   if (auto* item = bar->findChild<QAction*>(QStringLiteral("ViewClockTime"))) {
-    item->setEnabled(place_.has_value());
+    item->setEnabled(place_.has_value() && !place_->TimeZone.isEmpty());
     item->setChecked(ClockTimeShown());
   }
+}
+
+void CorvanelWindow::TakeRememberedPlace() {
+  const RememberedPlaceRead remembered = ReadRememberedPlace();
+  if (remembered.Found) SetPlace(*remembered.Found);
+  if (remembered.Problem.isEmpty()) return;
+  // Said once, where a teacher looks; the bar goes when the message does.
+  QStatusBar* bar = statusBar();
+  connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {
+    if (text.isEmpty()) bar->hide();
+  });
+  bar->showMessage(remembered.Problem, 30000);
+  TellReaders(this, remembered.Problem);
 }
 
 void CorvanelWindow::SetUpPlaceMenu() {
