@@ -1,5 +1,6 @@
 #include "app/place_dialog.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDate>
@@ -11,11 +12,13 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/accessibility.h"
@@ -49,8 +52,15 @@ QLabel* Message(const char* name) {
 }
 
 void Show(QLabel* message, const QString& text) {
+  if (message->text() == text) return;
   message->setText(text);
   message->setVisible(!text.isEmpty());
+}
+
+// Only a new description is sent: each one sent is a reader's question
+// back, and this runs at every key.
+void Describe(QWidget* widget, const QString& text) {
+  if (widget->accessibleDescription() != text) widget->setAccessibleDescription(text);
 }
 
 QLineEdit* AngleField(const char* name, const char* spoken) {
@@ -62,7 +72,46 @@ QLineEdit* AngleField(const char* name, const char* spoken) {
 
 QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
+// Beside the fields, and what a reader hears on them while they hold no
+// refusal.
+constexpr const char* kLatitudeNote = "degrees, north positive, south negative";
+constexpr const char* kLongitudeNote = "degrees, east of Greenwich positive, west negative";
+
 }  // namespace
+
+// The list of places, as a reader should meet it. The search moves its
+// selection while the focus stays in the search field; told to Orca, such
+// a change makes it speak the list, and the whole dialog again, between
+// the letters typed. So the selection is told only while the list has the
+// focus, and the focus coming to the list tells its selected place.
+class PlaceList : public QListView {
+ public:
+  using QListView::QListView;
+
+ protected:
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+    if (hasFocus()) {
+      QListView::selectionChanged(selected, deselected);
+    } else {
+      QAbstractItemView::selectionChanged(selected, deselected);
+    }
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QListView::focusInEvent(event);
+    // After the list's own focus news, which Qt sends once this returns.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (hasFocus() && QAccessible::isActive() && currentIndex().isValid()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+          }
+        },
+        Qt::QueuedConnection);
+  }
+};
 
 // The rows whose key holds every word of the search.
 class PlaceFilter : public QSortFilterProxyModel {
@@ -166,7 +215,7 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
   }
   filter_ = new PlaceFilter(this);
   filter_->setSourceModel(rows);
-  list_ = new QListView;
+  list_ = new PlaceList;
   list_->setObjectName(QStringLiteral("PlaceList"));
   list_->setAccessibleName(QStringLiteral("Places"));
   list_->setModel(filter_);
@@ -212,11 +261,9 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
     return label;
   };
   auto* fields = new QFormLayout;
-  fields->addRow(caption("&Latitude:", latitude_),
-                 row(latitude_, "degrees, north positive, south negative", latitudeMessage_));
-  fields->addRow(
-      caption("L&ongitude:", longitude_),
-      row(longitude_, "degrees, east of Greenwich positive, west negative", longitudeMessage_));
+  fields->addRow(caption("&Latitude:", latitude_), row(latitude_, kLatitudeNote, latitudeMessage_));
+  fields->addRow(caption("L&ongitude:", longitude_),
+                 row(longitude_, kLongitudeNote, longitudeMessage_));
   fields->addRow(caption("&Time zone:", timeZone_), row(timeZone_, nullptr, zoneMessage_));
 
   // What Clock Time rests on, and how near its times come.
@@ -245,7 +292,14 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
   }
   layout->addWidget(search_);
   layout->addWidget(searchMessage_);
-  layout->addWidget(list_, 1);
+  // Each time the focus moves within a dialog, Orca looks through all its
+  // objects for loose labels to read with it, which took seconds with a
+  // place for each row; it passes over what a split pane holds and reads
+  // the pane as mere layout. So the list sits in one, alone.
+  auto* pane = new QSplitter;
+  pane->setChildrenCollapsible(false);
+  pane->addWidget(list_);
+  layout->addWidget(pane, 1);
   layout->addLayout(fields);
   layout->addWidget(clockNote);
   layout->addWidget(buttons_);
@@ -410,23 +464,28 @@ void PlaceDialog::TakeListPlace(const QModelIndex& row) {
            QString::fromUtf8(place.TimeZone), place.City, place.Country, QPersistentModelIndex()});
 }
 
+std::array<PlaceDialog::FieldRow, 3> PlaceDialog::FieldRows() const {
+  return {{{latitude_, latitudeMessage_, QString::fromUtf8(kLatitudeNote), LatitudeProblem(),
+            latitude_->text().trimmed().isEmpty()},
+           {longitude_, longitudeMessage_, QString::fromUtf8(kLongitudeNote), LongitudeProblem(),
+            longitude_->text().trimmed().isEmpty()},
+           {timeZone_, zoneMessage_, QString(), ZoneProblem(),
+            timeZone_->currentText().trimmed().isEmpty()}}};
+}
+
 void PlaceDialog::Check() {
   const QString problem = Problem();
   QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
   ok->setEnabled(problem.isEmpty());
-  ok->setToolTip(problem);
-  ok->setAccessibleDescription(problem);
-  const struct {
-    QWidget* field;
-    QLabel* message;
-    QString problem;
-  } rows[] = {{latitude_, latitudeMessage_, LatitudeProblem()},
-              {longitude_, longitudeMessage_, LongitudeProblem()},
-              {timeZone_, zoneMessage_, ZoneProblem()}};
-  for (const auto& row : rows) {
-    const QString shown = finished_.contains(row.field) ? row.problem : QString();
-    Show(row.message, shown);
-    row.field->setAccessibleDescription(shown);
+  if (ok->toolTip() != problem) ok->setToolTip(problem);
+  Describe(ok, problem);
+  for (const FieldRow& row : FieldRows()) {
+    // A refusal shows once the field was left; an empty field's only once
+    // Enter asked for it.
+    const bool refused = finished_.contains(row.Field) && (!row.Empty || enterRefused_);
+    const QString shown = refused ? row.Problem : QString();
+    Show(row.Message, shown);
+    Describe(row.Field, shown.isEmpty() ? row.Note : shown);
   }
 }
 
@@ -434,17 +493,24 @@ void PlaceDialog::Finish(QWidget* field) {
   if (closed_) return;
   if (!finished_.contains(field)) finished_.append(field);
   Check();
-  // A refusal is told once; the reader hears it again on the field.
-  const QString problem = field->accessibleDescription();
-  if (problem.isEmpty()) {
-    told_.remove(field);
-  } else if (told_.value(field) != problem) {
-    told_.insert(field, problem);
-    Say(problem);
+  // A refusal is told once; the reader hears it again on the field. A
+  // field left empty is not yet refused: Enter says what it lacks.
+  for (const FieldRow& row : FieldRows()) {
+    if (row.Field != field || row.Empty) continue;
+    if (row.Problem.isEmpty()) {
+      told_.remove(field);
+    } else if (told_.value(field) != row.Problem) {
+      told_.insert(field, row.Problem);
+      Say(row.Problem);
+    }
   }
 }
 
-void PlaceDialog::Say(const QString& text) { TellReaders(this, text); }
+void PlaceDialog::Say(const QString& text) {
+  // Through the main window's status line: one in the dialog itself makes
+  // Orca read the whole dialog again before each message.
+  TellReaders(parentWidget() != nullptr ? parentWidget() : this, text);
+}
 
 void PlaceDialog::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -466,10 +532,10 @@ void PlaceDialog::keyPressEvent(QKeyEvent* event) {
   // Short of a search that found nothing, every field's refusal shows;
   // the first one is heard.
   if (SearchProblem().isEmpty()) {
-    for (QWidget* field : {static_cast<QWidget*>(latitude_), static_cast<QWidget*>(longitude_),
-                           static_cast<QWidget*>(timeZone_)}) {
-      if (!finished_.contains(field)) finished_.append(field);
+    for (const FieldRow& row : FieldRows()) {
+      if (!finished_.contains(row.Field)) finished_.append(row.Field);
     }
+    enterRefused_ = true;
     Check();
   }
   Say(problem);

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPersistentModelIndex>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -81,6 +82,16 @@ class PlaceDialog : public QDialog {
   void Finish(QWidget* field);
   void Say(const QString& text);
 
+  // Each field with its message, its note and its refusal as it stands.
+  struct FieldRow {
+    QWidget* Field;
+    QLabel* Message;
+    QString Note;
+    QString Problem;
+    bool Empty;
+  };
+  std::array<FieldRow, 3> FieldRows() const;
+
   QString LatitudeProblem() const;
   QString LongitudeProblem() const;
   QString ZoneProblem() const;
@@ -108,6 +119,8 @@ class PlaceDialog : public QDialog {
   // The refusal each field last told readers.
   QHash<QWidget*, QString> told_;
   bool closed_ = false;
+  // Enter was pressed while OK could not be: empty fields say so too.
+  bool enterRefused_ = false;
 };
 
 // Letters without accents, in lower case: "Reykjavík" is found as "reykjavik".

@@ -3,9 +3,11 @@
 // at 12:00) or the time the place's clocks keep. Without a place, or with
 // Clock Time off, every diagram keeps solar time.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -37,6 +39,25 @@ QString SpokenAngle(double degrees, const char* positive, const char* negative) 
       .arg(amount, QString::fromLatin1(degrees > 0 ? positive : negative));
 }
 
+// Tells readers once the window is active again, after a dialog: the
+// reader first says where the focus came back to, which would cut the
+// news short. A second at most.
+void TellOnceActive(QWidget* window, const QString& text) {
+  auto* waiting = new QTimer(window);
+  waiting->setSingleShot(true);
+  const auto tell = [window, waiting, text] {
+    waiting->stop();
+    QObject::disconnect(qApp, nullptr, waiting, nullptr);
+    waiting->deleteLater();
+    TellReaders(window, text);
+  };
+  QObject::connect(waiting, &QTimer::timeout, window, tell);
+  QObject::connect(qApp, &QApplication::focusChanged, waiting, [window, tell] {
+    if (QApplication::activeWindow() == window) tell();
+  });
+  waiting->start(1000);
+}
+
 }  // namespace
 
 bool CorvanelWindow::ViewPlace_Action() {
@@ -57,8 +78,8 @@ bool CorvanelWindow::ViewPlace_Action() {
   } else {
     where += QStringLiteral(", ") + SpokenAngle(place.Latitude, "north", "south");
   }
-  TellReaders(this, QStringLiteral("Place set to %1. Latitude bars at %2.")
-                        .arg(where, SpokenAngle(bars, "north", "south")));
+  TellOnceActive(this, QStringLiteral("Place set to %1. Latitude bars at %2.")
+                           .arg(where, SpokenAngle(bars, "north", "south")));
   return true;
 }
 

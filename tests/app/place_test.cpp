@@ -279,6 +279,7 @@ TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
     }
     if (!c.accepted) {
       EXPECT_EQ(ShownMessage(dialog, "PlaceSearchMessage"), QString::fromUtf8(c.said));
+      EXPECT_EQ(ShownMessage(dialog, "LatitudeMessage"), "");  // nothing was typed there
       EXPECT_EQ(reader.told, QStringList{QString::fromUtf8(c.said)});
       EXPECT_FALSE(Ok(dialog)->isEnabled());
       EXPECT_EQ(Ok(dialog)->toolTip(), QString::fromUtf8(c.said));
@@ -338,7 +339,11 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
     EXPECT_EQ(message, QString::fromUtf8(c.message));
     EXPECT_EQ(Ok(dialog)->isEnabled(), !std::isnan(c.degrees));
     EXPECT_EQ(Ok(dialog)->toolTip(), QString::fromUtf8(c.message));
-    EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(c.message));
+    // On the field a reader hears the refusal, else what the field takes.
+    EXPECT_EQ(field->accessibleDescription(),
+              *c.message != '\0'  ? QString::fromUtf8(c.message)
+              : field == latitude ? "degrees, north positive, south negative"
+                                  : "degrees, east of Greenwich positive, west negative");
     EXPECT_EQ(reader.told, std::isnan(c.degrees) ? QStringList{message} : QStringList{});
     if (!std::isnan(c.degrees)) {
       const Place chosen = dialog.ChosenPlace();
@@ -354,6 +359,21 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
     EXPECT_EQ(reader.told.back(), message);
     dialog.reject();
   }
+
+  // A field only passed through is not refused; Enter says what is missing.
+  Listener reader;
+  PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
+  ShowForKeys(dialog);
+  Field<QLineEdit>(dialog, "LatitudeField")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(ShownMessage(dialog, "LatitudeMessage"), "");
+  EXPECT_TRUE(reader.told.isEmpty());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(reader.told,
+            QStringList{"Choose a place from the list, or type its latitude and longitude."});
+  EXPECT_EQ(ShownMessage(dialog, "LatitudeMessage"), "Type the latitude.");
+  dialog.reject();
 }
 
 // Any zone Qt can keep is taken, by its current name: the machine's own
@@ -486,6 +506,9 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));  // no place: nothing to show
   EXPECT_FALSE(w->ClockTimeShown());
 
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   Listener reader;
   // Cancelled: nothing changes.
   AnswerPlaceDialog(*w, [](PlaceDialog& dialog) { dialog.reject(); });
@@ -516,7 +539,8 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   const Place newYork{"New York", 40.71, -74.01, "America/New_York"};
   ASSERT_EQ(w->CurrentPlace(), newYork);
   EXPECT_EQ(RememberedPlace(), newYork);
-  // Told once, where the focus is not.
+  // Told once, when the window is back, where the focus is not.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !reader.told.isEmpty(); }, 2000));
   EXPECT_EQ(reader.told, QStringList{"Place set to New York, United States, 40.7 degrees north. "
                                      "Latitude bars at 40.5 degrees north."});
   // 40.71° to the nearest half degree.
