@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -77,13 +76,11 @@ QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 constexpr const char* kLatitudeNote = "degrees, north positive, south negative";
 constexpr const char* kLongitudeNote = "degrees, east of Greenwich positive, west negative";
 
-}  // namespace
-
 // The list of places, as a reader should meet it. The search moves its
 // selection while the focus stays in the search field; told to Orca, such
-// a change makes it speak the list, and the whole dialog again, between
-// the letters typed. So the selection is told only while the list has the
-// focus, and the focus coming to the list tells its selected place.
+// a change made it read the whole dialog again between the letters typed.
+// So the selection is told only while the list has the focus, and the
+// focus coming to the list tells its selected place.
 class PlaceList : public QListView {
  public:
   using QListView::QListView;
@@ -112,6 +109,8 @@ class PlaceList : public QListView {
         Qt::QueuedConnection);
   }
 };
+
+}  // namespace
 
 // The rows whose key holds every word of the search.
 class PlaceFilter : public QSortFilterProxyModel {
@@ -193,7 +192,39 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
       "longitude. The latitude bars go to its latitude; View → Clock Time then shows the "
       "time its clocks keep."));
   intro->setWordWrap(true);
+  // What Clock Time rests on, and how near its times come.
+  auto* clockNote =
+      Note(QStringLiteral("Summer time follows the rules of %1. Sunrise and sunset are for the "
+                          "centre of the Sun on the horizon, without the air's bending of light: "
+                          "this model gives them within 4 minutes up to 45° of latitude, 9 minutes "
+                          "up to 65°, and less closely toward the poles.")
+               .arg(ClockYear()));
+  clockNote->setObjectName(QStringLiteral("ClockNote"));
+  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(intro);
+  if (!zoneData_) {
+    auto* missing = Message("ZoneDataMessage");
+    Show(missing,
+         QStringLiteral("This computer has no time-zone data, so no places can be listed and "
+                        "Clock Time cannot be shown. Installing the tzdata package brings them "
+                        "back. The latitude and longitude can still be typed."));
+    layout->addWidget(missing);
+  }
+  MakeList(layout);
+  layout->addLayout(MakeFields(current ? current->TimeZone : systemZone));
+  layout->addWidget(clockNote);
+  layout->addWidget(buttons_);
+  resize(560, 600);
+  if (current) OpenOn(*current);
+
+  Connect();
+  Check();
+  (zoneData_ ? static_cast<QWidget*>(search_) : latitude_)->setFocus();
+}
+
+void PlaceDialog::MakeList(QBoxLayout* layout) {
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("PlaceSearchField"));
   search_->setPlaceholderText(QStringLiteral("Search places"));
@@ -202,7 +233,7 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
   searchMessage_ = Message("PlaceSearchMessage");
 
   // One item a place, made once; the search only filters them.
-  auto* rows = new QStandardItemModel(this);
+  rows_ = new QStandardItemModel(this);
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const ZonePlace& place = places_[i];
     auto* item = new QStandardItem(place.Text());
@@ -211,10 +242,10 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
                             QString::fromUtf8(place.TimeZone).replace(u'_', u' ')),
                   kKeyRole);
     item->setData(static_cast<int>(i), kPlaceRole);
-    rows->appendRow(item);
+    rows_->appendRow(item);
   }
   filter_ = new PlaceFilter(this);
-  filter_->setSourceModel(rows);
+  filter_->setSourceModel(rows_);
   list_ = new PlaceList;
   list_->setObjectName(QStringLiteral("PlaceList"));
   list_->setAccessibleName(QStringLiteral("Places"));
@@ -222,7 +253,22 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
   list_->setUniformItemSizes(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  search_->setEnabled(zoneData_);
+  list_->setEnabled(zoneData_);
 
+  layout->addWidget(search_);
+  layout->addWidget(searchMessage_);
+  // Each time the focus moves within a dialog, Orca looks through all its
+  // objects for loose labels to read with it, which took seconds with a
+  // place for each row; it passes over what a split pane holds and reads
+  // the pane as mere layout. So the list sits in one, alone.
+  auto* pane = new QSplitter;
+  pane->setChildrenCollapsible(false);
+  pane->addWidget(list_);
+  layout->addWidget(pane, 1);
+}
+
+QFormLayout* PlaceDialog::MakeFields(const QByteArray& zone) {
   latitude_ = AngleField("LatitudeField", "Latitude, north positive");
   longitude_ = AngleField("LongitudeField", "Longitude, east positive");
   latitudeMessage_ = Message("LatitudeMessage");
@@ -233,16 +279,16 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
   timeZone_->setAccessibleName(QStringLiteral("Time zone"));
   timeZone_->setEditable(true);
   timeZone_->setInsertPolicy(QComboBox::NoInsert);
+  // The machine's or the current place's zone too, listed by Qt or not.
   QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
-  // The machine's and the current place's zones, listed or not.
-  for (const QByteArray& zone : {systemZone, current ? current->TimeZone : QByteArray()}) {
-    if (IsUsableZone(zone) && !zones.contains(zone)) zones.append(zone);
-  }
+  if (IsUsableZone(zone) && !zones.contains(zone)) zones.append(zone);
   std::sort(zones.begin(), zones.end());
-  for (const QByteArray& zone : zones) timeZone_->addItem(QString::fromUtf8(zone));
+  for (const QByteArray& id : zones) timeZone_->addItem(QString::fromUtf8(id));
   timeZone_->completer()->setFilterMode(Qt::MatchContains);
   timeZone_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
   timeZone_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  timeZone_->setCurrentText(zoneData_ ? QString::fromUtf8(zone) : QString());
+  timeZone_->setEnabled(zoneData_);
   zoneMessage_ = Message("TimeZoneMessage");
 
   const auto row = [](QWidget* field, const char* note, QLabel* message) {
@@ -265,61 +311,23 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
   fields->addRow(caption("L&ongitude:", longitude_),
                  row(longitude_, kLongitudeNote, longitudeMessage_));
   fields->addRow(caption("&Time zone:", timeZone_), row(timeZone_, nullptr, zoneMessage_));
+  return fields;
+}
 
-  // What Clock Time rests on, and how near its times come.
-  auto* clockNote =
-      Note(QStringLiteral("Summer time follows the rules of %1. Sunrise and sunset are for the "
-                          "centre of the Sun on the horizon, without the air's bending of light: "
-                          "this model gives them within 4 minutes up to 45° of latitude, 9 minutes "
-                          "up to 65°, and less closely toward the poles.")
-               .arg(ClockYear()));
-  clockNote->setObjectName(QStringLiteral("ClockNote"));
-
-  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(intro);
-  if (!zoneData_) {
-    auto* missing = Message("ZoneDataMessage");
-    Show(missing,
-         QStringLiteral("This computer has no time-zone data, so no places can be listed and "
-                        "Clock Time cannot be shown. Installing the tzdata package brings them "
-                        "back. The latitude and longitude can still be typed."));
-    layout->addWidget(missing);
-    search_->setEnabled(false);
-    list_->setEnabled(false);
-    timeZone_->setEnabled(false);
-  }
-  layout->addWidget(search_);
-  layout->addWidget(searchMessage_);
-  // Each time the focus moves within a dialog, Orca looks through all its
-  // objects for loose labels to read with it, which took seconds with a
-  // place for each row; it passes over what a split pane holds and reads
-  // the pane as mere layout. So the list sits in one, alone.
-  auto* pane = new QSplitter;
-  pane->setChildrenCollapsible(false);
-  pane->addWidget(list_);
-  layout->addWidget(pane, 1);
-  layout->addLayout(fields);
-  layout->addWidget(clockNote);
-  layout->addWidget(buttons_);
-  resize(560, 600);
-
-  if (current) {
-    Restore({locale().toString(current->Latitude, 'f', 2),
-             locale().toString(current->Longitude, 'f', 2), QString::fromUtf8(current->TimeZone),
-             current->Name, QString(), QPersistentModelIndex()});
-    for (std::size_t i = 0; i < places_.size(); ++i) {
-      if (places_[i].City == current->Name && places_[i].TimeZone == current->TimeZone) {
-        country_ = places_[i].Country;
-        SelectRow(filter_->mapFromSource(rows->index(static_cast<int>(i), 0)));
-        break;
-      }
+void PlaceDialog::OpenOn(const Place& current) {
+  Restore({locale().toString(current.Latitude, 'f', 2),
+           locale().toString(current.Longitude, 'f', 2), QString::fromUtf8(current.TimeZone),
+           current.Name, QString(), QPersistentModelIndex()});
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    if (places_[i].City == current.Name && places_[i].TimeZone == current.TimeZone) {
+      country_ = places_[i].Country;
+      SelectRow(filter_->mapFromSource(rows_->index(static_cast<int>(i), 0)));
+      return;
     }
-  } else {
-    timeZone_->setCurrentText(zoneData_ ? QString::fromUtf8(systemZone) : QString());
   }
+}
 
+void PlaceDialog::Connect() {
   connect(search_, &QLineEdit::textChanged, this, &PlaceDialog::Search);
   connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &PlaceDialog::TakeListPlace);
@@ -336,8 +344,6 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
   connect(timeZone_->lineEdit(), &QLineEdit::editingFinished, this, [this] { Finish(timeZone_); });
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  Check();
-  (zoneData_ ? static_cast<QWidget*>(search_) : latitude_)->setFocus();
 }
 
 PlaceDialog::~PlaceDialog() {

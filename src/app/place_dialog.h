@@ -17,11 +17,14 @@
 
 #include "app/places.h"
 
+class QBoxLayout;
 class QComboBox;
 class QDialogButtonBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QStandardItemModel;
 
 namespace corvanel {
 
@@ -70,6 +73,13 @@ class PlaceDialog : public QDialog {
     QString Latitude, Longitude, Zone, Name, Country;
     QPersistentModelIndex Row;
   };
+  // The search and the list it filters; the fields, the time zone's
+  // starting with `zone`; the current place shown; the signals.
+  void MakeList(QBoxLayout* layout);
+  QFormLayout* MakeFields(const QByteArray& zone);
+  void OpenOn(const Place& current);
+  void Connect();
+
   Fields Current() const;
   void Restore(const Fields& fields);
 
@@ -99,6 +109,7 @@ class PlaceDialog : public QDialog {
 
   std::vector<ZonePlace> places_;
   bool zoneData_ = true;
+  QStandardItemModel* rows_ = nullptr;
   PlaceFilter* filter_ = nullptr;
   QLineEdit* search_ = nullptr;
   QLabel* searchMessage_ = nullptr;

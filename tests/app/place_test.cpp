@@ -414,6 +414,15 @@ TEST(PlaceDialog, EveryZoneQtCanUseIsTakenByItsCurrentName) {
     }
     dialog.reject();
   }
+  // The machine's own zone, by its current name.
+  const QByteArray machine = qgetenv("TZ");
+  for (const auto& [set, taken] :
+       {std::pair{"Europe/Kiev", "Europe/Kyiv"}, std::pair{"Etc/UTC", "Etc/UTC"},
+        std::pair{"Asia/Calcutta", "Asia/Kolkata"}}) {
+    qputenv("TZ", set);
+    EXPECT_EQ(SystemZoneId(), taken);
+  }
+  machine.isNull() ? qunsetenv("TZ") : qputenv("TZ", machine);
   EXPECT_EQ(CanonicalZoneId("Europe/Kiev"), "Europe/Kyiv");
   EXPECT_EQ(CanonicalZoneId("Europe/Kyiv"), "Europe/Kyiv");
   EXPECT_EQ(CanonicalZoneId("Europe/Kiev", QStringLiteral("/nonexistent-zoneinfo")), "Europe/Kiev");
