@@ -341,7 +341,7 @@ QStringList SpellCheck(const std::vector<VisibleText>& texts) {
                      "hunspell and hunspell-en-us)";
     return {};
   }
-  // Line by line: hunspell reads a line in pieces of 8 KB and would cut a
+  // Line by line: hunspell reads a line 8 KB at a time and would cut a
   // word in two where a long text crosses from one to the next.
   QStringList lines;
   for (const VisibleText& t : texts) {
