@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "platform/accessibility.h"
+#include "platform/spoken_text.h"
 
 namespace corvanel {
 
@@ -31,10 +32,18 @@ constexpr int kKeyRole = Qt::UserRole + 1;
 // The row's index among the places.
 constexpr int kPlaceRole = Qt::UserRole + 2;
 
+// A text of the dialog, named as a reader should say it (Orca reads the
+// dialog's texts with it as it opens).
+QLabel* Text(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setAccessibleName(SpokenText(text));
+  label->setWordWrap(true);
+  return label;
+}
+
 QLabel* Note(const QString& text) {
-  auto* note = new QLabel(text);
+  auto* note = Text(text);
   note->setForegroundRole(QPalette::PlaceholderText);
-  note->setWordWrap(true);
   return note;
 }
 
@@ -53,6 +62,7 @@ QLabel* Message(const char* name) {
 void Show(QLabel* message, const QString& text) {
   if (message->text() == text) return;
   message->setText(text);
+  message->setAccessibleName(SpokenText(text));
   message->setVisible(!text.isEmpty());
 }
 
@@ -187,11 +197,10 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
   setObjectName(QStringLiteral("PlaceDialog"));
   setWindowTitle(QStringLiteral("Place"));
 
-  auto* intro = new QLabel(QStringLiteral(
+  auto* intro = Text(QStringLiteral(
       "Choose your town, or the nearest city in the same time zone, or type its latitude and "
       "longitude. The latitude bars go to its latitude; View → Clock Time then shows the "
       "time its clocks keep."));
-  intro->setWordWrap(true);
   // What Clock Time rests on, and how near its times come.
   auto* clockNote =
       Note(QStringLiteral("Summer time follows the rules of %1. Sunrise and sunset are for the "
@@ -237,6 +246,7 @@ void PlaceDialog::MakeList(QBoxLayout* layout) {
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const ZonePlace& place = places_[i];
     auto* item = new QStandardItem(place.Text());
+    item->setData(SpokenText(place.Text()), Qt::AccessibleTextRole);
     item->setEditable(false);
     item->setData(SearchKey(place.Text() + QLatin1Char(' ') +
                             QString::fromUtf8(place.TimeZone).replace(u'_', u' ')),

@@ -59,6 +59,18 @@ sys.exit(orca.main())
 """
 
 
+# Presses View → Place… through the accessibility bus.
+PRESS_PLACE = """\
+import pyatspi
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "Corvanel":
+        item = pyatspi.findDescendant(
+            app, lambda n: n.getRoleName() == "menu item" and n.name.startswith("Place"))
+        action = item.queryAction()
+        action.doAction(0)
+"""
+
+
 class Transcript:
     """Texts in speech-dispatcher's logs, in order: what Orca sent (the
     protocol log) or what the voice was handed (the server's own log)."""
@@ -143,6 +155,7 @@ class Check:
         self.sent = Transcript(os.path.join(work, "protocol.log"), Transcript.SENT)
         self.voiced = Transcript(os.path.join(log, "speech-dispatcher.log"), Transcript.VOICED)
         self.steps = []  # (name, keys pressed, what Orca sent, what was heard)
+        self.answers = []  # (name, seconds from the last key to the last expected words)
         self.missed = []
 
     def start(self, args, env=None, name=None):
@@ -207,6 +220,9 @@ class Check:
                   (words, actions, words / actions, signs))
         for message in self.missed:
             print("  not heard: " + message)
+        print("Seconds from the last key to the words expected (to within 0.1 s):")
+        for name, seconds in self.answers:
+            print("  %5.1f  %s" % (seconds, name))
 
     def step(self, name, keys, expect=(), within=WAIT, quiet=None, document=False):
         """Presses the keys one after another, then listens until every
@@ -221,13 +237,16 @@ class Check:
         said, heard = [], []
         if self.survey and keys and quiet is None:
             within = min(within, 8.0)
-        end = time.time() + (quiet if quiet is not None else within)
+        pressed = time.time()
+        end = pressed + (quiet if quiet is not None else within)
         pending = [re.compile(p) for p in expect]
         while time.time() < end:
             said += self.sent.new()
             heard += self.voiced.new()
             pending = [p for p in pending if not any(p.search(line) for line in said)]
             if not pending and quiet is None:
+                if keys and expect:
+                    self.answers.append((name, time.time() - pressed))
                 # A little longer, for what follows at once.
                 time.sleep(0.7)
                 break
@@ -363,6 +382,34 @@ class Check:
         stopped = self.step("Space: stop", ["space"], [r"^\d+ (\d+|oh \d|o'clock)$|^noon$"])
         if any(DATE.search(line) for line in stopped):
             self.fail("the days played on the Time bar: %r" % stopped)
+
+        # 9. View → Place…, then keys in the dialog. The list a reader walks
+        #    after a search is the list shown, its row the one selected;
+        #    Enter on a search that finds nothing keeps the dialog and says
+        #    so; a town found, then Enter, sets it, and the choice is told
+        #    once.
+        self.place()
+
+    def place(self):
+        # The menu item pressed through the accessibility bus, from a
+        # process of its own: the call returns only once the dialog closes.
+        # (Alt+V from xdotool never reaches the menu bar while Orca runs.)
+        subprocess.Popen([sys.executable, "-c", PRESS_PLACE], stdin=subprocess.DEVNULL)
+        self.step("View, Place: the Place dialog", [], [r"^Place dialog", r"Search places"])
+        self.step("Type reyk: one place shown", ["r", "e", "y", "k"], quiet=QUIET)
+        said = self.step("Tab: the list", ["Tab"], [r"Reykjav.k, Iceland"])
+        if not any(re.search(r"\b1 of 1\b|1 item", line) for line in said):
+            self.fail("the list's count is not the one shown: %r" % said)
+        for line in said:
+            if re.search(r"Abidjan|Aden", line):
+                self.fail("a town not shown was named: %r" % line)
+        self.step("Shift+Tab, Ctrl+A: back to the search", ["shift+Tab", "ctrl+a"], quiet=QUIET)
+        self.step("Type zzq, Enter: nothing found", ["z", "z", "q", "Return"],
+                  [r"^No place matches zzq\.?$"])
+        self.step("Ctrl+A, type syd, Enter: Sydney",
+                  ["ctrl+a", "s", "y", "d", "Return"],
+                  [r"^Place set to Sydney, Australia, 33 point 9 degrees south\. "
+                   r"Latitude bars at 34 point 0 degrees south\.?$"])
 
 
 def wait_until(condition, what, timeout=WAIT):

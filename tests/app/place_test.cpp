@@ -36,6 +36,7 @@
 #include "drawing/graphics.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
+#include "platform/spoken_text.h"
 #include "support/window_probe.h"
 
 namespace corvanel {
@@ -197,9 +198,10 @@ TEST(PlaceDialog, SearchFindsPlacesByAnyWordWithoutAccents) {
 }
 
 // A reader walks the list the search leaves: its rows are the rows shown,
-// and the row it reports selected is the one shown selected.
+// said in words (a zone's note keeps no dash, semicolon or parenthesis to
+// be read out), and the row it reports selected is the one shown selected.
 TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
-  for (const char* typed : {"par", "reyk"}) {
+  for (const char* typed : {"par", "reyk", "monterrey"}) {
     SCOPED_TRACE(typed);
     PlaceDialog dialog(nullptr, SystemPlaces(), std::nullopt, "Etc/UTC");
     ShowForKeys(dialog);
@@ -218,14 +220,29 @@ TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
     ASSERT_NE(heard->tableInterface(), nullptr);
     EXPECT_EQ(heard->tableInterface()->rowCount(), shown.size());
     EXPECT_EQ(heard->childCount(), shown.size());
+    static const QRegularExpression kSigns(QStringLiteral("[:;()\"–—]"));
     for (int row = 0; row < shown.size(); ++row) {
-      EXPECT_EQ(heard->tableInterface()->cellAt(row, 0)->text(QAccessible::Name), shown[row]);
+      const QString name = heard->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
+      EXPECT_EQ(name, SpokenText(shown[row]));
+      EXPECT_FALSE(name.contains(kSigns)) << name.toStdString();
     }
     const QList<QAccessibleInterface*> cells = heard->tableInterface()->selectedCells();
     ASSERT_EQ(cells.size(), 1);
-    EXPECT_EQ(cells[0]->text(QAccessible::Name), selected);
+    EXPECT_EQ(cells[0]->text(QAccessible::Name), SpokenText(selected));
     EXPECT_EQ(selected, shown[std::min<qsizetype>(1, shown.size() - 1)]);
     dialog.reject();
+  }
+}
+
+// Orca reads the dialog's texts as it opens: each is named in words.
+TEST(PlaceDialog, ItsTextsAreNamedInWords) {
+  PlaceDialog dialog(nullptr, {}, std::nullopt, "Etc/UTC");
+  ShowForKeys(dialog);
+  static const QRegularExpression kSigns(QStringLiteral("[:;°→\"–—]"));
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->text().isEmpty() || label->buddy() != nullptr) continue;
+    EXPECT_EQ(label->accessibleName(), SpokenText(label->text()));
+    EXPECT_FALSE(label->accessibleName().contains(kSigns)) << label->accessibleName().toStdString();
   }
 }
 
@@ -280,7 +297,7 @@ TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
     if (!c.accepted) {
       EXPECT_EQ(ShownMessage(dialog, "PlaceSearchMessage"), QString::fromUtf8(c.said));
       EXPECT_EQ(ShownMessage(dialog, "LatitudeMessage"), "");  // nothing was typed there
-      EXPECT_EQ(reader.told, QStringList{QString::fromUtf8(c.said)});
+      EXPECT_EQ(reader.told, QStringList{SpokenText(QString::fromUtf8(c.said))});
       EXPECT_FALSE(Ok(dialog)->isEnabled());
       EXPECT_EQ(Ok(dialog)->toolTip(), QString::fromUtf8(c.said));
       dialog.reject();
@@ -344,7 +361,8 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
               *c.message != '\0'  ? QString::fromUtf8(c.message)
               : field == latitude ? "degrees, north positive, south negative"
                                   : "degrees, east of Greenwich positive, west negative");
-    EXPECT_EQ(reader.told, std::isnan(c.degrees) ? QStringList{message} : QStringList{});
+    EXPECT_EQ(reader.told,
+              std::isnan(c.degrees) ? QStringList{SpokenText(message)} : QStringList{});
     if (!std::isnan(c.degrees)) {
       const Place chosen = dialog.ChosenPlace();
       EXPECT_EQ(field == latitude ? chosen.Latitude : chosen.Longitude, c.degrees);
@@ -356,7 +374,7 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(reader.told.size(), 2);
-    EXPECT_EQ(reader.told.back(), message);
+    EXPECT_EQ(reader.told.back(), SpokenText(message));
     dialog.reject();
   }
 
@@ -536,7 +554,7 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   EXPECT_FALSE(w->CurrentPlace().has_value());
   EXPECT_FALSE(RememberedPlace().has_value());
   EXPECT_EQ(w->Control<QScrollBar>("LatitudeScrollBarC")->value(), 270);
-  EXPECT_EQ(reader.told, QStringList{"No place matches \"Muenchen\""});
+  EXPECT_EQ(reader.told, QStringList{"No place matches Muenchen"});
   reader.told.clear();
 
   // The city typed, then Enter: the first place found, and OK.
@@ -550,8 +568,9 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   EXPECT_EQ(RememberedPlace(), newYork);
   // Told once, when the window is back, where the focus is not.
   EXPECT_TRUE(QTest::qWaitFor([&] { return !reader.told.isEmpty(); }, 2000));
-  EXPECT_EQ(reader.told, QStringList{"Place set to New York, United States, 40.7 degrees north. "
-                                     "Latitude bars at 40.5 degrees north."});
+  EXPECT_EQ(reader.told,
+            QStringList{"Place set to New York, United States, 40 point 7 degrees north. "
+                        "Latitude bars at 40 point 5 degrees north."});
   // 40.71° to the nearest half degree.
   for (const char* bar : kLatitudeBars) {
     EXPECT_EQ(w->Control<QScrollBar>(bar)->value(), 261) << bar;
@@ -603,7 +622,7 @@ TEST(PlaceMenu, TheRememberedPlaceComesBackInTheNextRun) {
   EXPECT_EQ(next->Control<QScrollBar>("LatitudeScrollBarA")->value(), 270);
   ASSERT_NE(next->findChild<QStatusBar*>(), nullptr);
   EXPECT_EQ(next->statusBar()->currentMessage(), why);
-  EXPECT_EQ(reader.told, QStringList{why});
+  EXPECT_EQ(reader.told, QStringList{SpokenText(why)});
   settings.setValue(QStringLiteral("place/latitude"), QStringLiteral("north"));
   EXPECT_TRUE(ReadRememberedPlace().Problem.contains("its latitude or longitude cannot be read"));
   settings.clear();
