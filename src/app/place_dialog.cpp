@@ -87,10 +87,11 @@ constexpr const char* kLatitudeNote = "degrees, north positive, south negative";
 constexpr const char* kLongitudeNote = "degrees, east of Greenwich positive, west negative";
 
 // The list of places, as a reader should meet it. The search moves its
-// selection while the focus stays in the search field; told to Orca, such
-// a change made it read the whole dialog again between the letters typed.
-// So the selection is told only while the list has the focus, and the
-// focus coming to the list tells its selected place.
+// selection and its current row while the focus stays in the search field;
+// Qt's list tells a new current row as the focus coming to it, and Orca
+// then named the list and read the whole dialog again between the letters
+// typed. So the selection and the current row are told only while the list
+// has the focus, and the focus coming to the list tells its selected place.
 class PlaceList : public QListView {
  public:
   using QListView::QListView;
@@ -101,6 +102,14 @@ class PlaceList : public QListView {
       QListView::selectionChanged(selected, deselected);
     } else {
       QAbstractItemView::selectionChanged(selected, deselected);
+    }
+  }
+
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    if (hasFocus()) {
+      QListView::currentChanged(current, previous);
+    } else {
+      QAbstractItemView::currentChanged(current, previous);
     }
   }
 

@@ -396,7 +396,12 @@ class Check:
         # (Alt+V from xdotool never reaches the menu bar while Orca runs.)
         subprocess.Popen([sys.executable, "-c", PRESS_PLACE], stdin=subprocess.DEVNULL)
         self.step("View, Place: the Place dialog", [], [r"^Place dialog", r"Search places"])
-        self.step("Type reyk: one place shown", ["r", "e", "y", "k"], quiet=QUIET)
+        # Typing, only the letters: the list the search filters is not named
+        # and the dialog is not read again.
+        said = self.step("Type reyk: one place shown", ["r", "e", "y", "k"], quiet=QUIET)
+        for line in said:
+            if re.search(r"Place dialog|List with|Reykjav", line):
+                self.fail("heard while typing in the search: %r" % line)
         said = self.step("Tab: the list", ["Tab"], [r"Reykjav.k, Iceland"])
         if not any(re.search(r"\b1 of 1\b|1 item", line) for line in said):
             self.fail("the list's count is not the one shown: %r" % said)
