@@ -59,18 +59,6 @@ sys.exit(orca.main())
 """
 
 
-# Presses View → Place… through the accessibility bus.
-PRESS_PLACE = """\
-import pyatspi
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.name == "Corvanel":
-        item = pyatspi.findDescendant(
-            app, lambda n: n.getRoleName() == "menu item" and n.name.startswith("Place"))
-        action = item.queryAction()
-        action.doAction(0)
-"""
-
-
 class Transcript:
     """Texts in speech-dispatcher's logs, in order: what Orca sent (the
     protocol log) or what the voice was handed (the server's own log)."""
@@ -391,11 +379,23 @@ class Check:
         self.place()
 
     def place(self):
-        # The menu item pressed through the accessibility bus, from a
-        # process of its own: the call returns only once the dialog closes.
-        # (Alt+V from xdotool never reaches the menu bar while Orca runs.)
-        subprocess.Popen([sys.executable, "-c", PRESS_PLACE], stdin=subprocess.DEVNULL)
-        self.step("View, Place: the Place dialog", [], [r"^Place dialog", r"Search places"])
+        # Alt held while V is pressed, as a hand does: with Orca running, Qt
+        # hands each key to Orca before taking it, and an Alt+V that
+        # xdotool presses and lets go of at once arrives without its Alt.
+        # The menu opens without a word; Down walks it to Place… (its
+        # ellipsis said as written: Qt names a menu's rows by their text).
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "v"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        for _ in range(6):
+            said = self.step("Down: the next row of View", ["Down"], quiet=1.0, document=True)
+            if any(line.startswith("Place") for line in said):
+                break
+        else:
+            self.fail("View's rows never reached Place")
+        self.step("Enter: the Place dialog", ["Return"], [r"^Place dialog", r"Search places"])
         # Typing, only the letters: the list the search filters is not named
         # and the dialog is not read again.
         said = self.step("Type reyk: one place shown", ["r", "e", "y", "k"], quiet=QUIET)
