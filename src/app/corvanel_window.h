@@ -127,8 +127,11 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // time, once there is a place; true.
   bool ViewClockTime_Action();
   // Takes the place: every tab's latitude bar goes to its latitude (to the
-  // nearest half degree) and Clock Time can be chosen.
+  // nearest half degree) and, with a time zone, Clock Time can be chosen.
   void SetPlace(const Place& place);
+  // At start-up: the place remembered from the last run, or, where it
+  // cannot be used, why not, once in the status bar.
+  void TakeRememberedPlace();
   const std::optional<Place>& CurrentPlace() const { return place_; }
   bool ClockTimeShown() const { return clockTime_ && place_.has_value(); }
   // The place's clock on a day of the year while Clock Time is on; none

@@ -72,7 +72,7 @@ void OpenOnScreen(CorvanelWindow& window, const ScreenFit& fit) {
   window.Model.DtR = window.Model.Pi / 180.0;
 
   // The class's place, as chosen in an earlier run.
-  if (const std::optional<Place> place = RememberedPlace()) window.SetPlace(*place);
+  window.TakeRememberedPlace();
 }
 
 }  // namespace corvanel

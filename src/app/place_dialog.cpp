@@ -1,38 +1,158 @@
 #include "app/place_dialog.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStandardItemModel>
 #include <QTimeZone>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/accessibility.h"
+#include "platform/spoken_text.h"
 
 namespace corvanel {
 
 namespace {
 
-QDoubleSpinBox* AngleField(const char* name, double limit) {
-  auto* field = new QDoubleSpinBox;
-  field->setObjectName(QString::fromLatin1(name));
-  field->setRange(-limit, limit);
-  field->setDecimals(2);
-  field->setSingleStep(0.5);
-  field->setSuffix(QStringLiteral("°"));
-  return field;
+// Each row's search key, made once with the list.
+constexpr int kKeyRole = Qt::UserRole + 1;
+// The row's index among the places.
+constexpr int kPlaceRole = Qt::UserRole + 2;
+
+// A text of the dialog, named as a reader should say it (Orca reads the
+// dialog's texts with it as it opens).
+QLabel* Text(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setAccessibleName(SpokenText(text));
+  label->setWordWrap(true);
+  return label;
 }
 
-QLabel* Note(const char* text) {
-  auto* note = new QLabel(QString::fromUtf8(text));
+QLabel* Note(const QString& text) {
+  auto* note = Text(text);
   note->setForegroundRole(QPalette::PlaceholderText);
   return note;
 }
 
+// A field's message: a refusal in red, hidden while there is none.
+QLabel* Message(const char* name) {
+  auto* message = new QLabel;
+  message->setObjectName(QString::fromLatin1(name));
+  message->setWordWrap(true);
+  QPalette red = message->palette();
+  red.setColor(QPalette::WindowText, QColor(170, 0, 0));
+  message->setPalette(red);
+  message->hide();
+  return message;
+}
+
+void Show(QLabel* message, const QString& text) {
+  if (message->text() == text) return;
+  message->setText(text);
+  message->setAccessibleName(SpokenText(text));
+  message->setVisible(!text.isEmpty());
+}
+
+// Only a new description is sent: each one sent is a reader's question
+// back, and this runs at every key.
+void Describe(QWidget* widget, const QString& text) {
+  if (widget->accessibleDescription() != text) widget->setAccessibleDescription(text);
+}
+
+QLineEdit* AngleField(const char* name, const char* spoken) {
+  auto* field = new QLineEdit;
+  field->setObjectName(QString::fromLatin1(name));
+  field->setAccessibleName(QString::fromUtf8(spoken));
+  return field;
+}
+
+QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+// Beside the fields, and what a reader hears on them while they hold no
+// refusal.
+constexpr const char* kLatitudeNote = "degrees, north positive, south negative";
+constexpr const char* kLongitudeNote = "degrees, east of Greenwich positive, west negative";
+
+// The list of places, as a reader should meet it. The search moves its
+// selection and its current row while the focus stays in the search field;
+// Qt's list tells a new current row as the focus coming to it, and Orca
+// then named the list and read the whole dialog again between the letters
+// typed. So the selection and the current row are told only while the list
+// has the focus, and the focus coming to the list tells its selected place.
+class PlaceList : public QListView {
+ public:
+  using QListView::QListView;
+
+ protected:
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+    if (hasFocus()) {
+      QListView::selectionChanged(selected, deselected);
+    } else {
+      QAbstractItemView::selectionChanged(selected, deselected);
+    }
+  }
+
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    if (hasFocus()) {
+      QListView::currentChanged(current, previous);
+    } else {
+      QAbstractItemView::currentChanged(current, previous);
+    }
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QListView::focusInEvent(event);
+    // After the list's own focus news, which Qt sends once this returns.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (hasFocus() && QAccessible::isActive() && currentIndex().isValid()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+          }
+        },
+        Qt::QueuedConnection);
+  }
+};
+
 }  // namespace
+
+// The rows whose key holds every word of the search.
+class PlaceFilter : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+  void SetWords(QStringList words) {
+    if (words == words_) return;
+    words_ = std::move(words);
+    invalidateFilter();
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    if (words_.isEmpty()) return true;
+    const QString key = sourceModel()->index(row, 0, parent).data(kKeyRole).toString();
+    return std::all_of(words_.begin(), words_.end(),
+                       [&](const QString& word) { return key.contains(word); });
+  }
+
+ private:
+  QStringList words_;
+};
 
 QString SearchKey(const QString& text) {
   QString key;
@@ -42,52 +162,163 @@ QString SearchKey(const QString& text) {
   return key.toCaseFolded();
 }
 
+AngleRead ReadAngle(const QString& text, const QString& what, double limit, const QLocale& locale) {
+  const QString range =
+      QStringLiteral("The %1 runs from -%2 to %2 degrees.").arg(what).arg(static_cast<int>(limit));
+  QString number = text.trimmed();
+  if (number.endsWith(u'°')) number.chop(1);
+  number = number.trimmed();
+  if (number.isEmpty()) return {std::nullopt, QStringLiteral("Type the %1.").arg(what)};
+  bool read = false;
+  double degrees = locale.toDouble(number, &read);
+  if (!read) {
+    // The point, whatever the locale, and a true minus sign.
+    QString plain = number;
+    plain.replace(QChar(0x2212), u'-');
+    degrees = QLocale::c().toDouble(plain, &read);
+  }
+  if (!read || !std::isfinite(degrees)) {
+    QString hint = range;
+    // "12,5" where the decimal separator is the point, or the other way.
+    const QChar separator = locale.decimalPoint().front();
+    const QChar other = separator == u'.' ? u',' : u'.';
+    QString mended = number;
+    mended.replace(other, separator);
+    bool mends = false;
+    locale.toDouble(mended, &mends);
+    if (mends && number.count(other) == 1) {
+      hint =
+          QStringLiteral("Write the decimals after a %1, as in %2.")
+              .arg(separator == u'.' ? QStringLiteral("point") : QStringLiteral("comma"), mended);
+    }
+    return {std::nullopt,
+            QStringLiteral("%1 is not a number. %2").arg(Quoted(text.trimmed()), hint)};
+  }
+  if (std::fabs(degrees) > limit) {
+    return {std::nullopt, QStringLiteral("%1 is out of range. %2").arg(text.trimmed(), range)};
+  }
+  return {degrees, {}};
+}
+
 PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
-                         const std::optional<Place>& current)
-    : QDialog(parent), places_(std::move(places)) {
+                         const std::optional<Place>& current, const QByteArray& systemZone)
+    : QDialog(parent), places_(std::move(places)), zoneData_(!places_.empty()) {
   setObjectName(QStringLiteral("PlaceDialog"));
   setWindowTitle(QStringLiteral("Place"));
 
-  auto* intro = new QLabel(QStringLiteral(
+  auto* intro = Text(QStringLiteral(
       "Choose your town, or the nearest city in the same time zone, or type its latitude and "
       "longitude. The latitude bars go to its latitude; View → Clock Time then shows the "
       "time its clocks keep."));
-  intro->setWordWrap(true);
+  // What Clock Time rests on, and how near its times come.
+  auto* clockNote =
+      Note(QStringLiteral("Summer time follows the rules of %1. Sunrise and sunset are for the "
+                          "centre of the Sun on the horizon, without the air's bending of light: "
+                          "this model gives them within 4 minutes up to 45° of latitude, 9 minutes "
+                          "up to 65°, and less closely toward the poles.")
+               .arg(ClockYear()));
+  clockNote->setObjectName(QStringLiteral("ClockNote"));
+  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(intro);
+  if (!zoneData_) {
+    auto* missing = Message("ZoneDataMessage");
+    Show(missing,
+         QStringLiteral("This computer has no time-zone data, so no places can be listed and "
+                        "Clock Time cannot be shown. Installing the tzdata package brings them "
+                        "back. The latitude and longitude can still be typed."));
+    layout->addWidget(missing);
+  }
+  MakeList(layout);
+  layout->addLayout(MakeFields(current ? current->TimeZone : systemZone));
+  layout->addWidget(clockNote);
+  layout->addWidget(buttons_);
+  resize(560, 600);
+  if (current) OpenOn(*current);
+
+  Connect();
+  Check();
+  (zoneData_ ? static_cast<QWidget*>(search_) : latitude_)->setFocus();
+}
+
+void PlaceDialog::MakeList(QBoxLayout* layout) {
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("PlaceSearchField"));
   search_->setPlaceholderText(QStringLiteral("Search places"));
   search_->setAccessibleName(QStringLiteral("Search places"));
   search_->setClearButtonEnabled(true);
+  searchMessage_ = Message("PlaceSearchMessage");
 
-  list_ = new QListWidget;
+  // One item a place, made once; the search only filters them.
+  rows_ = new QStandardItemModel(this);
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    const ZonePlace& place = places_[i];
+    auto* item = new QStandardItem(place.Text());
+    item->setData(SpokenText(place.Text()), Qt::AccessibleTextRole);
+    item->setEditable(false);
+    item->setData(SearchKey(place.Text() + QLatin1Char(' ') +
+                            QString::fromUtf8(place.TimeZone).replace(u'_', u' ')),
+                  kKeyRole);
+    item->setData(static_cast<int>(i), kPlaceRole);
+    rows_->appendRow(item);
+  }
+  filter_ = new PlaceFilter(this);
+  filter_->setSourceModel(rows_);
+  list_ = new PlaceList;
   list_->setObjectName(QStringLiteral("PlaceList"));
   list_->setAccessibleName(QStringLiteral("Places"));
-  for (const ZonePlace& place : places_) list_->addItem(place.Text());
+  list_->setModel(filter_);
+  list_->setUniformItemSizes(true);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  search_->setEnabled(zoneData_);
+  list_->setEnabled(zoneData_);
 
-  latitude_ = AngleField("LatitudeField", 90);
-  latitude_->setAccessibleName(QStringLiteral("Latitude, north positive"));
-  longitude_ = AngleField("LongitudeField", 180);
-  longitude_->setAccessibleName(QStringLiteral("Longitude, east positive"));
+  layout->addWidget(search_);
+  layout->addWidget(searchMessage_);
+  // Each time the focus moves within a dialog, Orca looks through all its
+  // objects for loose labels to read with it, which took seconds with a
+  // place for each row; it passes over what a split pane holds and reads
+  // the pane as mere layout. So the list sits in one, alone.
+  auto* pane = new QSplitter;
+  pane->setChildrenCollapsible(false);
+  pane->addWidget(list_);
+  layout->addWidget(pane, 1);
+}
+
+QFormLayout* PlaceDialog::MakeFields(const QByteArray& zone) {
+  latitude_ = AngleField("LatitudeField", "Latitude, north positive");
+  longitude_ = AngleField("LongitudeField", "Longitude, east positive");
+  latitudeMessage_ = Message("LatitudeMessage");
+  longitudeMessage_ = Message("LongitudeMessage");
 
   timeZone_ = new QComboBox;
   timeZone_->setObjectName(QStringLiteral("TimeZoneField"));
   timeZone_->setAccessibleName(QStringLiteral("Time zone"));
   timeZone_->setEditable(true);
   timeZone_->setInsertPolicy(QComboBox::NoInsert);
-  for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) {
-    timeZone_->addItem(QString::fromUtf8(id));
-  }
+  // The machine's or the current place's zone too, listed by Qt or not.
+  QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
+  if (IsUsableZone(zone) && !zones.contains(zone)) zones.append(zone);
+  std::sort(zones.begin(), zones.end());
+  for (const QByteArray& id : zones) timeZone_->addItem(QString::fromUtf8(id));
   timeZone_->completer()->setFilterMode(Qt::MatchContains);
   timeZone_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
   timeZone_->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  timeZone_->setCurrentText(zoneData_ ? QString::fromUtf8(zone) : QString());
+  timeZone_->setEnabled(zoneData_);
+  zoneMessage_ = Message("TimeZoneMessage");
 
-  auto* latitudeRow = new QHBoxLayout;
-  latitudeRow->addWidget(latitude_);
-  latitudeRow->addWidget(Note("north positive, south negative"));
-  auto* longitudeRow = new QHBoxLayout;
-  longitudeRow->addWidget(longitude_);
-  longitudeRow->addWidget(Note("east of Greenwich positive, west negative"));
+  const auto row = [](QWidget* field, const char* note, QLabel* message) {
+    auto* column = new QVBoxLayout;
+    auto* line = new QHBoxLayout;
+    line->addWidget(field);
+    if (note != nullptr) line->addWidget(Note(QString::fromUtf8(note)), 1);
+    column->addLayout(line);
+    column->addWidget(message);
+    return column;
+  };
   // Each caption's letter takes the focus to its field.
   const auto caption = [](const char* text, QWidget* field) {
     auto* label = new QLabel(QString::fromUtf8(text));
@@ -95,103 +326,244 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
     return label;
   };
   auto* fields = new QFormLayout;
-  fields->addRow(caption("&Latitude:", latitude_), latitudeRow);
-  fields->addRow(caption("L&ongitude:", longitude_), longitudeRow);
-  fields->addRow(caption("&Time zone:", timeZone_), timeZone_);
+  fields->addRow(caption("&Latitude:", latitude_), row(latitude_, kLatitudeNote, latitudeMessage_));
+  fields->addRow(caption("L&ongitude:", longitude_),
+                 row(longitude_, kLongitudeNote, longitudeMessage_));
+  fields->addRow(caption("&Time zone:", timeZone_), row(timeZone_, nullptr, zoneMessage_));
+  return fields;
+}
 
-  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(intro);
-  layout->addWidget(search_);
-  layout->addWidget(list_, 1);
-  layout->addLayout(fields);
-  layout->addWidget(buttons_);
-  resize(560, 560);
-
-  if (current) {
-    filling_ = true;
-    latitude_->setValue(current->Latitude);
-    longitude_->setValue(current->Longitude);
-    timeZone_->setCurrentText(QString::fromUtf8(current->TimeZone));
-    name_ = current->Name;
-    filling_ = false;
-    for (std::size_t i = 0; i < places_.size(); ++i) {
-      if (places_[i].City == current->Name && places_[i].TimeZone == current->TimeZone) {
-        list_->setCurrentRow(static_cast<int>(i));
-        break;
-      }
+void PlaceDialog::OpenOn(const Place& current) {
+  Restore({locale().toString(current.Latitude, 'f', 2),
+           locale().toString(current.Longitude, 'f', 2), QString::fromUtf8(current.TimeZone),
+           current.Name, QString(), QPersistentModelIndex()});
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    if (places_[i].City == current.Name && places_[i].TimeZone == current.TimeZone) {
+      country_ = places_[i].Country;
+      SelectRow(filter_->mapFromSource(rows_->index(static_cast<int>(i), 0)));
+      return;
     }
-  } else {
-    timeZone_->setCurrentText(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
   }
+}
 
+void PlaceDialog::Connect() {
   connect(search_, &QLineEdit::textChanged, this, &PlaceDialog::Search);
-  // Enter in the search takes the first place shown, then OK closes.
-  connect(search_, &QLineEdit::returnPressed, this, [this] {
-    const QListWidgetItem* item = list_->currentItem();
-    if (item != nullptr && !item->isHidden()) return;
-    for (int row = 0; row < list_->count(); ++row) {
-      if (!list_->item(row)->isHidden()) {
-        list_->setCurrentRow(row);
-        return;
-      }
-    }
-  });
-  connect(list_, &QListWidget::currentRowChanged, this, &PlaceDialog::TakeListPlace);
-  for (QDoubleSpinBox* field : {latitude_, longitude_}) {
+  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          &PlaceDialog::TakeListPlace);
+  for (QLineEdit* field : {latitude_, longitude_}) {
     // A coordinate typed by hand is no longer the listed city's.
-    connect(field, &QDoubleSpinBox::valueChanged, this, [this] {
-      if (!filling_) name_.clear();
+    connect(field, &QLineEdit::textEdited, this, [this] {
+      name_.clear();
+      country_.clear();
     });
+    connect(field, &QLineEdit::textChanged, this, &PlaceDialog::Check);
+    connect(field, &QLineEdit::editingFinished, this, [this, field] { Finish(field); });
   }
-  connect(timeZone_, &QComboBox::currentTextChanged, this, &PlaceDialog::UpdateOk);
+  connect(timeZone_, &QComboBox::currentTextChanged, this, &PlaceDialog::Check);
+  connect(timeZone_->lineEdit(), &QLineEdit::editingFinished, this, [this] { Finish(timeZone_); });
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  UpdateOk();
-  search_->setFocus();
+}
+
+PlaceDialog::~PlaceDialog() {
+  // The fields go after the dialog's own members: what they say on the
+  // way reaches nothing.
+  for (QObject* field : findChildren<QObject*>()) field->disconnect(this);
+}
+
+void PlaceDialog::done(int result) {
+  closed_ = true;
+  QDialog::done(result);
 }
 
 Place PlaceDialog::ChosenPlace() const {
-  return {name_, latitude_->value(), longitude_->value(), timeZone_->currentText().toUtf8()};
+  const AngleRead latitude = ReadAngle(latitude_->text(), QString(), 90, locale());
+  const AngleRead longitude = ReadAngle(longitude_->text(), QString(), 180, locale());
+  return {name_, latitude.Degrees.value_or(NAN), longitude.Degrees.value_or(NAN),
+          zoneData_ ? CanonicalZoneId(timeZone_->currentText().trimmed().toUtf8()) : QByteArray()};
+}
+
+QString PlaceDialog::ChosenPlaceName() const {
+  if (name_.isEmpty()) return {};
+  return country_.isEmpty() ? name_ : name_ + QStringLiteral(", ") + country_;
 }
 
 QStringList PlaceDialog::ShownPlaces() const {
   QStringList shown;
-  for (int row = 0; row < list_->count(); ++row) {
-    if (!list_->item(row)->isHidden()) shown << list_->item(row)->text();
+  for (int row = 0; row < filter_->rowCount(); ++row) {
+    shown << filter_->index(row, 0).data().toString();
   }
   return shown;
 }
 
+QString PlaceDialog::LatitudeProblem() const {
+  return ReadAngle(latitude_->text(), QStringLiteral("latitude"), 90, locale()).Problem;
+}
+
+QString PlaceDialog::LongitudeProblem() const {
+  return ReadAngle(longitude_->text(), QStringLiteral("longitude"), 180, locale()).Problem;
+}
+
+QString PlaceDialog::ZoneProblem() const {
+  if (!zoneData_) return {};
+  const QString zone = timeZone_->currentText().trimmed();
+  if (zone.isEmpty()) return QStringLiteral("Choose the time zone.");
+  if (!IsUsableZone(CanonicalZoneId(zone.toUtf8()))) {
+    return QStringLiteral("%1 is not a time zone this computer knows.").arg(Quoted(zone));
+  }
+  return {};
+}
+
+QString PlaceDialog::SearchProblem() const {
+  const QString text = search_->text().trimmed();
+  if (text.isEmpty() || filter_->rowCount() > 0) return {};
+  return QStringLiteral("No place matches %1").arg(Quoted(text));
+}
+
+QString PlaceDialog::Problem() const {
+  if (QString search = SearchProblem(); !search.isEmpty()) return search;
+  if (latitude_->text().trimmed().isEmpty() && longitude_->text().trimmed().isEmpty()) {
+    return zoneData_ ? QStringLiteral(
+                           "Choose a place from the list, or type its latitude and "
+                           "longitude.")
+                     : QStringLiteral("Type the latitude and the longitude.");
+  }
+  for (const QString& problem : {LatitudeProblem(), LongitudeProblem(), ZoneProblem()}) {
+    if (!problem.isEmpty()) return problem;
+  }
+  return {};
+}
+
+PlaceDialog::Fields PlaceDialog::Current() const {
+  return {latitude_->text(),
+          longitude_->text(),
+          timeZone_->currentText(),
+          name_,
+          country_,
+          QPersistentModelIndex(filter_->mapToSource(list_->currentIndex()))};
+}
+
+void PlaceDialog::Restore(const Fields& fields) {
+  latitude_->setText(fields.Latitude);
+  longitude_->setText(fields.Longitude);
+  timeZone_->setCurrentText(fields.Zone);
+  name_ = fields.Name;
+  country_ = fields.Country;
+}
+
+void PlaceDialog::SelectRow(const QModelIndex& row) {
+  list_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+  list_->scrollTo(row);
+}
+
 void PlaceDialog::Search(const QString& text) {
-  const QStringList words = SearchKey(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  for (int row = 0; row < list_->count(); ++row) {
-    const ZonePlace& place = places_[static_cast<std::size_t>(row)];
-    const QString key =
-        SearchKey(place.Text() + QLatin1Char(' ') +
-                  QString::fromUtf8(place.TimeZone).replace(QLatin1Char('_'), QLatin1Char(' ')));
-    const bool shown = std::all_of(words.begin(), words.end(),
-                                   [&](const QString& word) { return key.contains(word); });
-    list_->setRowHidden(row, !shown);
+  const QStringList words = SearchKey(text).split(u' ', Qt::SkipEmptyParts);
+  if (words.isEmpty()) {
+    filter_->SetWords({});
+    // The place chosen before the search, shown again among all.
+    if (!list_->currentIndex().isValid() && beforeSearch_ && beforeSearch_->Row.isValid()) {
+      SelectRow(filter_->mapFromSource(beforeSearch_->Row));
+    }
+    beforeSearch_.reset();
+  } else {
+    if (!beforeSearch_) beforeSearch_ = Current();
+    filter_->SetWords(words);
+    if (filter_->rowCount() == 0) {
+      // Nothing found: the fields go back to what they held before the
+      // search, so no place the search passed on the way stays chosen.
+      Restore(*beforeSearch_);
+    } else if (!list_->currentIndex().isValid()) {
+      SelectRow(filter_->index(0, 0));
+    }
+  }
+  Show(searchMessage_, SearchProblem());
+  Check();
+}
+
+void PlaceDialog::TakeListPlace(const QModelIndex& row) {
+  if (!row.isValid()) return;
+  const auto i = static_cast<std::size_t>(row.data(kPlaceRole).toInt());
+  if (i >= places_.size()) return;
+  const ZonePlace& place = places_[i];
+  Restore({locale().toString(place.Latitude, 'f', 2), locale().toString(place.Longitude, 'f', 2),
+           QString::fromUtf8(place.TimeZone), place.City, place.Country, QPersistentModelIndex()});
+}
+
+std::array<PlaceDialog::FieldRow, 3> PlaceDialog::FieldRows() const {
+  return {{{latitude_, latitudeMessage_, QString::fromUtf8(kLatitudeNote), LatitudeProblem(),
+            latitude_->text().trimmed().isEmpty()},
+           {longitude_, longitudeMessage_, QString::fromUtf8(kLongitudeNote), LongitudeProblem(),
+            longitude_->text().trimmed().isEmpty()},
+           {timeZone_, zoneMessage_, QString(), ZoneProblem(),
+            timeZone_->currentText().trimmed().isEmpty()}}};
+}
+
+void PlaceDialog::Check() {
+  const QString problem = Problem();
+  QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
+  ok->setEnabled(problem.isEmpty());
+  if (ok->toolTip() != problem) ok->setToolTip(problem);
+  Describe(ok, problem);
+  for (const FieldRow& row : FieldRows()) {
+    // A refusal shows once the field was left; an empty field's only once
+    // Enter asked for it.
+    const bool refused = finished_.contains(row.Field) && (!row.Empty || enterRefused_);
+    const QString shown = refused ? row.Problem : QString();
+    Show(row.Message, shown);
+    Describe(row.Field, shown.isEmpty() ? row.Note : shown);
   }
 }
 
-void PlaceDialog::TakeListPlace() {
-  const int row = list_->currentRow();
-  if (row < 0 || row >= static_cast<int>(places_.size())) return;
-  const ZonePlace& place = places_[static_cast<std::size_t>(row)];
-  filling_ = true;
-  latitude_->setValue(place.Latitude);
-  longitude_->setValue(place.Longitude);
-  timeZone_->setCurrentText(QString::fromUtf8(place.TimeZone));
-  filling_ = false;
-  name_ = place.City;
-  UpdateOk();
+void PlaceDialog::Finish(QWidget* field) {
+  if (closed_) return;
+  if (!finished_.contains(field)) finished_.append(field);
+  Check();
+  // A refusal is told once; the reader hears it again on the field. A
+  // field left empty is not yet refused: Enter says what it lacks.
+  for (const FieldRow& row : FieldRows()) {
+    if (row.Field != field || row.Empty) continue;
+    if (row.Problem.isEmpty()) {
+      told_.remove(field);
+    } else if (told_.value(field) != row.Problem) {
+      told_.insert(field, row.Problem);
+      Say(row.Problem);
+    }
+  }
 }
 
-void PlaceDialog::UpdateOk() {
-  buttons_->button(QDialogButtonBox::Ok)->setEnabled(IsValidPlace(ChosenPlace()));
+void PlaceDialog::Say(const QString& text) {
+  // Through the main window's status line: one in the dialog itself makes
+  // Orca read the whole dialog again before each message.
+  TellReaders(parentWidget() != nullptr ? parentWidget() : this, text);
+}
+
+void PlaceDialog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  // Enter on a button presses it (Cancel, OK).
+  if (qobject_cast<QPushButton*>(focusWidget()) != nullptr) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  const QString problem = Problem();
+  if (problem.isEmpty()) {
+    accept();
+    return;
+  }
+  // Short of a search that found nothing, every field's refusal shows;
+  // the first one is heard.
+  if (SearchProblem().isEmpty()) {
+    for (const FieldRow& row : FieldRows()) {
+      if (!finished_.contains(row.Field)) finished_.append(row.Field);
+    }
+    enterRefused_ = true;
+    Check();
+  }
+  Say(problem);
 }
 
 }  // namespace corvanel

@@ -3,14 +3,20 @@
 // at 12:00) or the time the place's clocks keep. Without a place, or with
 // Clock Time off, every diagram keeps solar time.
 #include <QAction>
-#include <QDate>
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <cmath>
 
 #include "app/corvanel_window.h"
 #include "app/main_menu_bar.h"
 #include "app/place_dialog.h"
 #include "app/play_controller.h"
+#include "model/number_format.h"
+#include "platform/accessibility.h"
 #include "tabs/tab_registry.h"
 
 namespace corvanel {
@@ -24,6 +30,33 @@ void RedrawClocks(CorvanelWindow& w) {
   }
 }
 
+// "33.9 degrees south", as a reader says it.
+QString SpokenAngle(double degrees, const char* positive, const char* negative) {
+  const QString amount = QString::fromStdString(FormatNumber(std::fabs(degrees), "#0.0"));
+  if (amount == QStringLiteral("0.0")) return QStringLiteral("0 degrees");
+  return QStringLiteral("%1 degrees %2")
+      .arg(amount, QString::fromLatin1(degrees > 0 ? positive : negative));
+}
+
+// Tells readers once the window is active again, after a dialog: the
+// reader first says where the focus came back to, which would cut the
+// news short. A second at most.
+void TellOnceActive(QWidget* window, const QString& text) {
+  auto* waiting = new QTimer(window);
+  waiting->setSingleShot(true);
+  const auto tell = [window, waiting, text] {
+    waiting->stop();
+    QObject::disconnect(qApp, nullptr, waiting, nullptr);
+    waiting->deleteLater();
+    TellReaders(window, text);
+  };
+  QObject::connect(waiting, &QTimer::timeout, window, tell);
+  QObject::connect(qApp, &QApplication::focusChanged, waiting, [window, tell] {
+    if (QApplication::activeWindow() == window) tell();
+  });
+  waiting->start(1000);
+}
+
 }  // namespace
 
 bool CorvanelWindow::ViewPlace_Action() {
@@ -35,11 +68,22 @@ bool CorvanelWindow::ViewPlace_Action() {
   if (!IsValidPlace(place)) return true;
   RememberPlace(place);
   SetPlace(place);
+  // The bars moved far from where the focus is: said once.
+  const double bars = LatitudeScrollValue(place.Latitude) / 2.0 - 90;
+  QString where = dialog.ChosenPlaceName();
+  if (where.isEmpty()) {
+    where = SpokenAngle(place.Latitude, "north", "south") + QStringLiteral(", ") +
+            SpokenAngle(place.Longitude, "east", "west");
+  } else {
+    where += QStringLiteral(", ") + SpokenAngle(place.Latitude, "north", "south");
+  }
+  TellOnceActive(this, QStringLiteral("Place set to %1. Latitude bars at %2.")
+                           .arg(where, SpokenAngle(bars, "north", "south")));
   return true;
 }
 
 bool CorvanelWindow::ViewClockTime_Action() {
-  clockTime_ = place_.has_value() && !clockTime_;
+  clockTime_ = place_.has_value() && !place_->TimeZone.isEmpty() && !clockTime_;
   UpdateClockTimeItem();
   RedrawClocks(*this);
   return true;
@@ -52,15 +96,16 @@ void CorvanelWindow::SetPlace(const Place& place) {
   for (const TabSpec* tab : TabSpecs()) {
     if (tab->LatitudeBar != nullptr) Control<QScrollBar>(tab->LatitudeBar)->setValue(value);
   }
+  // A clock shown already is now another place's, or none.
+  const bool shown = clockTime_;
+  if (place.TimeZone.isEmpty()) clockTime_ = false;
   UpdateClockTimeItem();
-  // A clock shown already is now another place's.
-  if (clockTime_) RedrawClocks(*this);
+  if (shown) RedrawClocks(*this);
 }
 
 std::optional<PlaceClock> CorvanelWindow::ClockOnDay(std::int64_t day) const {
   if (!ClockTimeShown()) return std::nullopt;
-  // Summer time follows this year's rules.
-  return ClockOfPlace(*place_, day, QDate::currentDate().year());
+  return ClockOfPlace(*place_, day, ClockYear());
 }
 
 void CorvanelWindow::UpdateClockTimeItem() {
@@ -68,9 +113,22 @@ void CorvanelWindow::UpdateClockTimeItem() {
   auto* bar = findChild<MainMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
   if (bar == nullptr) return;
   if (auto* item = bar->findChild<QAction*>(QStringLiteral("ViewClockTime"))) {
-    item->setEnabled(place_.has_value());
+    item->setEnabled(place_.has_value() && !place_->TimeZone.isEmpty());
     item->setChecked(ClockTimeShown());
   }
+}
+
+void CorvanelWindow::TakeRememberedPlace() {
+  const RememberedPlaceRead remembered = ReadRememberedPlace();
+  if (remembered.Found) SetPlace(*remembered.Found);
+  if (remembered.Problem.isEmpty()) return;
+  // Said once, where a teacher looks; the bar goes when the message does.
+  QStatusBar* bar = statusBar();
+  connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {
+    if (text.isEmpty()) bar->hide();
+  });
+  bar->showMessage(remembered.Problem, 30000);
+  TellReaders(this, remembered.Problem);
 }
 
 void CorvanelWindow::SetUpPlaceMenu() {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
@@ -125,24 +126,77 @@ std::vector<ZonePlace> SystemPlaces(const QString& folder) {
   return places;
 }
 
+QByteArray CanonicalZoneId(const QByteArray& id, const QString& folder) {
+  // Read once a folder: the links are the lines "L target name".
+  static QHash<QString, QHash<QByteArray, QByteArray>> linksOf;
+  auto known = linksOf.find(folder);
+  if (known == linksOf.end()) {
+    QHash<QByteArray, QByteArray> links;
+    for (const QString& line : ReadText(folder + QStringLiteral("/tzdata.zi")).split(u'\n')) {
+      if (!line.startsWith(QStringLiteral("L "))) continue;
+      const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+      if (words.size() == 3) links.insert(words[2].toUtf8(), words[1].toUtf8());
+    }
+    known = linksOf.insert(folder, links);
+  }
+  return known->value(id, id);
+}
+
+QByteArray SystemZoneId() {
+  const QByteArray id = QTimeZone::systemTimeZoneId();
+  return QTimeZone::isTimeZoneIdAvailable(id) ? id : CanonicalZoneId(id);
+}
+
+bool IsUsableZone(const QByteArray& id) { return !id.isEmpty() && QTimeZone(id).isValid(); }
+
 bool IsValidPlace(const Place& place) {
   return std::isfinite(place.Latitude) && std::fabs(place.Latitude) <= 90 &&
          std::isfinite(place.Longitude) && std::fabs(place.Longitude) <= 180 &&
-         QTimeZone::isTimeZoneIdAvailable(place.TimeZone);
+         (place.TimeZone.isEmpty() || IsUsableZone(place.TimeZone));
 }
 
-std::optional<Place> RememberedPlace() {
+QString ZoneNameText(const QString& abbreviation, int offsetSeconds) {
+  // "+0545", "-03", and Qt's own "UTC+05:45" for a zone given as an offset.
+  static const QRegularExpression numbers(QStringLiteral("^(UTC|GMT)?[+-]\\d\\d(:?\\d\\d)?$"));
+  if (!abbreviation.isEmpty() && !numbers.match(abbreviation).hasMatch()) return abbreviation;
+  if (offsetSeconds == 0) return QStringLiteral("UTC");
+  const int minutes = std::abs(offsetSeconds) / 60;
+  QString text =
+      QStringLiteral("UTC") + (offsetSeconds < 0 ? u'-' : u'+') + QString::number(minutes / 60);
+  if (minutes % 60 != 0) text += QStringLiteral(":%1").arg(minutes % 60, 2, 10, QLatin1Char('0'));
+  return text;
+}
+
+RememberedPlaceRead ReadRememberedPlace() {
   QSettings settings = Settings();
-  if (!settings.contains(QStringLiteral("place/timeZone"))) return std::nullopt;
+  if (!settings.contains(QStringLiteral("place/timeZone"))) return {};
   bool latitudeRead = false;
   bool longitudeRead = false;
   Place place;
   place.Name = settings.value(QStringLiteral("place/name")).toString();
   place.Latitude = settings.value(QStringLiteral("place/latitude")).toDouble(&latitudeRead);
   place.Longitude = settings.value(QStringLiteral("place/longitude")).toDouble(&longitudeRead);
-  place.TimeZone = settings.value(QStringLiteral("place/timeZone")).toString().toUtf8();
-  if (!latitudeRead || !longitudeRead || !IsValidPlace(place)) return std::nullopt;
-  return place;
+  const QByteArray zone = settings.value(QStringLiteral("place/timeZone")).toString().toUtf8();
+  place.TimeZone =
+      zone.isEmpty() || QTimeZone::isTimeZoneIdAvailable(zone) ? zone : CanonicalZoneId(zone);
+  const QString which = place.Name.isEmpty()
+                            ? QStringLiteral("The place remembered from the last run")
+                            : QStringLiteral("The remembered place, %1,").arg(place.Name);
+  const QString again = QStringLiteral(" To choose a place again, use View → Place…");
+  if (!latitudeRead || !longitudeRead || !IsValidPlace({{}, place.Latitude, place.Longitude, {}})) {
+    return {std::nullopt, which +
+                              QStringLiteral(" was not set: its latitude or longitude cannot "
+                                             "be read.") +
+                              again};
+  }
+  if (!IsValidPlace(place)) {
+    return {std::nullopt,
+            which +
+                QStringLiteral(" was not set: this computer does not know its time zone, %1.")
+                    .arg(QString::fromUtf8(zone)) +
+                again};
+  }
+  return {place, {}};
 }
 
 void RememberPlace(const Place& place) {
@@ -152,6 +206,8 @@ void RememberPlace(const Place& place) {
   settings.setValue(QStringLiteral("place/longitude"), place.Longitude);
   settings.setValue(QStringLiteral("place/timeZone"), QString::fromUtf8(place.TimeZone));
 }
+
+int ClockYear() { return QDate::currentDate().year(); }
 
 int LatitudeScrollValue(double latitude) {
   return static_cast<int>(std::clamp<long>(std::lround(latitude * 2) + 180, 0, 360));
@@ -165,14 +221,24 @@ PlaceClock ClockOfPlace(const Place& place, std::int64_t day, int year) {
   const QDate date(year, month,
                    static_cast<int>(d - kMonthStartDays[static_cast<std::size_t>(month - 1)] + 1));
   const QTimeZone zone(place.TimeZone);
-  const QDateTime noon(date, QTime(12, 0), zone);
-  const int total = zone.offsetFromUtc(noon);
-  const int standard = zone.standardTimeOffset(noon);
+  // The solar day falls within 13 hours of the date's own in universal
+  // time, whatever the longitude; a little more keeps its ends in.
+  const QDateTime midnight(date, QTime(0, 0), Qt::UTC);
+  const QDateTime first = midnight.addSecs(-14 * 3600);
+  const QDateTime last = midnight.addSecs(38 * 3600);
   PlaceClock clock;
   clock.Longitude = place.Longitude;
+  const int total = zone.offsetFromUtc(first);
+  const int standard = zone.standardTimeOffset(first);
   clock.ZoneHours = standard / 3600.0;
   clock.SummerHours = (total - standard) / 3600.0;
-  clock.Zone = zone.abbreviation(noon).toStdString();
+  clock.Zone = ZoneNameText(zone.abbreviation(first), total).toStdString();
+  for (const QTimeZone::OffsetData& change : zone.transitions(first.addSecs(1), last)) {
+    clock.Changes.push_back(
+        {static_cast<double>(midnight.secsTo(change.atUtc)) / 3600.0,
+         change.standardTimeOffset / 3600.0, change.daylightTimeOffset / 3600.0,
+         ZoneNameText(change.abbreviation, change.offsetFromUtc).toStdString()});
+  }
   return clock;
 }
 

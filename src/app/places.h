@@ -20,7 +20,7 @@ struct Place {
   QString Name;          // the city chosen from the list; empty for typed coordinates
   double Latitude = 0;   // degrees, north positive
   double Longitude = 0;  // degrees, east positive
-  QByteArray TimeZone;   // an IANA identifier, "America/New_York"
+  QByteArray TimeZone;   // an IANA identifier, "America/New_York"; empty for no clock
   friend bool operator==(const Place&, const Place&) = default;
 };
 
@@ -54,20 +54,49 @@ std::vector<ZonePlace> ParseZoneTable(const QString& text,
 // sorted by city. Empty where the tables cannot be read.
 std::vector<ZonePlace> SystemPlaces(const QString& folder = QStringLiteral("/usr/share/zoneinfo"));
 
-// Whether Qt knows the zone and the coordinates lie on the globe.
+// The zone's current name where the database keeps the one given as a
+// link to it ("Europe/Kiev" is "Europe/Kyiv", "UTC" is "Etc/UTC"), from the
+// links its tzdata.zi lists; the name itself otherwise.
+QByteArray CanonicalZoneId(const QByteArray& id,
+                           const QString& folder = QStringLiteral("/usr/share/zoneinfo"));
+
+// The machine's own zone, by its current name.
+QByteArray SystemZoneId();
+
+// Whether Qt can keep the zone's clock: any zone it finds in the
+// database, listed or not (Qt lists only zone.tab's, which leaves out
+// "Etc/UTC" and the older names).
+bool IsUsableZone(const QByteArray& id);
+
+// Whether the coordinates lie on the globe and the zone can be used; a
+// place without a zone (no time-zone data on the machine) has no clock.
 bool IsValidPlace(const Place& place);
 
+// The zone's short name as a clock time is told with it: the database's
+// own ("EST", "CEST"), or where it has only numbers ("+0545", "-03") the
+// offset from universal time, "UTC+5:45", "UTC-3", "UTC".
+QString ZoneNameText(const QString& abbreviation, int offsetSeconds);
+
 // The place remembered in the settings (organisation "Quenmoor",
-// application "Corvanel", keys "place/..."), if a valid one is there.
-std::optional<Place> RememberedPlace();
+// application "Corvanel", keys "place/..."): the place, if one is there
+// that can be used, else why the one there cannot be (empty when none is).
+struct RememberedPlaceRead {
+  std::optional<Place> Found;
+  QString Problem;
+};
+RememberedPlaceRead ReadRememberedPlace();
+inline std::optional<Place> RememberedPlace() { return ReadRememberedPlace().Found; }
 void RememberPlace(const Place& place);
+
+// The calendar year whose summer-time rules the clocks follow: this one.
+int ClockYear();
 
 // The latitude bar's value for a latitude, to the nearest half degree.
 int LatitudeScrollValue(double latitude);
 
 // The place's clock on a day of the model's year (1 to 365) in that
-// calendar year: the zone's standard offset, the summer time in force at
-// noon that day and the zone's short name then.
+// calendar year: the zone's standard offset, summer time and short name
+// at the start of the day's solar hours, and each change within them.
 PlaceClock ClockOfPlace(const Place& place, std::int64_t day, int year);
 
 }  // namespace corvanel

@@ -54,12 +54,23 @@ SkyDirection SunDirection(double latitude, double declination, double solarHours
           sinPhi * cosDelta * cosH - cosPhi * sinDelta, -cosDelta * SinDegrees(hourAngle)};
 }
 
-double ClockHours(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes) {
-  const double zoneMeridian = 15.0 * clock.ZoneHours;
-  const double hours = solarHours - equationOfTimeMinutes / 60.0 +
-                       (zoneMeridian - clock.Longitude) / 15.0 + clock.SummerHours;
-  const double wrapped = std::fmod(hours, 24.0);
-  return wrapped < 0 ? wrapped + 24.0 : wrapped;
+ClockReading ReadClock(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes) {
+  // Universal time of the moment, in hours from 0:00 UT of the date.
+  const double universal = solarHours - equationOfTimeMinutes / 60.0 - clock.Longitude / 15.0;
+  double zoneHours = clock.ZoneHours;
+  double summerHours = clock.SummerHours;
+  const std::string* zone = &clock.Zone;
+  for (const ClockChange& change : clock.Changes) {
+    if (change.UtcHours > universal) break;
+    zoneHours = change.ZoneHours;
+    summerHours = change.SummerHours;
+    zone = &change.Zone;
+  }
+  // Rounded to the minute it is told in, so that 23:59.7 reads 0:00 of
+  // the next day.
+  const double hours = std::round((universal + zoneHours + summerHours) * 60.0) / 60.0;
+  const double day = std::floor(hours / 24.0);
+  return {hours - 24.0 * day, static_cast<int>(day), *zone};
 }
 
 std::string ClockText(double hours) {
@@ -67,36 +78,69 @@ std::string ClockText(double hours) {
   return std::to_string(minutes / 60) + ":" + FormatNumber(static_cast<double>(minutes % 60), "00");
 }
 
+HorizonTouch SunTouchesHorizon(double hoursOfDaylight) {
+  if (hoursOfDaylight > 0 && hoursOfDaylight < 24) {
+    const std::string told = FormatNumber(hoursOfDaylight, "#0.0");
+    if (told == "24.0") return HorizonTouch::AtMidnight;
+    if (told == "0.0") return HorizonTouch::AtNoon;
+  }
+  return HorizonTouch::None;
+}
+
 ClockSunTimes SunTimesOnClock(const SolarModelState& model, double latitude, double declination,
                               double equationOfTimeMinutes, const PlaceClock& clock) {
-  const auto at = [&](double solarHours) {
-    return ClockText(ClockHours(clock, solarHours, equationOfTimeMinutes));
-  };
+  const ClockReading noon = ReadClock(clock, 12.0, equationOfTimeMinutes);
   ClockSunTimes times;
-  times.Noon = at(12.0);
-  times.Zone = clock.Zone;
+  // A time with what sets it apart from the noon's: its zone on a day the
+  // clocks change, its day past the clock's midnight.
+  const auto at = [&](double solarHours, std::string& time, std::string& day) {
+    const ClockReading reading = ReadClock(clock, solarHours, equationOfTimeMinutes);
+    time = ClockText(reading.Hours);
+    if (reading.Zone != noon.Zone) time += " " + reading.Zone;
+    const int shift = reading.DayShift - noon.DayShift;
+    day = shift > 0 ? "next day" : shift < 0 ? "previous day" : "";
+  };
+  times.Noon = ClockText(noon.Hours);
+  times.Zone = noon.Zone;
   const double daylight = model.CalculateHoursOfDaylight(latitude, declination);
   times.DownAllDay = daylight <= 0;
   times.UpAllDay = daylight >= 24;
-  if (!times.DownAllDay && !times.UpAllDay) {
-    times.Sunrise = at(12.0 - daylight / 2);
-    times.Sunset = at(12.0 + daylight / 2);
+  times.Touch = SunTouchesHorizon(daylight);
+  if (!times.DownAllDay && !times.UpAllDay && times.Touch == HorizonTouch::None) {
+    at(12.0 - daylight / 2, times.Sunrise, times.SunriseDay);
+    at(12.0 + daylight / 2, times.Sunset, times.SunsetDay);
   }
   return times;
 }
 
+namespace {
+
+std::string WithDay(const std::string& time, const std::string& day) {
+  return day.empty() ? time : time + " (" + day + ")";
+}
+
+}  // namespace
+
 std::string ClockSunTimes::Text() const {
   const std::string noon = "noon " + Noon + " " + Zone;
-  if (DownAllDay) return "no sunrise, " + noon;
-  if (UpAllDay) return "no sunset, " + noon;
-  return "sunrise " + Sunrise + ", " + noon + ", sunset " + Sunset;
+  if (DownAllDay || Touch == HorizonTouch::AtNoon) return "no sunrise, " + noon;
+  if (UpAllDay || Touch == HorizonTouch::AtMidnight) return "no sunset, " + noon;
+  return "sunrise " + WithDay(Sunrise, SunriseDay) + ", " + noon + ", sunset " +
+         WithDay(Sunset, SunsetDay);
 }
 
 std::vector<std::string> ClockSunTimes::Lines() const {
   const std::string noon = "Noon " + Noon + " " + Zone;
+  if (Touch == HorizonTouch::AtMidnight) return {"Sun touches horizon", "at midnight", noon};
+  if (Touch == HorizonTouch::AtNoon) return {"Sun touches horizon", "at noon", noon};
   if (DownAllDay) return {"Sun does not rise", noon};
   if (UpAllDay) return {"Sun does not set", noon};
-  return {"Sunrise " + Sunrise, noon, "Sunset " + Sunset};
+  std::vector<std::string> lines{"Sunrise " + Sunrise};
+  if (!SunriseDay.empty()) lines.push_back("(" + SunriseDay + ")");
+  lines.push_back(noon);
+  lines.push_back("Sunset " + Sunset);
+  if (!SunsetDay.empty()) lines.push_back("(" + SunsetDay + ")");
+  return lines;
 }
 
 }  // namespace corvanel

@@ -47,39 +47,86 @@ inline double SolarHoursAtMeanTime(double meanHours, double equationOfTimeMinute
   return meanHours + equationOfTimeMinutes / 60.0;
 }
 
+// From a moment on, a zone's clock keeps other hours: a summer-time change
+// (or a new standard time) within the day shown.
+struct ClockChange {
+  // Universal time of the change, in hours from 0:00 UT of the day shown;
+  // below 0 or past 24 for a change in the hours of the solar day that fall
+  // on the day before or after.
+  double UtcHours = 0.0;
+  double ZoneHours = 0.0;
+  double SummerHours = 0.0;
+  std::string Zone;
+};
+
 // A place's clock on one date: what turns its solar time into the time
 // its clocks show.
 struct PlaceClock {
   double Longitude = 0.0;    // degrees, east of Greenwich positive
   double ZoneHours = 0.0;    // standard time ahead of Greenwich; its meridian lies 15 times as far
-  double SummerHours = 0.0;  // the summer-time shift on the date, 0 in winter
-  std::string Zone;          // the zone's short name on the date: "EST", "EDT"
+  double SummerHours = 0.0;  // the summer-time shift, 0 in winter
+  std::string Zone;          // the zone's short name: "EST", "EDT", "UTC+5:45"
+  // The changes within the solar day, in time order; the fields above hold
+  // until the first. Empty on all but a few days of the year.
+  std::vector<ClockChange> Changes;
+};
+
+// What the place's clock shows at a moment of the solar day: the time of
+// day, whether that is on the day before or after the date shown (the
+// clock's midnight need not fall at the Sun's), and the zone's name then.
+struct ClockReading {
+  double Hours = 0.0;  // 0 to 24
+  int DayShift = 0;    // -1 the day before, 0 the date shown, +1 the day after
+  std::string Zone;
 };
 
 // clock = solar - equation of time + (zone meridian - longitude) / 15 +
-// summer time, in hours from midnight, brought into 0 to 24.
-double ClockHours(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes);
+// summer time, with the zone's hours in force at that moment.
+ClockReading ReadClock(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes);
+
+// The same, its time of day only.
+inline double ClockHours(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes) {
+  return ReadClock(clock, solarHours, equationOfTimeMinutes).Hours;
+}
 
 // "7:14", "12:09", "0:05": a time of day in hours, to the nearest minute.
 std::string ClockText(double hours);
+
+// A day on which the Sun's centre only touches the horizon, at midnight or
+// at noon: it sets and rises again, or rises and sets, within less than
+// the tenth of an hour that the hours of daylight are told to, so that
+// day has 24.0 or 0.0 hours of daylight and no sunrise or sunset of its
+// own.
+enum class HorizonTouch { None, AtMidnight, AtNoon };
+HorizonTouch SunTouchesHorizon(double hoursOfDaylight);
 
 // The sunrise, noon and sunset of a day at a latitude on a place's clock,
 // where the Sun's centre meets the horizon as the hours of daylight count
 // it.
 struct ClockSunTimes {
-  std::string Sunrise;  // "7:14"; empty when the Sun does not rise or set
-  std::string Noon;     // "12:09"
+  // "7:14", with the zone's name where it differs from the noon's (on a
+  // day the clocks change). Empty when the Sun does not rise or set.
+  std::string Sunrise;
+  std::string Noon;  // "12:09"
   std::string Sunset;
+  // "next day" for a time past the clock's midnight, "previous day" for
+  // one before it; empty on the day of the noon.
+  std::string SunriseDay;
+  std::string SunsetDay;
   bool UpAllDay = false;
   bool DownAllDay = false;
-  std::string Zone;
+  HorizonTouch Touch = HorizonTouch::None;
+  std::string Zone;  // at noon
 
-  // A clause of a sentence: "sunrise 7:14, noon 12:09 EST, sunset 17:04";
-  // "no sunrise, noon 11:58 EST" all day below the horizon, "no sunset,
-  // noon 12:49 EDT" all day above it.
+  // A clause of a sentence: "sunrise 7:14, noon 12:09 EST, sunset 17:04",
+  // "sunset 0:36 (next day)"; "no sunrise, noon 11:58 EST" all day below
+  // the horizon (or touching it at noon), "no sunset, noon 12:49 EDT" all
+  // day above it (or touching it at midnight).
   std::string Text() const;
   // The same for a narrow column: "Sunrise 7:14", "Noon 12:09 EST",
-  // "Sunset 17:04"; "Sun does not rise" or "Sun does not set" with the noon.
+  // "Sunset 17:04", a day of its own on a line below its time, "(next
+  // day)"; "Sun does not rise" or "Sun does not set" with the noon; "Sun
+  // touches horizon", "at midnight" (or "at noon") with the noon.
   std::vector<std::string> Lines() const;
 };
 

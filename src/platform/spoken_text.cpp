@@ -21,7 +21,7 @@ struct Rewrite {
 // In this order: units and abbreviations before the signs they hold,
 // degrees before the numbers they follow, parentheses last but one, and
 // the spaces and commas tidied at the end.
-constexpr std::array<Rewrite, 31> kRewrites{{
+constexpr std::array<Rewrite, 32> kRewrites{{
     {R"(kWh/m(²|\^2))", "kilowatt hours per square meter"},
     {R"(\bWh/m(²|\^2))", "watt hours per square meter"},
     {R"(\bW/m(²|\^2))", "watts per square meter"},
@@ -44,6 +44,8 @@ constexpr std::array<Rewrite, 31> kRewrites{{
     {R"(\s*=\s*)", " is "},
     {R"(\s*&\s*)", " and "},
     {R"((\p{L})/(\p{L}))", "\\1 \\2"},
+    // A menu's path: "View → Clock Time".
+    {R"(\s*→\s*)", ", "},
     {R"((\d)\s?[–—]\s?(\d))", "\\1 to \\2"},
     {R"((\p{L})[-–—](\p{L}))", "\\1 \\2"},
     {R"(\s+[-–—]+\s+)", ", "},

@@ -143,6 +143,7 @@ class Check:
         self.sent = Transcript(os.path.join(work, "protocol.log"), Transcript.SENT)
         self.voiced = Transcript(os.path.join(log, "speech-dispatcher.log"), Transcript.VOICED)
         self.steps = []  # (name, keys pressed, what Orca sent, what was heard)
+        self.answers = []  # (name, seconds from the last key to the last expected words)
         self.missed = []
         self.documents = []  # the first words of each document read, signs and all
 
@@ -208,6 +209,9 @@ class Check:
                   (words, actions, words / actions, signs))
         for message in self.missed:
             print("  not heard: " + message)
+        print("Seconds from the last key to the words expected (to within 0.1 s):")
+        for name, seconds in self.answers:
+            print("  %5.1f  %s" % (seconds, name))
 
     def step(self, name, keys, expect=(), within=WAIT, quiet=None, document=False):
         """Presses the keys one after another, then listens until every
@@ -222,13 +226,16 @@ class Check:
         said, heard = [], []
         if self.survey and keys and quiet is None:
             within = min(within, 8.0)
-        end = time.time() + (quiet if quiet is not None else within)
+        pressed = time.time()
+        end = pressed + (quiet if quiet is not None else within)
         pending = [re.compile(p) for p in expect]
         while time.time() < end:
             said += self.sent.new()
             heard += self.voiced.new()
             pending = [p for p in pending if not any(p.search(line) for line in said)]
             if not pending and quiet is None:
+                if keys and expect:
+                    self.answers.append((name, time.time() - pressed))
                 # A little longer, for what follows at once.
                 time.sleep(0.7)
                 break
@@ -369,6 +376,51 @@ class Check:
         stopped = self.step("Space: stop", ["space"], [r"^\d+ (\d+|oh \d|o'clock)$|^noon$"])
         if any(DATE.search(line) for line in stopped):
             self.fail("the days played on the Time bar: %r" % stopped)
+
+        # 9. View → Place…, then keys in the dialog. The list a reader walks
+        #    after a search is the list shown, its row the one selected;
+        #    Enter on a search that finds nothing keeps the dialog and says
+        #    so; a town found, then Enter, sets it, and the choice is told
+        #    once.
+        self.place()
+
+    def place(self):
+        # Alt held while V is pressed, as a hand does: with Orca running, Qt
+        # hands each key to Orca before taking it, and an Alt+V that
+        # xdotool presses and lets go of at once arrives without its Alt.
+        # The menu opens without a word; Down walks it to Place… (its
+        # ellipsis said as written: Qt names a menu's rows by their text).
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "v"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        for _ in range(6):
+            said = self.step("Down: the next row of View", ["Down"], quiet=1.0, document=True)
+            if any(line.startswith("Place") for line in said):
+                break
+        else:
+            self.fail("View's rows never reached Place")
+        self.step("Enter: the Place dialog", ["Return"], [r"^Place dialog", r"Search places"])
+        # Typing, only the letters: the list the search filters is not named
+        # and the dialog is not read again.
+        said = self.step("Type reyk: one place shown", ["r", "e", "y", "k"], quiet=QUIET)
+        for line in said:
+            if re.search(r"Place dialog|List with|Reykjav", line):
+                self.fail("heard while typing in the search: %r" % line)
+        said = self.step("Tab: the list", ["Tab"], [r"Reykjav.k, Iceland"])
+        if not any(re.search(r"\b1 of 1\b|1 item", line) for line in said):
+            self.fail("the list's count is not the one shown: %r" % said)
+        for line in said:
+            if re.search(r"Abidjan|Aden", line):
+                self.fail("a town not shown was named: %r" % line)
+        self.step("Shift+Tab, Ctrl+A: back to the search", ["shift+Tab", "ctrl+a"], quiet=QUIET)
+        self.step("Type zzq, Enter: nothing found", ["z", "z", "q", "Return"],
+                  [r"^No place matches zzq\.?$"])
+        self.step("Ctrl+A, type syd, Enter: Sydney",
+                  ["ctrl+a", "s", "y", "d", "Return"],
+                  [r"^Place set to Sydney, Australia, 33 point 9 degrees south\. "
+                   r"Latitude bars at 34 point 0 degrees south\.?$"])
 
 
 def wait_until(condition, what, timeout=WAIT):

@@ -3,20 +3,23 @@
 // every latitude bar, and Clock Time: solar noon on the place's clock
 // against the standard solar calculator's, and nothing changed without it.
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <cmath>
@@ -34,6 +37,7 @@
 #include "drawing/graphics.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
+#include "platform/spoken_text.h"
 #include "support/window_probe.h"
 #include "tabs/tab_registry.h"
 
@@ -152,6 +156,38 @@ QPushButton* Ok(const QDialog& dialog) {
   return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
 }
 
+QString ShownMessage(const QDialog& dialog, const char* name) {
+  const auto* message = Field<QLabel>(dialog, name);
+  return message->isHidden() ? QString() : message->text();
+}
+
+// What a listening reader was told, while the object lives.
+class Listener {
+ public:
+  Listener()
+      : previous_(ReplaceReaderLink({[] { return true; }, [](QWidget*) {},
+                                     [this](QWidget*, const QString& text) { told << text; },
+                                     [](QWidget*) {}})) {}
+  ~Listener() { ReplaceReaderLink(previous_); }
+  QStringList told;
+
+ private:
+  ReaderLink previous_;
+};
+
+// The dialog shown and active, as the user meets it, keys going to the
+// widget with the focus.
+void ShowForKeys(PlaceDialog& dialog) {
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+void Type(QWidget* field, const QString& text) {
+  field->setFocus();
+  QTest::keyClicks(field, text);
+}
+
 TEST(PlaceDialog, SearchFindsPlacesByAnyWordWithoutAccents) {
   PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt);
   auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
@@ -169,32 +205,307 @@ TEST(PlaceDialog, SearchFindsPlacesByAnyWordWithoutAccents) {
   EXPECT_EQ(dialog.ShownPlaces().size(), 5);
 }
 
-TEST(PlaceDialog, AListedPlaceFillsTheFieldsWhichCanBeTypedOver) {
-  PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt);
-  Field<QListWidget>(dialog, "PlaceList")->setCurrentRow(2);
-  EXPECT_EQ(Field<QDoubleSpinBox>(dialog, "LatitudeField")->value(), 40.71);
-  EXPECT_EQ(Field<QDoubleSpinBox>(dialog, "LongitudeField")->value(), -74.01);
-  EXPECT_EQ(Field<QComboBox>(dialog, "TimeZoneField")->currentText(), "America/New_York");
-  EXPECT_EQ(dialog.ChosenPlace(), (Place{"New York", 40.71, -74.01, "America/New_York"}));
-  EXPECT_TRUE(Ok(dialog)->isEnabled());
+// A reader walks the list the search leaves: its rows are the rows shown,
+// said in words (a zone's note keeps no dash, semicolon or parenthesis to
+// be read out), and the row it reports selected is the one shown selected.
+TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
+  for (const char* typed : {"par", "reyk", "monterrey"}) {
+    SCOPED_TRACE(typed);
+    PlaceDialog dialog(nullptr, SystemPlaces(), std::nullopt, "Etc/UTC");
+    ShowForKeys(dialog);
+    auto* list = Field<QListView>(dialog, "PlaceList");
+    Type(Field<QLineEdit>(dialog, "PlaceSearchField"), QString::fromLatin1(typed));
+    const QStringList shown = dialog.ShownPlaces();
+    ASSERT_FALSE(shown.isEmpty());
+    QTest::keyClick(&dialog, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Down);
+    const QString selected = list->currentIndex().data().toString();
+    EXPECT_TRUE(list->selectionModel()->isSelected(list->currentIndex()));
 
-  // Typed coordinates are no longer the city's.
-  Field<QDoubleSpinBox>(dialog, "LatitudeField")->setValue(41.5);
-  EXPECT_EQ(dialog.ChosenPlace(), (Place{"", 41.5, -74.01, "America/New_York"}));
-  // A time zone Qt does not know cannot be taken.
-  Field<QComboBox>(dialog, "TimeZoneField")->setCurrentText(QStringLiteral("Mars/Olympus"));
-  EXPECT_FALSE(Ok(dialog)->isEnabled());
-  Field<QListWidget>(dialog, "PlaceList")->setCurrentRow(4);
-  EXPECT_FALSE(Ok(dialog)->isEnabled());
-  Field<QComboBox>(dialog, "TimeZoneField")->setCurrentText(QStringLiteral("Asia/Kolkata"));
-  EXPECT_TRUE(Ok(dialog)->isEnabled());
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(heard, nullptr);
+    ASSERT_NE(heard->tableInterface(), nullptr);
+    EXPECT_EQ(heard->tableInterface()->rowCount(), shown.size());
+    EXPECT_EQ(heard->childCount(), shown.size());
+    static const QRegularExpression kSigns(QStringLiteral("[:;()\"–—]"));
+    for (int row = 0; row < shown.size(); ++row) {
+      const QString name = heard->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
+      EXPECT_EQ(name, SpokenText(shown[row]));
+      EXPECT_FALSE(name.contains(kSigns)) << name.toStdString();
+    }
+    const QList<QAccessibleInterface*> cells = heard->tableInterface()->selectedCells();
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells[0]->text(QAccessible::Name), SpokenText(selected));
+    EXPECT_EQ(selected, shown[std::min<qsizetype>(1, shown.size() - 1)]);
+    dialog.reject();
+  }
+}
+
+// Orca reads the dialog's texts as it opens: each is named in words.
+TEST(PlaceDialog, ItsTextsAreNamedInWords) {
+  PlaceDialog dialog(nullptr, {}, std::nullopt, "Etc/UTC");
+  ShowForKeys(dialog);
+  static const QRegularExpression kSigns(QStringLiteral("[:;°→\"–—]"));
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->text().isEmpty() || label->buddy() != nullptr) continue;
+    EXPECT_EQ(label->accessibleName(), SpokenText(label->text()));
+    EXPECT_FALSE(label->accessibleName().contains(kSigns)) << label->accessibleName().toStdString();
+  }
+}
+
+// Enter in the search takes the place shown selected, and with nothing
+// found keeps the dialog open and says so: no place passed on the way stays
+// chosen.
+TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
+  const Place madrid{"Madrid", 40.4, -3.68, "Europe/Madrid"};
+  const struct {
+    std::optional<Place> opened;
+    const char* typed;
+    bool accepted;
+    Place chosen;  // the fields after Enter, as far as they hold a place
+    const char* said;
+  } cases[] = {
+      {std::nullopt, "york", true, {"New York", 40.71, -74.01, "America/New_York"}, ""},
+      {std::nullopt,
+       "reykjavik iceland",
+       true,
+       {"Reykjavik", 64.15, -21.85, "Atlantic/Reykjavik"},
+       ""},
+      // "m" found Madrid on the way: it does not stay.
+      {std::nullopt, "Muenchen", false, {"", NAN, NAN, "Etc/UTC"}, "No place matches \"Muenchen\""},
+      // The place the dialog opened on comes back.
+      {madrid, "Muenchen", false, madrid, "No place matches \"Muenchen\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Listener reader;
+    PlaceDialog dialog(nullptr, FewPlaces(), c.opened, "Etc/UTC");
+    ShowForKeys(dialog);
+    auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
+    ASSERT_EQ(QApplication::focusWidget(), search);
+    QTest::keyClicks(search, QString::fromUtf8(c.typed));
+    auto* list = Field<QListView>(dialog, "PlaceList");
+    if (c.accepted) {
+      // Shown selected before Enter takes it.
+      EXPECT_EQ(list->currentIndex().row(), 0);
+      EXPECT_TRUE(list->selectionModel()->isSelected(list->currentIndex()));
+    }
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
+    EXPECT_EQ(dialog.isVisible(), !c.accepted);
+    const Place chosen = dialog.ChosenPlace();
+    EXPECT_EQ(chosen.Name, c.chosen.Name);
+    EXPECT_EQ(chosen.TimeZone, c.chosen.TimeZone);
+    EXPECT_EQ(std::isnan(chosen.Latitude), std::isnan(c.chosen.Latitude));
+    if (!std::isnan(c.chosen.Latitude)) {
+      EXPECT_EQ(chosen.Latitude, c.chosen.Latitude);
+      EXPECT_EQ(chosen.Longitude, c.chosen.Longitude);
+    }
+    if (!c.accepted) {
+      EXPECT_EQ(ShownMessage(dialog, "PlaceSearchMessage"), QString::fromUtf8(c.said));
+      EXPECT_EQ(ShownMessage(dialog, "LatitudeMessage"), "");  // nothing was typed there
+      EXPECT_EQ(reader.told, QStringList{SpokenText(QString::fromUtf8(c.said))});
+      EXPECT_FALSE(Ok(dialog)->isEnabled());
+      EXPECT_EQ(Ok(dialog)->toolTip(), QString::fromUtf8(c.said));
+      dialog.reject();
+    }
+  }
+}
+
+// A typed latitude or longitude is read in the user's locale, or refused
+// with its reason next to the field, heard once it is left; the field keeps
+// what was typed and OK says why it cannot be pressed.
+TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const struct {
+    QLocale locale;
+    const char* field;
+    const char* typed;
+    double degrees;  // NaN: refused
+    const char* message;
+  } cases[] = {
+      {english, "LatitudeField", "45.25", 45.25, ""},
+      {english, "LatitudeField", "-33.9°", -33.9, ""},
+      {english, "LongitudeField", "-180", -180, ""},
+      {german, "LatitudeField", "12,5", 12.5, ""},
+      {german, "LatitudeField", "12.5", 12.5, ""},
+      {english, "LatitudeField", "91", NAN,
+       "91 is out of range. The latitude runs from -90 to 90 degrees."},
+      {english, "LongitudeField", "181", NAN,
+       "181 is out of range. The longitude runs from -180 to 180 degrees."},
+      {english, "LatitudeField", "95", NAN,
+       "95 is out of range. The latitude runs from -90 to 90 degrees."},
+      {english, "LatitudeField", "12,5", NAN,
+       "\"12,5\" is not a number. Write the decimals after a point, as in 12.5."},
+      {german, "LongitudeField", "1.2.3", NAN,
+       "\"1.2.3\" is not a number. The longitude runs from -180 to 180 degrees."},
+      {english, "LatitudeField", "north", NAN,
+       "\"north\" is not a number. The latitude runs from -90 to 90 degrees."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.field << " " << c.typed);
+    Listener reader;
+    PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
+    dialog.setLocale(c.locale);
+    ShowForKeys(dialog);
+    auto* latitude = Field<QLineEdit>(dialog, "LatitudeField");
+    auto* longitude = Field<QLineEdit>(dialog, "LongitudeField");
+    Type(latitude, QStringLiteral("10"));
+    Type(longitude, QStringLiteral("10"));
+    auto* field = Field<QLineEdit>(dialog, c.field);
+    field->selectAll();
+    Type(field, QString::fromUtf8(c.typed));
+    QTest::keyClick(field, Qt::Key_Tab);  // left
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+    const QString message =
+        ShownMessage(dialog, field == latitude ? "LatitudeMessage" : "LongitudeMessage");
+    EXPECT_EQ(message, QString::fromUtf8(c.message));
+    EXPECT_EQ(Ok(dialog)->isEnabled(), !std::isnan(c.degrees));
+    EXPECT_EQ(Ok(dialog)->toolTip(), QString::fromUtf8(c.message));
+    // On the field a reader hears the refusal, else what the field takes.
+    EXPECT_EQ(field->accessibleDescription(),
+              *c.message != '\0'  ? QString::fromUtf8(c.message)
+              : field == latitude ? "degrees, north positive, south negative"
+                                  : "degrees, east of Greenwich positive, west negative");
+    EXPECT_EQ(reader.told,
+              std::isnan(c.degrees) ? QStringList{SpokenText(message)} : QStringList{});
+    if (!std::isnan(c.degrees)) {
+      const Place chosen = dialog.ChosenPlace();
+      EXPECT_EQ(field == latitude ? chosen.Latitude : chosen.Longitude, c.degrees);
+      EXPECT_EQ(chosen.Name, "");
+      continue;
+    }
+    // Enter does not pass a refused value; it says why again.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(reader.told.size(), 2);
+    EXPECT_EQ(reader.told.back(), SpokenText(message));
+    dialog.reject();
+  }
+
+  // A field only passed through is not refused; Enter says what is missing.
+  Listener reader;
+  PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
+  ShowForKeys(dialog);
+  Field<QLineEdit>(dialog, "LatitudeField")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(ShownMessage(dialog, "LatitudeMessage"), "");
+  EXPECT_TRUE(reader.told.isEmpty());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(reader.told,
+            QStringList{"Choose a place from the list, or type its latitude and longitude."});
+  EXPECT_EQ(ShownMessage(dialog, "LatitudeMessage"), "Type the latitude.");
+  dialog.reject();
+}
+
+// Any zone Qt can keep is taken, by its current name: the machine's own
+// "Etc/UTC", which Qt does not list, and the older names.
+TEST(PlaceDialog, EveryZoneQtCanUseIsTakenByItsCurrentName) {
+  const struct {
+    const char* typed;
+    const char* taken;  // "": refused
+  } cases[] = {
+      {"Etc/UTC", "Etc/UTC"},
+      {"UTC", "Etc/UTC"},
+      {"Europe/Kiev", "Europe/Kyiv"},
+      {"Asia/Calcutta", "Asia/Kolkata"},
+      {"America/New_York", "America/New_York"},
+      {"Mars/Olympus", ""},
+      {"../../etc/passwd", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
+    ShowForKeys(dialog);
+    Type(Field<QLineEdit>(dialog, "LatitudeField"), QStringLiteral("50"));
+    Type(Field<QLineEdit>(dialog, "LongitudeField"), QStringLiteral("30.5"));
+    // The machine's zone comes first.
+    EXPECT_EQ(Field<QComboBox>(dialog, "TimeZoneField")->currentText(), "Etc/UTC");
+    EXPECT_TRUE(Ok(dialog)->isEnabled());
+    auto* zone = Field<QComboBox>(dialog, "TimeZoneField")->lineEdit();
+    zone->selectAll();
+    Type(zone, QString::fromUtf8(c.typed));
+    QTest::keyClick(&dialog, Qt::Key_Tab);
+    const bool taken = *c.taken != '\0';
+    EXPECT_EQ(Ok(dialog)->isEnabled(), taken);
+    if (taken) {
+      EXPECT_EQ(dialog.ChosenPlace(), (Place{"", 50, 30.5, c.taken}));
+    } else {
+      EXPECT_EQ(ShownMessage(dialog, "TimeZoneMessage"),
+                QStringLiteral("\"%1\" is not a time zone this computer knows.").arg(c.typed));
+    }
+    dialog.reject();
+  }
+  // The machine's own zone, by its current name.
+  const QByteArray machine = qgetenv("TZ");
+  for (const auto& [set, taken] :
+       {std::pair{"Europe/Kiev", "Europe/Kyiv"}, std::pair{"Etc/UTC", "Etc/UTC"},
+        std::pair{"Asia/Calcutta", "Asia/Kolkata"}}) {
+    qputenv("TZ", set);
+    EXPECT_EQ(SystemZoneId(), taken);
+  }
+  machine.isNull() ? qunsetenv("TZ") : qputenv("TZ", machine);
+  EXPECT_EQ(CanonicalZoneId("Europe/Kiev"), "Europe/Kyiv");
+  EXPECT_EQ(CanonicalZoneId("Europe/Kyiv"), "Europe/Kyiv");
+  EXPECT_EQ(CanonicalZoneId("Europe/Kiev", QStringLiteral("/nonexistent-zoneinfo")), "Europe/Kiev");
+}
+
+// Without the system's time-zone data (an empty zone folder) the dialog
+// says what is missing and how to bring it back; the latitude and the
+// longitude still set a place, without a clock.
+TEST(PlaceDialog, WithoutZoneDataTheCoordinatesStillSetAPlace) {
+  const QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  PlaceDialog dialog(nullptr, SystemPlaces(empty.path()), std::nullopt, "Etc/UTC");
+  ShowForKeys(dialog);
+  EXPECT_TRUE(ShownMessage(dialog, "ZoneDataMessage").contains("no time-zone data"));
+  EXPECT_TRUE(ShownMessage(dialog, "ZoneDataMessage").contains("tzdata"));
+  EXPECT_FALSE(Field<QLineEdit>(dialog, "PlaceSearchField")->isEnabled());
+  EXPECT_FALSE(Field<QComboBox>(dialog, "TimeZoneField")->isEnabled());
+  auto* latitude = Field<QLineEdit>(dialog, "LatitudeField");
+  EXPECT_EQ(QApplication::focusWidget(), latitude);
+  QTest::keyClicks(latitude, QStringLiteral("-33.87"));
+  QTest::keyClick(latitude, Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("151.21"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.ChosenPlace(), (Place{"", -33.87, 151.21, ""}));
+  EXPECT_TRUE(IsValidPlace(dialog.ChosenPlace()));
 }
 
 TEST(PlaceDialog, OpensOnTheCurrentPlace) {
   const Place madrid{"Madrid", 40.4, -3.68, "Europe/Madrid"};
   PlaceDialog dialog(nullptr, FewPlaces(), madrid);
   EXPECT_EQ(dialog.ChosenPlace(), madrid);
-  EXPECT_EQ(Field<QListWidget>(dialog, "PlaceList")->currentRow(), 1);
+  EXPECT_EQ(dialog.ChosenPlaceName(), "Madrid, Spain");
+  EXPECT_EQ(Field<QListView>(dialog, "PlaceList")->currentIndex().row(), 1);
+  EXPECT_TRUE(Ok(dialog)->isEnabled());
+}
+
+TEST(ZoneNames, NumbersReadAsAnOffsetFromUniversalTime) {
+  const struct {
+    const char* abbreviation;
+    int offset;
+    const char* text;
+  } rows[] = {
+      {"EST", -5 * 3600, "EST"},
+      {"CEST", 2 * 3600, "CEST"},
+      {"+0545", 20700, "UTC+5:45"},
+      {"+1345", 49500, "UTC+13:45"},
+      {"-03", -3 * 3600, "UTC-3"},
+      {"-0930", -34200, "UTC-9:30"},
+      {"+00", 0, "UTC"},
+      {"UTC+05:45", 20700, "UTC+5:45"},
+      {"", 3600, "UTC+1"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(ZoneNameText(QString::fromLatin1(r.abbreviation), r.offset), r.text)
+        << r.abbreviation;
+  }
 }
 
 // ---- The window -----------------------------------------------------------------
@@ -230,10 +541,29 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));  // no place: nothing to show
   EXPECT_FALSE(w->ClockTimeShown());
 
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  Listener reader;
   // Cancelled: nothing changes.
   AnswerPlaceDialog(*w, [](PlaceDialog& dialog) { dialog.reject(); });
   EXPECT_FALSE(w->CurrentPlace().has_value());
   EXPECT_EQ(w->Control<QScrollBar>("LatitudeScrollBarC")->value(), 270);
+
+  // A town the list does not hold, then Enter: the dialog stays, and
+  // Escape leaves everything as it was.
+  AnswerPlaceDialog(*w, [](PlaceDialog& dialog) {
+    auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("PlaceSearchField"));
+    QTest::keyClicks(search, QStringLiteral("Muenchen"));
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(search, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(w->CurrentPlace().has_value());
+  EXPECT_FALSE(RememberedPlace().has_value());
+  EXPECT_EQ(w->Control<QScrollBar>("LatitudeScrollBarC")->value(), 270);
+  EXPECT_EQ(reader.told, QStringList{"No place matches Muenchen"});
+  reader.told.clear();
 
   // The city typed, then Enter: the first place found, and OK.
   AnswerPlaceDialog(*w, [](PlaceDialog& dialog) {
@@ -244,6 +574,11 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   const Place newYork{"New York", 40.71, -74.01, "America/New_York"};
   ASSERT_EQ(w->CurrentPlace(), newYork);
   EXPECT_EQ(RememberedPlace(), newYork);
+  // Told once, when the window is back, where the focus is not.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !reader.told.isEmpty(); }, 2000));
+  EXPECT_EQ(reader.told,
+            QStringList{"Place set to New York, United States, 40 point 7 degrees north. "
+                        "Latitude bars at 40 point 5 degrees north."});
   // 40.71° to the nearest half degree.
   for (const char* bar : kLatitudeBars) {
     EXPECT_EQ(w->Control<QScrollBar>(bar)->value(), 261) << bar;
@@ -273,13 +608,32 @@ TEST(PlaceMenu, TheRememberedPlaceComesBackInTheNextRun) {
   EXPECT_TRUE(ClockTimeItem(*w)->isEnabled());
   EXPECT_FALSE(w->ClockTimeShown());  // each run starts in solar time
 
-  // A setting no longer valid is passed over.
-  QSettings(QStringLiteral("Quenmoor"), QStringLiteral("Corvanel"))
-      .setValue(QStringLiteral("place/timeZone"), QStringLiteral("Atlantis/Capital"));
+  EXPECT_EQ(w->findChild<QStatusBar*>(), nullptr);  // nothing to say
+
+  // A zone kept under an older name is taken under its current one.
+  QSettings settings(QStringLiteral("Quenmoor"), QStringLiteral("Corvanel"));
+  settings.setValue(QStringLiteral("place/timeZone"), QStringLiteral("Asia/Calcutta"));
+  EXPECT_EQ(RememberedPlace()->TimeZone, "Asia/Kolkata");
+
+  // A place that cannot be used is passed over, and the status bar says
+  // why, once.
+  settings.setValue(QStringLiteral("place/timeZone"), QStringLiteral("Atlantis/Capital"));
+  settings.sync();
   EXPECT_FALSE(RememberedPlace().has_value());
+  const QString why =
+      "The remembered place, Sydney, was not set: this computer does not know its time zone, "
+      "Atlantis/Capital. To choose a place again, use View → Place…";
+  EXPECT_EQ(ReadRememberedPlace().Problem, why);
+  Listener reader;
   auto next = OpenedWindow();
   EXPECT_FALSE(next->CurrentPlace().has_value());
   EXPECT_EQ(next->Control<QScrollBar>("LatitudeScrollBarA")->value(), 270);
+  ASSERT_NE(next->findChild<QStatusBar*>(), nullptr);
+  EXPECT_EQ(next->statusBar()->currentMessage(), why);
+  EXPECT_EQ(reader.told, QStringList{SpokenText(why)});
+  settings.setValue(QStringLiteral("place/latitude"), QStringLiteral("north"));
+  EXPECT_TRUE(ReadRememberedPlace().Problem.contains("its latitude or longitude cannot be read"));
+  settings.clear();
 }
 
 // ---- Clock time ------------------------------------------------------------------
@@ -350,6 +704,9 @@ TEST(ClockTime, SolarNoonOnThePlacesClockAgreesWithTheStandardCalculator) {
       // A half-hour zone.
       {{"Kolkata", 22.57, 88.36, "Asia/Kolkata"}, 6, 21, 172, 5.5, "IST"},
       {{"Kolkata", 22.57, 88.36, "Asia/Kolkata"}, 11, 3, 307, 5.5, "IST"},
+      // Zones the database names by numbers only.
+      {{"Kathmandu", 27.72, 85.32, "Asia/Kathmandu"}, 6, 21, 172, 5.75, "UTC+5:45"},
+      {{"Sao Paulo", -23.53, -46.62, "America/Sao_Paulo"}, 6, 21, 172, -3, "UTC-3"},
   };
   auto w = OpenedWindow();
   w->Control<QComboBox>("ViewDeclinationCirclePopupMenu")->setCurrentIndex(0);
@@ -362,13 +719,63 @@ TEST(ClockTime, SolarNoonOnThePlacesClockAgreesWithTheStandardCalculator) {
     w->Control<QScrollBar>("DayScrollBarC")->setValue(static_cast<int>(c.modelDay));
     const std::string line = NoonLine(RecordCanvas(*w, "DailyTrendsCanvas"));
     const QRegularExpressionMatch noon =
-        QRegularExpression(QStringLiteral("^Noon (\\d+):(\\d\\d) (\\w+)$"))
+        QRegularExpression(QStringLiteral("^Noon (\\d+):(\\d\\d) (\\S+)$"))
             .match(QString::fromStdString(line));
     ASSERT_TRUE(noon.hasMatch()) << line;
     EXPECT_EQ(noon.captured(3).toStdString(), c.zone);
     const double shown = noon.captured(1).toInt() * 60 + noon.captured(2).toInt();
     const double expected = NoaaSolarNoon(year, c.month, c.day, c.place.Longitude, c.zoneHours);
     EXPECT_NEAR(shown, expected, 2.0) << line << "; the calculator's noon at minute " << expected;
+  }
+}
+
+// On the night the clocks go forward, each hour's label is the time the
+// clocks show at that moment: none falls in the time they skip.
+TEST(ClockTime, HourLabelsSkipTheTimeTheClocksSkip) {
+  const struct {
+    Place place;
+    int month;                 // when the clocks go forward
+    int skippedFrom, skipped;  // minutes after midnight, and how many
+  } cases[] = {
+      {{"New York", 40.71, -74.01, "America/New_York"}, 3, 120, 60},
+      // Half an hour, at 2:00.
+      {{"Lord Howe", -31.55, 159.08, "Australia/Lord_Howe"}, 10, 120, 30},
+  };
+  auto w = OpenedWindow();
+  w->Control<QComboBox>("ViewDeclinationCirclePopupMenu")->setCurrentIndex(0);
+  w->Control<QCheckBox>("ShowTimeCheckBox")->setChecked(true);
+  const QRegularExpression time(QStringLiteral("^(\\d+):(\\d\\d)$"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.place.Name.toStdString());
+    const QTimeZone zone(c.place.TimeZone);
+    const QDate changed =
+        zone.nextTransition(QDateTime(QDate(ClockYear(), c.month, 1), QTime(0, 0), zone))
+            .atUtc.toTimeZone(zone)
+            .date();
+    ASSERT_EQ(changed.month(), c.month);
+    w->SetPlace(c.place);
+    if (!w->ClockTimeShown()) w->RunMenuHandler(QStringLiteral("ViewClockTime"));
+    w->Control<QScrollBar>("DayScrollBarC")
+        ->setValue(static_cast<int>(kMonthStartDays[static_cast<std::size_t>(c.month - 1)]) +
+                   changed.day() - 1);
+    std::vector<int> minutes;
+    for (const DrawCall& call : RecordCanvas(*w, "DailyTrendsCanvas")) {
+      const QRegularExpressionMatch m = time.match(QString::fromStdString(call.Text));
+      if (call.Op == DrawOp::DrawText && m.hasMatch()) {
+        minutes.push_back(m.captured(1).toInt() * 60 + m.captured(2).toInt());
+      }
+    }
+    ASSERT_EQ(minutes.size(), 24u);  // one label an hour
+    std::sort(minutes.begin(), minutes.end());
+    for (const int minute : minutes) {
+      EXPECT_FALSE(minute >= c.skippedFrom && minute < c.skippedFrom + c.skipped) << minute;
+    }
+    // The hour before the change and the one after it are an hour apart
+    // in the Sun's time, and the skipped time more on the clock.
+    const auto after = std::upper_bound(minutes.begin(), minutes.end(), c.skippedFrom);
+    ASSERT_NE(after, minutes.begin());
+    ASSERT_NE(after, minutes.end());
+    EXPECT_EQ(*after - *(after - 1), 60 + c.skipped);
   }
 }
 

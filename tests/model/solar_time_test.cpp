@@ -139,9 +139,9 @@ TEST(SunDirection, AgreesWithTheModelsAltitudeAndPointsTheRightWay) {
 }
 
 TEST(ClockTime, SolarTimeOnThePlacesClock) {
-  const PlaceClock newYorkWinter{-74.01, -5, 0, "EST"};
-  const PlaceClock newYorkSummer{-74.01, -5, 1, "EDT"};
-  const PlaceClock kolkata{88.37, 5.5, 0, "IST"};
+  const PlaceClock newYorkWinter{-74.01, -5, 0, "EST", {}};
+  const PlaceClock newYorkSummer{-74.01, -5, 1, "EDT", {}};
+  const PlaceClock kolkata{88.37, 5.5, 0, "IST", {}};
   const struct {
     const PlaceClock* clock;
     double solar, equation;
@@ -181,7 +181,7 @@ TEST(ClockTime, TextRoundsToTheNearestMinuteRoundTheClock) {
 
 TEST(ClockTime, SunriseNoonAndSunsetOfTheDay) {
   const SolarModelState m = Model();
-  const PlaceClock clock{-75, -5, 0, "EST"};  // on the zone's meridian
+  const PlaceClock clock{-75, -5, 0, "EST", {}};  // on the zone's meridian
   // The equinox at 45°N: 12 hours of daylight, symmetric about noon.
   EXPECT_EQ(SunTimesText(m, 45, 0, 0, clock), "sunrise 6:00, noon 12:00 EST, sunset 18:00");
   // The clock's noon moves with the equation of time; the day's length stays.
@@ -201,6 +201,87 @@ TEST(ClockTime, SunriseNoonAndSunsetOfTheDay) {
             (std::vector<std::string>{"Sun does not rise", "Noon 12:00 EST"}));
   EXPECT_EQ(SunTimesOnClock(m, 80, 23.5, 0, clock).Lines(),
             (std::vector<std::string>{"Sun does not set", "Noon 12:00 EST"}));
+}
+
+// The days whose times could contradict themselves: a day that only
+// grazes the horizon has no sunrise or sunset to give, a sunset past the
+// clock's midnight is on the next day, and on the day the clocks change
+// each time is on the clock in force at its moment.
+TEST(ClockTime, GrazingDaysLateSunsetsAndChangeDaysAreToldAsTheyAre) {
+  SolarModelState m = Model();
+  const auto declination = [&](std::int64_t day) {
+    m.CalculateDeclinationForDay(day, 1);
+    return m.Declination;
+  };
+  // Longyearbyen (15.6°E) and Tromsø (19.0°E) on Central European time.
+  const PlaceClock longyearbyen{15.63, 1, 1, "CEST", {}};
+  const PlaceClock longyearbyenWinter{15.63, 1, 0, "CET", {}};
+  const PlaceClock tromso{18.96, 1, 1, "CEST", {}};
+  // New York on the spring change day: standard time until 7:00 UT
+  // (2:00 EST), summer time after it.
+  const PlaceClock spring{-74.01, -5, 0, "EST", {{7.0, -5, 1, "EDT"}}};
+  // A change at 17:00 UT (noon EST): the morning keeps its own zone.
+  const PlaceClock midday{-75, -5, 0, "EST", {{17.0, -5, 1, "EDT"}}};
+  const struct {
+    const char* what;
+    double latitude;
+    std::int64_t day;
+    const PlaceClock* clock;
+    const char* text;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"the Sun touches the horizon at midnight",
+       66.5,
+       172,
+       &longyearbyen,
+       "no sunset, noon 12:59 CEST",
+       {"Sun touches horizon", "at midnight", "Noon 12:59 CEST"}},
+      {"and at noon",
+       66.5,
+       355,
+       &longyearbyenWinter,
+       "no sunrise, noon 11:56 CET",
+       {"Sun touches horizon", "at noon", "Noon 11:56 CET"}},
+      {"a sunset past midnight",
+       78,
+       111,
+       &longyearbyen,
+       "sunrise 1:24, noon 12:56 CEST, sunset 0:29 (next day)",
+       {"Sunrise 1:24", "Noon 12:56 CEST", "Sunset 0:29", "(next day)"}},
+      {"a late sunset on the same day",
+       69.5,
+       130,
+       &tromso,
+       "sunrise 2:45, noon 12:41 CEST, sunset 22:36",
+       {"Sunrise 2:45", "Noon 12:41 CEST", "Sunset 22:36"}},
+      {"the spring change in New York",
+       40.5,
+       67,
+       &spring,
+       "sunrise 7:25, noon 13:07 EDT, sunset 18:49",
+       {"Sunrise 7:25", "Noon 13:07 EDT", "Sunset 18:49"}},
+      {"a change between sunrise and noon",
+       45,
+       80,
+       &midday,
+       "sunrise 6:08 EST, noon 13:08 EDT, sunset 19:07",
+       {"Sunrise 6:08 EST", "Noon 13:08 EDT", "Sunset 19:07"}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    const double delta = declination(r.day);
+    const ClockSunTimes times =
+        SunTimesOnClock(m, r.latitude, delta, EquationOfTime(m, r.day), *r.clock);
+    EXPECT_EQ(times.Text(), r.text);
+    EXPECT_EQ(times.Lines(), r.lines);
+  }
+  // Hours either side of the change in New York: 1:xx EST is followed by
+  // 3:xx EDT, and no 2:xx, which its clocks never show that night.
+  const double eot = EquationOfTime(m, 67);
+  EXPECT_EQ(ReadClock(spring, 1, eot).Zone, "EST");
+  EXPECT_EQ(ClockText(ClockHours(spring, 1, eot)).substr(0, 2), "1:");
+  EXPECT_EQ(ReadClock(spring, 2, eot).Zone, "EDT");
+  EXPECT_EQ(ClockText(ClockHours(spring, 2, eot)).substr(0, 2), "3:");
 }
 
 }  // namespace

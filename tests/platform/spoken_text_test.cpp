@@ -40,6 +40,9 @@ const SpokenCase kCases[] = {
     {"Label hourly position of sun: 0 = 00 hours or midnight, 13 = 1 PM, etc.",
      "Label hourly position of sun, 0 is 00 hours or midnight, 13 is 1 PM, etc."},
     {"-1 Day", "minus 1 Day"},
+    {"View → Clock Time then shows the time", "View, Clock Time then shows the time"},
+    {"Monterrey, Mexico — Durango; Coahuila (most areas)",
+     "Monterrey, Mexico, Durango, Coahuila, most areas"},
     {"+4 Minutes", "plus 4 Minutes"},
     // Sentences a diagram tells, with units and a parenthesis.
     {"The Earth is 1.016 AU from the Sun, the N. Hemisphere Summer Solstice. At perihelion "
@@ -68,7 +71,7 @@ TEST_P(Spoken, AsItIsSaid) {
   EXPECT_EQ(spoken.toStdString(), c.Spoken);
   // Nothing a reader's speech would read out as a sign, and no number run
   // into a word.
-  static const QRegularExpression kSigns(QStringLiteral(R"([:/=#()°º²\[\]"–—]|\d\.\d|\p{L}-)"));
+  static const QRegularExpression kSigns(QStringLiteral(R"([:;/=#()°º²\[\]"–—→]|\d\.\d|\p{L}-)"));
   EXPECT_FALSE(spoken.contains(kSigns)) << spoken.toStdString();
   // Said twice, the same: a spoken text is its own spoken form.
   EXPECT_EQ(SpokenText(spoken), spoken);

@@ -344,9 +344,11 @@ QStringList SpellCheck(const std::vector<VisibleText>& texts) {
                      "hunspell and hunspell-en-us)";
     return {};
   }
+  // Line by line: hunspell reads a line 8 KB at a time and would cut a
+  // word in two where a long text crosses from one to the next.
   QStringList lines;
   for (const VisibleText& t : texts) {
-    if (t.Spell) lines << QString(t.Text).replace('\n', ' ');
+    if (t.Spell) lines << t.Text.split('\n');
   }
   hunspell.write(lines.join('\n').toUtf8() + '\n');
   hunspell.closeWriteChannel();

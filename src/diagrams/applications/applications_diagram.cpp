@@ -19,9 +19,9 @@ std::string TimeOfDayText(std::int64_t timeStep) {
 std::string ShownTimeOfDay(const SolarModelState& model, const ApplicationsInputs& in, bool zone) {
   if (!in.Clock) return TimeOfDayText(in.TimeStep);
   const double solarHours = static_cast<double>(in.TimeStep) / 15.0;
-  const std::string text =
-      ClockText(ClockHours(*in.Clock, solarHours, EquationOfTime(model, in.Day)));
-  return zone ? text + " " + in.Clock->Zone : text;
+  const ClockReading clock = ReadClock(*in.Clock, solarHours, EquationOfTime(model, in.Day));
+  const std::string text = ClockText(clock.Hours);
+  return zone ? text + " " + clock.Zone : text;
 }
 
 void DrawApplications(Graphics& g, SolarModelState& model, const ApplicationsInputs& in) {

@@ -70,6 +70,10 @@ const KeptPoints& PointsOf(const Dial& d, const SolarModelState& model, SideView
 
 }  // namespace
 
+bool TellsMirroredAnalemma(SideView view, double latitude) {
+  return view == SideView::EastWest && latitude > 0;
+}
+
 OrbitPoint SideViewPoint(const Dial& d, SideView view, const SkyDirection& sky) {
   const double across = view == SideView::NorthSouth ? sky.South : sky.East;
   return {static_cast<double>(d.cx) + d.r * across, static_cast<double>(d.cy) - d.r * sky.Up};
@@ -84,6 +88,16 @@ void DrawAnalemma(Graphics& g, const Dial& d, const SolarModelState& model,
         std::find(kMonthStartDays.begin(), kMonthStartDays.end(), day) != kMonthStartDays.end();
     g.SetForeColor(points.Up[i] ? kMagenta : night);
     DrawHourlySun(g, points.At[i].x, points.At[i].y, monthStart ? kMonthSize : kDaySize);
+  }
+  if (TellsMirroredAnalemma(view, model.Latitude(kDailyTrendsTab))) {
+    // In the corner below the dial, where no hourly Sun comes.
+    g.SetForeColor(kDarkGrey);
+    g.SetTextSize(14);
+    double y = d.H - 55;
+    for (const char* line : kMirroredAnalemmaCaption) {
+      g.DrawText(line, d.W - 200, y);
+      y += 16;
+    }
   }
   if (in.Day < 1 || in.Day > 365) return;
   const PixelPoint shown = points.At[static_cast<std::size_t>(in.Day)];

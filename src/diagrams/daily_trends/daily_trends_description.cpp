@@ -14,7 +14,10 @@ namespace corvanel {
 
 namespace {
 
+using daily_trends::kMirroredAnalemmaNote;
 using daily_trends::PoleOfScroll;
+using daily_trends::SideView;
+using daily_trends::TellsMirroredAnalemma;
 
 // Which way the noon Sun stands: toward the equator-side of the declination.
 const char* NoonSide(double latitude, double declination) {
@@ -58,6 +61,18 @@ std::string SkyPathText(const SolarModelState& model, double latitude, double de
     return "the Sun does not set. It " + noonText + " and " + DegreesText(midnight) +
            " above the " + MidnightSide(latitude, declination) +
            " horizon at midnight, 24 hours of daylight";
+  }
+  // A day that only grazes the horizon has no sunrise or sunset to tell.
+  switch (SunTouchesHorizon(hours)) {
+    case HorizonTouch::AtMidnight:
+      return "the Sun touches the " + std::string(MidnightSide(latitude, declination)) +
+             " horizon at midnight and does not set. It " + noonText + ", " +
+             DaylightText(model, latitude, declination);
+    case HorizonTouch::AtNoon:
+      return "the Sun touches the " + std::string(NoonSide(latitude, declination)) +
+             " horizon at noon and does not rise, " + DaylightText(model, latitude, declination);
+    case HorizonTouch::None:
+      break;
   }
   return "the Sun rises " + std::string(RiseDirection(declination)) + ", " + noonText +
          " and sets " + SetDirection(declination) + ", " +
@@ -139,7 +154,11 @@ std::string DescribeDailyTrends(SolarModelState& model, const DailyTrendsInputs&
                      model.LatitudeOut(kDailyTrendsTab) + ". " +
                      SentenceText(SkyPathText(model, latitude, model.Declination)) + ".";
   const double equation = EquationOfTime(model, in.Day);
-  if (in.ShowAnalemma && in.View != kMapView) text += AnalemmaText(model, latitude, equation);
+  if (in.ShowAnalemma && in.View != kMapView) {
+    text += AnalemmaText(model, latitude, equation);
+    const SideView side = in.View == kEastWestView ? SideView::EastWest : SideView::NorthSouth;
+    if (TellsMirroredAnalemma(side, latitude)) text += " " + std::string(kMirroredAnalemmaNote);
+  }
   if (in.Clock) {
     text += " On the place's clock, " +
             SunTimesText(model, latitude, model.Declination, equation, *in.Clock) + ".";

@@ -87,16 +87,17 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
   if (row <= kMapView && in.Clock) {
     // The day's sunrise, noon and sunset on the place's clock under the
     // block, in its colour, as short lines that keep to the corner beside
-    // the dial; drawn over the view, so no part of it hides them.
+    // the dial (a zone such as "UTC+13:45" too); drawn over the view, so
+    // no part of it hides them.
     g.SetForeColor(kDarkGrey);
-    g.SetTextSize(16);
-    double y = 110;
+    g.SetTextSize(kClockLineSize);
+    double y = kClockLinesTop;
     for (const std::string& line :
          SunTimesOnClock(model, model.Latitude(kDailyTrendsTab), model.Declination,
                          EquationOfTime(model, in.Day), *in.Clock)
              .Lines()) {
       g.DrawText(line, 10, y);
-      y += 20;
+      y += kClockLineStep;
     }
   }
 }

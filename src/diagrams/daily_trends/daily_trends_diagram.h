@@ -50,6 +50,13 @@ struct DailyTrendsInputs {
   std::optional<PlaceClock> Clock;
 };
 
+// The sky views' lines of the day's sunrise, noon and sunset on the
+// place's clock: the first baseline, the step between lines and the text
+// size.
+inline constexpr double kClockLinesTop = 110;
+inline constexpr double kClockLineStep = 18;
+inline constexpr double kClockLineSize = 14;
+
 // Draws the whole diagram anew. Writes the model's orbit, declination and
 // date fields through the operations it calls; the declination graph also
 // the year's declinations and seasons, the map view the day/night table.

@@ -3,6 +3,7 @@
 // daily path and the hourly Sun. Internal to the diagram's folder.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -100,6 +101,15 @@ OrbitPoint SideViewPoint(const Dial& d, SideView view, const SkyDirection& sky);
 // shown day's point ringed.
 void DrawAnalemma(Graphics& g, const Dial& d, const SolarModelState& model,
                   const DailyTrendsInputs& in, SideView view, Rgb night);
+
+// The East/West view looks north, while north of the equator the analemma
+// is photographed facing the Sun in the south: said there, in the
+// description and in the view's lower right corner.
+inline constexpr const char* kMirroredAnalemmaNote =
+    "The view looks north, so the analemma is mirrored from a photograph taken facing south.";
+inline constexpr std::array<const char*, 2> kMirroredAnalemmaCaption{
+    "The analemma is mirrored from", "a photo taken facing south."};
+bool TellsMirroredAnalemma(SideView view, double latitude);
 
 // The path as 360 one-degree segments, from its east end round and back,
 // in the current colour and pen.

@@ -1,6 +1,7 @@
-// Row 9: the equation of time over the year, sundial time minus mean time
-// (the time of a clock on its zone's meridian) in minutes, in the day-of-year frame of the other
-// yearly graphs, with its four turning points labelled.
+// Row 9: the equation of time over the year, sundial time minus local mean
+// time (the time of a clock that runs evenly and keeps the place's own
+// meridian, not its zone's) in minutes, in the day-of-year frame of the
+// other yearly graphs, with its four turning points labelled.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -79,8 +80,8 @@ void DrawEquationOfTimeGraph(Graphics& g, const SolarModelState& m) {
 
   g.SetForeColor(kDarkGrey);
   g.SetTextSize(14);
-  g.DrawText("Sundial ahead of the clock", box.x0 + 8, box.y0 + 20);
-  g.DrawText("Sundial behind the clock", box.x0 + 8, box.y1 - 10);
+  g.DrawText("Sundial ahead of a clock on local mean time", box.x0 + 8, box.y0 + 20);
+  g.DrawText("Sundial behind a clock on local mean time", box.x0 + 8, box.y1 - 10);
 
   // Day d at the frame's position of day d - 1, as the distance graph.
   const auto xOf = [&](std::int64_t day) { return box.x0 + static_cast<double>(day - 1) * box.xs; };

@@ -214,17 +214,53 @@ TEST(Analemma, TheDescriptionTellsItsReachAndToday) {
       continue;
     }
     // Noon at 45°N: 90 - 45 - 23.5 in December, 90 - 45 + 23.5 in June.
+    // Looking north, the figure is the mirror image of the one photographed.
     EXPECT_EQ(text, plain +
                         " The analemma marks the Sun at mean noon on every day of the year, from "
                         "21.5° to 68.5° above the horizon. Today it stands 14.3 minutes short of "
-                        "the meridian, as the sundial is behind mean time.");
+                        "the meridian, as the sundial is behind mean time." +
+                        (view == kEastWestView ? " The view looks north, so the analemma is "
+                                                 "mirrored from a photograph taken facing south."
+                                               : ""));
+  }
+}
+
+// Looking north, the East/West view shows a northern analemma the other
+// way round from a photograph taken facing the Sun: said under the view,
+// north of the equator only.
+TEST(Analemma, TheEastWestViewSaysItIsMirroredNorthOfTheEquator) {
+  Graphics g(nullptr, kW, kH);
+  const daily_trends::Dial d = daily_trends::Dial::For(g);
+  g.SetTextSize(14);
+  for (const double latitude : {45.0, -33.5}) {
+    for (const std::int64_t view : {kNorthSouthView, kEastWestView}) {
+      SCOPED_TRACE(testing::Message() << latitude << " " << view);
+      const bool told = view == kEastWestView && latitude > 0;
+      const std::vector<DrawCall> rec = Record(AnalemmaInputs(view, latitude), latitude);
+      const std::vector<DrawCall> plain = Record(Inputs(view, 172, latitude), latitude);
+      double y = kH - 55;
+      for (const std::string line : daily_trends::kMirroredAnalemmaCaption) {
+        EXPECT_EQ(FindText(rec, line) != nullptr, told);
+        EXPECT_EQ(FindText(plain, line), nullptr);
+        if (!told) continue;
+        // Below the dial on the right, within the picture and clear of
+        // the dial's rim at the height of the letters' tops.
+        ExpectTextAt(rec, line, kW - 200, y, kGrey, 14);
+        EXPECT_LT(kW - 200 + g.StringWidth(line), kW) << line;
+        const double top = y - g.TextAscent();
+        EXPECT_GT(kW - 200, static_cast<double>(d.cx) +
+                                std::sqrt(d.r * d.r - std::pow(static_cast<double>(d.cy) - top, 2)))
+            << line;
+        y += 16;
+      }
+    }
   }
 }
 
 // ---- The place's clock ------------------------------------------------------
 
 // New York on Jun 21: summer time, 1.01° east of its zone's meridian.
-PlaceClock NewYorkSummer() { return {-74.01, -5, 1, "EDT"}; }
+PlaceClock NewYorkSummer() { return {-74.01, -5, 1, "EDT", {}}; }
 
 TEST(DailyTrendsClock, HourLabelsTellTheClocksTimeOfEachSolarHour) {
   SolarModelState m = OpenedModel();
@@ -271,11 +307,11 @@ TEST(DailyTrendsClock, TheHeaderAddsTheDaysSunTimesInTheSkyViewsOnly) {
         EXPECT_EQ(FindText(rec, lines[i]), nullptr);
         continue;
       }
-      const double y = 110.0 + 20.0 * static_cast<double>(i);
-      ExpectTextAt(rec, lines[i], 10, y, kGrey, 16);
+      const double y = kClockLinesTop + kClockLineStep * static_cast<double>(i);
+      ExpectTextAt(rec, lines[i], 10, y, kGrey, kClockLineSize);
       // Its right end stays left of the dial's rim at the height of the
       // letters' tops.
-      g.SetTextSize(16);
+      g.SetTextSize(kClockLineSize);
       const double top = y - g.TextAscent();
       const double rim = static_cast<double>(d.cx) -
                          std::sqrt(d.r * d.r - std::pow(static_cast<double>(d.cy) - top, 2));
@@ -285,6 +321,62 @@ TEST(DailyTrendsClock, TheHeaderAddsTheDaysSunTimesInTheSkyViewsOnly) {
     const std::vector<DrawCall> solar = Record(Inputs(view, 172));
     for (const DrawCall* text : Calls(solar, DrawOp::DrawText)) {
       EXPECT_EQ(text->Text.find("Noon "), std::string::npos) << text->Text;
+    }
+  }
+}
+
+// The days whose words could contradict the picture: the Sun that only
+// touches the horizon rises and sets at no time, and a sunset past the
+// clock's midnight is the next day's. The header's lines stay clear of the
+// dial.
+TEST(DailyTrendsClock, GrazingDaysAndLateSunsetsAreToldAsTheyAre) {
+  const PlaceClock longyearbyen{15.63, 1, 1, "CEST", {}};
+  // The longest zone name a clock has.
+  const PlaceClock chatham{-176.55, 12.75, 1, "UTC+13:45", {}};
+  const struct {
+    double latitude;
+    std::int64_t day;
+    const char* said;
+    const char* never;
+    const PlaceClock* clock = nullptr;
+  } rows[] = {
+      {-44, 355, "noon 13:29 UTC+13:45, sunset 21:09.", "touches", &chatham},
+      {66.5, 172,
+       "The Sun touches the northern horizon at midnight and does not set. It stands 47.0° "
+       "above the southern horizon at noon, 24.0 hours of daylight. On the place's clock, no "
+       "sunset, noon 12:59 CEST.",
+       "sunrise"},
+      {66.5, 355,
+       "The Sun touches the southern horizon at noon and does not rise, 0.0 hours of daylight. "
+       "On the place's clock, no sunrise, noon 12:56 CEST.",
+       "sunset "},
+      {78, 111, "On the place's clock, sunrise 1:24, noon 12:56 CEST, sunset 0:29 (next day).",
+       "rises at"},
+  };
+  Graphics g(nullptr, kW, kH);
+  const daily_trends::Dial d = daily_trends::Dial::For(g);
+  g.SetTextSize(kClockLineSize);
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.latitude << " " << r.day);
+    SolarModelState m = OpenedModel(r.latitude);
+    DailyTrendsInputs in = Inputs(kNorthSouthView, r.day, r.latitude);
+    const PlaceClock& clock = r.clock != nullptr ? *r.clock : longyearbyen;
+    in.Clock = clock;
+    const std::string text = DescribeDailyTrends(m, in);
+    EXPECT_NE(text.find(r.said), std::string::npos) << text;
+    EXPECT_EQ(text.find(r.never), std::string::npos) << text;
+
+    m.CalculateDeclinationForDay(r.day, 1000);
+    const std::vector<std::string> lines =
+        SunTimesOnClock(m, r.latitude, m.Declination, EquationOfTime(m, r.day), clock).Lines();
+    const std::vector<DrawCall> rec = Record(in, r.latitude);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const double y = kClockLinesTop + kClockLineStep * static_cast<double>(i);
+      ExpectTextAt(rec, lines[i], 10, y, kGrey, kClockLineSize);
+      const double top = y - g.TextAscent();
+      const double rim = static_cast<double>(d.cx) -
+                         std::sqrt(d.r * d.r - std::pow(static_cast<double>(d.cy) - top, 2));
+      EXPECT_LT(10 + g.StringWidth(lines[i]), rim) << lines[i];
     }
   }
 }

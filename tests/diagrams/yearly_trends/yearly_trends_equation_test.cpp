@@ -71,8 +71,8 @@ TEST(YearlyTrendsEquationOfTime, TitleFrameAxisAndCaptions) {
   const DrawCall* caption = FindTextShape(rec, "Sundial Time minus Mean Time [minutes]");
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->Coords, (std::vector<double>{17.5, (kTop + kBottom) / 2, -1.57}));
-  EXPECT_NE(FindText(rec, "Sundial ahead of the clock"), nullptr);
-  EXPECT_NE(FindText(rec, "Sundial behind the clock"), nullptr);
+  EXPECT_NE(FindText(rec, "Sundial ahead of a clock on local mean time"), nullptr);
+  EXPECT_NE(FindText(rec, "Sundial behind a clock on local mean time"), nullptr);
 }
 
 // Day 1 on the box's left edge, day 365 on its right one, each at the
