@@ -17,6 +17,7 @@
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
+#include "platform/zoom_style.h"
 
 namespace corvanel {
 
@@ -65,6 +66,8 @@ CorvanelWindow::CorvanelWindow(QWidget* parent) : QMainWindow(parent) {
 CorvanelWindow::~CorvanelWindow() = default;
 
 void CorvanelWindow::Layout() {
+  // The menus, dialogs and the style's indicators follow the zoom.
+  InstallZoomStyle();
   setMenuBar(MainMenuBar::MainMenuBarInstance());
   // Escape there may leave full screen (app/full_screen.cpp).
   menuBar()->installEventFilter(this);
@@ -87,6 +90,7 @@ void CorvanelWindow::Layout() {
   setMaximumSize(kMainWindowMaximum, kMainWindowMaximum);
   resize(kMainContentWidth, height());
   SetContentHeight(*this, kMainContentHeight);
+  menuBarDesignHeight_ = height() - ContentHeight(*this);
 
   layout_ = new EdgeLockLayout(content_, QSize(kMainContentWidth, kMainContentHeight));
 }

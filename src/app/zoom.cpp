@@ -41,6 +41,10 @@ int ZoomOutStep(int percent) {
   return next != kZoomSteps.begin() ? *(next - 1) : std::min(percent, kZoomMinimum);
 }
 
+QString ZoomNotFittingMessage(int asked, int shown) {
+  return QStringLiteral("Zoom %1% does not fit this screen: %2%").arg(asked).arg(shown);
+}
+
 int FitZoom(QSize area, QSize design) {
   if (design.width() <= 0 || design.height() <= 0) return kZoomActualSize;
   // Whole percentages, counted without rounding: the zoomed layout never

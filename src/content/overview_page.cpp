@@ -18,6 +18,8 @@ namespace {
 
 // The canvas's design height: shorter canvases take the compact layout.
 constexpr int kTallHeight = 561;
+// The canvas's design width, which the lines are laid out for.
+constexpr int kPageWidth = 962;
 
 struct PageLine {
   const char* Text;
@@ -103,9 +105,13 @@ void CorvanelWindow::IntroductionCanvas_Paint(Canvas& canvas, Graphics& g) {
     g.SetForeColor({0, 0, 0});
     // The layout follows the control, also when the page is drawn elsewhere.
     const bool tall = canvas.DrawingSize().height() >= kTallHeight;
+    // In full screen the page is as wide as the screen makes it: the lines
+    // stand in its middle rather than leaving its right side empty.
+    const double across = isFullScreen() ? std::max(0.0, (g.Width() - kPageWidth) / 2.0) : 0.0;
     for (const PageLine& line : kPageLines) {
       g.SetBold(line.Bold);
-      g.DrawText(line.Text, tall ? line.TallX : line.CompactX, tall ? line.TallY : line.CompactY);
+      g.DrawText(line.Text, across + (tall ? line.TallX : line.CompactX),
+                 tall ? line.TallY : line.CompactY);
     }
     g.SetBold(false);
   } else if (row == 1) {
