@@ -72,7 +72,7 @@ void CorvanelWindow::ApplyMinimumSize() {
 
 void CorvanelWindow::ChooseZoom(int percent, ZoomKeeps keeps) {
   const int shown = FittingZoom(percent, zoomPercent_, ZoomArea(), Chrome());
-  if (shown != percent) ShowStatus(ZoomNotFittingMessage(percent, shown));
+  if (shown != percent) TellZoomNotFitting(percent, shown);
   SetZoom(shown, keeps);
   KeepOnScreen();
   // Full screen picks its own zoom and gives the earlier one back.
@@ -94,7 +94,13 @@ void CorvanelWindow::KeepOnScreenWhileSettling() {
   QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
 }
 
-void CorvanelWindow::ShowStatus(const QString& text) {
+void CorvanelWindow::TellZoomNotFitting(int asked, int shown) {
+  // Readers pause at a full stop; a colon they would read out.
+  ShowStatus(ZoomNotFittingMessage(asked, shown),
+             QStringLiteral("Zoom %1% does not fit this screen. Zoom %2%.").arg(asked).arg(shown));
+}
+
+void CorvanelWindow::ShowStatus(const QString& text, const QString& spoken) {
   if (text.isEmpty()) {
     if (status_ != nullptr) status_->clearMessage();
     return;
@@ -116,7 +122,7 @@ void CorvanelWindow::ShowStatus(const QString& text) {
   status_->showMessage(text, kStatusMilliseconds);
   status_->show();
   PlaceStatus();
-  TellReaders(this, text);
+  TellReaders(this, spoken.isEmpty() ? text : spoken);
 }
 
 QString CorvanelWindow::StatusMessage() const {

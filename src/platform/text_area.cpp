@@ -88,6 +88,9 @@ bool CarriesData(const QMimeData* source) {
 
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {}
 
+// The text's layout lets go of the zoomed resolution before it goes.
+TextArea::~TextArea() { document()->documentLayout()->setPaintDevice(nullptr); }
+
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
   return CarriesData(source) && QTextEdit::canInsertFromMimeData(source);
 }

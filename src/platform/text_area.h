@@ -28,6 +28,7 @@ class TextArea : public QTextEdit {
   Q_OBJECT
  public:
   explicit TextArea(QWidget* parent = nullptr);
+  ~TextArea() override;
 
   // Public, so that the insert path can be driven directly.
   bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -202,6 +202,12 @@ class Check:
                   [r"^Big Ideas text", r"^Big Ideas Half the globe is illuminated by the Sun"])
         self.step("Escape: back to the logo", ["Escape"], [r"Big Ideas push button"])
 
+        # 6. Zoom In past what the screen holds (1280 x 900 here, 110% the
+        #    most): the zoom stays, and why is heard wherever the focus is.
+        self.step("Ctrl++: 110%", ["ctrl+plus"], quiet=QUIET)
+        self.step("Ctrl++ again: it would not fit", ["ctrl+plus"],
+                  [r"^Zoom 125% does not fit this screen\. Zoom 110%\.$"])
+
 
 def wait_until(condition, what, timeout=WAIT):
     end = time.time() + timeout
