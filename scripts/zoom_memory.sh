@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cycles=${1:-50}
 size=${2:-3840x2160}
-bash scripts/setup.sh xvfb openbox x11-utils xdotool
+bash scripts/setup.sh run xvfb openbox x11-utils xdotool
 bin=build/release
 [ -x $bin/src/corvanel ] ||
   bash scripts/build.sh $bin -DCMAKE_BUILD_TYPE=RelWithDebInfo -- corvanel

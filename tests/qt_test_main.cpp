@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 // The platform and its screens, as the build gives them.
 #ifndef CORVANEL_TEST_PLATFORM

@@ -174,14 +174,12 @@ class CorvanelWindow : public QMainWindow {
   // Sets the zoom (clamped to 50 to 300) as it is, whatever the screen;
   // remembers nothing.
   void SetZoom(int percent, ZoomKeeps keeps);
-  // A short message at the window's foot for a few seconds; screen readers
-  // hear it (or `spoken`, where given) at once. An empty text takes the
-  // message away. The message shown now, empty when none.
-  void ShowStatus(const QString& text, const QString& spoken = QString());
+  // A short message at the window's foot for a few seconds, for example
+  // that a zoom asked for does not fit the screen; screen readers hear it
+  // at once (an empty text takes the message away). The message shown
+  // now, empty when none.
+  void ShowStatus(const QString& text);
   QString StatusMessage() const;
-  // Says that the zoom asked for does not fit the screen and which one
-  // shows instead.
-  void TellZoomNotFitting(int asked, int shown);
   // The menu bar and the desktop's frame around the content.
   WindowChrome Chrome() const;
 

@@ -47,7 +47,7 @@ ScreenFit FitWindowAtStart(CorvanelWindow& window, const QScreen* screen,
                               RememberedZoom(), window.Chrome());
   window.SetZoom(start.ZoomPercent, CorvanelWindow::ZoomKeeps::Window);
   if (request && *request != start.ZoomPercent) {
-    window.TellZoomNotFitting(*request, start.ZoomPercent);
+    window.ShowStatus(ZoomNotFittingMessage(*request, start.ZoomPercent));
   }
   start.Fit.Left += corner.x();
   start.Fit.Top += corner.y();

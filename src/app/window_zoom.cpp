@@ -17,9 +17,9 @@
 #include "app/corvanel_window.h"
 #include "app/window_fit.h"
 #include "app/zoom.h"
+#include "drawing/graphics.h"
 #include "platform/accessibility.h"
 #include "platform/edge_lock_layout.h"
-#include "platform/graphics.h"
 #include "platform/zoom_style.h"
 
 namespace corvanel {
@@ -72,11 +72,17 @@ void CorvanelWindow::ApplyMinimumSize() {
 
 void CorvanelWindow::ChooseZoom(int percent, ZoomKeeps keeps) {
   const int shown = FittingZoom(percent, zoomPercent_, ZoomArea(), Chrome());
-  if (shown != percent) TellZoomNotFitting(percent, shown);
   SetZoom(shown, keeps);
   KeepOnScreen();
   // Full screen picks its own zoom and gives the earlier one back.
   if (!isFullScreen()) RememberZoom(zoomPercent_);
+  // Heard once, also where the zoom could go no further; a zoom the
+  // screen cannot hold is told with the one shown instead.
+  if (shown != percent) {
+    ShowStatus(ZoomNotFittingMessage(percent, shown));
+  } else {
+    TellReaders(this, ZoomAnnouncement(zoomPercent_));
+  }
 }
 
 WindowChrome CorvanelWindow::Chrome() const { return {menuBarDesignHeight_, FrameMargins(*this)}; }
@@ -94,13 +100,7 @@ void CorvanelWindow::KeepOnScreenWhileSettling() {
   QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
 }
 
-void CorvanelWindow::TellZoomNotFitting(int asked, int shown) {
-  // Readers pause at a full stop; a colon they would read out.
-  ShowStatus(ZoomNotFittingMessage(asked, shown),
-             QStringLiteral("Zoom %1% does not fit this screen. Zoom %2%.").arg(asked).arg(shown));
-}
-
-void CorvanelWindow::ShowStatus(const QString& text, const QString& spoken) {
+void CorvanelWindow::ShowStatus(const QString& text) {
   if (text.isEmpty()) {
     if (status_ != nullptr) status_->clearMessage();
     return;
@@ -122,7 +122,7 @@ void CorvanelWindow::ShowStatus(const QString& text, const QString& spoken) {
   status_->showMessage(text, kStatusMilliseconds);
   status_->show();
   PlaceStatus();
-  TellReaders(this, spoken.isEmpty() ? text : spoken);
+  TellReaders(this, text);
 }
 
 QString CorvanelWindow::StatusMessage() const {

@@ -29,6 +29,9 @@ int ZoomOutStep(int percent);
 // a smaller one shows: "Zoom 150% does not fit this screen: 125%".
 QString ZoomNotFittingMessage(int asked, int shown);
 
+// What a reader is told of a zoom: "Zoom 125%", or "Actual size" at 100.
+QString ZoomAnnouncement(int percent);
+
 // The largest zoom at which a layout of size `design` fits in `area`,
 // within the lowest and highest zoom.
 int FitZoom(QSize area, QSize design);
@@ -44,6 +47,10 @@ struct ZoomRequest {
   QString Warning;
 };
 ZoomRequest StartZoomRequest(const std::optional<QString>& option, const QString& environment);
+
+// What is wrong with a zoom given as `what` ("--zoom", "CORVANEL_ZOOM"),
+// or an empty text when it is a zoom.
+QString ZoomValueProblem(const QString& what, const QString& given);
 
 // The zoom the user last chose outside full screen (100 until then), kept
 // in the application's settings between runs.

@@ -24,6 +24,7 @@
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "shell_fixture.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
@@ -119,11 +120,17 @@ TEST_F(ScreensTest, EveryWayToZoomKeepsTheWholeWindowOnItsScreen) {
       const QSize smallest = window->minimumSize().grownBy(FrameMargins(*window));
       EXPECT_LE(smallest.width(), available.width());
       EXPECT_LE(smallest.height(), available.height());
-      // Not a step more would fit: Zoom In says so and stays.
+      // Not a step more would fit: Zoom In says so and stays; a reader
+      // hears why, once, in words.
       if (way.toTheTop && shown < kZoomMaximum) {
+        test_support::ToldToReaders reader;
         Trigger("ViewZoomIn");
         EXPECT_EQ(window->ZoomPercent(), shown);
         EXPECT_EQ(window->StatusMessage(), ZoomNotFittingMessage(ZoomInStep(shown), shown));
+        EXPECT_EQ(reader.told, QStringList{QStringLiteral("Zoom %1 percent does not fit this "
+                                                          "screen, %2 percent")
+                                               .arg(ZoomInStep(shown))
+                                               .arg(shown)});
       }
     }
   }

@@ -10,8 +10,8 @@
 
 #include "diagrams/applications/applications_diagram.h"
 #include "diagrams/applications/sun_over_dial.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 #include "support/diagram_test_support.h"
 
 namespace corvanel::applications_test {

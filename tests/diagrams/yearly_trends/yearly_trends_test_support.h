@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 #include "support/diagram_test_support.h"
 
 namespace corvanel::yearly_test {

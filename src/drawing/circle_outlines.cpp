@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 
