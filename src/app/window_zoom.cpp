@@ -77,10 +77,12 @@ void CorvanelWindow::ChooseZoom(int percent, ZoomKeeps keeps) {
   // Full screen picks its own zoom and gives the earlier one back.
   if (!isFullScreen()) RememberZoom(zoomPercent_);
   // Heard once, also where the zoom could go no further; a zoom the
-  // screen cannot hold is told with the one shown instead.
+  // screen cannot hold is told with the one shown instead. A zoom taken
+  // takes away an earlier message that another did not fit.
   if (shown != percent) {
     ShowStatus(ZoomNotFittingMessage(percent, shown));
   } else {
+    ShowStatus(QString());
     TellReaders(this, ZoomAnnouncement(zoomPercent_));
   }
 }

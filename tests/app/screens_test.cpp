@@ -131,6 +131,9 @@ TEST_F(ScreensTest, EveryWayToZoomKeepsTheWholeWindowOnItsScreen) {
                                                           "screen, %2 percent")
                                                .arg(ZoomInStep(shown))
                                                .arg(shown)});
+        // A zoom taken next takes the message away.
+        Trigger("ViewZoomOut");
+        EXPECT_EQ(window->StatusMessage(), QString());
       }
     }
   }
