@@ -15,25 +15,7 @@ bin=build/release
 [ -x $bin/bench/corvanel_bench ] ||
   bash scripts/build.sh $bin -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANEL_BUILD_BENCH=ON -- \
     corvanel_bench
-display=
-for n in $(seq 150 199); do
-  [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-wm=
-trap 'kill $wm $xvfb 2>/dev/null; wait 2>/dev/null || true' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 100); do
-  [ -S "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.05
-done
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-# Running once it announces itself on the root window.
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+source scripts/display.sh
+trap stop_display EXIT
+start_display "$size"
 $bin/bench/corvanel_bench --benchmark_filter='full-screen' "$@"

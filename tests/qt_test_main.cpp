@@ -1,7 +1,7 @@
 // Runs the tests inside a QApplication on the offscreen platform, with the
 // drawing context's strict checks on: a non-finite coordinate fails loudly.
-// The window opens at 100% (the offscreen screen would fit it smaller), and
-// the settings it remembers go to a folder of the run's own.
+// The window opens at 100% on the test's screen, and the settings it
+// remembers go to a folder of the run's own.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QSettings>
@@ -11,8 +11,13 @@
 
 #include "drawing/graphics.h"
 
+// The platform and its screens, as the build gives them.
+#ifndef CORVANEL_TEST_PLATFORM
+#define CORVANEL_TEST_PLATFORM "offscreen"
+#endif
+
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("QT_QPA_PLATFORM", CORVANEL_TEST_PLATFORM, 0);
   setenv("CORVANEL_ZOOM", "100", 1);
   QApplication app(argc, argv);
   QTemporaryDir settings;

@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QProxyStyle>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionComplex>
 #include <QTabBar>
@@ -26,7 +26,9 @@
 #include "controls/control_change.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
+#include "platform/edge_lock_layout.h"
 #include "platform/spoken_text.h"
+#include "platform/zoom_style.h"
 #include "tabs/tab_registry.h"
 
 namespace corvanel {
@@ -35,16 +37,18 @@ namespace {
 
 // Scroll bars show no focus of their own in the platform's style: this one
 // draws a frame in the highlight colour around the bar that has it.
-class FocusFrameStyle : public QProxyStyle {
+class FocusFrameStyle : public ZoomStyle {
  public:
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    ZoomStyle::drawComplexControl(control, option, painter, widget);
     if (control != CC_ScrollBar || !(option->state & State_HasFocus)) return;
+    const int width = ZoomedLength(2, InterfaceZoom());
     painter->save();
-    painter->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
+    painter->setPen(QPen(option->palette.color(QPalette::Highlight), width));
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+    const double inset = width / 2.0;
+    painter->drawRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
     painter->restore();
   }
 };

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include "app/corvanel_window.h"
+#include "app/window_fit.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
 
@@ -113,12 +114,13 @@ void BigIdeasWindow::SetZoom(double zoom) {
   const QSize unzoomed = layout_->LayoutSize();
   zoom_ = zoom;
   closeButton_->setFont(HelveticaPixels(ZoomedLength(kButtonTextSize, zoom)));
-  textArea_->setFont(HelveticaPixels(ZoomedLength(kTextSize, zoom)));
+  // The text shows magnified, its font and all.
   static_cast<TextArea*>(textArea_)->SetZoom(zoom);
   setMinimumSize(ZoomedRect(QRect(0, 0, kWidth, kMinimumHeight), zoom).size());
   layout_->SetZoom(zoom);
   if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
     resize(ZoomedRect(QRect(QPoint(), unzoomed), zoom).size());
+    if (isVisible()) KeepWindowOnScreen(*this);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
+#include "platform/zoom_style.h"
 #include "tabs/tab_registry.h"
 
 namespace corvanel {
@@ -58,6 +59,8 @@ CorvanelWindow::CorvanelWindow(QWidget* parent) : QMainWindow(parent) {
 CorvanelWindow::~CorvanelWindow() = default;
 
 void CorvanelWindow::Layout() {
+  // The menus, dialogs and the style's indicators follow the zoom.
+  InstallZoomStyle();
   setMenuBar(MainMenuBar::MainMenuBarInstance());
   // Escape there may leave full screen (app/full_screen.cpp).
   menuBar()->installEventFilter(this);
@@ -80,6 +83,7 @@ void CorvanelWindow::Layout() {
   setMaximumSize(kMainWindowMaximum, kMainWindowMaximum);
   resize(kMainContentWidth, height());
   SetContentHeight(*this, kMainContentHeight);
+  menuBarDesignHeight_ = height() - ContentHeight(*this);
 
   layout_ = new EdgeLockLayout(content_, QSize(kMainContentWidth, kMainContentHeight));
 }

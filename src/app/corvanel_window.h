@@ -7,8 +7,10 @@
 // diagrams draw without any window.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -27,6 +29,7 @@
 #include "model/solar_time.h"
 
 class QScrollBar;
+class QStatusBar;
 class QTabWidget;
 
 namespace corvanel {
@@ -35,6 +38,8 @@ class Canvas;
 class EdgeLockLayout;
 class Graphics;
 class PlayController;
+struct StepperSpec;
+struct WindowChrome;
 
 class CorvanelWindow : public QMainWindow, public TabHost {
   Q_OBJECT
@@ -143,15 +148,26 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // ---- Zoom (app/window_zoom.cpp) ---------------------------------------
   // The whole window at a zoom: laid out as the unzoomed window of its size
   // divided by the zoom, then magnified, every control, font and drawing
-  // made anew at the magnified size. The menu bar and the dialogs keep the
-  // desktop's size.
+  // made anew at the magnified size; the menus, the dialogs and the
+  // style's indicators grow with it. The zoom commands take a zoom only
+  // where the window fits its screen at it, and keep the window on its
+  // screen.
   int ZoomPercent() const { return zoomPercent_; }
   double Zoom() const { return zoomPercent_ / 100.0; }
   // What stays as it is when the zoom changes: the layout (a window in its
   // normal state grows or shrinks with the zoom) or the window's size.
   enum class ZoomKeeps { Layout, Window };
-  // Sets the zoom (clamped to 50 to 300); remembers nothing.
+  // Sets the zoom (clamped to 50 to 300) as it is, whatever the screen;
+  // remembers nothing.
   void SetZoom(int percent, ZoomKeeps keeps);
+  // A short message at the window's foot for a few seconds, for example
+  // that a zoom asked for does not fit the screen; screen readers hear it
+  // at once (an empty text takes the message away). The message shown
+  // now, empty when none.
+  void ShowStatus(const QString& text);
+  QString StatusMessage() const;
+  // The menu bar and the desktop's frame around the content.
+  WindowChrome Chrome() const;
 
   // ---- Handlers by name (app/tab_handlers.cpp) ---------------------------
   // Each the handler the window binds to that control and event: a tab's
@@ -213,8 +229,11 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // Full screen entered or left, by the menu, the keys or the desktop:
   // the fitted zoom, or the zoom from before, and the item's check mark.
   void changeEvent(QEvent* event) override;
-  // Full screen takes its zoom once the window fills the screen.
+  // Full screen paints again, and takes its smallest size, once the
+  // window has its new size; the window is kept on its screen while the
+  // desktop settles it after a change of state.
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   // Ctrl with the wheel zooms wherever no control takes the wheel itself
   // (over a diagram, a page or a text area).
   void wheelEvent(QWheelEvent* event) override;
@@ -258,20 +277,44 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   std::optional<Place> place_;
   bool clockTime_ = false;
   // -- zoom (app/window_zoom.cpp, app/full_screen.cpp) --
-  // The zoom chosen by the user: applied, and remembered outside full
+  // The zoom chosen by the user, lowered to one that fits the screen where
+  // it does not (and said so): applied, and remembered outside full
   // screen.
   void ChooseZoom(int percent, ZoomKeeps keeps);
   // Control fonts and text areas at a zoom (app/create_controls.cpp).
   void ZoomControls(double zoom);
+  // The window's smallest size: the designed one at the zoom.
+  void ApplyMinimumSize();
+  // The area the window may fill: the screen's available area, or the
+  // whole screen in full screen.
+  QSize ZoomArea() const;
+  // In its normal state the window's frame lies inside the screen's
+  // available area: made smaller where it can be, then moved in. While
+  // settling, also whenever the desktop moves or sizes it in the next
+  // moments.
+  void KeepOnScreen();
+  void KeepOnScreenWhileSettling();
+  void PlaceStatus();
   // Ctrl with the wheel over a canvas or a text area comes to the window
   // (eventFilter) before the control sees it.
   void WatchWheelOver(QWidget& widget);
   int zoomPercent_ = 100;
-  // Full screen's fitted zoom, once the window has the screen's size.
-  void FitZoomToFullScreen();
+  int menuBarDesignHeight_ = 0;  // the menu bar's height at 100%
+  QDeadlineTimer keepOnScreenUntil_;
+  QStatusBar* status_ = nullptr;
+  // Full screen: its zoom fitted before the switch; the smallest size
+  // held back until the window fills the screen; nothing painted until
+  // the window has its new size.
+  void BeginFullScreen();
+  void ReleaseMinimumOnceFull();
+  void HoldUpdatesUntilResized();
+  void ReleaseUpdates();
   std::optional<int> zoomBeforeFullScreen_;
   QRect geometryBeforeFullScreen_;
-  bool fullScreenZoomPending_ = false;
+  bool minimumHeld_ = false;
+  bool updatesHeld_ = false;
+  bool heldForFullScreen_ = false;
+  QSize heldFrom_;
   int wheelAngle_ = 0;  // the wheel's turn not yet worth a step
 };
 

@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
-#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
@@ -22,6 +21,7 @@
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
+#include "platform/zoom_style.h"
 
 namespace corvanel {
 
@@ -31,11 +31,11 @@ namespace {
 // and centres it by the font's tall ascent: in the designed 20-pixel height
 // the 16-pixel text lost its descenders. Here the row may use the whole
 // inside of the frame, its centre raised so the letters sit within it.
-class PopupMenuStyle : public QProxyStyle {
+class PopupMenuStyle : public ZoomStyle {
  public:
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                        const QWidget* widget) const override {
-    QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+    QRect rect = ZoomStyle::subControlRect(control, option, sub, widget);
     if (control == CC_ComboBox && sub == SC_ComboBoxEditField) {
       rect.setTop(option->rect.top() - 2);
       rect.setBottom(option->rect.bottom() - 1);
@@ -230,8 +230,12 @@ void CorvanelWindow::ZoomControls(double zoom) {
   for (const ControlSpec& spec : ControlTable()) {
     if (spec.FontSize <= 0) continue;
     auto* widget = Control<QWidget>(QString::fromUtf8(spec.Name));
+    // A text area shows its own text magnified, its font and all.
+    if (auto* area = qobject_cast<TextArea*>(widget)) {
+      area->SetZoom(zoom);
+      continue;
+    }
     widget->setFont(ControlFont(spec, zoom));
-    if (auto* area = qobject_cast<TextArea*>(widget)) area->SetZoom(zoom);
   }
 }
 

@@ -1,11 +1,13 @@
 // "Full Screen": the main window fills the screen, for a projector, at the
 // largest zoom at which the designed window fits it, and comes back as it
-// was, at the zoom it had. The edge locks grow the diagrams with it.
+// was, at the zoom it had, in one step each way. The edge locks grow the
+// diagrams with it.
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -14,10 +16,15 @@
 #include "app/corvanel_window.h"
 #include "app/window_fit.h"
 #include "app/zoom.h"
+#include "platform/edge_lock_layout.h"
 
 namespace corvanel {
 
 namespace {
+
+// How long the window waits for the desktop to switch it before it paints
+// again whatever its size.
+constexpr int kHoldMilliseconds = 1500;
 
 bool IsPlainEscape(const QEvent& event) {
   if (event.type() != QEvent::KeyPress) return false;
@@ -28,55 +35,112 @@ bool IsPlainEscape(const QEvent& event) {
 }  // namespace
 
 bool CorvanelWindow::ViewFullScreen_Action() {
+  // Nothing is painted until the window has its new size at its new zoom:
+  // the first frame shown is the finished one, not the old layout on the
+  // new screen, nor half a layout.
+  HoldUpdatesUntilResized();
+  if (!isFullScreen()) BeginFullScreen();
   // Toggling the one flag keeps the others: a maximised window comes back
-  // maximised. The zoom follows in changeEvent.
+  // maximised. The zoom from before comes back in changeEvent.
   setWindowState(windowState() ^ Qt::WindowFullScreen);
   return true;
+}
+
+void CorvanelWindow::BeginFullScreen() {
+  zoomBeforeFullScreen_ = zoomPercent_;
+  geometryBeforeFullScreen_ = normalGeometry();
+  const QScreen* shown = screen();
+  if (shown == nullptr) return;
+  const QSize area = shown->geometry().size();
+  // No smallest size until the window fills the screen: that of the new
+  // zoom would stretch the window before the desktop has made it full
+  // screen, and the desktop may then leave it at that size.
+  minimumHeld_ = true;
+  content_->setMinimumSize(QSize(0, 0));
+  SetZoom(FillingZoom(area, WindowChrome{menuBarDesignHeight_, {}}), ZoomKeeps::Window);
+  // The menu bar at that zoom, as it measures: a percent less while the
+  // designed content would not fit below it.
+  while (zoomPercent_ > kZoomMinimum && ZoomedLength(kMainContentHeight, Zoom()) >
+                                            area.height() - MenuBarHeight(*this, area.width())) {
+    SetZoom(zoomPercent_ - 1, ZoomKeeps::Window);
+  }
 }
 
 void CorvanelWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
   if (isFullScreen() && !zoomBeforeFullScreen_) {
-    zoomBeforeFullScreen_ = zoomPercent_;
-    geometryBeforeFullScreen_ = normalGeometry();
-    // Zoomed once the window fills the screen: the smallest size of the
-    // fitted zoom would stretch the window before the desktop has made it
-    // full screen, and the desktop may then leave it at that size.
-    fullScreenZoomPending_ = true;
-    FitZoomToFullScreen();
+    // Made full screen by the desktop itself.
+    const QScreen* shown = screen();
+    if (shown != nullptr && size() != shown->geometry().size()) HoldUpdatesUntilResized();
+    BeginFullScreen();
+    ReleaseMinimumOnceFull();
   } else if (!isFullScreen() && zoomBeforeFullScreen_) {
-    fullScreenZoomPending_ = false;
+    minimumHeld_ = false;
     // The window takes back the size it had at that zoom: restored by the
     // platform, and again here, where the smallest size of that zoom may
     // have stretched the window before it had its own size back.
     SetZoom(*std::exchange(zoomBeforeFullScreen_, {}), ZoomKeeps::Window);
+    ApplyMinimumSize();
     if (!isMaximized() && geometryBeforeFullScreen_.isValid()) {
       setGeometry(geometryBeforeFullScreen_);
     }
+    KeepOnScreenWhileSettling();
+  } else if ((before & Qt::WindowMaximized) && !(windowState() & Qt::WindowMaximized)) {
+    // Given back by the desktop at the size it had before: a zoom chosen
+    // meanwhile may have made that smaller than the window can be, and
+    // the desktop then grows it past the screen's edges.
+    KeepOnScreenWhileSettling();
   }
   if (QAction* item = menuBar()->findChild<QAction*>(QStringLiteral("ViewFullScreen"))) {
     item->setChecked(isFullScreen());
   }
 }
 
-void CorvanelWindow::FitZoomToFullScreen() {
+void CorvanelWindow::ReleaseMinimumOnceFull() {
   const QScreen* shown = screen();
-  if (!fullScreenZoomPending_ || !isFullScreen() || shown == nullptr ||
-      size() != shown->geometry().size()) {
+  if (!minimumHeld_ || !isFullScreen() || shown == nullptr || size() != shown->geometry().size()) {
     return;
   }
-  fullScreenZoomPending_ = false;
-  // The menu bar stays, at the desktop's size, above the zoomed content.
-  const int menuBar = height() - ContentHeight(*this);
-  SetZoom(FitZoom(shown->geometry().size() - QSize(0, menuBar),
-                  QSize(kMainContentWidth, kMainContentHeight)),
-          ZoomKeeps::Window);
+  minimumHeld_ = false;
+  ApplyMinimumSize();
+}
+
+void CorvanelWindow::HoldUpdatesUntilResized() {
+  const QScreen* shown = screen();
+  // Until the window has the size it switches to: the screen's going in,
+  // any other coming out.
+  heldForFullScreen_ = !isFullScreen();
+  heldFrom_ = size();
+  if (shown == nullptr || !isVisible()) return;
+  setUpdatesEnabled(false);
+  updatesHeld_ = true;
+  // Should the desktop not answer, the window paints again anyway.
+  QTimer::singleShot(kHoldMilliseconds, this, [this] { ReleaseUpdates(); });
+}
+
+void CorvanelWindow::ReleaseUpdates() {
+  if (!std::exchange(updatesHeld_, false)) return;
+  setUpdatesEnabled(true);
 }
 
 void CorvanelWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  FitZoomToFullScreen();
+  ReleaseMinimumOnceFull();
+  if (updatesHeld_ && size() != heldFrom_) {
+    const QScreen* shown = screen();
+    const bool full = shown != nullptr && size() == shown->geometry().size();
+    if (full == heldForFullScreen_) ReleaseUpdates();
+  }
+  PlaceStatus();
+  // The desktop's own placing only, not the program's.
+  if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) KeepOnScreen();
+}
+
+void CorvanelWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) KeepOnScreen();
 }
 
 void CorvanelWindow::keyPressEvent(QKeyEvent* event) {

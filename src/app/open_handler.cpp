@@ -19,18 +19,36 @@
 namespace corvanel {
 
 void CorvanelWindow::Event_Open() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize size = screen != nullptr ? screen->size() : QSize(kMainContentWidth, 800);
   // The zoom asked for at start-up was checked before the window was made;
   // a wrong one is passed over here.
   const ZoomRequest request = StartZoomRequest(
       OptionValue(ParseCommandLine(QCoreApplication::arguments().mid(1)), QStringLiteral("--zoom")),
       qEnvironmentVariable("CORVANEL_ZOOM"));
-  const StartFit start = FitAtStart(
-      size, screen != nullptr ? screen->availableGeometry() : QRect(QPoint(), size),
-      request.Percent, RememberedZoom(), height() - ContentHeight(*this) + kTitleBarAllowance);
-  SetZoom(start.ZoomPercent, ZoomKeeps::Window);
-  OpenOnScreen(*this, start.Fit);
+  OpenOnScreen(*this, FitWindowAtStart(*this, screen(), request.Percent));
+}
+
+ScreenFit FitWindowAtStart(CorvanelWindow& window, const QScreen* screen,
+                           std::optional<int> request) {
+  const QRect whole = screen != nullptr ? screen->geometry() : QRect(0, 0, kMainContentWidth, 800);
+  const QRect available = screen != nullptr ? screen->availableGeometry() : whole;
+  // Fitted in the screen's own coordinates, from its corner, then placed
+  // where the screen lies among the others.
+  const QPoint corner = whole.topLeft();
+  StartFit start = FitAtStart(whole.size(), available.translated(-corner), request,
+                              RememberedZoom(), window.Chrome());
+  window.SetZoom(start.ZoomPercent, CorvanelWindow::ZoomKeeps::Window);
+  if (request && *request != start.ZoomPercent) {
+    window.ShowStatus(ZoomNotFittingMessage(*request, start.ZoomPercent));
+  }
+  start.Fit.Left += corner.x();
+  start.Fit.Top += corner.y();
+  return start.Fit;
+}
+
+void PlaceOnScreen(CorvanelWindow& window, const ScreenFit& fit) {
+  SetContentSize(window, QSize(ZoomedLength(kMainContentWidth, window.Zoom()),
+                               ZoomedLength(fit.Height, window.Zoom())));
+  window.move(fit.Left, fit.Top);
 }
 
 void OpenOnScreen(CorvanelWindow& window, QSize screen) {
@@ -39,9 +57,7 @@ void OpenOnScreen(CorvanelWindow& window, QSize screen) {
 
 void OpenOnScreen(CorvanelWindow& window, const ScreenFit& fit) {
   // Fit and centre first: Big Ideas copies the fitted height.
-  SetContentSize(window, QSize(ZoomedLength(kMainContentWidth, window.Zoom()),
-                               ZoomedLength(fit.Height, window.Zoom())));
-  window.move(fit.Left, fit.Top);
+  PlaceOnScreen(window, fit);
 
   BigIdeasWindow* bigIdeas = BigIdeasWindow::BigIdeasWindowInstance();
   bigIdeas->resize(bigIdeas->width(), ContentHeight(window));

@@ -3,10 +3,23 @@
 
 #include <QSize>
 
+#include <optional>
+
+class QScreen;
+
 namespace corvanel {
 
 class CorvanelWindow;
 struct ScreenFit;
+
+// The zoom the window opens at on a screen (a zoom asked for at start-up,
+// lowered where it does not fit, and said so; else the remembered one, or
+// the largest that fits), set on the window, and the height and place it
+// takes there, its frame inside the screen's available area.
+ScreenFit FitWindowAtStart(CorvanelWindow& window, const QScreen* screen,
+                           std::optional<int> request);
+// Gives the window that height at its zoom and moves its frame there.
+void PlaceOnScreen(CorvanelWindow& window, const ScreenFit& fit);
 
 // The main window's Open handler for a main screen of this size: fit and
 // centre (at the window's zoom), size and hide Big Ideas, hide the

@@ -1,6 +1,8 @@
 #include "app/window_fit.h"
 
 #include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -21,32 +23,63 @@ ScreenFit FitToScreen(QSize screen, double zoom) {
   return fit;
 }
 
+QSize FrameSize(QSize content, int percent, const WindowChrome& chrome) {
+  const QSize zoomed = ZoomedRect(QRect(QPoint(), content), percent / 100.0).size();
+  return QSize(zoomed.width(), zoomed.height() + ZoomedLength(chrome.MenuBar, percent / 100.0)) +
+         QSize(chrome.Frame.left() + chrome.Frame.right(),
+               chrome.Frame.top() + chrome.Frame.bottom());
+}
+
+bool ZoomFits(int percent, QSize area, const WindowChrome& chrome) {
+  const QSize smallest =
+      FrameSize(QSize(kMainContentWidth, kMainContentMinimumHeight), percent, chrome);
+  return smallest.width() <= area.width() && smallest.height() <= area.height();
+}
+
+int FittingZoom(int asked, int shown, QSize area, const WindowChrome& chrome) {
+  if (ZoomFits(asked, area, chrome)) return asked;
+  int fitting = kZoomMinimum;
+  for (const int step : kZoomSteps) {
+    if (step < asked && ZoomFits(step, area, chrome)) fitting = std::max(fitting, step);
+  }
+  if (shown > fitting && shown < asked && ZoomFits(shown, area, chrome)) fitting = shown;
+  return fitting;
+}
+
+int FillingZoom(QSize area, const WindowChrome& chrome) {
+  // The menu bar grows with the zoom: counted as part of the design.
+  return FitZoom(area - QSize(chrome.Frame.left() + chrome.Frame.right(),
+                              chrome.Frame.top() + chrome.Frame.bottom()),
+                 QSize(kMainContentWidth, kMainContentHeight + chrome.MenuBar));
+}
+
 StartFit FitAtStart(QSize screen, QRect available, std::optional<int> request, int remembered,
-                    int chrome) {
+                    const WindowChrome& chrome) {
   const QSize design(kMainContentWidth, kMainContentHeight);
-  auto frame = [&](int percent) {
-    const QSize content = ZoomedRect(QRect(QPoint(), design), percent / 100.0).size();
-    return QSize(content.width(), content.height() + chrome);
+  const auto fits = [&](int percent) {
+    const QSize whole = FrameSize(design, percent, chrome);
+    return whole.width() <= available.width() && whole.height() <= available.height();
   };
   StartFit start;
   if (request) {
-    start.ZoomPercent = *request;
-    start.Fit = FitToScreen(screen, *request / 100.0);
-    return start;
-  }
-  const QSize whole = frame(remembered);
-  if (whole.width() <= available.width() && whole.height() <= available.height()) {
+    start.ZoomPercent = FittingZoom(*request, 0, available.size(), chrome);
+    start.Fit = FitToScreen(screen, start.ZoomPercent / 100.0);
+    // The designed height where it fits, else the lowest.
+    start.Fit.Height = fits(start.ZoomPercent) ? kMainContentHeight : kMainContentMinimumHeight;
+  } else if (fits(remembered)) {
     start.ZoomPercent = remembered;
     start.Fit = FitToScreen(screen, remembered / 100.0);
   } else {
-    start.ZoomPercent = FitZoom(available.size() - QSize(0, chrome), design);
+    start.ZoomPercent = FillingZoom(available.size(), chrome);
+    const QSize shown = FrameSize(design, start.ZoomPercent, chrome);
     start.Fit.Height = kMainContentHeight;
-    start.Fit.Top = available.top() + (available.height() - frame(start.ZoomPercent).height()) / 2;
-    start.Fit.Left = available.left() + (available.width() - frame(start.ZoomPercent).width()) / 2;
+    start.Fit.Top = available.top() + (available.height() - shown.height()) / 2;
+    start.Fit.Left = available.left() + (available.width() - shown.width()) / 2;
   }
   // Within the available area where it fits: bottom and right edges first,
   // then the top and left ones.
-  const QSize shown = frame(start.ZoomPercent);
+  const QSize shown =
+      FrameSize(QSize(kMainContentWidth, start.Fit.Height), start.ZoomPercent, chrome);
   start.Fit.Top =
       std::max(std::min(start.Fit.Top, available.bottom() + 1 - shown.height()), available.top());
   start.Fit.Left =
@@ -54,21 +87,51 @@ StartFit FitAtStart(QSize screen, QRect available, std::optional<int> request, i
   return start;
 }
 
-namespace {
+QMargins FrameMargins(const QWidget& window) {
+  if (window.isFullScreen()) return {};
+  // Until the window shows, the desktop has not said what its frame adds.
+  if (!window.isVisible()) return {0, kTitleBarAllowance, 0, 0};
+  const QRect frame = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
 
-// Height the menu bar takes inside the window (none where the system shows
-// it apart from the window).
-int MenuBarExtent(const CorvanelWindow& window) {
+void KeepWindowOnScreen(QWidget& window) {
+  const QScreen* shown = window.screen();
+  if (shown == nullptr ||
+      (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    return;
+  }
+  const QRect area = shown->availableGeometry();
+  const QMargins frame = FrameMargins(window);
+  const QSize fitted =
+      window.size().boundedTo(area.size().shrunkBy(frame)).expandedTo(window.minimumSize());
+  if (fitted != window.size()) window.resize(fitted);
+  // The frame's corner: bottom and right edges inside first, then the top
+  // and left ones.
+  const QSize whole = fitted.grownBy(frame);
+  const QPoint corner(
+      std::max(std::min(window.x(), area.right() + 1 - whole.width()), area.left()),
+      std::max(std::min(window.y(), area.bottom() + 1 - whole.height()), area.top()));
+  if (corner != window.pos()) window.move(corner);
+}
+
+int MenuBarHeight(const CorvanelWindow& window, int width) {
   const QMenuBar* bar = window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
   if (bar == nullptr || bar->isNativeMenuBar()) {
     return 0;
   }
   int height = bar->sizeHint().height();
   if (bar->hasHeightForWidth()) {
-    height = std::max(height, bar->heightForWidth(window.width()));
+    height = std::max(height, bar->heightForWidth(width));
   }
   return height;
 }
+
+namespace {
+
+int MenuBarExtent(const CorvanelWindow& window) { return MenuBarHeight(window, window.width()); }
 
 }  // namespace
 

@@ -2,10 +2,15 @@
 // takes and where its frame's top-left corner goes.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
 #include <optional>
+
+#include "platform/zoom_style.h"
+
+class QWidget;
 
 namespace corvanel {
 
@@ -32,28 +37,61 @@ struct ScreenFit {
 // centred as it shows, zoomed.
 ScreenFit FitToScreen(QSize screen, double zoom = 1.0);
 
-// What the window's frame adds above its content before the window manager
-// says: the menu bar's height plus this much for a title bar.
-inline constexpr int kTitleBarAllowance = 40;
+// What the window adds around its content: the menu bar, as high as this
+// at 100% and growing with the zoom, and the window manager's frame.
+struct WindowChrome {
+  int MenuBar = 0;
+  QMargins Frame;
+};
+
+// The whole window, frame included, with content of `content` design
+// units at a zoom.
+QSize FrameSize(QSize content, int percent, const WindowChrome& chrome);
+
+// Whether the window can be shown whole in an area at a zoom: at its
+// smallest (1024 x 700 design units), frame included, it fits.
+bool ZoomFits(int percent, QSize area, const WindowChrome& chrome);
+
+// The zoom that shows when `asked` is asked for while `shown` is shown
+// (0: none yet): `asked` where it fits the area; else the largest step
+// below it that fits, or the zoom shown when that fits and lies between
+// (Zoom In past what fits stays where it is); the lowest zoom when
+// nothing fits.
+int FittingZoom(int asked, int shown, QSize area, const WindowChrome& chrome);
+
+// The largest zoom at which the designed content and the menu bar fill no
+// more than an area (full screen: the screen).
+int FillingZoom(QSize area, const WindowChrome& chrome);
 
 // The zoom and place the main window opens at. A zoom asked for (--zoom,
-// CORVANEL_ZOOM) is taken as it is; else the remembered zoom, while the
-// window fits the screen's available area at it (the area free of panels;
-// `chrome` is the height of the menu bar and title bar); else the largest
-// zoom at which it does fit, centred in that area. Placed by FitToScreen's
-// rule, but when not asked for, pulled up and left into the available area
-// as far as it goes.
+// CORVANEL_ZOOM) is taken where the window fits the screen's available
+// area at it (the area free of panels), else lowered to the largest step
+// that fits. Without one, the remembered zoom, while the designed window
+// fits the area at it; else the largest zoom at which it does fit, centred
+// in that area. Placed by FitToScreen's rule, then pulled up and left into
+// the available area as far as it goes, so that the whole frame shows.
 struct StartFit {
   int ZoomPercent = 100;
   ScreenFit Fit;
   friend bool operator==(const StartFit&, const StartFit&) = default;
 };
 StartFit FitAtStart(QSize screen, QRect available, std::optional<int> request, int remembered,
-                    int chrome);
+                    const WindowChrome& chrome);
+
+// What the desktop's frame adds around a window (nothing in full screen;
+// a title bar's allowance until the window shows).
+QMargins FrameMargins(const QWidget& window);
+
+// In its normal state a window's frame lies inside its screen's available
+// area: the window made smaller where it can be, then moved in.
+void KeepWindowOnScreen(QWidget& window);
 
 // The main window's content height (the menu bar, inside the window here,
 // comes on top of it).
 int ContentHeight(const CorvanelWindow& window);
+// The menu bar's height in a window this wide (none where the system
+// shows it apart from the window).
+int MenuBarHeight(const CorvanelWindow& window, int width);
 void SetContentHeight(CorvanelWindow& window, int height);
 void SetContentSize(CorvanelWindow& window, QSize size);
 

@@ -1,8 +1,13 @@
 // The window's zoom: the View menu's zoom commands, Ctrl with the wheel,
-// and the zoom applied to the layout, the controls, the smallest window
-// size and the Big Ideas window.
+// and the zoom applied to the layout, the controls, the menus and dialogs,
+// the smallest window size and the Big Ideas window; a zoom that would
+// not fit the screen is lowered to one that does, and the window is kept
+// on its screen.
 #include <QAbstractScrollArea>
 #include <QLayout>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -12,8 +17,10 @@
 #include "app/corvanel_window.h"
 #include "app/window_fit.h"
 #include "app/zoom.h"
+#include "drawing/graphics.h"
 #include "platform/accessibility.h"
 #include "platform/edge_lock_layout.h"
+#include "platform/zoom_style.h"
 
 namespace corvanel {
 
@@ -21,6 +28,13 @@ namespace {
 
 // One notch of a common wheel.
 constexpr int kWheelNotch = 120;
+
+// How long a message stays at the window's foot.
+constexpr int kStatusMilliseconds = 6000;
+
+// How long after the desktop gives the window back from maximised it may
+// still be placing it.
+constexpr int kSettleMilliseconds = 1000;
 
 }  // namespace
 
@@ -30,13 +44,13 @@ void CorvanelWindow::SetZoom(int percent, ZoomKeeps keeps) {
   const QSize unzoomed = layout_->LayoutSize();
   zoomPercent_ = percent;
   const double zoom = Zoom();
+  // The menus, the dialogs and the style's indicators first: the menu bar
+  // takes its new height before the content is sized below it.
+  SetInterfaceZoom(zoom);
   ZoomControls(zoom);
-  // Rounded as the layout rounds, so the smallest window is laid out at
-  // the designed smallest size.
-  content_->setMinimumSize(
-      ZoomedRect(QRect(0, 0, kMainContentWidth, kMainContentMinimumHeight), zoom).size());
-  // The window takes its new smallest size now, not at the next layout.
-  layout()->activate();
+  // Layer pictures of another zoom are of no more use on screen.
+  Graphics::KeepLayersAt(zoom);
+  if (!minimumHeld_) ApplyMinimumSize();
   layout_->SetZoom(zoom);
   if (keeps == ZoomKeeps::Layout &&
       !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
@@ -47,12 +61,81 @@ void CorvanelWindow::SetZoom(int percent, ZoomKeeps keeps) {
   }
 }
 
+void CorvanelWindow::ApplyMinimumSize() {
+  // Rounded as the layout rounds, so the smallest window is laid out at
+  // the designed smallest size.
+  content_->setMinimumSize(
+      ZoomedRect(QRect(0, 0, kMainContentWidth, kMainContentMinimumHeight), Zoom()).size());
+  // The window takes its new smallest size now, not at the next layout.
+  layout()->activate();
+}
+
 void CorvanelWindow::ChooseZoom(int percent, ZoomKeeps keeps) {
-  SetZoom(percent, keeps);
+  const int shown = FittingZoom(percent, zoomPercent_, ZoomArea(), Chrome());
+  SetZoom(shown, keeps);
+  KeepOnScreen();
   // Full screen picks its own zoom and gives the earlier one back.
   if (!isFullScreen()) RememberZoom(zoomPercent_);
-  // Heard once, also where the zoom could go no further.
-  TellReaders(this, ZoomAnnouncement(zoomPercent_));
+  // Heard once, also where the zoom could go no further; a zoom the
+  // screen cannot hold is told with the one shown instead. A zoom taken
+  // takes away an earlier message that another did not fit.
+  if (shown != percent) {
+    ShowStatus(ZoomNotFittingMessage(percent, shown));
+  } else {
+    ShowStatus(QString());
+    TellReaders(this, ZoomAnnouncement(zoomPercent_));
+  }
+}
+
+WindowChrome CorvanelWindow::Chrome() const { return {menuBarDesignHeight_, FrameMargins(*this)}; }
+
+QSize CorvanelWindow::ZoomArea() const {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return QSize(kMainWindowMaximum, kMainWindowMaximum);
+  return isFullScreen() ? shown->geometry().size() : shown->availableGeometry().size();
+}
+
+void CorvanelWindow::KeepOnScreen() { KeepWindowOnScreen(*this); }
+
+void CorvanelWindow::KeepOnScreenWhileSettling() {
+  keepOnScreenUntil_.setRemainingTime(kSettleMilliseconds);
+  QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+}
+
+void CorvanelWindow::ShowStatus(const QString& text) {
+  if (text.isEmpty()) {
+    if (status_ != nullptr) status_->clearMessage();
+    return;
+  }
+  if (status_ == nullptr) {
+    // Laid over the content's foot rather than below it, so that it takes
+    // no room from the layout and the window keeps its size; clicks pass
+    // through to the controls under it.
+    status_ = new QStatusBar(this);
+    status_->setObjectName(QStringLiteral("WindowStatus"));
+    status_->setSizeGripEnabled(false);
+    status_->setAutoFillBackground(true);
+    status_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(status_, &QStatusBar::messageChanged, this, [this](const QString& message) {
+      status_->setVisible(!message.isEmpty());
+      PlaceStatus();
+    });
+  }
+  status_->showMessage(text, kStatusMilliseconds);
+  status_->show();
+  PlaceStatus();
+  TellReaders(this, text);
+}
+
+QString CorvanelWindow::StatusMessage() const {
+  return status_ != nullptr ? status_->currentMessage() : QString();
+}
+
+void CorvanelWindow::PlaceStatus() {
+  if (status_ == nullptr || status_->isHidden()) return;
+  const int height = status_->sizeHint().height();
+  status_->setGeometry(0, this->height() - height, width(), height);
+  status_->raise();
 }
 
 bool CorvanelWindow::ViewZoomIn_Action() {
@@ -71,8 +154,9 @@ bool CorvanelWindow::ViewActualSize_Action() {
 }
 
 bool CorvanelWindow::ViewFitToWindow_Action() {
-  ChooseZoom(FitZoom(content_->size(), QSize(kMainContentWidth, kMainContentHeight)),
-             ZoomKeeps::Window);
+  // The menu bar grows with the zoom: the designed content and it fill
+  // the window.
+  ChooseZoom(FillingZoom(size(), WindowChrome{menuBarDesignHeight_, {}}), ZoomKeeps::Window);
   return true;
 }
 

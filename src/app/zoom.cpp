@@ -37,6 +37,10 @@ int ZoomOutStep(int percent) {
   return next != kZoomSteps.begin() ? *(next - 1) : std::min(percent, kZoomMinimum);
 }
 
+QString ZoomNotFittingMessage(int asked, int shown) {
+  return QStringLiteral("Zoom %1% does not fit this screen: %2%").arg(asked).arg(shown);
+}
+
 QString ZoomAnnouncement(int percent) {
   if (percent == kZoomActualSize) return QStringLiteral("Actual size");
   return QStringLiteral("Zoom %1%").arg(percent);

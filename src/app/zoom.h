@@ -25,6 +25,10 @@ inline constexpr int kZoomMaximum = kZoomSteps.back();
 int ZoomInStep(int percent);
 int ZoomOutStep(int percent);
 
+// What the window says when a zoom asked for does not fit its screen and
+// a smaller one shows: "Zoom 150% does not fit this screen: 125%".
+QString ZoomNotFittingMessage(int asked, int shown);
+
 // What a reader is told of a zoom: "Zoom 125%", or "Actual size" at 100.
 QString ZoomAnnouncement(int percent);
 

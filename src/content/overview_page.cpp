@@ -15,6 +15,8 @@ namespace {
 
 // The canvas's design height: shorter canvases take the compact layout.
 constexpr int kTallHeight = 561;
+// The canvas's design width, which the lines are laid out for.
+constexpr int kPageWidth = 962;
 
 struct PageLine {
   const char* Text;
@@ -90,7 +92,7 @@ const TabTeachingTexts& OverviewTexts() {
   return texts;
 }
 
-void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight) {
+void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight, bool fullScreen) {
   if (menuRow == 0) {
     g.SetForeColor({255, 255, 255});
     g.FillRect(0, 0, g.Width(), g.Height());
@@ -98,9 +100,13 @@ void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight) {
     g.SetTextFont("Helvetica");
     g.SetForeColor({0, 0, 0});
     const bool tall = canvasHeight >= kTallHeight;
+    // In full screen the page is as wide as the screen makes it: the lines
+    // stand in its middle rather than leaving its right side empty.
+    const double across = fullScreen ? std::max(0.0, (g.Width() - kPageWidth) / 2.0) : 0.0;
     for (const PageLine& line : kPageLines) {
       g.SetBold(line.Bold);
-      g.DrawText(line.Text, tall ? line.TallX : line.CompactX, tall ? line.TallY : line.CompactY);
+      g.DrawText(line.Text, across + (tall ? line.TallX : line.CompactX),
+                 tall ? line.TallY : line.CompactY);
     }
     g.SetBold(false);
   } else if (menuRow == 1) {

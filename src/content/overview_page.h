@@ -13,7 +13,7 @@ class Graphics;
 // The page for a row of its menu (0 the text, 1 the picture; any other row
 // draws nothing), laid out by the height of the canvas that shows it, also
 // when the page is drawn elsewhere.
-void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight);
+void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight, bool fullScreen);
 
 // What the page shows for a row of its menu: the text's own lines, one a
 // line, for a reader to walk, or a sentence about the picture.

@@ -32,6 +32,7 @@
 #include <QRectF>
 #include <QRegion>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -213,6 +214,10 @@ class Graphics {
   // drawn since it covered the surface; where the layer would meet what was
   // drawn there, it is drawn as it comes. A paint lays one layer so.
   void DrawLayer(const std::string& key, const std::function<void()>& draw);
+  // Forgets the kept layers drawn at another zoom than this one (a window
+  // shows one zoom at a time), and the bytes the kept layers hold.
+  static void KeepLayersAt(double zoom);
+  static std::size_t KeptLayerBytes();
 
   // Recording: every call after StartRecording() is kept. A buffer handed
   // in is cleared and reused, so a long series of recorded paints does not

@@ -78,6 +78,19 @@ std::vector<Graphics::LayeredSurface>& Graphics::LayeredSurfaces() {
   return surfaces;
 }
 
+void Graphics::KeepLayersAt(double zoom) {
+  KeptLayers().remove_if([zoom](const Layer& layer) { return layer.Zoom != zoom; });
+  std::erase_if(LayeredSurfaces(),
+                [zoom](const LayeredSurface& surface) { return surface.Zoom != zoom; });
+}
+
+std::size_t Graphics::KeptLayerBytes() {
+  std::size_t bytes = 0;
+  for (const Layer& layer : KeptLayers())
+    bytes += static_cast<std::size_t>(layer.Picture.sizeInBytes());
+  return bytes;
+}
+
 bool Graphics::Cover() {
   tracking_ = true;
   groundColor_ = foreColor_;

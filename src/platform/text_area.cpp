@@ -1,7 +1,10 @@
 #include "platform/text_area.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QMimeData>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -11,8 +14,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/edge_lock_layout.h"
+#include "platform/zoom_style.h"
 
 namespace corvanel {
 
@@ -34,10 +39,6 @@ QTextBlockFormat LineSpacing(int pixelSize) {
 
 void SetStyledText(QTextEdit* area, const QString& text, const QString& font, int pixelSize) {
   if (area == nullptr) return;
-  if (auto* zoomed = qobject_cast<TextArea*>(area)) {
-    zoomed->styledPixels_ = pixelSize;
-    pixelSize = ZoomedLength(pixelSize, zoomed->zoom_);
-  }
   QFont qfont(font);
   qfont.setPixelSize(std::max(pixelSize, 1));
   qfont.setBold(false);
@@ -87,6 +88,9 @@ bool CarriesData(const QMimeData* source) {
 
 TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {}
 
+// The text's layout lets go of the zoomed resolution before it goes.
+TextArea::~TextArea() { document()->documentLayout()->setPaintDevice(nullptr); }
+
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
   return CarriesData(source) && QTextEdit::canInsertFromMimeData(source);
 }
@@ -95,26 +99,50 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
   if (CarriesData(source)) QTextEdit::insertFromMimeData(source);
 }
 
+// Lays each piece of the text's zoomed size over it, where the text is
+// laid out: the text keeps its own sizes.
+class TextArea::Magnifier : public QSyntaxHighlighter {
+ public:
+  Magnifier(QTextDocument* text, double zoom) : QSyntaxHighlighter(text), zoom_(zoom) {}
+
+ protected:
+  void highlightBlock(const QString& /*text*/) override {
+    const QTextBlock block = currentBlock();
+    const int plain = document()->defaultFont().pixelSize();
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+      const QTextFragment fragment = piece.fragment();
+      const QTextCharFormat own = fragment.charFormat();
+      const int pixels = own.hasProperty(QTextFormat::FontPixelSize)
+                             ? own.intProperty(QTextFormat::FontPixelSize)
+                             : plain;
+      if (pixels <= 0) continue;
+      QTextCharFormat zoomed;
+      zoomed.setProperty(QTextFormat::FontPixelSize, ZoomedLength(pixels, zoom_));
+      setFormat(fragment.position() - block.position(), fragment.length(), zoomed);
+    }
+  }
+
+ private:
+  double zoom_;
+};
+
 void TextArea::SetZoom(double zoom) {
   if (!(zoom > 0.0) || zoom == zoom_) return;
   zoom_ = zoom;
-  if (styledPixels_ <= 0) return;
-  const int pixelSize = std::max(ZoomedLength(styledPixels_, zoom_), 1);
-  QTextCharFormat size;
-  size.setProperty(QTextFormat::FontPixelSize, pixelSize);
-  // Not undoable: undoing it would leave the text at another zoom's size.
-  document()->setUndoRedoEnabled(false);
-  QTextCursor cursor(document());
-  cursor.select(QTextCursor::Document);
-  cursor.beginEditBlock();
-  cursor.mergeCharFormat(size);
-  cursor.mergeBlockFormat(LineSpacing(pixelSize));
-  cursor.endEditBlock();
-  document()->setUndoRedoEnabled(true);
-  // Typing goes on in the new size.
-  QTextCharFormat typing = currentCharFormat();
-  typing.setProperty(QTextFormat::FontPixelSize, pixelSize);
-  setCurrentCharFormat(typing);
+  if (zoom == 1.0) {
+    // Nothing over the text at its own size: it shows as it always has.
+    document()->documentLayout()->setPaintDevice(nullptr);
+  } else {
+    zoomedResolution_ = ZoomedResolution(zoom);
+    document()->documentLayout()->setPaintDevice(&zoomedResolution_);
+  }
+  // Taking the sizes off and laying the new ones over lays the text out
+  // anew, at the resolution just set.
+  delete std::exchange(magnifier_, nullptr);
+  if (zoom != 1.0) {
+    magnifier_ = new Magnifier(document(), zoom);
+    magnifier_->rehighlight();
+  }
 }
 
 void TextArea::wheelEvent(QWheelEvent* event) {

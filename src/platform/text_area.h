@@ -3,6 +3,7 @@
 // size over all of it, and bold over a range of characters.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QTextEdit>
 
@@ -13,7 +14,7 @@ namespace corvanel {
 
 // Replaces the whole text and sets the font family and pixel size over all
 // of it, not bold, its lines 1.2 sizes apart. A carriage return starts a
-// new paragraph. In a zoomed TextArea the size is zoomed with it.
+// new paragraph. A zoomed TextArea shows it zoomed.
 void SetStyledText(QTextEdit* area, const QString& text, const QString& font, int pixelSize);
 
 // Sets bold over `length` characters from `start` (clamped to the text).
@@ -27,13 +28,15 @@ class TextArea : public QTextEdit {
   Q_OBJECT
  public:
   explicit TextArea(QWidget* parent = nullptr);
+  ~TextArea() override;
 
   // Public, so that the insert path can be driven directly.
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
 
-  // The window's zoom: the styled text's size and line spacing follow it,
-  // the text and its bold kept (its undo history is not).
+  // The window's zoom: the text is shown magnified, its sizes, line
+  // spacing and margins multiplied, while the text itself keeps its own
+  // sizes, so that nothing of it changes and its undo history stays.
   void SetZoom(double zoom);
   double Zoom() const { return zoom_; }
 
@@ -42,9 +45,12 @@ class TextArea : public QTextEdit {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  friend void SetStyledText(QTextEdit*, const QString&, const QString&, int);
+  class Magnifier;
   double zoom_ = 1.0;
-  int styledPixels_ = 0;  // the styled text's unzoomed size; 0 before any
+  Magnifier* magnifier_ = nullptr;  // the zoomed sizes, laid over the text's own
+  // A device of the zoomed resolution for the text's layout, which
+  // multiplies the fixed line spacing and the margins by the zoom.
+  QImage zoomedResolution_;
 };
 
 }  // namespace corvanel

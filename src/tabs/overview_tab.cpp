@@ -46,7 +46,7 @@ std::int64_t PageRow(const TabHost& host) {
 }
 
 void Paint(TabHost& host, Canvas& canvas, Graphics& g) {
-  DrawOverviewPage(g, PageRow(host), canvas.DrawingSize().height());
+  DrawOverviewPage(g, PageRow(host), canvas.DrawingSize().height(), canvas.window()->isFullScreen());
 }
 
 QString Describe(const TabHost& host) { return DescribeOverviewPage(PageRow(host)); }

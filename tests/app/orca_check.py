@@ -351,6 +351,10 @@ class Check:
 
         # 6. A zoom key says the new zoom; Ctrl+0 says the actual size.
         self.step("Ctrl+Plus: zoom in", ["ctrl+plus"], [r"^Zoom 110 percent\.?$"])
+        # This screen (1280 x 900) holds 110% at the most: the zoom stays,
+        # and why is heard.
+        self.step("Ctrl+Plus again: it would not fit", ["ctrl+plus"],
+                  [r"^Zoom 125 percent does not fit this screen, 110 percent\.?$"])
         self.step("Ctrl+0: actual size", ["ctrl+0"], [r"^Actual size\.?$"])
 
         # 7. Big Ideas from the logo (the last control of the page, before

@@ -12,14 +12,34 @@
 #include <QWindow>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/main_menu_bar.h"
 #include "app/zoom.h"
+#include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "shell_fixture.h"
 
 namespace corvanel {
 namespace {
+
+// Calls back at every paint of a widget, before it paints.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(QWidget* widget, std::function<void()> seen) : seen_(std::move(seen)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen_();
+    return false;
+  }
+
+ private:
+  std::function<void()> seen_;
+};
 
 class FullScreenTest : public ShellTest {
  protected:
@@ -84,12 +104,14 @@ TEST_F(FullScreenTest, FullScreenTakesTheFittedZoomAndGivesTheEarlierOneBack) {
     ASSERT_TRUE(FullScreen());
     EXPECT_TRUE(Item()->isChecked());
     const int menuBar = window->height() - window->Content()->height();
-    EXPECT_EQ(window->ZoomPercent(), FitZoom(screen - QSize(0, menuBar), {1024, 756}));
-    EXPECT_LT(window->ZoomPercent(), 100);  // the test's screen is 800 x 600
-    // The designed layout, whole, at that zoom.
+    EXPECT_GT(window->ZoomPercent(), 125);  // the test's screen is 1920 x 1200
+    // The designed layout, whole, at that zoom, below the menu bar grown
+    // with it; within a percent of the largest such zoom.
     const QSize layout = window->Layouter()->LayoutSize();
     EXPECT_GE(layout.width(), 1024);
     EXPECT_GE(layout.height(), 756);
+    const QSize larger = ZoomedRect({0, 0, 1024, 756}, (window->ZoomPercent() + 2) / 100.0).size();
+    EXPECT_TRUE(larger.width() > screen.width() || larger.height() > screen.height() - menuBar);
     EXPECT_EQ(window->size(), screen);
 
     QTest::keyClick(window, Qt::Key_Escape);
@@ -158,6 +180,37 @@ TEST_F(FullScreenTest, EscapeLeavesFullScreenUnlessSomethingElseTakesIt) {
   QTest::keyClick(area, Qt::Key_Escape);
   EXPECT_FALSE(FullScreen());
   EXPECT_EQ(window->size(), before.size());
+}
+
+// The switch shows no frame in between: from the moment it is asked for,
+// every paint is of the window at its new size and its new zoom, going in
+// and coming out.
+TEST_F(FullScreenTest, EachSwitchPaintsOnlyTheFinishedWindow) {
+  window->SetZoom(125, CorvanelWindow::ZoomKeeps::Layout);
+  QApplication::processEvents();
+  SelectTab(1);
+  QApplication::processEvents();
+  struct Paint {
+    QSize size;
+    int percent;
+  };
+  std::vector<Paint> paints;
+  PaintWatch watch(window->CanvasControl("EarthOrbitCanvas"), [&] {
+    paints.push_back({window->size(), window->ZoomPercent()});
+  });
+  for (const bool in : {true, false}) {
+    SCOPED_TRACE(in ? "in" : "out");
+    paints.clear();
+    Item()->trigger();
+    ASSERT_EQ(FullScreen(), in);
+    QTest::qWait(50);
+    ASSERT_FALSE(paints.empty());
+    for (const Paint& paint : paints) {
+      EXPECT_EQ(paint.size, window->size());
+      EXPECT_EQ(paint.percent, window->ZoomPercent());
+    }
+  }
+  EXPECT_EQ(window->ZoomPercent(), 125);
 }
 
 }  // namespace

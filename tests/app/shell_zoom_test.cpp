@@ -11,7 +11,9 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -23,6 +25,7 @@
 #include "app/main_menu_bar.h"
 #include "app/window_fit.h"
 #include "app/zoom.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "shell_fixture.h"
@@ -115,9 +118,10 @@ TEST(ZoomRequest, CommandLineOverEnvironmentAndWrongValuesSaid) {
 
 // Where the window opens: at the remembered zoom where it fits the area
 // free of panels, else at the largest zoom that fits, centred there; a
-// zoom asked for is taken as it is, placed as the unzoomed window was.
-TEST(ZoomAtStart, FitsTheAvailableAreaUnlessAZoomIsAskedFor) {
-  constexpr int kChrome = 21 + kTitleBarAllowance;
+// zoom asked for is taken where the window fits at it, else lowered to the
+// largest step that does. The whole frame lies in the free area.
+TEST(ZoomAtStart, FitsTheAvailableArea) {
+  const WindowChrome chrome{21, {0, kTitleBarAllowance, 0, 0}};
   const QRect laptop(0, 32, 1366, 736);  // 1366 x 768 below a top panel
   const struct {
     const char* name;
@@ -127,34 +131,39 @@ TEST(ZoomAtStart, FitsTheAvailableAreaUnlessAZoomIsAskedFor) {
     int remembered;
     StartFit expected;
   } cases[] = {
-      {"laptop", {1366, 768}, laptop, std::nullopt, 100, {89, {756, 33, 227}}},
+      {"laptop", {1366, 768}, laptop, std::nullopt, 100, {89, {756, 34, 227}}},
       {"laptop remembering a small zoom",
        {1366, 768},
        laptop,
        std::nullopt,
        80,
        {80, {756, 101, 273}}},
-      {"laptop asked for 100%", {1366, 768}, laptop, 100, 80, {100, FitToScreen({1366, 768})}},
+      // Not even its smallest size fits at 100%: the step below, as low
+      // as it can be.
+      {"laptop asked for 100%", {1366, 768}, laptop, 100, 80, {90, {700, 63, 222}}},
       {"projector", {1920, 1080}, {0, 0, 1920, 1080}, std::nullopt, 100, {100, {756, 182, 448}}},
       {"projector remembering 150%",
        {1920, 1080},
        {0, 0, 1920, 1080},
        std::nullopt,
        150,
-       {134, {756, 3, 274}}},
+       {133, {756, 3, 279}}},
+      {"projector asked for 125%",
+       {1920, 1080},
+       {0, 0, 1920, 1080},
+       125,
+       100,
+       {125, {756, 69, 320}}},
       // It fits, but the unzoomed place would hang over the bottom panel.
       {"panel below", {1440, 900}, {0, 0, 1440, 868}, std::nullopt, 100, {100, {756, 51, 208}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const StartFit start = FitAtStart(c.screen, c.available, c.request, c.remembered, kChrome);
+    const StartFit start = FitAtStart(c.screen, c.available, c.request, c.remembered, chrome);
     EXPECT_EQ(start.ZoomPercent, c.expected.ZoomPercent);
     EXPECT_EQ(start.Fit, c.expected.Fit);
-    if (!c.request) {
-      const QSize content = ZoomedRect({0, 0, 1024, 756}, start.ZoomPercent / 100.0).size();
-      EXPECT_TRUE(c.available.contains(
-          QRect(start.Fit.Left, start.Fit.Top, content.width(), content.height() + kChrome)));
-    }
+    const QSize frame = FrameSize({1024, start.Fit.Height}, start.ZoomPercent, chrome);
+    EXPECT_TRUE(c.available.contains(QRect(QPoint(start.Fit.Left, start.Fit.Top), frame)));
   }
 }
 
@@ -259,22 +268,26 @@ TEST_F(ZoomTest, ItemsKeysAndWheelStepTheZoomAndTheWindowGrowsWithIt) {
 }
 
 // Fit to Window keeps the window as it is and takes the largest zoom at
-// which the designed layout fits it.
+// which the designed layout fits it, below the menu bar grown with it (a
+// few pixels' rounding either way).
 TEST_F(ZoomTest, FitToWindowFitsTheDesignedLayoutToTheWindow) {
   const struct {
-    QSize content;
+    QSize content;  // at 100%
     int expected;
-  } cases[] = {{{1536, 1134}, 150}, {{1200, 1500}, 117}, {{1024, 756}, 100}};
+  } cases[] = {{{1536, 1134}, 148}, {{1200, 1100}, 117}, {{1024, 756}, 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
     window->SetZoom(100, CorvanelWindow::ZoomKeeps::Window);
     SetContentSize(*window, c.content);
     QApplication::processEvents();
     ASSERT_EQ(ContentSize(), c.content);
+    const QSize kept = window->size();
     Item("ViewFitToWindow")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(window->ZoomPercent(), c.expected);
-    EXPECT_EQ(ContentSize(), c.content);
+    EXPECT_NEAR(window->ZoomPercent(), c.expected, 1);
+    EXPECT_EQ(window->size(), kept);
+    EXPECT_GE(window->Layouter()->LayoutSize().width(), 1024);
+    EXPECT_GE(window->Layouter()->LayoutSize().height(), 756);
   }
 }
 
@@ -325,6 +338,17 @@ TEST_F(ZoomTest, LayoutAtAZoomIsTheSmallerUnzoomedLayoutMagnified) {
   }
 }
 
+// The text a text area shows: its size where it is laid out.
+int ShownPixelSize(const QTextEdit& area) {
+  const QTextBlock block = area.document()->begin();
+  for (const QTextLayout::FormatRange& over : block.layout()->formats()) {
+    if (over.format.hasProperty(QTextFormat::FontPixelSize)) {
+      return over.format.intProperty(QTextFormat::FontPixelSize);
+    }
+  }
+  return block.begin().fragment().charFormat().intProperty(QTextFormat::FontPixelSize);
+}
+
 // The control fonts, the text areas' text and the Big Ideas window follow
 // the zoom; the window's smallest size is the designed one zoomed.
 TEST_F(ZoomTest, TextSizesFollowTheZoom) {
@@ -337,21 +361,45 @@ TEST_F(ZoomTest, TextSizesFollowTheZoom) {
     for (const ControlSpec& spec : ControlTable()) {
       if (spec.FontSize <= 0) continue;
       SCOPED_TRACE(spec.Name);
-      EXPECT_EQ(window->Control<QWidget>(spec.Name)->font().pixelSize(),
-                std::lround(spec.FontSize * zoom));
+      auto* control = window->Control<QWidget>(spec.Name);
+      if (auto* area = qobject_cast<QTextEdit*>(control)) {
+        // Shown magnified; the text itself keeps its size.
+        EXPECT_EQ(ShownPixelSize(*area), std::lround(16 * zoom));
+        QTextCursor cursor(area->document());
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 5);
+        EXPECT_EQ(cursor.charFormat().property(QTextFormat::FontPixelSize).toInt(), 16);
+        continue;
+      }
+      EXPECT_EQ(control->font().pixelSize(), std::lround(spec.FontSize * zoom));
     }
-    // The opening introduction's characters, bold ones too, at 16 zoomed.
-    auto* area = window->Control<QTextEdit>("ChallengeTextAreaA");
-    QTextCursor cursor(area->document());
-    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 5);
-    EXPECT_EQ(cursor.charFormat().property(QTextFormat::FontPixelSize).toInt(),
-              std::lround(16 * zoom));
-    EXPECT_EQ(cursor.blockFormat().lineHeight(), std::round(1.2 * std::lround(16 * zoom)));
-    EXPECT_EQ(bigIdeas->BigIdeasTextArea()->font().pixelSize(), std::lround(18 * zoom));
     EXPECT_EQ(bigIdeas->size(), ZoomedRect(QRect(QPoint(), ideasLayout), zoom).size());
     EXPECT_EQ(bigIdeas->minimumSize(), ZoomedRect({0, 0, 1000, 700}, zoom).size());
   }
   bigIdeas->close();
+}
+
+// The layer pictures kept for the diagrams are those of the zoom shown:
+// after many changes of zoom, back at 100% they hold no more than they
+// held there before.
+TEST_F(ZoomTest, OnlyTheShownZoomsLayersAreKept) {
+  SelectTab(1);  // Earth's Orbit lays its orbit as a layer
+  Canvas* canvas = window->CanvasControl("EarthOrbitCanvas");
+  auto paint = [&](int percent) {
+    window->SetZoom(percent, CorvanelWindow::ZoomKeeps::Layout);
+    QApplication::processEvents();
+    canvas->repaint();
+  };
+  paint(100);
+  const std::size_t before = Graphics::KeptLayerBytes();
+  ASSERT_GT(before, 0u);
+  for (int cycle = 0; cycle < 5; ++cycle) {
+    paint(300);
+    EXPECT_GT(Graphics::KeptLayerBytes(), before);
+    paint(50);
+  }
+  paint(100);
+  EXPECT_GT(Graphics::KeptLayerBytes(), 0u);
+  EXPECT_LE(Graphics::KeptLayerBytes(), before);
 }
 
 }  // namespace

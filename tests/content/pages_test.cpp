@@ -1,6 +1,7 @@
 // The "Overview" and "About" pages, painted through a recording drawing
 // context: their layouts on either side of the height that switches them,
 // the sunset picture, and lines that fit their canvases.
+#include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -125,6 +126,30 @@ TEST_F(Pages, OverviewLayoutsAroundTheDesignHeight) {
       EXPECT_LE(call.Coords[0] + LineWidth(call), 962 - 10);
     }
   }
+}
+
+// In full screen the page is as wide as the screen makes it, and its lines
+// stand in its middle; in a window they keep their places, however wide.
+TEST_F(Pages, OverviewLinesStandInTheMiddleOfAFullScreenPage) {
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full screen" : "window");
+    if (full) w->ViewFullScreen_Action();
+    QApplication::processEvents();
+    ASSERT_EQ(w->isFullScreen(), full);
+    for (const int width : {962, 1400}) {
+      SCOPED_TRACE(width);
+      const std::vector<DrawCall> texts = TextCalls(Paint("IntroductionCanvas", width, 561));
+      ASSERT_EQ(texts.size(), std::size(kOverview));
+      const double across = full ? (width - 962) / 2.0 : 0.0;
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].Coords,
+                  (std::vector<double>{across + kOverview[i].TallX, kOverview[i].TallY}));
+      }
+    }
+  }
+  w->ViewFullScreen_Action();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->isFullScreen());
 }
 
 // The introduction's lines: the first runs on into the second, the fourth

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -180,6 +181,85 @@ TEST(TextAreaTest, PasteOrDropWithoutDataLeavesTheTextAsItWas) {
   area.paste();
   EXPECT_EQ(area.toPlainText(), "Sun and Earth!");
   QGuiApplication::clipboard()->clear();
+}
+
+// How the first paragraph is laid out: its lines' distance, its first
+// line's width and the text's shown size.
+struct Shown {
+  double lineSpacing;
+  double firstLineWidth;
+  int pixelSize;
+};
+
+Shown LaidOut(const QTextEdit& area) {
+  const QTextBlock block = area.document()->begin();
+  const QTextLayout* layout = block.layout();
+  int pixels = block.begin().fragment().charFormat().intProperty(QTextFormat::FontPixelSize);
+  for (const QTextLayout::FormatRange& over : layout->formats()) {
+    if (over.format.hasProperty(QTextFormat::FontPixelSize)) {
+      pixels = over.format.intProperty(QTextFormat::FontPixelSize);
+    }
+  }
+  return {layout->lineAt(1).y() - layout->lineAt(0).y(), layout->lineAt(0).naturalTextWidth(),
+          pixels};
+}
+
+// A zoom shows the text magnified and changes nothing of the text itself:
+// at 100% it is laid out as an area that never zoomed; what a student typed
+// is undone with Ctrl+Z after a zoom, and redone after the next, each time
+// shown at the zoom of the moment.
+TEST(TextAreaTest, AZoomMagnifiesTheTextAndKeepsItsUndoHistory) {
+  const QString challenge =
+      "The Sun is highest at noon, when it crosses the meridian; how high "
+      "it stands then depends on the latitude and the day of the year.";
+  TextArea area;
+  area.resize(320, 400);
+  SetStyledText(&area, challenge, "Helvetica", 16);
+  area.show();
+  QApplication::processEvents();
+  QTextEdit plain;
+  plain.resize(320, 400);
+  SetStyledText(&plain, challenge, "Helvetica", 16);
+  plain.show();
+  QApplication::processEvents();
+  const Shown before = LaidOut(plain);
+  EXPECT_EQ(before.lineSpacing, 19);
+  EXPECT_EQ(before.pixelSize, 16);
+
+  area.setFocus();
+  area.moveCursor(QTextCursor::End);
+  const int styled = area.document()->availableUndoSteps();
+  QTest::keyClicks(&area, " Higher");
+  const QString typed = area.toPlainText();
+  ASSERT_EQ(typed, challenge + " Higher");
+  const int typing = area.document()->availableUndoSteps() - styled;
+  ASSERT_GT(typing, 0);
+  auto press = [&](Qt::KeyboardModifiers keys) {
+    for (int i = 0; i < typing; ++i) QTest::keyClick(&area, Qt::Key_Z, keys);
+  };
+
+  area.SetZoom(2.5);
+  area.resize(800, 1000);
+  QApplication::processEvents();
+  EXPECT_EQ(area.document()->availableUndoSteps(), styled + typing);
+  const Shown zoomed = LaidOut(area);
+  EXPECT_NEAR(zoomed.lineSpacing, 2.5 * before.lineSpacing, 0.5);
+  EXPECT_EQ(zoomed.pixelSize, 40);
+  EXPECT_NEAR(zoomed.firstLineWidth / before.firstLineWidth, 2.5, 0.15);
+
+  press(Qt::ControlModifier);
+  EXPECT_EQ(area.toPlainText(), challenge);
+  area.SetZoom(1.0);
+  area.resize(320, 400);
+  QApplication::processEvents();
+  press(Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(area.toPlainText(), typed);
+  press(Qt::ControlModifier);
+  EXPECT_EQ(area.toPlainText(), challenge);
+  const Shown after = LaidOut(area);
+  EXPECT_EQ(after.lineSpacing, before.lineSpacing);
+  EXPECT_EQ(after.firstLineWidth, before.firstLineWidth);
+  EXPECT_EQ(after.pixelSize, before.pixelSize);
 }
 
 }  // namespace

@@ -1,0 +1,215 @@
+// The window never leaves its screen by a zoom: on a 1280 x 800 laptop, the
+// free area of a 1366 x 768 one, a 2560 x 1440 desktop and a 3840 x 2160
+// projector (the test platform's four screens, each window framed), a zoom
+// asked for at start-up, Zoom In to the top, Ctrl with the wheel and Fit to
+// Window in a maximised window given back each leave the whole frame inside
+// the screen's available area, with a smallest size that fits there too; a
+// zoom that was lowered says so. Menus and dialogs grow with the zoom.
+#include <QtTest/qtestspontaneevent.h>
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWheelEvent>
+
+#include <functional>
+
+#include "app/main_menu_bar.h"
+#include "app/open_handler.h"
+#include "app/place_dialog.h"
+#include "app/window_fit.h"
+#include "app/zoom.h"
+#include "platform/canvas.h"
+#include "platform/edge_lock_layout.h"
+#include "shell_fixture.h"
+#include "support/window_probe.h"
+
+namespace corvanel {
+namespace {
+
+class ScreensTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ShowActive();
+  }
+
+  void TearDown() override {
+    window->setWindowState(Qt::WindowNoState);
+    window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
+    QApplication::processEvents();
+    ShellTest::TearDown();
+  }
+
+  static QScreen* Screen(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+      if (screen->name() == name) return screen;
+    }
+    return nullptr;
+  }
+
+  // The window small, near the screen's corner, as a user leaves it.
+  void PutOn(const QScreen& screen) {
+    window->setWindowState(Qt::WindowNoState);
+    window->SetZoom(kZoomMinimum, CorvanelWindow::ZoomKeeps::Window);
+    SetContentSize(*window, ZoomedRect({0, 0, 1024, 756}, kZoomMinimum / 100.0).size());
+    window->move(screen.availableGeometry().topLeft() + QPoint(10, 10));
+    QApplication::processEvents();
+    ASSERT_EQ(window->screen(), &screen);
+  }
+
+  static void Trigger(const char* item) {
+    MainMenuBar::MainMenuBarInstance()->findChild<QAction*>(item)->trigger();
+    QApplication::processEvents();
+  }
+
+  void WheelAway(int notches) {
+    Canvas* over = window->CanvasControl("IntroductionCanvas");
+    const QPointF at(over->width() / 2.0, over->height() / 2.0);
+    QWheelEvent turn(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::sendEvent(over, &turn);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(ScreensTest, EveryWayToZoomKeepsTheWholeWindowOnItsScreen) {
+  const char* const screens[] = {"laptop", "laptop free area", "desktop", "projector"};
+  const struct {
+    const char* way;
+    bool toTheTop;  // asks for more than fits
+    std::function<void(QScreen&)> act;
+  } ways[] = {
+      {"--zoom 300", true,
+       [this](QScreen& screen) {
+         PlaceOnScreen(*window, FitWindowAtStart(*window, &screen, 300));
+         QApplication::processEvents();
+       }},
+      {"Zoom In to the top", true,
+       [](QScreen&) {
+         for (int i = 0; i < 14; ++i) Trigger("ViewZoomIn");
+       }},
+      {"Ctrl with the wheel", true, [this](QScreen&) { WheelAway(14); }},
+      {"Fit to Window maximised, then given back", false,
+       [this](QScreen&) {
+         window->setWindowState(Qt::WindowMaximized);
+         QApplication::processEvents();
+         Trigger("ViewFitToWindow");
+         window->setWindowState(Qt::WindowNoState);
+         QApplication::processEvents();
+       }},
+  };
+  for (const char* name : screens) {
+    QScreen* screen = Screen(QString::fromLatin1(name));
+    ASSERT_NE(screen, nullptr) << name;
+    const QRect available = screen->availableGeometry();
+    for (const auto& way : ways) {
+      SCOPED_TRACE(testing::Message() << name << ", " << way.way);
+      PutOn(*screen);
+      window->ShowStatus(QString());
+      way.act(*screen);
+      const int shown = window->ZoomPercent();
+      EXPECT_GT(shown, kZoomMinimum);
+      EXPECT_TRUE(available.contains(window->frameGeometry()))
+          << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+          << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " at "
+          << shown << "%";
+      const QSize smallest = window->minimumSize().grownBy(FrameMargins(*window));
+      EXPECT_LE(smallest.width(), available.width());
+      EXPECT_LE(smallest.height(), available.height());
+      // Not a step more would fit: Zoom In says so and stays; a reader
+      // hears why, once, in words.
+      if (way.toTheTop && shown < kZoomMaximum) {
+        test_support::ToldToReaders reader;
+        Trigger("ViewZoomIn");
+        EXPECT_EQ(window->ZoomPercent(), shown);
+        EXPECT_EQ(window->StatusMessage(), ZoomNotFittingMessage(ZoomInStep(shown), shown));
+        EXPECT_EQ(reader.told, QStringList{QStringLiteral("Zoom %1 percent does not fit this "
+                                                          "screen, %2 percent")
+                                               .arg(ZoomInStep(shown))
+                                               .arg(shown)});
+        // A zoom taken next takes the message away.
+        Trigger("ViewZoomOut");
+        EXPECT_EQ(window->StatusMessage(), QString());
+      }
+    }
+  }
+}
+
+// A start-up zoom that fits is taken and says nothing; one that does not is
+// lowered to the largest step that fits, and the status bar says which.
+TEST_F(ScreensTest, AStartUpZoomThatDoesNotFitIsLoweredAndSaid) {
+  const struct {
+    const char* screen;
+    int asked;
+    int shown;
+  } cases[] = {
+      {"laptop", 150, 110},           {"laptop", 90, 90},      {"laptop free area", 125, 100},
+      {"laptop free area", 100, 100}, {"desktop", 175, 175},   {"desktop", 250, 175},
+      {"projector", 300, 250},        {"projector", 250, 250},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen << " asked " << c.asked);
+    QScreen* screen = Screen(QString::fromLatin1(c.screen));
+    ASSERT_NE(screen, nullptr);
+    PutOn(*screen);
+    window->ShowStatus(QString());
+    PlaceOnScreen(*window, FitWindowAtStart(*window, screen, c.asked));
+    QApplication::processEvents();
+    EXPECT_EQ(window->ZoomPercent(), c.shown);
+    EXPECT_EQ(window->StatusMessage(),
+              c.asked == c.shown ? QString() : ZoomNotFittingMessage(c.asked, c.shown));
+    EXPECT_TRUE(screen->availableGeometry().contains(window->frameGeometry()));
+  }
+}
+
+// At 283% on the projector the menu bar, its menus and the dialogs grow
+// with the zoom (Qt's own dialogs through the application's font); back at
+// 100% each is exactly as it was.
+TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
+  PutOn(*Screen("projector"));
+  window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
+  QApplication::processEvents();
+  QMenuBar* bar = window->menuBar();
+  auto* viewMenu = bar->findChild<QMenu*>("ViewMenu");
+  const QSize barBefore = bar->sizeHint();
+  const QSize menuBefore = viewMenu->sizeHint();
+  const QFont fontBefore = QApplication::font();
+  auto dialogSize = [this] {
+    PlaceDialog place(window, {}, std::nullopt);
+    place.show();
+    QApplication::processEvents();
+    return place.size();
+  };
+  const QSize placeBefore = dialogSize();
+  auto messageFont = [] {
+    QMessageBox message(QMessageBox::NoIcon, "Corvanel", "The file could not be written.");
+    return QFontInfo(message.font()).pixelSize();
+  };
+  const int messageBefore = messageFont();
+
+  window->SetZoom(283, CorvanelWindow::ZoomKeeps::Layout);
+  QApplication::processEvents();
+  EXPECT_NEAR(bar->sizeHint().height(), barBefore.height() * 2.83, 3);
+  EXPECT_NEAR(viewMenu->sizeHint().height(), menuBefore.height() * 2.83, menuBefore.height() * 0.1);
+  // Some of its margins are the desktop's few pixels.
+  EXPECT_GT(viewMenu->sizeHint().width(), menuBefore.width() * 2.83 * 0.8);
+  EXPECT_EQ(dialogSize(), ZoomedRect(QRect(QPoint(), placeBefore), 2.83)
+                              .size()
+                              .boundedTo(window->screen()->availableGeometry().size()));
+  EXPECT_NEAR(messageFont(), messageBefore * 2.83, 1);
+
+  window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::font(), fontBefore);
+  EXPECT_EQ(bar->sizeHint(), barBefore);
+  EXPECT_EQ(viewMenu->sizeHint(), menuBefore);
+  EXPECT_EQ(dialogSize(), placeBefore);
+  EXPECT_EQ(messageFont(), messageBefore);
+}
+
+}  // namespace
+}  // namespace corvanel
