@@ -49,8 +49,6 @@ QList<QStringList> Rows(const QString& text) {
   return rows;
 }
 
-QSettings Settings() { return QSettings(QStringLiteral("Quenmoor"), QStringLiteral("Corvanel")); }
-
 }  // namespace
 
 QString ZonePlace::Text() const {
@@ -132,7 +130,7 @@ bool IsValidPlace(const Place& place) {
 }
 
 std::optional<Place> RememberedPlace() {
-  QSettings settings = Settings();
+  QSettings settings;
   if (!settings.contains(QStringLiteral("place/timeZone"))) return std::nullopt;
   bool latitudeRead = false;
   bool longitudeRead = false;
@@ -146,7 +144,7 @@ std::optional<Place> RememberedPlace() {
 }
 
 void RememberPlace(const Place& place) {
-  QSettings settings = Settings();
+  QSettings settings;
   settings.setValue(QStringLiteral("place/name"), place.Name);
   settings.setValue(QStringLiteral("place/latitude"), place.Latitude);
   settings.setValue(QStringLiteral("place/longitude"), place.Longitude);

@@ -214,7 +214,7 @@ void AnswerPlaceDialog(CorvanelWindow& w, std::function<void(PlaceDialog&)> answ
 }
 
 TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
-  QSettings(QStringLiteral("Quenmoor"), QStringLiteral("Corvanel")).clear();
+  QSettings().clear();
   auto w = OpenedWindow();
   ASSERT_NE(ClockTimeItem(*w), nullptr);
   EXPECT_FALSE(ClockTimeItem(*w)->isEnabled());
@@ -265,8 +265,7 @@ TEST(PlaceMenu, TheRememberedPlaceComesBackInTheNextRun) {
   EXPECT_FALSE(w->ClockTimeShown());  // each run starts in solar time
 
   // A setting no longer valid is passed over.
-  QSettings(QStringLiteral("Quenmoor"), QStringLiteral("Corvanel"))
-      .setValue(QStringLiteral("place/timeZone"), QStringLiteral("Atlantis/Capital"));
+  QSettings().setValue(QStringLiteral("place/timeZone"), QStringLiteral("Atlantis/Capital"));
   EXPECT_FALSE(RememberedPlace().has_value());
   auto next = OpenedWindow();
   EXPECT_FALSE(next->CurrentPlace().has_value());
