@@ -213,6 +213,9 @@ class Graphics {
   // drawn since it covered the surface; where the layer would meet what was
   // drawn there, it is drawn as it comes. A paint lays one layer so.
   void DrawLayer(const std::string& key, const std::function<void()>& draw);
+  // How many times this process has laid a layer from its kept picture:
+  // tests that compare such paints with direct ones see that they did.
+  static std::int64_t KeptLayersLaid();
 
   // Recording: every call after StartRecording() is kept. A buffer handed
   // in is cleared and reused, so a long series of recorded paints does not

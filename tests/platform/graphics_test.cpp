@@ -4,6 +4,7 @@
 
 #include "platform/qt_printers.h"
 #include "platform/vector_pictures.h"
+#include "support/diagram_test_support.h"
 
 #include <QImage>
 #include <QPainter>
@@ -919,20 +920,6 @@ QImage Paint(const LayeredPaint& paint, QImage::Format format, bool layered, boo
   return image;
 }
 
-// Where two pictures of one size first differ, for the failure's message.
-std::string FirstDifference(const QImage& a, const QImage& b) {
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) {
-        return "first at " + std::to_string(x) + ", " + std::to_string(y) + ": " +
-               QColor(a.pixel(x, y)).name().toStdString() + " against " +
-               QColor(b.pixel(x, y)).name().toStdString();
-      }
-    }
-  }
-  return "none";
-}
-
 void Dial(Graphics& g) {
   g.SetForeColor({150, 230, 150});
   g.FillOval(30.5, 20.5, 60, 60);
@@ -1008,7 +995,8 @@ TEST(GraphicsTest, ALayerShowsThePixelsOfItsCallsDrawnDirectly) {
         const QImage direct = Paint(paint, format, false, true, zoom);
         for (int pass = 0; pass < 3; ++pass) {
           const QImage layered = Paint(paint, format, true, true, zoom);
-          ASSERT_EQ(layered, direct) << "pass " << pass << ", " << FirstDifference(layered, direct);
+          ASSERT_EQ(layered, direct)
+              << "pass " << pass << ", " << diagram_test::FirstDifference(layered, direct);
         }
         EXPECT_EQ(Paint(paint, format, true, false, zoom),
                   Paint(paint, format, false, false, zoom));
