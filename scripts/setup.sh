@@ -41,6 +41,9 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
   # the spell check of every text the program shows
   hunspell hunspell-en-us
+  # the print test's own print system: cupsd, and lpadmin, cupsdisable and
+  # cupsreject to set up its queues (it never uses the machine's)
+  cups-daemon cups-client
   "$@"  # what a caller needs besides, e.g. xvfb for the start-up timer
 )
 if [ "${1:-}" = --package ]; then
