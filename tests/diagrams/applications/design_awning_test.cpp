@@ -229,12 +229,12 @@ TEST(DesignAwning, SunInTheZenithShadesTheWholeWindow) {
 TEST(DesignAwning, TooShortACanvasDrawsTheBackgroundOnly) {
   for (const std::int64_t topic : {kDesignAwning, kTestAwning}) {
     for (const int h : {0, 10, 24, 134}) {
-      const std::vector<DrawCall> rec = Record(Topic(topic), 700, h);
+      const std::vector<DrawCall> rec = Record(Topic(topic), {.Width = 700, .Height = h});
       ASSERT_EQ(rec.size(), 1u) << topic << " " << h;
       EXPECT_EQ(rec[0].Op, DrawOp::FillRect);
     }
   }
-  EXPECT_GT(Record(Topic(kDesignAwning), 700, 135).size(), 1u);
+  EXPECT_GT(Record(Topic(kDesignAwning), {.Width = 700, .Height = 135}).size(), 1u);
 }
 
 }  // namespace
