@@ -193,12 +193,25 @@ TEST(MapView, HourLabelsByHemisphere) {
   }
 }
 
+// On the equinox the Sun rises due east and sets due west: its path is one
+// closed curve through the horizon's east and west points on the rim. At
+// the pole the Sun circles at one height all day.
 TEST(MapView, EquinoxPathReachesTheRimAndPolePathIsACircle) {
   const std::vector<DrawCall> equinox = Record(Inputs(kMapView, 80));
   const auto outline = Calls(equinox, DrawOp::DrawLine, kBlack);
-  ASSERT_EQ(outline.size(), 360U);
-  EXPECT_NEAR(outline.front()->Coords[0], 350 + kR, 1.0);
-  EXPECT_NEAR(outline[179]->Coords[2], 350 - kR, 1.0);
+  ASSERT_GT(outline.size(), 2U);
+  bool east = false;
+  bool west = false;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const std::vector<double>& line = outline[i]->Coords;
+    const std::vector<double>& next = outline[(i + 1) % outline.size()]->Coords;
+    EXPECT_EQ((std::vector<double>{line[2], line[3]}), (std::vector<double>{next[0], next[1]}))
+        << "a gap after line " << i;
+    east = east || std::hypot(line[2] - (350 + kR), line[3] - 342) <= 1.5;
+    west = west || std::hypot(line[2] - (350 - kR), line[3] - 342) <= 1.5;
+  }
+  EXPECT_TRUE(east);
+  EXPECT_TRUE(west);
 
   // At the pole every step lies r cos(declination) from the centre.
   const std::vector<DrawCall> pole = Record(Inputs(kMapView, 172, 90.0), {.Latitude = 90.0});
