@@ -38,8 +38,8 @@
 #include "app/corvanel_window.h"
 #include "app/play_controller.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "support/diagram_catalogue.h"
 
 namespace corvanel {

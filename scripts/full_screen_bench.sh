@@ -10,10 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 size=${1:-3840x2160}
 shift || true
-bash scripts/setup.sh xvfb openbox x11-utils
+bash scripts/setup.sh test xvfb openbox x11-utils
 bin=build/release
 [ -x $bin/bench/corvanel_bench ] ||
-  bash scripts/build.sh $bin -DCMAKE_BUILD_TYPE=RelWithDebInfo -- corvanel_bench
+  bash scripts/build.sh $bin -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANEL_BUILD_BENCH=ON -- \
+    corvanel_bench
 display=
 for n in $(seq 150 199); do
   [ -e /tmp/.X$n-lock ] || { display=:$n; break; }

@@ -1,54 +1,62 @@
 #!/usr/bin/env bash
-# Installs whatever Corvanel needs to build, test and run that is missing.
-# Quick and harmless when everything is already there.
-#   setup.sh [package names...]    everything, and those packages besides
-#   setup.sh --package             only what building the Debian package needs
+# Installs with apt-get the Debian packages a command needs that are
+# missing; quick and harmless when everything is already there.
+#   setup.sh run [names...]       building and running Corvanel (scripts/run.sh)
+#   setup.sh package [names...]   that, and making its Debian package (scripts/package.sh)
+#   setup.sh test [names...]      that, and every test (scripts/test.sh)
+# Names after the group are installed besides (xvfb for the start-up timer).
 set -euo pipefail
 
-# Building the program, its documents and its Debian package: what
-# scripts/package.sh installs.
-package_build=(
-  cmake ninja-build g++ pkg-config git
+# Building and running the program and its support documents.
+run=(
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev libvulkan-dev
   # the print system's library: whether a print job was taken
   libcups2-dev
   # the program's texts ("Helvetica" is Nimbus Sans) and the fonts the
   # support documents embed
   fonts-urw-base35 fonts-dejavu-core
-  # dpkg-buildflags, dpkg-shlibdeps and file (the flags, and the libraries
-  # the program needs); the manual page, made from the program's --help
-  dpkg-dev file help2man
   # the time-zone database: View → Place…'s list of places and the clocks'
   # summer time, in the built program and in its tests
   tzdata
 )
 
-# The packaging tools that check the package: lintian, hardening-check
-# (devscripts), the desktop entry's and the metadata's validators.
-package_checks=(lintian devscripts desktop-file-utils appstream)
+# Making the Debian package: the last commit's date (git), dpkg-buildflags,
+# dpkg-shlibdeps and file (the hardening flags and the libraries the
+# program needs), and the manual page, made from the program's --help.
+package=(git dpkg-dev file help2man)
 
-packages=(
-  "${package_build[@]}"
+# Every test: GoogleTest and Google Benchmark; the formatting check; the
+# packaging tools that check the package (lintian, hardening-check from
+# devscripts, the desktop entry's and the metadata's validators); the
+# screen reader checks: a display, a session bus, the accessibility bus and
+# Python's pyatspi, and Orca itself, speaking through speech-dispatcher's
+# espeak-ng voice, in a window manager, with keys pressed by xdotool; the
+# spell check of every text the program shows; the print test's own print
+# system: cupsd, and lpadmin, cupsdisable and cupsreject to set up its
+# queues (it never uses the machine's).
+test=(
   libgtest-dev libbenchmark-dev
-  # the test command's formatting check
   clang-format
-  "${package_checks[@]}"
-  # the screen reader checks: a display, a session bus, the accessibility
-  # bus and Python's pyatspi; and Orca itself, speaking through
-  # speech-dispatcher's espeak-ng voice, in a window manager, with keys
-  # pressed by xdotool
+  lintian devscripts desktop-file-utils appstream
   xvfb dbus-daemon at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
-  # the spell check of every text the program shows
   hunspell hunspell-en-us
-  # the print test's own print system: cupsd, and lpadmin, cupsdisable and
-  # cupsreject to set up its queues (it never uses the machine's)
   cups-daemon cups-client
-  "$@"  # what a caller needs besides, e.g. xvfb for the start-up timer
 )
-if [ "${1:-}" = --package ]; then
-  packages=("${package_build[@]}")
-fi
+
+group=${1:-}
+shift || true
+case "$group" in
+run) packages=("${run[@]}") ;;
+package) packages=("${run[@]}" "${package[@]}") ;;
+test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
+*)
+  echo "usage: setup.sh run|package|test [package names...]" >&2
+  exit 2
+  ;;
+esac
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,11 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
-bash scripts/setup.sh xvfb
+bash scripts/setup.sh test xvfb
 bin=build/release
 if [ ! -x $bin/bench/corvanel_startup_time ] || [ ! -x $bin/bench/corvanel_bare_window ] ||
    [ ! -x $bin/src/corvanel ]; then
-  bash scripts/build.sh $bin -DCMAKE_BUILD_TYPE=RelWithDebInfo -- \
+  bash scripts/build.sh $bin -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANEL_BUILD_BENCH=ON -- \
     corvanel corvanel_docs corvanel_bare_window corvanel_startup_time
 fi
 display=

@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
+#include "drawing/graphics.h"
 #include "figures.h"
-#include "platform/graphics.h"
 
 namespace corvanel::assets {
 

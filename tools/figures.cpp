@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "asset_fonts.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel::assets {
 

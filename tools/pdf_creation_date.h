@@ -13,10 +13,11 @@ namespace corvanel::assets {
 // not a whole number.
 std::optional<qint64> SourceDateEpoch();
 
-// Rewrites the PDF's creation date as the given time in UTC. The date keeps
-// its length ("Z" stays "Z", an offset "+hh'mm'" becomes "+00'00'"), so the
-// offsets in the PDF's cross-reference table stay right. False when the PDF
-// holds no creation date of the form Qt writes.
+// Rewrites the PDF's creation date as the given time in UTC ("Z"), whatever
+// time zone Qt wrote it in, and moves the offsets of the cross-reference
+// table to match, so that the same time gives the same bytes in every time
+// zone. False, with the PDF as it was, when it holds no creation date or
+// cross-reference table of the form Qt writes.
 bool PinCreationDate(QByteArray& pdf, qint64 epochSeconds);
 
 }  // namespace corvanel::assets

@@ -5,11 +5,13 @@
 // where the user is, and Tab through every control of a page as the page
 // shows them.
 #include <QAbstractSlider>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionComplex>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -24,6 +26,7 @@
 #include "controls/steppers.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
+#include "platform/spoken_text.h"
 
 namespace corvanel {
 
@@ -47,6 +50,16 @@ class FocusFrameStyle : public QProxyStyle {
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// Each check box named by its caption as it is said, where that differs.
+void SayCheckBoxesInWords(const CorvanelWindow& w) {
+  for (const ControlSpec& spec : ControlTable()) {
+    if (spec.Kind != ControlKind::CheckBox) continue;
+    auto* box = w.Control<QCheckBox>(Text(spec.Name));
+    const QString spoken = SpokenText(box->text());
+    box->setAccessibleName(spoken != box->text() ? spoken : QString());
+  }
+}
+
 }  // namespace
 
 void CorvanelWindow::SetUpAccessibility() {
@@ -58,45 +71,58 @@ void CorvanelWindow::SetUpAccessibility() {
     auto* bar = Control<QAbstractSlider>(Text(row.Bar));
     Control<QLabel>(Text(row.Caption))->setBuddy(bar);
     if (auto* scrollBar = qobject_cast<QScrollBar*>(bar)) scrollBar->setStyle(focusStyle);
-    std::function<QString()> value;
-    if (row.ValueLabel != nullptr || row.ValueText != nullptr) {
-      value = [this, bar, row] { return BarValueText(*this, row, bar->value()); };
-    }
     // The value is all a bar has to say: its help tag is no description.
     AccessibleTexts texts;
     texts.Name = CaptionOf(row);
-    texts.Value = value;
+    texts.Value = [this, bar, row] { return BarValueText(*this, row, bar->value()); };
     texts.Description = [] { return QString(); };
     texts.Number = {row.Scale, row.Offset};
+    texts.AtMinimum = Text(row.Words.AtMinimum);
+    texts.AtMaximum = Text(row.Words.AtMaximum);
     SetAccessibleTexts(bar, std::move(texts));
     // After the bar's own handler, which writes the label first.
     connect(bar, &QAbstractSlider::valueChanged, this, [bar] { AnnounceChange(bar); });
   }
 
   // A canvas that acts when clicked: a button reached with Tab that Space
-  // and Enter press; its help tag describes it. A stepper's press is heard
-  // as its bar's new value.
-  auto makeButton = [this](const char* name, const QString& accessibleName, QWidget* moves) {
+  // and Enter press, described by what a press does where its name does
+  // not say it. A stepper's press is heard as its bar's new value.
+  auto makeButton = [this](const char* name, const QString& accessibleName,
+                           const QString& description, QWidget* moves) {
     Canvas* canvas = CanvasControl(Text(name));
     canvas->setFocusPolicy(Qt::TabFocus);
     canvas->SetActsOnKeys(true);
     AccessibleTexts texts;
     texts.Role = AccessibleRole::Button;
     texts.Name = accessibleName;
+    texts.Description = [description] { return description; };
     texts.Moves = moves;
     SetAccessibleTexts(canvas, std::move(texts));
   };
   for (const StepperSpec& stepper : Steppers()) {
-    makeButton(stepper.Name, StepperName(stepper), Control<QWidget>(Text(stepper.Bar)));
+    makeButton(stepper.Name, StepperName(stepper), StepperDescription(stepper),
+               Control<QWidget>(Text(stepper.Bar)));
   }
   for (const ControlSpec& spec : ControlTable()) {
-    if (IsLogoCanvas(spec)) makeButton(spec.Name, Text(kLogoName), nullptr);
-    // A pop-up menu stepped with Up or Down tells its new row.
+    if (IsLogoCanvas(spec)) makeButton(spec.Name, Text(kLogoName), Text(kLogoDescription), nullptr);
     if (spec.Kind == ControlKind::PopupMenu) {
       auto* menu = Control<QComboBox>(Text(spec.Name));
-      connect(menu, &QComboBox::currentIndexChanged, this, [menu] { AnnounceChange(menu); });
+      SayRowsInWords(menu);
+      // Stepped with Up or Down, it tells its new row. A view may rename a
+      // check box ("East/West Grid"): its name follows, in words.
+      connect(menu, &QComboBox::currentIndexChanged, this, [this, menu] {
+        SayCheckBoxesInWords(*this);
+        AnnounceChange(menu);
+      });
+    }
+    // A help tag is read as the control's description, in words.
+    if ((spec.Kind == ControlKind::PopupMenu || spec.Kind == ControlKind::CheckBox) &&
+        *spec.HelpTag != '\0') {
+      Control<QWidget>(Text(spec.Name))->setAccessibleDescription(SpokenText(Text(spec.HelpTag)));
     }
   }
+
+  SayCheckBoxesInWords(*this);
 
   for (const CanvasDescription& row : CanvasDescriptions()) {
     auto* canvas = CanvasControl(Text(row.Canvas));
@@ -115,8 +141,15 @@ void CorvanelWindow::SetUpAccessibility() {
     if (*row.Name != '\0') widget->setAccessibleName(Text(row.Name));
     widget->setAccessibleDescription(Text(row.Description));
   }
-  Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))
-      ->setAccessibleName(QStringLiteral("Corvanel tabs"));
+  // The tab row is named for where the topics are; each tab says its
+  // place among them.
+  auto* tabs = Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
+  tabs->setAccessibleName(Text(kTabsName));
+  AccessibleTexts tabRow;
+  tabRow.Name = Text(kTabsName);
+  SetAccessibleTexts(tabs->tabBar(), std::move(tabRow));
+  // The window's title as it is said.
+  setAccessibleName(SpokenText(windowTitle()));
 
   for (int tab = 0; tab < kTabCount; ++tab) {
     const QStringList order = KeyboardOrder(tab);

@@ -1,5 +1,6 @@
 #include "app/accessibility_table.h"
 
+#include <QAbstractSlider>
 #include <QLabel>
 
 #include <algorithm>
@@ -23,27 +24,41 @@ constexpr double kLatitudeOffset = -90.0;
 constexpr double kTenths = 0.1;
 constexpr double kTimeStepHours = 1.0 / 15.0;
 
+// A day bar runs through one year; a latitude bar from pole to pole; the
+// time bar through one day, 4 minutes a step. The awning bars and the
+// slider have no steppers.
+constexpr BarWords kNoWords{};
+constexpr BarWords kDayWords{"the first day", "the last day"};
+constexpr BarWords kLatitudeWords{"the South Pole", "the North Pole", "Half a degree south",
+                                  "Half a degree north"};
+constexpr BarWords kTimeWords{"the start of the day", "the end of the day", "4 minutes earlier",
+                              "4 minutes later"};
+
 constexpr std::array<BarCaption, 15> kBarCaptions{{
-    {"DayScrollBarA", "DayLabelA", "DayOutLabelA"},
-    {"LatitudeScrollBarA", "LatitudeLabelA", "LatitudeOutLabelA", kLatitudeScale, kLatitudeOffset},
-    {"DayScrollBarB", "DayLabelB", "DayOutLabelB"},
-    {"LatitudeScrollBarB", "LatitudeLabelB", "LatitudeOutLabelB", kLatitudeScale, kLatitudeOffset},
-    {"DayScrollBarC", "DayLabelC", "DayOutLabelC"},
-    {"LatitudeScrollBarC", "LatitudeLabelC", "LatitudeOutLabelC", kLatitudeScale, kLatitudeOffset},
-    {"SunSizeSlider", "SunSizeLabel", nullptr},
-    {"YearlyLatScrollBar1", "YearlyLatLabel1", "YearlyLatOutLabel1", kLatitudeScale,
+    {"DayScrollBarA", "DayLabelA", "DayOutLabelA", kDayWords},
+    {"LatitudeScrollBarA", "LatitudeLabelA", "LatitudeOutLabelA", kLatitudeWords, kLatitudeScale,
      kLatitudeOffset},
-    {"YearlyLatScrollBar2", "YearlyLatLabel2", "YearlyLatOutLabel2", kLatitudeScale,
+    {"DayScrollBarB", "DayLabelB", "DayOutLabelB", kDayWords},
+    {"LatitudeScrollBarB", "LatitudeLabelB", "LatitudeOutLabelB", kLatitudeWords, kLatitudeScale,
      kLatitudeOffset},
-    {"LatitudeScrollBarE", "LatitudeLabelE", "LatitudeOutLabelE", kLatitudeScale, kLatitudeOffset},
-    {"WindowLengthScrollBar", "AppWindowLengthLabel", "AppWindowLengthOutLabel", kTenths},
-    {"AwningLengthScrollBar", "AppAwningLengthLabel", "AppAwningLengthOutLabel", kTenths},
+    {"DayScrollBarC", "DayLabelC", "DayOutLabelC", kDayWords},
+    {"LatitudeScrollBarC", "LatitudeLabelC", "LatitudeOutLabelC", kLatitudeWords, kLatitudeScale,
+     kLatitudeOffset},
+    {"SunSizeSlider", "SunSizeLabel", nullptr, kNoWords},
+    {"YearlyLatScrollBar1", "YearlyLatLabel1", "YearlyLatOutLabel1", kLatitudeWords, kLatitudeScale,
+     kLatitudeOffset},
+    {"YearlyLatScrollBar2", "YearlyLatLabel2", "YearlyLatOutLabel2", kLatitudeWords, kLatitudeScale,
+     kLatitudeOffset},
+    {"LatitudeScrollBarE", "LatitudeLabelE", "LatitudeOutLabelE", kLatitudeWords, kLatitudeScale,
+     kLatitudeOffset},
+    {"WindowLengthScrollBar", "AppWindowLengthLabel", "AppWindowLengthOutLabel", kNoWords, kTenths},
+    {"AwningLengthScrollBar", "AppAwningLengthLabel", "AppAwningLengthOutLabel", kNoWords, kTenths},
     {"AwningSeparationScrollBar", "AppAwningSeparationLabel", "AppAwningSeparationOutLabel",
-     kTenths},
-    {"DayScrollBarE", "DayLabelE", "DayOutLabelE"},
+     kNoWords, kTenths},
+    {"DayScrollBarE", "DayLabelE", "DayOutLabelE", kDayWords},
     // The diagram's paint writes the time label, later than the bar moves:
     // the text comes from the bar's value, as the paint makes it.
-    {"TimeScrollBarE", "TimeLabelE", nullptr, kTimeStepHours, 0.0, &W::TimeOfDayShown},
+    {"TimeScrollBarE", "TimeLabelE", nullptr, kTimeWords, kTimeStepHours, 0.0, &W::TimeOfDayShown},
 }};
 
 constexpr std::array<CanvasDescription, 7> kCanvasDescriptions{{
@@ -56,11 +71,12 @@ constexpr std::array<CanvasDescription, 7> kCanvasDescriptions{{
     {"AboutCanvas", "About page", &W::AboutCanvas_Description, true},
 }};
 
-constexpr const char* kChallengeTextName = "Challenge text";
+// Named without the role a reader says after the name ("Challenge text").
+constexpr const char* kChallengeTextName = "Challenge";
 constexpr const char* kChallengeTextDescription =
     "The tab's introduction, or the question of the challenge chosen above.";
 
-constexpr std::array<PlainDescription, 7> kPlainDescriptions{{
+constexpr std::array<PlainDescription, 9> kPlainDescriptions{{
     {"IntroductionPopupMenu", "", "Choose what the Overview page shows."},
     {"EarthViewPopupMenu", "", "Choose what the Earth View diagram shows."},
     {"ChallengeTextAreaA", kChallengeTextName, kChallengeTextDescription},
@@ -68,6 +84,11 @@ constexpr std::array<PlainDescription, 7> kPlainDescriptions{{
     {"ChallengeTextAreaC", kChallengeTextName, kChallengeTextDescription},
     {"ChallengeTextAreaD", kChallengeTextName, kChallengeTextDescription},
     {"ChallengeTextAreaE", kChallengeTextName, kChallengeTextDescription},
+    // Help tags that do not read as sentences.
+    {"OrbitPerpendicularCheckBox", "",
+     "Shows the line through the Earth's center that is perpendicular to the orbit."},
+    {"ShowTimeCheckBox", "",
+     "Labels each hourly position of the Sun with its hour, 0 for midnight and 13 for 1 PM."},
 }};
 
 }  // namespace
@@ -90,7 +111,8 @@ QString BarValueText(const CorvanelWindow& w, const BarCaption& row, std::int64_
     return w.Control<QLabel>(QString::fromUtf8(row.ValueLabel))->text();
   }
   if (row.ValueText != nullptr) return (w.*row.ValueText)(value);
-  return QString::number(value);
+  const auto* bar = w.Control<QAbstractSlider>(QString::fromUtf8(row.Bar));
+  return QStringLiteral("%1 of %2").arg(value).arg(bar->maximum());
 }
 
 QString StepperName(const StepperSpec& stepper) {
@@ -99,6 +121,13 @@ QString StepperName(const StepperSpec& stepper) {
   return (stepper.Direction == StepDirection::Decrease ? QStringLiteral("Previous ")
                                                        : QStringLiteral("Next ")) +
          caption;
+}
+
+QString StepperDescription(const StepperSpec& stepper) {
+  const BarCaption* bar = BarCaptionOf(QString::fromUtf8(stepper.Bar));
+  if (bar == nullptr) return {};
+  return QString::fromUtf8(stepper.Direction == StepDirection::Decrease ? bar->Words.StepDown
+                                                                        : bar->Words.StepUp);
 }
 
 std::span<const CanvasDescription> CanvasDescriptions() { return kCanvasDescriptions; }

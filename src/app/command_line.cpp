@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/corvanel_app.h"
+#include "app/zoom.h"
 
 namespace corvanel {
 
@@ -12,7 +13,8 @@ using QtKind = QtOption::Kind;
 constexpr CommandLineOption kOptions[] = {
     {"-h", "--help", nullptr, Kind::Help, "print this help and exit"},
     {"-v", "--version", nullptr, Kind::Version, "print the version and exit"},
-    {nullptr, "--zoom", "PERCENT", Kind::Value, "start at this zoom, from 50 to 300 percent"},
+    {nullptr, "--zoom", "PERCENT", Kind::Value, "start at this zoom, from 50 to 300 percent",
+     [](const QString& value) { return ZoomValueProblem(QStringLiteral("--zoom"), value); }},
 };
 
 // As the Qt this program is built with reads them (QGuiApplication,
@@ -50,6 +52,9 @@ constexpr CommandLineNote kFiles[] = {
     {"~/.config/Quenmoor/Corvanel.conf",
      "The settings Corvanel keeps between runs, such as the zoom and the chosen place "
      "($XDG_CONFIG_HOME/Quenmoor/Corvanel.conf when XDG_CONFIG_HOME is set)."},
+    {"/etc/xdg/Quenmoor/Corvanel.conf",
+     "Settings for every user of the machine, in the same form: where a user's own file sets "
+     "nothing, Corvanel takes them from here."},
 };
 
 constexpr CommandLineNote kEnvironment[] = {
@@ -182,8 +187,19 @@ QString VersionText() {
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine line;
-  for (qsizetype i = 0; i < arguments.size() && !line.Reply; ++i) {
+  std::optional<CommandLineReply> answer;  // the first help or version
+  std::optional<CommandLineReply> error;   // the first usage error
+  bool optionsEnded = false;
+  for (qsizetype i = 0; i < arguments.size() && !error; ++i) {
     const QString& argument = arguments[i];
+    if (!optionsEnded && argument == QLatin1String("--")) {
+      optionsEnded = true;
+      continue;
+    }
+    if (optionsEnded || !argument.startsWith(QLatin1Char('-'))) {
+      error = UsageError(QStringLiteral("unexpected argument '%1'").arg(argument));
+      continue;
+    }
     const CommandLineOption* own = nullptr;
     QString joinedValue;
     bool joined = false;
@@ -200,17 +216,21 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (own != nullptr) {
       switch (own->What) {
         case Kind::Help:
-          line.Reply = CommandLineReply{HelpText(), QString(), 0};
+          if (!answer) answer = CommandLineReply{HelpText(), QString(), 0};
           break;
         case Kind::Version:
-          line.Reply = CommandLineReply{VersionText(), QString(), 0};
+          if (!answer) answer = CommandLineReply{VersionText(), QString(), 0};
           break;
         case Kind::Value: {
           const QString value = joined                     ? joinedValue
                                 : i + 1 < arguments.size() ? arguments[++i]
                                                            : QString();
-          if (value.isEmpty()) {
-            line.Reply = UsageError(QStringLiteral("option '%1' requires a value").arg(own->Long));
+          const QString problem =
+              value.isEmpty() ? QStringLiteral("option '%1' requires a value").arg(own->Long)
+              : own->Problem != nullptr ? own->Problem(value)
+                                        : QString();
+          if (!problem.isEmpty()) {
+            error = UsageError(problem);
           } else {
             line.Values.insert(QLatin1String(own->Long), value);
           }
@@ -222,16 +242,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (const QtOption* qt = FindQtOption(argument, &joined)) {
       const bool needsNext = !joined && qt->What != QtKind::Flag;
       if (needsNext && i + 1 >= arguments.size()) {
-        line.Reply = UsageError(QStringLiteral("option '%1' requires a value").arg(argument));
+        error = UsageError(QStringLiteral("option '%1' requires a value").arg(argument));
       } else if (needsNext) {
-        ++i;
+        line.QtValues.insert(QLatin1String(qt->Name), arguments[++i]);
+      } else if (joined) {
+        line.QtValues.insert(QLatin1String(qt->Name), argument.section(QLatin1Char('='), 1));
       }
       continue;
     }
-    line.Reply = UsageError(argument.startsWith(QLatin1Char('-'))
-                                ? QStringLiteral("unknown option '%1'").arg(argument)
-                                : QStringLiteral("unexpected argument '%1'").arg(argument));
+    error = UsageError(QStringLiteral("unknown option '%1'").arg(argument));
   }
+  line.Reply = error ? error : answer;
   return line;
 }
 

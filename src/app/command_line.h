@@ -23,6 +23,9 @@ struct CommandLineOption {
   const char* Value;  // the value's name in the help ("PERCENT"), for Kind::Value
   Kind What;
   const char* Help;  // what it does, one line in the help
+  // What is wrong with a value given (a usage error), or an empty text;
+  // nullptr takes any value that is not empty.
+  QString (*Problem)(const QString& value) = nullptr;
 };
 
 // One of Qt's own options, named without its leading dash; Qt takes it with
@@ -62,15 +65,20 @@ struct CommandLineReply {
 inline constexpr int kUsageErrorStatus = 2;
 
 struct CommandLine {
-  // Set when the program answers and exits instead of starting: the help,
-  // the version or a usage error, whichever comes first on the line.
+  // Set when the program answers and exits instead of starting: the first
+  // usage error on the line, whatever else it holds; else the help or the
+  // version, whichever comes first.
   std::optional<CommandLineReply> Reply;
   // The values of the program's own options, by long name ("--zoom"); the
   // last one given wins.
   QMap<QString, QString> Values;
+  // The values given to Qt's own options, by name without the dash
+  // ("platform", "display"); the last one given wins.
+  QMap<QString, QString> QtValues;
 };
 
-// Reads the arguments after the program's name.
+// Reads the arguments after the program's name. "--" ends the options;
+// the program takes no other arguments.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The value given to one of the program's own options ("--zoom"), if any.

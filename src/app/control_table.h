@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
+#include "drawing/graphics.h"
 #include "platform/edge_lock_layout.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

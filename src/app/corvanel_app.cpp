@@ -1,6 +1,10 @@
 #include "app/corvanel_app.h"
 
 #include <QDirIterator>
+#include <QEvent>
+#include <QWindow>
+
+#include <utility>
 
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
@@ -35,9 +39,38 @@ QIcon ApplicationIcon() {
   return icon;
 }
 
+namespace {
+
+// Gives every window the program's icon once the main window's first frame
+// is on the screen: decoding its seven sizes and handing them to the
+// window system would hold that frame back, and the desktop shows the
+// entry's icon meanwhile.
+class IconAfterFirstFrame : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      // Queued: after the frame this exposure paints.
+      QMetaObject::invokeMethod(
+          qApp, [] { QGuiApplication::setWindowIcon(ApplicationIcon()); }, Qt::QueuedConnection);
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 void OpenApplicationWindows() {
   CorvanelWindow* window = CorvanelWindow::CorvanelWindowInstance();
   window->show();
+  static bool iconAsked = false;
+  if (!std::exchange(iconAsked, true) && window->windowHandle() != nullptr) {
+    window->windowHandle()->installEventFilter(new IconAfterFirstFrame(window));
+  }
   window->raise();
   BigIdeasWindow::BigIdeasWindowInstance()->hide();
 }
@@ -46,9 +79,8 @@ CorvanelApp::CorvanelApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Corvanel"));
   setApplicationVersion(ApplicationVersionText());
   setOrganizationName(QStringLiteral("Quenmoor"));
-  // Every window shows the program's icon; the desktop entry's name lets
-  // the desktop match the windows with the entry (and its icon).
-  setWindowIcon(ApplicationIcon());
+  // The desktop entry's name lets the desktop match the windows with the
+  // entry (and its icon); the windows' own icon comes with the first frame.
   setDesktopFileName(QStringLiteral(CORVANEL_APP_ID));
   // The main window's Close handler decides when the run ends, Big Ideas
   // open or not.

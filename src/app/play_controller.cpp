@@ -210,6 +210,9 @@ void PlayController::Play(PlayKind kind) {
   Restart(now);
   ArmFrameTimer(now);
   UpdateMenu();
+  // Said once; the stop says where it stopped.
+  TellReaders(&window_, kind == PlayKind::Days ? QStringLiteral("Playing days")
+                                               : QStringLiteral("Playing hours"));
 }
 
 void PlayController::Pause() {
@@ -223,16 +226,27 @@ void PlayController::Pause() {
   UpdateMenu();
 }
 
-void PlayController::Toggle() {
+void PlayController::Toggle() { Toggle(kind_); }
+
+void PlayController::Toggle(PlayKind first) {
   if (playing_) {
     Pause();
-  } else if (CanPlay(kind_)) {
-    Play(kind_);
+  } else if (CanPlay(first)) {
+    Play(first);
   } else if (CanPlay(PlayKind::Days)) {
     Play(PlayKind::Days);
   } else {
     Play(PlayKind::Hours);
   }
+}
+
+PlayKind PlayController::KindOfBar(const QWidget* focus) const {
+  // The time bar plays the hours; a day or latitude bar, the days; any
+  // other control what played last.
+  for (const PlayTarget& target : kTargets) {
+    if (focus == window_.Control<QWidget>(QString::fromLatin1(target.Bar))) return target.Kind;
+  }
+  return qobject_cast<const QScrollBar*>(focus) != nullptr ? PlayKind::Days : kind_;
 }
 
 void PlayController::SetSpeed(PlaySpeed speed) {
@@ -318,7 +332,9 @@ bool PlayController::SpacePressed(const QWidget& widget, const QKeyEvent& key) {
   if (focus != nullptr && focus->window() == &window_ && UsesSpace(*focus)) return false;
   // Only a diagram tab with a bar to play takes Space.
   if (!playing_ && !CanPlay(PlayKind::Days) && !CanPlay(PlayKind::Hours)) return false;
-  if (!key.isAutoRepeat()) Toggle();
+  if (!key.isAutoRepeat()) {
+    Toggle(focus != nullptr && focus->window() == &window_ ? KindOfBar(focus) : kind_);
+  }
   return true;
 }
 

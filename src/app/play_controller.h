@@ -55,6 +55,8 @@ class PlayController : public QObject {
   // Pauses while playing; otherwise plays again what played last, where the
   // tab allows it, else days, else hours.
   void Toggle();
+  // The same, playing `first` where the tab allows it.
+  void Toggle(PlayKind first);
   // While playing, the new speed counts from now: the bar does not jump.
   void SetSpeed(PlaySpeed speed);
 
@@ -85,6 +87,9 @@ class PlayController : public QObject {
   bool OnPlayedPage(const QObject* watched) const;
   bool KeyPressed(QObject* watched, const QKeyEvent& key);
   bool SpacePressed(const QWidget& widget, const QKeyEvent& key);
+  // What Space plays from the focused control: the time bar the hours, any
+  // other bar the days, anything else what played last.
+  PlayKind KindOfBar(const QWidget* focus) const;
   // Counts the play from now and the bar's present value.
   void Restart(std::chrono::nanoseconds now);
   std::int64_t StepsDue(std::chrono::nanoseconds now) const;

@@ -14,10 +14,10 @@
 #include "app/corvanel_window.h"
 #include "app/file_messages.h"
 #include "diagrams/daily_trends/daily_trends_diagram.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/file_output.h"
-#include "platform/graphics.h"
 #include "platform/system_services.h"
 #include "platform/vector_pictures.h"
 

@@ -16,8 +16,8 @@
 
 #include "app/corvanel_window.h"
 #include "app/file_messages.h"
+#include "drawing/graphics.h"
 #include "platform/file_output.h"
-#include "platform/graphics.h"
 #include "platform/system_services.h"
 #include "platform/vector_pictures.h"
 

@@ -12,6 +12,7 @@
 #include "app/corvanel_window.h"
 #include "app/window_fit.h"
 #include "app/zoom.h"
+#include "platform/accessibility.h"
 #include "platform/edge_lock_layout.h"
 
 namespace corvanel {
@@ -50,6 +51,8 @@ void CorvanelWindow::ChooseZoom(int percent, ZoomKeeps keeps) {
   SetZoom(percent, keeps);
   // Full screen picks its own zoom and gives the earlier one back.
   if (!isFullScreen()) RememberZoom(zoomPercent_);
+  // Heard once, also where the zoom could go no further.
+  TellReaders(this, ZoomAnnouncement(zoomPercent_));
 }
 
 bool CorvanelWindow::ViewZoomIn_Action() {

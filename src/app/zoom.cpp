@@ -22,11 +22,7 @@ std::optional<int> ParsePercent(QString text) {
 }
 
 QString Wanted(const QString& what, const QString& given) {
-  return QStringLiteral("corvanel: %1 takes a zoom from %2 to %3 (percent), not \"%4\"\n")
-      .arg(what)
-      .arg(kZoomMinimum)
-      .arg(kZoomMaximum)
-      .arg(given);
+  return QStringLiteral("corvanel: %1\n").arg(ZoomValueProblem(what, given));
 }
 
 }  // namespace
@@ -39,6 +35,11 @@ int ZoomInStep(int percent) {
 int ZoomOutStep(int percent) {
   const auto* next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), percent);
   return next != kZoomSteps.begin() ? *(next - 1) : std::min(percent, kZoomMinimum);
+}
+
+QString ZoomAnnouncement(int percent) {
+  if (percent == kZoomActualSize) return QStringLiteral("Actual size");
+  return QStringLiteral("Zoom %1%").arg(percent);
 }
 
 int FitZoom(QSize area, QSize design) {
@@ -63,6 +64,15 @@ ZoomRequest StartZoomRequest(const std::optional<QString>& option, const QString
     if (!request.Percent) request.Warning = Wanted(QStringLiteral("CORVANEL_ZOOM"), environment);
   }
   return request;
+}
+
+QString ZoomValueProblem(const QString& what, const QString& given) {
+  if (ParsePercent(given)) return {};
+  return QStringLiteral("%1 takes a zoom from %2 to %3 (percent), not \"%4\"")
+      .arg(what)
+      .arg(kZoomMinimum)
+      .arg(kZoomMaximum)
+      .arg(given);
 }
 
 int RememberedZoom() {

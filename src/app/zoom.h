@@ -25,6 +25,9 @@ inline constexpr int kZoomMaximum = kZoomSteps.back();
 int ZoomInStep(int percent);
 int ZoomOutStep(int percent);
 
+// What a reader is told of a zoom: "Zoom 125%", or "Actual size" at 100.
+QString ZoomAnnouncement(int percent);
+
 // The largest zoom at which a layout of size `design` fits in `area`,
 // within the lowest and highest zoom.
 int FitZoom(QSize area, QSize design);
@@ -40,6 +43,10 @@ struct ZoomRequest {
   QString Warning;
 };
 ZoomRequest StartZoomRequest(const std::optional<QString>& option, const QString& environment);
+
+// What is wrong with a zoom given as `what` ("--zoom", "CORVANEL_ZOOM"),
+// or an empty text when it is a zoom.
+QString ZoomValueProblem(const QString& what, const QString& given);
 
 // The zoom the user last chose outside full screen (100 until then), kept
 // in the application's settings between runs.

@@ -9,8 +9,8 @@
 #include "app/corvanel_window.h"
 #include "app/named_pictures.h"
 #include "content/tab_texts.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 
 #include "app/corvanel_window.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 

@@ -8,19 +8,22 @@
 #include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QTabWidget>
+#include <QTabBar>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "platform/canvas.h"
+#include "platform/spoken_text.h"
 
 namespace corvanel {
 
@@ -53,23 +56,37 @@ AccessibleRole RoleOf(const QObject* object) {
   return texts != nullptr ? texts->Role : AccessibleRole::Default;
 }
 
-// The registered name, value or description where there is one; null
-// where Qt's own text stands. A page's text is no description.
+// A pop-up menu's current row as it is said: its own spoken text where it
+// has one, else its caption.
+QString MenuRowSaid(const QComboBox& menu) {
+  const QString spoken = menu.currentData(Qt::AccessibleTextRole).toString();
+  return spoken.isEmpty() ? menu.currentText() : spoken;
+}
+
+// A name, value or description as it is said; other texts as they are.
+QString Said(QAccessible::Text t, const QString& text) {
+  const bool words =
+      t == QAccessible::Name || t == QAccessible::Value || t == QAccessible::Description;
+  return words ? SpokenText(text) : text;
+}
+
+// The registered name, value or description where there is one, as it is
+// said; null where Qt's own text stands. A page's text is no description.
 QString RegisteredText(const QObject* object, QAccessible::Text t, bool* found) {
   *found = false;
   const AccessibleTexts* texts = TextsOf(object);
   if (texts == nullptr) return {};
   if (t == QAccessible::Name && !texts->Name.isEmpty()) {
     *found = true;
-    return texts->Name;
+    return SpokenText(texts->Name);
   }
   if (t == QAccessible::Value && texts->Value) {
     *found = true;
-    return texts->Value();
+    return SpokenText(texts->Value());
   }
   if (t == QAccessible::Description && texts->Description) {
     *found = true;
-    return texts->Role == AccessibleRole::Page ? QString() : texts->Description();
+    return texts->Role == AccessibleRole::Page ? QString() : SpokenText(texts->Description());
   }
   return {};
 }
@@ -127,7 +144,7 @@ class BarAccessible : public QAccessibleWidget,
     QString registered = RegisteredText(object(), t, &found);
     if (found) return registered;
     if (t == QAccessible::Value) return QString::number(Bar()->value());
-    return QAccessibleWidget::text(t);
+    return Said(t, QAccessibleWidget::text(t));
   }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -199,7 +216,7 @@ class CanvasAccessible : public QAccessibleWidget, public ReadOnlyText {
   QString text(QAccessible::Text t) const override {
     bool found = false;
     QString registered = RegisteredText(object(), t, &found);
-    return found ? registered : QAccessibleWidget::text(t);
+    return found ? registered : Said(t, QAccessibleWidget::text(t));
   }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -259,8 +276,208 @@ class CanvasAccessible : public QAccessibleWidget, public ReadOnlyText {
   bool IsPage() const { return RoleOf(object()) == AccessibleRole::Page; }
 };
 
-// The tab panel's page stack only holds the pages: a filler, which readers
-// pass over, instead of a layered pane named on every entry into a page.
+// A caption without its mnemonic marks ("&&" stays one "&").
+QString WithoutMnemonic(QString caption) {
+  caption.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+  caption.remove(QLatin1Char('&'));
+  return caption.replace(QChar(1), QLatin1Char('&'));
+}
+
+// One tab of a tab bar: named by its caption, described by its place among
+// the tabs ("2 of 7"), which a reader says after the tab's name; a press
+// chooses it.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  TabAccessible(QTabBar* bar, int index) : bar_(bar), index_(index) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                             : nullptr;
+  }
+  QObject* object() const override { return nullptr; }
+  bool isValid() const override { return !bar_.isNull() && index_ < bar_->count(); }
+  QAccessible::Role role() const override { return QAccessible::PageTab; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    s = parent()->state();
+    s.selectable = true;
+    s.selected = bar_->currentIndex() == index_;
+    s.focused = s.selected && bar_->hasFocus();
+    return s;
+  }
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect tab = bar_->tabRect(index_);
+    return QRect(bar_->mapToGlobal(tab.topLeft()), tab.size());
+  }
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    switch (t) {
+      case QAccessible::Name: {
+        const QString name = bar_->accessibleTabName(index_);
+        return SpokenText(name.isEmpty() ? WithoutMnemonic(bar_->tabText(index_)) : name);
+      }
+      case QAccessible::Description:
+        return QStringLiteral("%1 of %2").arg(index_ + 1).arg(bar_->count());
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(bar_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (isValid() && action == pressAction()) bar_->setCurrentIndex(index_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  int Index() const { return index_; }
+
+ private:
+  QPointer<QTabBar> bar_;
+  int index_;
+};
+
+// A tab bar: its tabs as children, named by its registered name where it
+// has one ("Corvanel tabs"), else by the current tab as Qt names it, and
+// described by the current tab and its place ("Overview, 1 of 7"): a
+// reader entering the bar says its name and description, and on each
+// arrow the tab chosen.
+class TabBarAccessible : public QAccessibleWidget {
+ public:
+  explicit TabBarAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+  ~TabBarAccessible() override {
+    for (const QAccessible::Id id : std::as_const(tabs_))
+      QAccessible::deleteAccessibleInterface(id);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    bool found = false;
+    QString registered = RegisteredText(object(), t, &found);
+    if (found) return registered;
+    const int current = Bar()->currentIndex();
+    if (current >= 0 && t == QAccessible::Name) return TabAccessible(Bar(), current).text(t);
+    if (current >= 0 && t == QAccessible::Description) {
+      const TabAccessible tab(Bar(), current);
+      return tab.text(QAccessible::Name) + QStringLiteral(", ") +
+             tab.text(QAccessible::Description);
+    }
+    return Said(t, QAccessibleWidget::text(t));
+  }
+  int childCount() const override { return Bar()->count(); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= Bar()->count()) return nullptr;
+    if (const QAccessible::Id id = tabs_.value(index)) return QAccessible::accessibleInterface(id);
+    auto* tab = new TabAccessible(Bar(), index);
+    tabs_.insert(index, QAccessible::registerAccessibleInterface(tab));
+    return tab;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr || child->role() != QAccessible::PageTab || child->parent() != this) {
+      return -1;
+    }
+    return static_cast<const TabAccessible*>(child)->Index();
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return child(Bar()->tabAt(Bar()->mapFromGlobal(QPoint(x, y))));
+  }
+  QAccessibleInterface* focusChild() const override {
+    return Bar()->hasFocus() ? child(Bar()->currentIndex()) : nullptr;
+  }
+
+ private:
+  QTabBar* Bar() const { return static_cast<QTabBar*>(object()); }
+  mutable QHash<int, QAccessible::Id> tabs_;
+};
+
+// A pop-up menu as Qt shows it, its row as it is said: the row's own
+// spoken text where it has one (Qt::AccessibleTextRole), else its caption.
+// On Linux the row is the menu's name and its value (a label names a menu
+// through relations). Orca 43 reads a menu's value only from its text, so
+// a menu that a label names has its row as read-only text too, which Orca
+// says after the label.
+class MenuAccessible : public QAccessibleWidget, public ReadOnlyText {
+ public:
+  explicit MenuAccessible(QComboBox* menu) : QAccessibleWidget(menu, QAccessible::ComboBox) {}
+
+  int childCount() const override { return Menu()->isEditable() ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return QAccessible::queryAccessibleInterface(Menu()->view());
+    if (index == 1 && Menu()->isEditable()) {
+      return QAccessible::queryAccessibleInterface(Menu()->lineEdit());
+    }
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    if (child->object() == Menu()->view()) return 0;
+    if (Menu()->isEditable() && child->object() == Menu()->lineEdit()) return 1;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    if (!Menu()->isEditable()) return nullptr;
+    const QLineEdit* edit = Menu()->lineEdit();
+    return QRect(edit->mapToGlobal(QPoint()), edit->size()).contains(x, y) ? child(1) : nullptr;
+  }
+  // An editable menu's text field takes no focus of its own, yet is where
+  // the typing goes.
+  QAccessibleInterface* focusChild() const override {
+    return Menu()->isEditable() ? child(1) : nullptr;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    QString said;
+    switch (t) {
+      case QAccessible::Name:
+      case QAccessible::Value:
+        said = Menu()->isEditable() ? Menu()->lineEdit()->text() : MenuRowSaid(*Menu());
+        break;
+      case QAccessible::Accelerator:
+        said = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        break;
+      default:
+        break;
+    }
+    return said.isEmpty() ? Said(t, QAccessibleWidget::text(t)) : said;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface && !Menu()->isEditable() &&
+        !QAccessibleWidget::relations(QAccessible::Label).isEmpty()) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString Whole() const override { return MenuRowSaid(*Menu()); }
+
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) return;
+    if (Menu()->view()->isVisible()) {
+      Menu()->hidePopup();
+    } else {
+      Menu()->showPopup();
+    }
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QComboBox* Menu() const { return static_cast<QComboBox*>(object()); }
+};
+
+// A stack of pages (the tab panel's, a dialog's) only holds them: a filler,
+// which readers pass over, instead of a layered pane named on every entry
+// into a page.
 class PageStackAccessible : public QAccessibleWidget {
  public:
   explicit PageStackAccessible(QStackedWidget* stack)
@@ -326,11 +543,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (qobject_cast<QScrollBar*>(object) != nullptr || qobject_cast<QSlider*>(object) != nullptr) {
     return new BarAccessible(static_cast<QAbstractSlider*>(object));
   }
-  if (auto* stack = qobject_cast<QStackedWidget*>(object)) {
-    if (qobject_cast<QTabWidget*>(stack->parent()) != nullptr)
-      return new PageStackAccessible(stack);
-    return nullptr;
-  }
+  if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarAccessible(bar);
+  if (auto* menu = qobject_cast<QComboBox*>(object)) return new MenuAccessible(menu);
+  if (auto* stack = qobject_cast<QStackedWidget*>(object)) return new PageStackAccessible(stack);
   if (auto* line = qobject_cast<StatusLine*>(object)) return new StatusLineAccessible(line);
   if (auto* widget = qobject_cast<QWidget*>(object)) {
     if (qobject_cast<StatusLine*>(widget->parent()) != nullptr) {
@@ -420,6 +635,13 @@ void InstallAccessibleFactory() {
   (void)installed;
 }
 
+void SayRowsInWords(QComboBox* menu) {
+  for (int row = 0; row < menu->count(); ++row) {
+    const QString spoken = SpokenText(menu->itemText(row));
+    if (spoken != menu->itemText(row)) menu->setItemData(row, spoken, Qt::AccessibleTextRole);
+  }
+}
+
 void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts) {
   auto& registry = Registry();
   if (!registry.contains(widget)) {
@@ -470,8 +692,15 @@ ReaderLink ReplaceReaderLink(ReaderLink link) {
   return link;
 }
 
+namespace {
+
+// Every text told is told as it is said.
+void Tell(QWidget* widget, const QString& text) { Link().Tell(widget->window(), SpokenText(text)); }
+
+}  // namespace
+
 void TellReaders(QWidget* widget, const QString& text) {
-  if (Link().Listening()) Link().Tell(widget->window(), text);
+  if (Link().Listening()) Tell(widget, text);
 }
 
 namespace {
@@ -488,6 +717,14 @@ Held& Holding() {
   return held;
 }
 
+// Hands an update to the platform's bridge as Qt does with no handler
+// installed, and leaves the installed one in place.
+void SendToBridge(QAccessibleEvent* event) {
+  const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(installed);
+}
+
 // While held, every update passes here: the quiet bar's value changes stop,
 // everything else goes on as it would have.
 void QuietFilter(QAccessibleEvent* event) {
@@ -500,10 +737,7 @@ void QuietFilter(QAccessibleEvent* event) {
     held.Previous(event);
     return;
   }
-  // Qt's own way, to the platform's bridge.
-  QAccessible::installUpdateHandler(nullptr);
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(&QuietFilter);
+  SendToBridge(event);
 }
 
 // A described canvas's new description: sent when it differs from the last
@@ -535,23 +769,28 @@ void AnnounceChange(QWidget* widget) {
   if (auto* menu = qobject_cast<QComboBox*>(widget)) {
     // With its list open, the reader follows the list itself.
     const bool listOpen = menu->view() != nullptr && menu->view()->isVisible();
-    if (menu == focus && !listOpen) Link().Tell(menu->window(), menu->currentText());
+    if (menu == focus && !listOpen) Tell(menu, MenuRowSaid(*menu));
     return;
   }
   Entry* entry = EntryOf(widget);
-  if (IsPicture(entry)) {
-    QString text;
-    if (SendNewDescription(widget, *entry, &text) && widget == focus) {
-      Link().Tell(widget->window(), text);
-    }
-    return;
+  QString text;
+  if (IsPicture(entry) && SendNewDescription(widget, *entry, &text) && widget == focus) {
+    Tell(widget, text);
   }
-  if (entry != nullptr && entry->Texts.Value && focus != nullptr && focus != widget) {
-    const AccessibleTexts* pressed = TextsOf(focus);
-    if (pressed != nullptr && pressed->Moves == widget) {
-      Link().Tell(widget->window(), entry->Texts.Value());
-    }
-  }
+}
+
+void AnnouncePress(QWidget* button) {
+  if (Holding().On || !Link().Listening()) return;
+  const AccessibleTexts* pressed = TextsOf(button);
+  auto* bar = pressed != nullptr ? qobject_cast<QAbstractSlider*>(pressed->Moves) : nullptr;
+  const AccessibleTexts* texts = bar != nullptr ? TextsOf(bar) : nullptr;
+  if (texts == nullptr || !texts->Value) return;
+  QString text = texts->Value();
+  const QString& end = bar->value() <= bar->minimum()   ? texts->AtMinimum
+                       : bar->value() >= bar->maximum() ? texts->AtMaximum
+                                                        : QString();
+  if (!end.isEmpty()) text += QStringLiteral(", ") + end;
+  Tell(bar, text);
 }
 
 void HoldAnnouncements(QWidget* quietBar) {
@@ -581,14 +820,14 @@ void ReleaseAnnouncements(bool tell) {
     Entry* entry = widget != nullptr ? EntryOf(widget) : nullptr;
     QString text;
     if (IsPicture(entry) && SendNewDescription(widget, *entry, &text) && widget == focus) {
-      Link().Tell(widget->window(), text);
+      Tell(widget, text);
       focusTold = true;
     }
   }
   // A bar with the focus speaks its own new value.
   if (focusTold || quiet == nullptr || quiet == focus) return;
   if (const Entry* entry = EntryOf(quiet); entry != nullptr && entry->Texts.Value) {
-    Link().Tell(quiet->window(), entry->Texts.Value());
+    Tell(quiet, entry->Texts.Value());
   }
 }
 

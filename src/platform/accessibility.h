@@ -2,9 +2,13 @@
 // itself: a bar's name, its value in its own units and as its label reads
 // ("Day", "Jun 21" instead of an unnamed bar at 172), a canvas's role, name
 // and description (a button "Next day", a picture whose description says
-// what the diagram shows, a page of text a reader walks line by line). The
-// texts are asked for when a reader asks, so nothing is built while no
-// reader listens.
+// what the diagram shows, a page of text a reader walks line by line), a
+// tab bar's own name, described by the tab chosen and its place
+// ("Overview, 1 of 7"), each tab with its place, a pop-up menu's row in
+// words. The texts are asked for when a reader asks, so
+// nothing is built while no reader listens. Every name, value, description
+// and announcement is handed over as it is said (platform/spoken_text.h):
+// "45 point 0 degrees north" where the label shows 45.0°N.
 //
 // And what a reader hears when something changes. Qt 6.4 sends name and
 // description changes without their new text, which Orca 43 cannot speak,
@@ -19,6 +23,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 namespace corvanel {
@@ -45,16 +50,25 @@ struct AccessibleTexts {
   // description is its text, one line a line, and it has no other.
   std::function<QString()> Value;
   std::function<QString()> Description;
-  AccessibleNumber Number;   // bars
+  AccessibleNumber Number;  // bars
+  // Bars: said after the value where the bar stands at its end ("Dec 31,
+  // the last day"); empty: nothing.
+  QString AtMinimum;
+  QString AtMaximum;
   QWidget* Moves = nullptr;  // buttons: the bar each press moves
 };
 
-// Installs the factory that gives the bars and canvases their interfaces
-// (and gives the tab panel's page stack no role a reader would speak).
-// Qt keeps the first interface made for a widget for its whole life, so
+// Installs the factory that gives the bars, canvases, tab bars and pop-up
+// menus their interfaces (and gives the tab panel's page stack no role a
+// reader would speak). Qt keeps the first interface made for a widget for its whole life, so
 // this runs before any control's interface is asked for; running it again
 // does nothing.
 void InstallAccessibleFactory();
+
+// Gives each row of a pop-up menu its text as it is said, where that
+// differs from its caption ("North South View" for "North/South View"):
+// readers hear it as the menu's row and in its open list.
+void SayRowsInWords(QComboBox* menu);
 
 // Gives a widget its texts; they last as long as the widget.
 void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts);
@@ -66,12 +80,18 @@ QString AccessibleDescriptionOf(QWidget* widget);
 // wrote its label, a canvas asked to redraw, a pop-up menu on a new row.
 // With a reader listening: a described canvas's new description is sent
 // (readers that keep texts refresh them) and, when the canvas has the
-// focus, told; a bar is told when the focus is on a button that moves it;
-// a pop-up menu changed with its list closed tells its new row.
+// focus, told; a pop-up menu changed with its list closed tells its new
+// row.
 void AnnounceChange(QWidget* widget);
 
-// Tells a listening reader a short text at once, through the status line
-// of the widget's window.
+// A button was pressed from the keyboard or by a reader (a canvas's
+// Activate): one that moves a bar tells the bar's value, with its end's
+// words where it stands at an end, also when the press could not move it
+// any further.
+void AnnouncePress(QWidget* button);
+
+// Tells a listening reader a short text at once, as it is said, through
+// the status line of the widget's window.
 void TellReaders(QWidget* widget, const QString& text);
 
 // While held (a played year changes the diagram sixty times a second,

@@ -11,7 +11,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
+#include "platform/accessibility.h"
 
 namespace corvanel {
 
@@ -77,7 +78,10 @@ constexpr int kFocusFrameWidth = 2;
 
 bool Canvas::Activate() {
   const QSize size = DrawingSize();
-  return MouseDown(size.width() / 2, size.height() / 2);
+  const bool handled = MouseDown(size.width() / 2, size.height() / 2);
+  // A reader hears what the press did, or that it could do no more.
+  AnnouncePress(this);
+  return handled;
 }
 
 void Canvas::SetDrawingScale(double scale, QSize unzoomed) {

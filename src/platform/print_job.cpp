@@ -10,8 +10,10 @@
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
+#include <type_traits>
 
 #include "platform/file_output.h"
 
@@ -23,35 +25,85 @@ namespace {
 // per sheet, banners, the printer's own options) as name, value, name, …
 constexpr auto kDialogOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
+// The print system's library, loaded at the first print: linked into the
+// program it would load seventeen libraries (encryption, Kerberos, service
+// discovery) at every start.
+struct CupsLibrary {
+  decltype(&cupsGetNamedDest) GetNamedDest;
+  decltype(&cupsGetOption) GetOption;
+  decltype(&cupsFreeDests) FreeDests;
+  decltype(&cupsPrintFile2) PrintFile2;
+  decltype(&cupsDoRequest) DoRequest;
+  decltype(&cupsLastErrorString) LastErrorString;
+  decltype(&ippNewRequest) NewRequest;
+  decltype(&ippAddString) AddString;
+  decltype(&ippFindAttribute) FindAttribute;
+  decltype(&ippGetString) GetString;
+  decltype(&ippDelete) Delete;
+};
+
+// The library, or nullptr when it cannot be loaded (the print system then
+// cannot be asked).
+const CupsLibrary* Cups() {
+  static const CupsLibrary* const library = []() -> const CupsLibrary* {
+    void* handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return nullptr;
+    static CupsLibrary cups;
+    bool found = true;
+    auto resolve = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      found = found && function != nullptr;
+    };
+    resolve(cups.GetNamedDest, "cupsGetNamedDest");
+    resolve(cups.GetOption, "cupsGetOption");
+    resolve(cups.FreeDests, "cupsFreeDests");
+    resolve(cups.PrintFile2, "cupsPrintFile2");
+    resolve(cups.DoRequest, "cupsDoRequest");
+    resolve(cups.LastErrorString, "cupsLastErrorString");
+    resolve(cups.NewRequest, "ippNewRequest");
+    resolve(cups.AddString, "ippAddString");
+    resolve(cups.FindAttribute, "ippFindAttribute");
+    resolve(cups.GetString, "ippGetString");
+    resolve(cups.Delete, "ippDelete");
+    return found ? &cups : nullptr;
+  }();
+  return library;
+}
+
 // libcups, asked on the connection its client settings name (the server
-// that listed the printers in the dialog).
+// that listed the printers in the dialog). Without the library no queue is
+// known and no job is taken.
 class CupsPrintSystem final : public PrintSystem {
  public:
   QueueState StateOf(const PrintQueue& queue) override {
     QueueState state;
+    const CupsLibrary* cups = Cups();
+    if (cups == nullptr) return state;
     cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.Name.constData(),
-                         queue.Instance.isEmpty() ? nullptr : queue.Instance.constData());
+        cups->GetNamedDest(CUPS_HTTP_DEFAULT, queue.Name.constData(),
+                           queue.Instance.isEmpty() ? nullptr : queue.Instance.constData());
     if (dest == nullptr) {
-      state.Message = QString::fromLocal8Bit(cupsLastErrorString());
+      state.Message = QString::fromLocal8Bit(cups->LastErrorString());
       return state;
     }
     state.Found = true;
     // The destination's own options, as the server that holds it gave them.
-    const char* printerState = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char* printerState = cups->GetOption("printer-state", dest->num_options, dest->options);
     state.Stopped = printerState != nullptr && std::atoi(printerState) == IPP_PSTATE_STOPPED;
     // The keeper's reason is not among them: asked of the printer at the
     // address the server gives it.
     if (const char* uri =
-            cupsGetOption("printer-uri-supported", dest->num_options, dest->options)) {
-      state.Message = StateMessage(uri);
+            cups->GetOption("printer-uri-supported", dest->num_options, dest->options)) {
+      state.Message = StateMessage(*cups, uri);
     }
-    cupsFreeDests(1, dest);
+    cups->FreeDests(1, dest);
     return state;
   }
 
   JobHanded Submit(const PrintQueue& queue, const QString& file, const QString& title,
                    const JobOptions& options) override {
+    const CupsLibrary* cups = Cups();
+    if (cups == nullptr) return {};
     std::vector<cups_option_t> list;
     list.reserve(options.size());
     for (const auto& [name, value] : options) {
@@ -59,26 +111,26 @@ class CupsPrintSystem final : public PrintSystem {
     }
     // The job goes to the queue itself; an instance names only a set of
     // choices, which the options carry.
-    const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.Name.constData(),
-                                  QFile::encodeName(file).constData(), title.toUtf8().constData(),
-                                  static_cast<int>(list.size()), list.data());
+    const int id = cups->PrintFile2(CUPS_HTTP_DEFAULT, queue.Name.constData(),
+                                    QFile::encodeName(file).constData(), title.toUtf8().constData(),
+                                    static_cast<int>(list.size()), list.data());
     if (id > 0) return {id, {}};
     // The answer to this very request.
-    return {0, QString::fromLocal8Bit(cupsLastErrorString())};
+    return {0, QString::fromLocal8Bit(cups->LastErrorString())};
   }
 
  private:
-  static QString StateMessage(const char* printerUri) {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state-message");
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  static QString StateMessage(const CupsLibrary& cups, const char* printerUri) {
+    ipp_t* request = cups.NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                   "printer-state-message");
+    ipp_t* response = cups.DoRequest(CUPS_HTTP_DEFAULT, request, "/");
     QString message;
-    if (ipp_attribute_t* m = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
-      message = QString::fromUtf8(ippGetString(m, 0, nullptr)).trimmed();
+    if (ipp_attribute_t* m = cups.FindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
+      message = QString::fromUtf8(cups.GetString(m, 0, nullptr)).trimmed();
     }
-    ippDelete(response);
+    cups.Delete(response);
     return message;
   }
 };

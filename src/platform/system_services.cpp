@@ -1,6 +1,7 @@
 #include "platform/system_services.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -9,10 +10,14 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
 #include <utility>
+
+#include "platform/accessibility.h"
+#include "platform/spoken_text.h"
 
 namespace corvanel {
 
@@ -34,27 +39,82 @@ QString FilterSuffix(const QString& filter) {
 
 const QString kLightBackground = QStringLiteral("Light background (saves ink)");
 
+// Qt's own save dialog (it can hold the choice of background), asking
+// about the name the file will really have: a name typed without a suffix
+// takes the chosen format's before the dialog looks for a file of that
+// name, and the user is asked before one is replaced.
+class SavePictureDialog : public QFileDialog {
+ public:
+  SavePictureDialog(QWidget* parent, const QString& folder)
+      : QFileDialog(parent, QStringLiteral("Save Diagram"), folder) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    // The question is asked here, about the final name.
+    setOption(QFileDialog::DontConfirmOverwrite);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+  }
+
+  // The path the user chose and agreed to, once accepted.
+  const QString& ChosenPath() const { return chosen_; }
+
+ protected:
+  void accept() override {
+    const QStringList files = selectedFiles();
+    // A folder typed or picked: Qt opens it.
+    if (files.isEmpty() || QFileInfo(files.front()).isDir()) {
+      QFileDialog::accept();
+      return;
+    }
+    const QString path = WithFilterSuffix(files.front(), selectedNameFilter());
+    if (QFileInfo::exists(path) &&
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(path).fileName()),
+                             QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) != QMessageBox::Yes) {
+      return;
+    }
+    chosen_ = path;
+    QFileDialog::accept();
+  }
+
+ private:
+  QString chosen_;
+};
+
+// Readers hear the program's own check box in Qt's dialogs in words, not
+// its parentheses.
+QCheckBox* LightBackgroundBox(const QString& caption, bool checked, QWidget* parent) {
+  auto* light = new QCheckBox(caption, parent);
+  light->setObjectName(QStringLiteral("LightBackgroundCheckBox"));
+  light->setAccessibleName(SpokenText(caption));
+  light->setChecked(checked);
+  return light;
+}
+
 QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
   const QFileInfo proposed(question.ProposedPath);
-  QFileDialog dialog(parent, QStringLiteral("Save Diagram"), proposed.absolutePath());
+  SavePictureDialog dialog(parent, proposed.absolutePath());
   dialog.setObjectName(QStringLiteral("SaveDiagramDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  // Qt's own dialog, which can hold the choice of background; it asks
-  // before replacing a file, as the system's does.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(question.Filters);
+  // Each file type heard by its name alone ("PNG"), not its pattern.
+  if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+    for (int row = 0; row < types->count(); ++row) {
+      const QString filter = types->itemText(row);
+      types->setItemData(row, filter.left(filter.indexOf(QStringLiteral(" ("))).trimmed(),
+                         Qt::AccessibleTextRole);
+    }
+  }
   dialog.selectFile(proposed.fileName());
-  auto* light = new QCheckBox(kLightBackground + QStringLiteral(" for PDF and SVG"), &dialog);
-  light->setObjectName(QStringLiteral("LightBackgroundCheckBox"));
-  light->setChecked(question.LightBackground);
+  auto* light = LightBackgroundBox(kLightBackground + QStringLiteral(" for PDF and SVG"),
+                                   question.LightBackground, &dialog);
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
     grid->addWidget(light, grid->rowCount(), 0, 1, grid->columnCount());
   }
   dialog.setWindowModality(Qt::ApplicationModal);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty()) return {};
   question.LightBackground = light->isChecked();
-  return WithFilterSuffix(dialog.selectedFiles().front(), dialog.selectedNameFilter());
+  return dialog.ChosenPath();
 }
 
 bool RealAskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {
@@ -65,13 +125,22 @@ bool RealAskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {
   // The choice of background on a tab of the dialog's options.
   auto* options = new QWidget;
   options->setWindowTitle(QStringLiteral("Diagram"));
-  auto* light = new QCheckBox(kLightBackground, options);
-  light->setObjectName(QStringLiteral("LightBackgroundCheckBox"));
-  light->setChecked(lightBackground);
+  auto* light = LightBackgroundBox(kLightBackground, lightBackground, options);
   auto* layout = new QVBoxLayout(options);
   layout->addWidget(light);
   layout->addStretch();
   dialog.setOptionTabs({options});
+  // The printers in words; the button beside the PDF file's name shows
+  // "...", readers hear what it does.
+  if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+    // Filled as the dialog shows.
+    QObject::connect(printers->model(), &QAbstractItemModel::rowsInserted, printers,
+                     [printers] { SayRowsInWords(printers); });
+    SayRowsInWords(printers);
+  }
+  if (auto* browse = dialog.findChild<QToolButton*>(QStringLiteral("fileBrowser"))) {
+    browse->setAccessibleName(QStringLiteral("Choose the file"));
+  }
   dialog.setWindowModality(Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return false;
   lightBackground = light->isChecked();

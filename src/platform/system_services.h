@@ -35,8 +35,9 @@ struct SaveQuestion {
 };
 
 // Asks for a file name to export a picture to; returns the chosen path,
-// with the chosen format's suffix added when missing, or an empty string
-// when the user cancelled.
+// with the chosen format's suffix added when it was typed without one, or
+// an empty string when the user cancelled. Before a file of that very name
+// is replaced, the user is asked.
 QString AskSavePicturePath(QWidget* parent, SaveQuestion& question);
 
 // Shows the system's print dialog for `printer`, where the user picks the

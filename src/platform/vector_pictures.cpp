@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 

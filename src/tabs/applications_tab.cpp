@@ -10,8 +10,8 @@
 
 #include "app/corvanel_window.h"
 #include "diagrams/applications/applications_diagram.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

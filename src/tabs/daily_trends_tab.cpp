@@ -7,8 +7,8 @@
 
 #include "app/corvanel_window.h"
 #include "diagrams/daily_trends/daily_trends_diagram.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

@@ -4,8 +4,8 @@
 
 #include "app/corvanel_window.h"
 #include "diagrams/earth_orbit/earth_orbit_diagram.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

@@ -6,8 +6,8 @@
 
 #include "app/corvanel_window.h"
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

@@ -136,8 +136,10 @@ def check(app, show):
     tabs = find(app, "page tab list")
     if tabs is None:
         fail("no page tab list")
-    if tabs.parent.name != "Corvanel tabs":
-        fail("the tab panel is named %r" % tabs.parent.name)
+    if tabs.parent.name != "Corvanel tabs" or tabs.name != "Corvanel tabs":
+        fail("the tab panel and its tab row are named %r, %r" % (tabs.parent.name, tabs.name))
+    if tabs.description != "Overview, 1 of 7":
+        fail("the tab row is described %r" % tabs.description)
     if find(app, "layered pane") is not None:
         fail("a layered pane, which a reader names on every entry into a page")
     captions = [tab.name for tab in children(tabs) if tab.getRoleName() == "page tab"]
@@ -152,18 +154,19 @@ def check(app, show):
     if show:
         print("\n".join(listing(page)))
     expect(diagram, "image", "Earth's Orbit diagram",
-           prefix="Earth's Orbit seen from above the orbit, Jan 1. The Earth is 0.983 AU")
+           prefix="Earth's Orbit seen from above the orbit, Jan 1. The Earth is 0 point 9 8 3 "
+                  "astronomical units")
     # The bars: their value in their own units, and as their labels show it.
     day = find(page, "spin button", "Day")
     expect(day, "spin button", "Day", description="", value=1, text="Jan 1")
     expect(find(page, "spin button", "Latitude"), "spin button", "Latitude",
-           description="", value=45.0, text="45.0°N")
+           description="", value=45.0, text="45 point 0 degrees north")
     expect(find(page, "push button", "Previous day"), "push button", "Previous day",
-           description="-1 Day")
+           description="")
     expect(find(page, "push button", "Next latitude"), "push button", "Next latitude",
-           description="0.5° North")
+           description="Half a degree north")
     expect(find(page, "push button", "Big Ideas"), "push button", "Big Ideas",
-           description="Click for Big Ideas of Tab")
+           description="Opens the Big Ideas of this tab.")
     expect(find(page, "check box", "Special Latitudes"), "check box", "Special Latitudes",
            description="Show useful latitudes for reference")
     expect(find(page, "combo box", "View from Above"), "combo box", "View from Above")

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/corvanel_app.h"
+#include "app/display_check.h"
 
 namespace corvanel {
 namespace {
@@ -36,24 +37,34 @@ TEST(CommandLine, AnswersItsOptionsPassesQtsOnAndRefusesTheRest) {
       {{"-h"}, "help"},
       {{"--version"}, "version"},
       {{"-v"}, "version"},
-      // The first answer on the line wins, an error included.
+      // The first help or version answers, unless the line holds a usage
+      // error: the first one wins, wherever it stands.
       {{"--help", "--version"}, "help"},
       {{"-v", "-h"}, "version"},
-      {{"--help", "--nonsense"}, "help"},
+      {{"--help", "--nonsense"}, "corvanel: unknown option '--nonsense'"},
       {{"--nonsense", "--help"}, "corvanel: unknown option '--nonsense'"},
+      {{"-v", "-x", "--nonsense"}, "corvanel: unknown option '-x'"},
       {{"--nonsense"}, "corvanel: unknown option '--nonsense'"},
       {{"-x"}, "corvanel: unknown option '-x'"},
       {{"--versions"}, "corvanel: unknown option '--versions'"},
       {{"-version"}, "corvanel: unknown option '-version'"},
       {{"--help=yes"}, "corvanel: unknown option '--help=yes'"},
       {{"-"}, "corvanel: unknown option '-'"},
-      {{"--"}, "corvanel: unknown option '--'"},
       {{"EarthSeasons.pdf"}, "corvanel: unexpected argument 'EarthSeasons.pdf'"},
+      {{"-h", "EarthSeasons.pdf"}, "corvanel: unexpected argument 'EarthSeasons.pdf'"},
+      // "--" ends the options; nothing may follow it.
+      {{"--"}, "start"},
+      {{"--zoom", "150", "--"}, "start"},
+      {{"--", "-v"}, "corvanel: unexpected argument '-v'"},
+      {{"-v", "--", "--"}, "corvanel: unexpected argument '--'"},
       // The zoom takes its value, following or joined on.
       {{"--zoom", "150"}, "start"},
       {{"--zoom=75", "-v"}, "version"},
       {{"--zoom"}, "corvanel: option '--zoom' requires a value"},
       {{"--zoom="}, "corvanel: option '--zoom' requires a value"},
+      {{"-v", "--zoom", "999"},
+       "corvanel: --zoom takes a zoom from 50 to 300 (percent), not \"999\""},
+      {{"--zoom", "--"}, "corvanel: --zoom takes a zoom from 50 to 300 (percent), not \"--\""},
       {{"-zoom", "150"}, "corvanel: unknown option '-zoom'"},
       // Qt's options, with one dash or two, and their values, are Qt's.
       {{"-platform", "offscreen"}, "start"},
@@ -75,6 +86,43 @@ TEST(CommandLine, AnswersItsOptionsPassesQtsOnAndRefusesTheRest) {
             (QMap<QString, QString>{{"--zoom", "150"}}));
   EXPECT_EQ(ParseCommandLine({"--zoom", "150", "-reverse", "--zoom=200"}).Values,
             (QMap<QString, QString>{{"--zoom", "200"}}));
+  EXPECT_EQ(
+      ParseCommandLine({"-platform", "xcb", "--display", ":5", "-style=Fusion", "-platform",
+                        "offscreen", "-reverse"})
+          .QtValues,
+      (QMap<QString, QString>{{"platform", "offscreen"}, {"display", ":5"}, {"style", "Fusion"}}));
+}
+
+// Without a display to open a window on, the program says so before Qt
+// starts, whatever platforms Qt would try: -platform, else QT_QPA_PLATFORM,
+// else the desktop's X11 or Wayland.
+TEST(CommandLine, NoDisplayIsToldBeforeQtStarts) {
+  const QString none =
+      "corvanel: no display: Corvanel needs a graphical session (DISPLAY or WAYLAND_DISPLAY)\n";
+  const struct {
+    QStringList arguments;
+    QMap<QString, QString> environment;
+    QString message;
+  } cases[] = {
+      {{}, {}, none},
+      {{}, {{"DISPLAY", ":0"}}, ""},
+      {{}, {{"WAYLAND_DISPLAY", "wayland-0"}}, ""},
+      {{"-display", ":0"}, {}, ""},
+      {{"-platform", "offscreen"}, {}, ""},
+      {{}, {{"QT_QPA_PLATFORM", "offscreen"}}, ""},
+      {{}, {{"QT_QPA_PLATFORM", "vnc:size=800x600"}}, ""},
+      {{}, {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}}, none},
+      {{}, {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, none},
+      {{}, {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}, ""},
+      {{"-platform", "xcb"}, {{"QT_QPA_PLATFORM", "offscreen"}}, none},
+      {{"-platform", "offscreen"}, {{"QT_QPA_PLATFORM", "xcb"}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.arguments.join(' ') + " with " + QStringList(c.environment.keys()).join(' '))
+                     .toStdString());
+    const Environment environment = [&](const char* name) { return c.environment.value(name); };
+    EXPECT_EQ(MissingDisplayMessage(ParseCommandLine(c.arguments), environment), c.message);
+  }
 }
 
 TEST(CommandLine, VersionIsTheVersionDataALine) {

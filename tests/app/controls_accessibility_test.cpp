@@ -26,9 +26,10 @@
 #include "app/corvanel_window.h"
 #include "app/open_handler.h"
 #include "app/window_fit.h"
+#include "drawing/graphics.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
+#include "platform/spoken_text.h"
 #include "support/window_probe.h"
 
 namespace corvanel {
@@ -99,33 +100,51 @@ const std::vector<TextCase> kControlCases = {
     {"DayScrollBarA", {{"DayScrollBarA", 172}}, kValue, "Jun 21"},
     {"DayScrollBarA", {{"DayScrollBarA", 172}}, kDescription, ""},  // its value is all it says
     {"LatitudeScrollBarB", {{"LatitudeScrollBarB", 90}}, kName, "Latitude"},
-    {"LatitudeScrollBarB", {{"LatitudeScrollBarB", 90}}, kValue, "45.0°S"},
-    {"LatitudeScrollBarC", {{"LatitudeScrollBarC", 180}}, kValue, "0°"},
+    {"LatitudeScrollBarB", {{"LatitudeScrollBarB", 90}}, kValue, "45 point 0 degrees south"},
+    {"LatitudeScrollBarC", {{"LatitudeScrollBarC", 180}}, kValue, "0 degrees"},
     {"YearlyLatScrollBar2", {{"YearlyLatScrollBar2", 91}}, kName, "Latitude 2"},
-    {"YearlyLatScrollBar2", {{"YearlyLatScrollBar2", 91}}, kValue, "44.5°S"},
+    {"YearlyLatScrollBar2", {{"YearlyLatScrollBar2", 91}}, kValue, "44 point 5 degrees south"},
     // The time label waits for the diagram's paint; the value does not.
     {"TimeScrollBarE", {{"TimeScrollBarE", 100}}, kName, "Time"},
-    {"TimeScrollBarE", {{"TimeScrollBarE", 100}}, kValue, "6:40"},
+    {"TimeScrollBarE", {{"TimeScrollBarE", 100}}, kValue, "6 40"},
+    {"TimeScrollBarE", {{"TimeScrollBarE", 180}}, kValue, "noon"},
     {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kName, "Awning Length"},
-    {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kValue, "3.5"},
+    {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kValue, "3 point 5"},
     {"SunSizeSlider", {{"SunSizeSlider", 4}}, kName, "Size of Hourly Sun"},
-    {"SunSizeSlider", {{"SunSizeSlider", 4}}, kValue, "4"},
+    {"SunSizeSlider", {{"SunSizeSlider", 4}}, kValue, "4 of 16"},
+    // A stepper's name says what it does; its description only what the
+    // name does not.
     {"DayIncreaseCanvasA", {}, kName, "Next day"},
-    {"DayIncreaseCanvasA", {}, kDescription, "+1 Day"},
+    {"DayIncreaseCanvasA", {}, kDescription, ""},
     {"LatitudeDecreaseCanvasB", {}, kName, "Previous latitude"},
-    {"LatitudeDecreaseCanvasB", {}, kDescription, "0.5° South"},
+    {"LatitudeDecreaseCanvasB", {}, kDescription, "Half a degree south"},
     {"YearlyLat1IncreaseCanvasD", {}, kName, "Next latitude 1"},
     {"TimeDecreaseCanvasE", {}, kName, "Previous time"},
-    {"TimeDecreaseCanvasE", {}, kDescription, "-4 Minutes"},
+    {"TimeDecreaseCanvasE", {}, kDescription, "4 minutes earlier"},
     {"QuenmoorCanvasC", {}, kName, "Big Ideas"},
-    {"QuenmoorCanvasC", {}, kDescription, "Click for Big Ideas of Tab"},
+    {"QuenmoorCanvasC", {}, kDescription, "Opens the Big Ideas of this tab."},
     {"OrbitViewPopupMenu", {{"OrbitViewPopupMenu", 1}}, kName, "View from Side"},
     {"OrbitViewPopupMenu", {}, kDescription, "View the Earth from different vantage points."},
+    {"ViewDeclinationCirclePopupMenu", {}, kName, "North South View"},
+    {"ViewDeclinationCirclePopupMenu",
+     {{"ViewDeclinationCirclePopupMenu", 5}},
+     kValue,
+     "Design east west Template for Printing"},
+    {"ChallengePopupMenuA", {{"ChallengePopupMenuA", 2}}, kName, "2, Rotation"},
     {"EarthViewPopupMenu", {}, kDescription, "Choose what the Earth View diagram shows."},
     {"ShowTimeCheckBox", {}, kName, "Hours of Sun Position"},
+    {"ShowTimeCheckBox",
+     {},
+     kDescription,
+     "Labels each hourly position of the Sun with its hour, 0 for midnight and 13 for 1 PM."},
+    {"OrbitPerpendicularCheckBox",
+     {},
+     kDescription,
+     "Shows the line through the Earth's center that is perpendicular to the orbit."},
     {"AnalemmaCheckBox", {}, kName, "Show Analemma"},
     {"DirectionCheckBox", {{"ViewDeclinationCirclePopupMenu", 2}}, kName, "Direction Grid"},
-    {"ChallengeTextAreaB", {}, kName, "Challenge text"},
+    {"DirectionCheckBox", {{"ViewDeclinationCirclePopupMenu", 1}}, kName, "East West Grid"},
+    {"ChallengeTextAreaB", {}, kName, "Challenge"},
     {"EarthOrbitCanvas", {}, kName, "Earth's Orbit diagram"},
     {"AboutCanvas", {}, kName, "About page"},
     {"NavigationTabPanel", {}, kName, "Corvanel tabs"},
@@ -353,15 +372,28 @@ TEST_P(AccessibleTexts, AsTheReaderIsTold) {
   EXPECT_EQ(told, QString::fromUtf8(c.Expected)) << c.Control << " told: " << told.toStdString();
 }
 
+// The diagrams' sentences, written above as the screen would show their
+// numbers, reach a reader as they are said ("45 point 0 degrees north").
+class CanvasSentences : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(CanvasSentences, AsTheReaderIsTold) {
+  const TextCase& c = GetParam();
+  const auto w = OpenedWindow();
+  Apply(*w, c.Settings);
+  const QString told = Text(*w, c.Control, c.Kind);
+  EXPECT_EQ(told, SpokenText(QString::fromUtf8(c.Expected)))
+      << c.Control << " told: " << told.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, AccessibleTexts, ::testing::ValuesIn(kControlCases));
-INSTANTIATE_TEST_SUITE_P(Canvases, AccessibleTexts, ::testing::ValuesIn(kCanvasCases));
+INSTANTIATE_TEST_SUITE_P(Canvases, CanvasSentences, ::testing::ValuesIn(kCanvasCases));
 
 TEST(AccessibleWindow, RolesMatchWhatTheControlsDo) {
   const auto w = OpenedWindow();
-  // A bar whose label shows its value reads as a spin button with that text.
+  // A bar or slider reads as a spin button with its value's text.
   EXPECT_EQ(RoleOf(*w, "DayScrollBarA"), QAccessible::SpinBox);
   EXPECT_EQ(RoleOf(*w, "TimeScrollBarE"), QAccessible::SpinBox);
-  EXPECT_EQ(RoleOf(*w, "SunSizeSlider"), QAccessible::Slider);
+  EXPECT_EQ(RoleOf(*w, "SunSizeSlider"), QAccessible::SpinBox);
   EXPECT_EQ(RoleOf(*w, "DayIncreaseCanvasE"), QAccessible::Button);
   EXPECT_EQ(RoleOf(*w, "QuenmoorCanvas0"), QAccessible::Button);
   EXPECT_EQ(RoleOf(*w, "ApplicationsCanvas"), QAccessible::Graphic);
@@ -375,6 +407,22 @@ TEST(AccessibleWindow, RolesMatchWhatTheControlsDo) {
   EXPECT_EQ(controls[0].first->object(), w->Control<QWidget>("DayScrollBarB"));
 }
 
+// The tab row is named for where the topics are and described by the tab
+// chosen and its place; each tab says its place; the window's title is
+// said without its colon.
+TEST(AccessibleWindow, TheTabRowSaysWhereTheTopicsAre) {
+  const auto w = OpenedWindow();
+  QAccessibleInterface* row = QAccessible::queryAccessibleInterface(Tabs(*w)->tabBar());
+  EXPECT_EQ(row->text(kName), "Corvanel tabs");
+  EXPECT_EQ(row->text(kDescription), "Overview, 1 of 7");
+  Tabs(*w)->setCurrentIndex(3);
+  EXPECT_EQ(row->text(kDescription), "Daily Trends, 4 of 7");
+  ASSERT_EQ(row->childCount(), kTabCount);
+  EXPECT_EQ(row->child(6)->text(kName), "About");
+  EXPECT_EQ(row->child(6)->text(kDescription), "7 of 7");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.get())->text(kName), "Quenmoor, Corvanel");
+}
+
 // Each bar's value in its own units, as its label shows it: latitudes in
 // degrees, days of the year, the awning lengths, the time in hours. A
 // reader that sets a value moves the bar there.
@@ -385,12 +433,12 @@ TEST(AccessibleWindow, BarsHoldTheirValuesInTheirOwnUnits) {
     double Value, Minimum, Maximum, Step;
     const char* Label;
   } cases[] = {
-      {"LatitudeScrollBarA", 271, 45.5, -90, 90, 0.5, "45.5°N"},
-      {"YearlyLatScrollBar2", 90, -45, -90, 90, 0.5, "45.0°S"},
+      {"LatitudeScrollBarA", 271, 45.5, -90, 90, 0.5, "45 point 5 degrees north"},
+      {"YearlyLatScrollBar2", 90, -45, -90, 90, 0.5, "45 point 0 degrees south"},
       {"DayScrollBarC", 172, 172, 1, 365, 1, "Jun 21"},
-      {"AwningLengthScrollBar", 35, 3.5, 0.1, 15, 0.1, "3.5"},
-      {"TimeScrollBarE", 100, 100.0 / 15, 0, 24, 1.0 / 15, "6:40"},
-      {"SunSizeSlider", 4, 4, 0, 16, 1, "4"},
+      {"AwningLengthScrollBar", 35, 3.5, 0.1, 15, 0.1, "3 point 5"},
+      {"TimeScrollBarE", 100, 100.0 / 15, 0, 24, 1.0 / 15, "6 40"},
+      {"SunSizeSlider", 4, 4, 0, 16, 1, "4 of 16"},
   };
   const auto w = OpenedWindow();
   for (const auto& c : cases) {
@@ -466,7 +514,7 @@ TEST(AccessibleWindow, DescriptionsTellTheNumbersThePictureDraws) {
       QString text = QString::fromStdString(call.Text).replace("m^2", "m²");
       if (!text.contains(QRegularExpression("^-?[0-9,.]+( hr|°|%| Wh/m²)$"))) continue;
       ++told;
-      EXPECT_TRUE(description.contains(text))
+      EXPECT_TRUE(description.contains(SpokenText(text)))
           << c.Canvas << ": " << text.toStdString() << " in " << description.toStdString();
     }
     EXPECT_GT(told, 0) << c.Canvas;
@@ -631,6 +679,44 @@ TEST_F(KeyboardWindow, ASteppersSpaceComesBeforeTheWindowsShortcut) {
   EXPECT_EQ(shortcuts, 1);
 }
 
+// A stepper pressed from the keyboard says its bar's value; at the bar's end
+// with where it stands, also when the press could go no further, so the
+// student knows it landed.
+TEST_F(KeyboardWindow, AStepperSaysTheValueAndTheEndItReached) {
+  const struct {
+    int Tab;
+    const char* Stepper;
+    const char* Bar;
+    int Value;
+    const char* Heard;
+  } cases[] = {
+      {1, "DayIncreaseCanvasA", "DayScrollBarA", 200, "Jul 20"},
+      {1, "DayIncreaseCanvasA", "DayScrollBarA", 364, "Dec 31, the last day"},
+      {1, "DayIncreaseCanvasA", "DayScrollBarA", 365, "Dec 31, the last day"},
+      {1, "DayDecreaseCanvasA", "DayScrollBarA", 1, "Jan 1, the first day"},
+      {2, "LatitudeIncreaseCanvasB", "LatitudeScrollBarB", 360,
+       "90 point 0 degrees north, the North Pole"},
+      {4, "YearlyLat2DecreaseCanvasD", "YearlyLatScrollBar2", 0,
+       "90 point 0 degrees south, the South Pole"},
+      {5, "TimeIncreaseCanvasE", "TimeScrollBarE", 359, "midnight, the end of the day"},
+      {5, "TimeDecreaseCanvasE", "TimeScrollBarE", 0, "midnight, the start of the day"},
+  };
+  w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(2);  // Sundials
+  test_support::ToldToReaders reader;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Stepper);
+    Tabs(*w)->setCurrentIndex(c.Tab);
+    QApplication::processEvents();
+    w->Control<QScrollBar>(c.Bar)->setValue(c.Value);
+    Canvas* stepper = w->CanvasControl(c.Stepper);
+    stepper->setFocus();
+    reader.told.clear();
+    QTest::keyClick(stepper, Qt::Key_Space);
+    EXPECT_EQ(reader.told, QStringList{c.Heard});
+  }
+  w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(0);
+}
+
 // ---- Announcements -------------------------------------------------------
 
 // A listening reader hears a change where the user is: the diagram's new
@@ -677,7 +763,7 @@ TEST(AccessibleWindow, AListeningReaderHearsEachChangeWhereTheFocusIs) {
   EXPECT_TRUE(sent.isEmpty());
   w->Control<QScrollBar>("DayScrollBarB")->setValue(172);
   ASSERT_EQ(told.size(), 1);
-  EXPECT_TRUE(told[0].contains("on Jun 21 at 45.0°N")) << told[0].toStdString();
+  EXPECT_TRUE(told[0].contains("on Jun 21 at 45 point 0 degrees north")) << told[0].toStdString();
   EXPECT_EQ(sent, QStringList{"EarthViewCanvas: " + told[0]});
 
   // A menu stepped with Down tells its row.

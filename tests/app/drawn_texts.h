@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 

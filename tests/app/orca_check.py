@@ -1,11 +1,17 @@
 #!/usr/bin/python3
 # What a blind student hears: starts speech-dispatcher (the espeak-ng voice
-# on a null sound device, every word it is sent written to its protocol
-# log), a window manager, Orca and then Corvanel; presses keys as the
-# student would (xdotool) and checks what Orca said after each, read from
-# the protocol log (Orca's own debug file is written in blocks and lags).
-#   orca_check.py PROGRAM WORK_FOLDER [--show]
-# Run it inside a D-Bus session on an X display (orca_check.sh does both).
+# on a null sound device, with Debian's own table of spoken symbols, every
+# text logged), a window manager, Orca and then Corvanel; presses keys as
+# the student would (xdotool) and checks what Orca said after each, read
+# from speech-dispatcher's logs (Orca's own debug file is written in blocks
+# and lags): what Orca sent, and what the voice was handed once the symbols
+# were put in words. Ends with the words heard for each action.
+#   orca_check.py PROGRAM WORK_FOLDER [--show] [--survey]
+# --survey notes what was never heard instead of failing (to compare two
+# builds' figures). Run it inside a D-Bus session on an X display
+# (orca_check.sh does both).
+import codecs
+import html
 import os
 import re
 import signal
@@ -21,7 +27,7 @@ SPEECHD_CONF = """\
 CommunicationMethod "unix_socket"
 SocketPath "{work}/speechd.sock"
 Timeout 0
-LogLevel 3
+LogLevel 5
 LogDir "{work}/log"
 CustomLogFile "protocol" "{work}/protocol.log"
 AudioOutputMethod "alsa"
@@ -29,42 +35,115 @@ AudioALSADevice "null"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 DefaultLanguage "en"
+# As Debian's own speechd.conf: punctuation put in words before the voice.
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+"""
+
+
+# Orca as its launcher starts it, less the launcher's look for other Orcas:
+# it would end (or, with --replace, kill) any other user's check on the same
+# machine, each in its own session.
+ORCA = """\
+import sys
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[1], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
 """
 
 
 class Transcript:
-    """What Orca sent to be spoken, in order, from speech-dispatcher's log."""
+    """Texts in speech-dispatcher's logs, in order: what Orca sent (the
+    protocol log) or what the voice was handed (the server's own log)."""
 
     # A long text runs over several lines of the log.
-    SPOKEN = re.compile(r"DATA:\|<speak>(.*?)</speak>", re.DOTALL)
+    SENT = r"DATA:\|<speak>(.*?)</speak>"
+    VOICED = r"Command sent to output module: \|<speak>(.*?)</speak>\|"
 
-    def __init__(self, path):
+    def __init__(self, path, pattern):
         self.path = path
-        self.seen = 0
-
-    def all(self):
-        try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
-                text = log.read()
-        except FileNotFoundError:
-            return []
-        return [" ".join(re.sub(r"<[^>]+>", "", m).split()) for m in self.SPOKEN.findall(text)]
+        self.pattern = re.compile(pattern, re.DOTALL)
+        self.offset = 0
+        self.decoder = codecs.getincrementaldecoder("utf-8")(errors="replace")
+        self.pending = ""
 
     def new(self):
-        """The utterances since the last call."""
-        lines = self.all()
-        fresh, self.seen = lines[self.seen:], len(lines)
-        return fresh
+        """The texts since the last call, each on one line."""
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self.offset)
+                chunk = log.read()
+        except FileNotFoundError:
+            return []
+        self.offset += len(chunk)
+        self.pending += self.decoder.decode(chunk)
+        texts, end = [], 0
+        for match in self.pattern.finditer(self.pending):
+            text = html.unescape(re.sub(r"<[^>]+>", "", match.group(1)))
+            texts.append(" ".join(text.split()))
+            end = match.end()
+        self.pending = self.pending[end:]
+        if "<speak>" not in self.pending:
+            self.pending = self.pending[-64:]
+        return [t for t in texts if t]
+
+
+# The signs Debian's speech reads out as words at Orca's default punctuation
+# level (speech-dispatcher's symbols.dic at "most"), and how: a decimal
+# point between digits comes out "dot" too. None may reach the voice from
+# what the program tells a reader.
+AS_READ = [
+    (re.compile(r"(?<=\d)\.(?=\d)"), " dot "),
+    (re.compile(r"(?<=\w)-(?=[^\W\d])"), " dash "),
+    (re.compile(r"(?<![\w])[-−](?=\d)"), " minus "),
+    (re.compile(r":"), " colon "),
+    (re.compile(r";"), " semi "),
+    (re.compile(r"/"), " slash "),
+    (re.compile(r"="), " equals "),
+    (re.compile(r"#"), " number "),
+    (re.compile(r"\("), " left paren "),
+    (re.compile(r"\)"), " right paren "),
+    (re.compile(r"–"), " en dash "),
+    (re.compile(r"—"), " em dash "),
+    (re.compile(r"[\"“”]"), " quote "),
+    (re.compile(r"…|\.\.\."), " dot dot dot "),
+    (re.compile(r"[°º]"), " degrees "),
+    (re.compile(r"²"), " superscript 2 "),
+    (re.compile(r"%"), " percent "),
+    (re.compile(r"&"), " and "),
+    (re.compile(r"\+"), " plus "),
+    (re.compile(r"\*"), " star "),
+]
+SIGN_WORDS = re.compile(r"\b(colon|semi|slash|equals|number|dot|left paren|right paren|en dash|"
+                        r"em dash|dash|quote|star|superscript)\b")
+
+
+def as_read(line):
+    """A text Orca sent, as the voice reads it."""
+    for sign, words in AS_READ:
+        line = sign.sub(words, line)
+    return " ".join(line.split())
 
 
 class Check:
-    def __init__(self, program, work, show):
+    def __init__(self, program, work, show, survey):
         self.program = program
         self.work = work
         self.show = show
+        self.survey = survey
         self.processes = []
-        self.transcript = Transcript(os.path.join(work, "protocol.log"))
-        self.heard = []  # everything, step by step, for the report
+        log = os.path.join(work, "log")
+        self.sent = Transcript(os.path.join(work, "protocol.log"), Transcript.SENT)
+        self.voiced = Transcript(os.path.join(log, "speech-dispatcher.log"), Transcript.VOICED)
+        self.steps = []  # (name, keys pressed, what Orca sent, what was heard)
+        self.missed = []
 
     def start(self, args, env=None, name=None):
         log = open(os.path.join(self.work, "log", (name or os.path.basename(args[0])) + ".out"), "w")
@@ -87,41 +166,88 @@ class Check:
                 process.wait()
 
     def fail(self, message):
+        if self.survey:
+            self.missed.append(message)
+            return
         print("FAIL: " + message)
         self.report()
         sys.exit(1)
 
     def report(self):
-        print("What Orca said:")
-        for step, lines in self.heard:
-            print("  [%s]" % step)
-            for line in lines:
+        print("What Orca said, and as it was heard where the symbols were put in words:")
+        for name, _, said, heard in self.steps:
+            print("  [%s]" % name)
+            for line in said:
                 print("      " + line)
+            if heard != said:
+                for line in heard:
+                    print("    > " + line)
 
-    def step(self, name, keys, expect=(), within=WAIT, quiet=None):
+    def figures(self):
+        """The words a student hears for each action: for the keys of each
+        step after Corvanel opened, every word Orca sent, with each sign
+        counted as the words it is read as (what Orca sends is the same on
+        every run; what the voice finishes before the next key cuts it off
+        is not)."""
+        print("Words heard per action (signs read out as words):")
+        actions = words = signs = 0
+        for name, keys, said, _ in self.steps:
+            if not keys:
+                continue
+            read = [as_read(line) for line in said]
+            count = sum(len(line.split()) for line in read)
+            noise = sum(len(SIGN_WORDS.findall(line)) for line in read)
+            actions += len(keys)
+            words += count
+            signs += noise
+            print("  %4d (%2d)  %-44s %d key%s" % (count, noise, name, len(keys),
+                                                  "" if len(keys) == 1 else "s"))
+        if actions:
+            print("  %d words for %d keys: %.1f words per key; %d signs read out" %
+                  (words, actions, words / actions, signs))
+        for message in self.missed:
+            print("  not heard: " + message)
+
+    def step(self, name, keys, expect=(), within=WAIT, quiet=None, document=False):
         """Presses the keys one after another, then listens until every
         expected pattern was heard (or for `quiet` seconds); returns what
-        was said."""
-        self.transcript.new()
+        Orca said. No sign may be read out as a word, but in a document's
+        own text, which a reader reads as written."""
+        self.sent.new()
+        self.voiced.new()
         for key in keys:
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
             time.sleep(0.3)
-        said = []
+        said, heard = [], []
+        if self.survey and keys and quiet is None:
+            within = min(within, 8.0)
         end = time.time() + (quiet if quiet is not None else within)
         pending = [re.compile(p) for p in expect]
         while time.time() < end:
-            said += self.transcript.new()
+            said += self.sent.new()
+            heard += self.voiced.new()
             pending = [p for p in pending if not any(p.search(line) for line in said)]
             if not pending and quiet is None:
                 # A little longer, for what follows at once.
-                time.sleep(0.5)
-                said += self.transcript.new()
+                time.sleep(0.7)
                 break
             time.sleep(0.1)
-        self.heard.append((name, said))
+        said += self.sent.new()
+        heard += self.voiced.new()
+        self.steps.append((name, keys, said, heard))
         if pending:
             self.fail("%s: never heard %s" % (name, ", ".join(p.pattern for p in pending)))
+        if keys and not document:
+            for line in heard + [as_read(line) for line in said]:
+                if SIGN_WORDS.search(line):
+                    self.fail("%s: a sign read out: %r" % (name, line))
         return said
+
+    def quiet_while_playing(self, name, said, started):
+        """Only the key's echo and the one word that Play started."""
+        for line in said:
+            if line not in ("space", "") and not re.fullmatch(started, line):
+                self.fail("%s: heard %r while it played" % (name, line))
 
     def run(self):
         os.makedirs(os.path.join(self.work, "log"), exist_ok=True)
@@ -134,73 +260,109 @@ class Check:
                 out.write(source.read())
         self.start(["speech-dispatcher", "-C", conf, "-s", "-t", "0"])
         socket = os.path.join(self.work, "speechd.sock")
-        wait_until(lambda: os.path.exists(socket), "speech-dispatcher's socket")
+        wait_until(lambda: os.path.exists(socket), "speech-dispatcher's socket", 60)
         env = dict(os.environ, SPEECHD_ADDRESS="unix_socket:" + socket)
         self.start(["openbox", "--sm-disable"], env=env)
-        self.start(["orca", "--replace", "-u", os.path.join(self.work, "orca")], env=env)
-        self.step("Orca starts", [], ["Screen reader on"])
+        self.start([sys.executable, "-c", ORCA, os.path.join(self.work, "orca")], env=env,
+                   name="orca")
+        self.step("Orca starts", [], ["Screen reader on"], within=60)
         # Started after Orca, as the README says: Orca has switched the
         # desktop's accessibility on, and Qt's bridge follows it.
         self.start([self.program], env=env, name="corvanel")
-        self.step("Corvanel opens", [], [r"Corvanel frame", r"Overview page tab list"])
+        self.step("Corvanel opens", [],
+                  [r"Corvanel frame", r"^Corvanel tabs page tab list", r"^Overview, 1 of 7"],
+                  within=60)
         self.script()
 
     def script(self):
         # 1. To the Earth's Orbit page and Tab to its diagram: its sentence,
         #    with full stops and no pane named on the way.
-        said = self.step("Right, Tab: the diagram", ["Right", "Tab"],
+        self.step("Right: the next tab", ["Right"], [r"^Earth's Orbit page tab", r"^2 of 7"])
+        said = self.step("Tab: the diagram", ["Tab"],
                          [r"Earth's Orbit diagram image",
                           r"^Earth's Orbit seen from above the orbit, Jan 1\. The Earth is"])
         for line in said:
             if "layered pane" in line:
                 self.fail("a layered pane named on entering the page")
-            if "Earth's Orbit seen" in line and re.search("[:;]", line):
-                self.fail("a colon or semicolon in the sentence: " + line)
 
         # 2. On to "Next day" through the Day bar, whose arrows say dates,
-        #    and Space on "Next day": the new date.
+        #    and Space on "Next day": the new date. At the year's end the
+        #    bar's End key says Dec 31, and "Next day" says it again with
+        #    where it stands.
         self.step("Tab, Tab, Tab: the Day bar", ["Tab", "Tab", "Tab"],
                   [r"^Day Jan 1 spin button"])
         self.step("Right: the next date", ["Right"], [r"^Jan 2$"])
         self.step("Tab: Next day", ["Tab"], [r"Next day push button"])
         self.step("Space on Next day", ["space"], [r"^Jan 3\.?$"])
-        self.step("Space on Next day", ["space"], [r"^Jan 4\.?$"])
+        self.step("Shift+Tab, End: the year's end", ["shift+Tab", "End"], [r"^Dec 31$"])
+        self.step("Tab, Space: Next day at the end", ["Tab", "space"],
+                  [r"^Dec 31, the last day\.?$"])
+        self.step("Shift+Tab, Home: the year's start", ["shift+Tab", "Home"], [r"^Jan 1$"])
 
-        # 3. The Latitude bar's arrows: the latitude as its label shows it.
-        self.step("Tab, Tab: the Latitude bar", ["Tab", "Tab"],
-                  [r"^Latitude 45\.0°N spin button"])
-        self.step("Right: half a degree north", ["Right"], [r"^45\.5°N$"])
-        self.step("Left: back", ["Left"], [r"^45\.0°N$"])
+        # 3. The Latitude bar's arrows: the latitude in words.
+        self.step("Tab, Tab, Tab: the Latitude bar", ["Tab", "Tab", "Tab"],
+                  [r"^Latitude 45 point 0 degrees north spin button"])
+        self.step("Right: half a degree north", ["Right"], [r"^45 point 5 degrees north$"])
+        self.step("Left: back", ["Left"], [r"^45 point 0 degrees north$"])
 
-        # 4. Back to the diagram; Space plays (nothing is said while the
-        #    days run), Space again stops it: the sentence with the date
-        #    where it stopped, once.
-        self.step("Shift+Tab to the diagram", ["shift+Tab"] * 6,
-                  [r"Earth's Orbit diagram image"])
-        playing = self.step("Space: Play", ["space"], quiet=QUIET)
-        for line in playing:
-            if line not in ("space", ""):
-                self.fail("heard %r while the days played" % line)
+        # 4. Back to the diagram; Space plays (Play says so once, then nothing
+        #    while the days run), Space again stops it: the sentence with the
+        #    date where it stopped, once.
+        self.step("Shift+Tab to the diagram", ["shift+Tab"] * 6, [r"Earth's Orbit diagram image"])
+        playing = self.step("Space on the diagram: Play", ["space"], [r"^Playing days\.?$"])
+        playing += self.step("While the days play", [], quiet=QUIET)
+        self.quiet_while_playing("the diagram", playing, r"Playing days\.?")
         stopped = self.step("Space: stop", ["space"],
                             [r"^Earth's Orbit seen from above the orbit, [A-Z][a-z]{2} \d+\. "])
         dates = [d for line in stopped for d in DATE.findall(line)]
         sentence = [line for line in stopped if line.startswith("Earth's Orbit seen")]
-        if len(sentence) != 1 or len(DATE.findall(sentence[0])) != 1 or len(dates) != 1:
+        if len(sentence) != 1 or len(dates) != 1:
             self.fail("the stop told the date more than once: %r" % stopped)
-        stop_date = DATE.search(sentence[0]).group(0)
-        if stop_date in ("Jan 4", "Jan 5"):
-            self.fail("the days did not play: stopped on " + stop_date)
+        elif DATE.search(sentence[0]).group(0) == "Jan 1":
+            self.fail("the days did not play")
         # Where Am I reads the sentence as it stands now.
-        self.step("Where Am I", ["KP_Enter"],
-                  [r"Earth's Orbit seen from above the orbit, " + stop_date + r"\. "])
+        if sentence:
+            stop_date = DATE.search(sentence[0]).group(0)
+            self.step("Where Am I", ["KP_Enter"],
+                      [r"Earth's Orbit seen from above the orbit, " + stop_date + r"\. "])
 
-        # 5. Big Ideas from the logo (the last control of the page, before
-        #    the tab row): its text is read; Escape goes back to the logo.
-        self.step("Shift+Tab, Shift+Tab: the logo", ["shift+Tab", "shift+Tab"],
-                  [r"Big Ideas push button"])
+        # 5. Space on the Day bar plays the days too; the stop says the
+        #    bar's new date once.
+        self.step("Tab, Tab, Tab: the Day bar", ["Tab", "Tab", "Tab"], [r"^Day .* spin button"])
+        playing = self.step("Space on the Day bar: Play", ["space"], [r"^Playing days\.?$"])
+        playing += self.step("While the days play", [], quiet=QUIET)
+        self.quiet_while_playing("the Day bar", playing, r"Playing days\.?")
+        stopped = self.step("Space: stop", ["space"], [DATE.pattern])
+        if len([d for line in stopped for d in DATE.findall(line)]) != 1:
+            self.fail("the stop told the date more than once: %r" % stopped)
+
+        # 6. A zoom key says the new zoom; Ctrl+0 says the actual size.
+        self.step("Ctrl+Plus: zoom in", ["ctrl+plus"], [r"^Zoom 110 percent\.?$"])
+        self.step("Ctrl+0: actual size", ["ctrl+0"], [r"^Actual size\.?$"])
+
+        # 7. Big Ideas from the logo (the last control of the page, before
+        #    the tab row): what it opens; its text is read; Escape goes back.
+        self.step("Shift+Tab to the logo", ["shift+Tab"] * 5,
+                  [r"Big Ideas push button", r"Opens the Big Ideas of this tab"])
         self.step("Space: Big Ideas", ["space"],
-                  [r"^Big Ideas text", r"^Big Ideas Half the globe is illuminated by the Sun"])
+                  [r"^Big Ideas text", r"^Big Ideas Half the globe is illuminated by the Sun"],
+                  document=True)
         self.step("Escape: back to the logo", ["Escape"], [r"Big Ideas push button"])
+
+        # 8. On to Applications, Sundials: Space on the Time bar plays the
+        #    hours, and the stop says the time where it stopped.
+        self.step("Tab: the tab row", ["Tab"],
+                  [r"^Corvanel tabs page tab list", r"^Earth's Orbit, 2 of 7"])
+        self.step("Right to Applications", ["Right"] * 4, [r"^Applications page tab", r"^6 of 7"])
+        self.step("Tab, Tab: the topic menu", ["Tab", "Tab"], [r"Design Awning"])
+        self.step("Down, Down: Sundials", ["Down", "Down"], [r"^Sundials\.?$"])
+        self.step("Tab to the Time bar", ["Tab"] * 8, [r"^Time noon spin button"])
+        playing = self.step("Space on the Time bar: Play", ["space"], [r"^Playing hours\.?$"])
+        playing += self.step("While the hours play", [], quiet=QUIET)
+        self.quiet_while_playing("the Time bar", playing, r"Playing hours\.?")
+        stopped = self.step("Space: stop", ["space"], [r"^\d+ (\d+|oh \d|o'clock)$|^noon$"])
+        if any(DATE.search(line) for line in stopped):
+            self.fail("the days played on the Time bar: %r" % stopped)
 
 
 def wait_until(condition, what, timeout=WAIT):
@@ -215,12 +377,13 @@ def wait_until(condition, what, timeout=WAIT):
 
 def main():
     program, work = sys.argv[1], sys.argv[2]
-    check = Check(program, work, "--show" in sys.argv)
+    check = Check(program, work, "--show" in sys.argv, "--survey" in sys.argv)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         check.run()
         if check.show:
             check.report()
+        check.figures()
     finally:
         check.stop()
     print("OK")

@@ -30,8 +30,8 @@
 #include "app/open_handler.h"
 #include "app/place_dialog.h"
 #include "app/places.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "support/window_probe.h"
 
 namespace corvanel {

@@ -33,6 +33,7 @@
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "shell_fixture.h"
+#include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
@@ -340,8 +341,9 @@ TEST_F(PlayTest, AReaderHearsThePlayOnceWhereItStopped) {
     EXPECT_EQ(bar->value(), start + 20);
     EXPECT_EQ(reachedReaders, 0);
     EXPECT_TRUE(sent.isEmpty());
-    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(told, QStringList{"Playing days"});  // once, at the start
     EXPECT_TRUE(valueChanges.isEmpty());
+    told.clear();
 
     Item("ViewPause")->trigger();
     sendAsQt();
@@ -611,6 +613,37 @@ TEST_F(PlayTest, SpaceTogglesOnceAPressUnlessTheFocusUsesIt) {
   Key(window, Qt::Key_Space);
   EXPECT_TRUE(Player().IsPlaying());
   EXPECT_EQ(Player().Kind(), PlayKind::Hours);
+  Player().Pause();
+
+  // But Space on the time bar plays the hours, on the day or latitude bar
+  // the days, whatever played last; a reader hears which, once.
+  const struct {
+    const char* Focus;
+    PlayKind Last;
+    PlayKind Plays;
+    const char* Told;
+  } bars[] = {
+      {"TimeScrollBarE", PlayKind::Days, PlayKind::Hours, "Playing hours"},
+      {"DayScrollBarE", PlayKind::Hours, PlayKind::Days, "Playing days"},
+      {"LatitudeScrollBarE", PlayKind::Hours, PlayKind::Days, "Playing days"},
+      {"ApplicationsCanvas", PlayKind::Hours, PlayKind::Hours, "Playing hours"},
+  };
+  for (const auto& c : bars) {
+    SCOPED_TRACE(c.Focus);
+    Player().Play(c.Last);
+    Player().Pause();
+    QApplication::setActiveWindow(window);
+    QWidget* focus = window->Control<QWidget>(c.Focus);
+    focus->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    const test_support::ToldToReaders reader;
+    press();
+    EXPECT_TRUE(Player().IsPlaying());
+    EXPECT_EQ(Player().Kind(), c.Plays);
+    press();
+    EXPECT_FALSE(Player().IsPlaying());
+    EXPECT_EQ(reader.told.value(0), c.Told);
+  }
 }
 
 // Pause's shortcut plays and pauses; it is no other command's, nor one the

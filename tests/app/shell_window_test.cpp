@@ -19,7 +19,7 @@
 #include "app/main_menu_bar.h"
 #include "app/open_handler.h"
 #include "app/window_fit.h"
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 #include "shell_fixture.h"
 
 namespace corvanel {

@@ -89,11 +89,11 @@ TEST(ZoomRequest, CommandLineOverEnvironmentAndWrongValuesSaid) {
       {{}, " 125 ", 125, false, false},
       {{}, "big", std::nullopt, false, true},
       {{}, "400", std::nullopt, false, true},
+      // A wrong or missing value or a misspelt option is the command
+      // line's usage error: the program stops before it starts.
       {{"--zoom", "abc"}, "", std::nullopt, true, false},
       {{"--zoom", "49"}, "", std::nullopt, true, false},
       {{"--zoom", "150.5"}, "", std::nullopt, true, false},
-      // A missing value or a misspelt option is the command line's usage
-      // error: the program stops before any zoom is looked at.
       {{"--zoom"}, "125", std::nullopt, true, false},
       {{"--zoomed", "150"}, "", std::nullopt, true, false},
   };
@@ -188,41 +188,67 @@ class ZoomTest : public ShellTest {
 
 // Every way to zoom steps the zoom; the window grows and shrinks with it,
 // keeping its layout, its smallest size is the designed one zoomed, and the
-// zoom is remembered for the next run.
+// zoom is remembered for the next run. A reader hears each new zoom once.
 TEST_F(ZoomTest, ItemsKeysAndWheelStepTheZoomAndTheWindowGrowsWithIt) {
   SelectTab(1);
   const QSize layout = window->Layouter()->LayoutSize();
   auto* canvas = window->CanvasControl("EarthOrbitCanvas");
   auto* area = window->Control<QTextEdit>("ChallengeTextAreaA");
+  test_support::ToldToReaders reader;
   const struct {
     const char* how;
     std::function<void()> act;
     int expected;
+    QStringList heard;
   } steps[] = {
-      {"Ctrl++", [&] { QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier); }, 110},
-      {"Ctrl+=", [&] { QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier); }, 125},
-      {"Zoom In", [] { Item("ViewZoomIn")->trigger(); }, 150},
-      {"Ctrl+-", [&] { QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier); }, 125},
-      {"Zoom Out", [] { Item("ViewZoomOut")->trigger(); }, 110},
-      {"Ctrl+0", [&] { QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier); }, 100},
-      {"Ctrl+wheel away over the diagram", [&] { Wheel(canvas, 120, Qt::ControlModifier); }, 110},
+      {"Ctrl++",
+       [&] { QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier); },
+       110,
+       {"Zoom 110 percent"}},
+      {"Ctrl+=",
+       [&] { QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier); },
+       125,
+       {"Zoom 125 percent"}},
+      {"Zoom In", [] { Item("ViewZoomIn")->trigger(); }, 150, {"Zoom 150 percent"}},
+      {"Ctrl+-",
+       [&] { QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier); },
+       125,
+       {"Zoom 125 percent"}},
+      {"Zoom Out", [] { Item("ViewZoomOut")->trigger(); }, 110, {"Zoom 110 percent"}},
+      {"Ctrl+0",
+       [&] { QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier); },
+       100,
+       {"Actual size"}},
+      {"Ctrl+wheel away over the diagram",
+       [&] { Wheel(canvas, 120, Qt::ControlModifier); },
+       110,
+       {"Zoom 110 percent"}},
       {"two half notches",
        [&] {
          Wheel(canvas, 60, Qt::ControlModifier);
          Wheel(canvas, 60, Qt::ControlModifier);
        },
-       125},
+       125,
+       {"Zoom 125 percent"}},
       {"two notches back over a text area",
-       [&] { Wheel(area->viewport(), -240, Qt::ControlModifier); }, 100},
-      {"Zoom Out", [] { Item("ViewZoomOut")->trigger(); }, 90},
-      {"the wheel alone", [&] { Wheel(canvas, 120, Qt::NoModifier); }, 90},
-      {"Actual Size", [] { Item("ViewActualSize")->trigger(); }, 100},
+       [&] { Wheel(area->viewport(), -240, Qt::ControlModifier); },
+       100,
+       {"Zoom 110 percent", "Actual size"}},
+      {"Zoom Out", [] { Item("ViewZoomOut")->trigger(); }, 90, {"Zoom 90 percent"}},
+      {"the wheel alone", [&] { Wheel(canvas, 120, Qt::NoModifier); }, 90, {}},
+      {"Actual Size", [] { Item("ViewActualSize")->trigger(); }, 100, {"Actual size"}},
+      {"Actual Size again: said again",
+       [] { Item("ViewActualSize")->trigger(); },
+       100,
+       {"Actual size"}},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.how);
+    reader.told.clear();
     step.act();
     QApplication::processEvents();
     ASSERT_EQ(window->ZoomPercent(), step.expected);
+    EXPECT_EQ(reader.told, step.heard);
     const double zoom = step.expected / 100.0;
     EXPECT_EQ(window->Layouter()->LayoutSize(), layout);
     EXPECT_EQ(ContentSize(), ZoomedRect(QRect(QPoint(), layout), zoom).size());

@@ -6,8 +6,8 @@
 
 #include "app/corvanel_window.h"
 #include "app/named_pictures.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 
 namespace {
 

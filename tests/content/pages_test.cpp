@@ -1,6 +1,9 @@
 // The "Overview" and "About" pages, painted through a recording drawing
 // context: their layouts on either side of the height that switches them,
 // the sunset picture, and lines that fit their canvases.
+#include <QFile>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -8,8 +11,8 @@
 
 #include "app/named_pictures.h"
 #include "content/content_fixture.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 namespace {
@@ -345,6 +348,29 @@ TEST_F(Pages, AboutPageReadsAsItsParagraphs) {
   EXPECT_EQ(paragraphs[4], "Happy exploring,");
   EXPECT_FALSE(paragraphs[5].empty());
   EXPECT_EQ(paragraphs[6], "Copyright 2024 Quenmoor. All rights reserved.");
+}
+
+// The terms of use an IT office reads before deploying, in the README and
+// in the package's copyright file, are those the About page gives.
+TEST_F(Pages, AboutTermsAreThoseTheReadmeAndThePackageGive) {
+  const std::vector<DrawCall> texts = TextCalls(Paint("AboutCanvas", 984, 690));
+  ASSERT_EQ(texts.size(), 16u);
+  const struct {
+    const char* path;
+    std::vector<std::size_t> lines;  // of the page
+  } documents[] = {{CORVANEL_README, {11, 12, 15}}, {CORVANEL_COPYRIGHT, {11, 12}}};
+  for (const auto& d : documents) {
+    QFile file(d.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << d.path;
+    // Lines as they read, whatever quotes them or wraps them.
+    const QString words = QString::fromUtf8(file.readAll())
+                              .remove(QRegularExpression(QStringLiteral("(?m)^[> ]*")))
+                              .simplified();
+    for (const std::size_t line : d.lines) {
+      EXPECT_TRUE(words.contains(QString::fromStdString(texts[line].Text)))
+          << d.path << " lacks: " << texts[line].Text;
+    }
+  }
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "support/window_probe.h"
 
 namespace corvanel {

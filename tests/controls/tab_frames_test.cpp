@@ -9,8 +9,8 @@
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
 #include "app/named_pictures.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "support/window_probe.h"
 
 namespace corvanel {

@@ -10,8 +10,8 @@
 #   package_test.sh documentation <deb> <root>   copyright, changelog, manual page
 #   package_test.sh lintian <deb> <readme>       no error or warning
 #   package_test.sh hardening <root>             the program built hardened
-#   package_test.sh reproducible <cpack> <build dir> <deb> <scratch> <tool> <documents> <epoch>
-#                                                a second build gives the same bytes
+#   package_test.sh reproducible <cpack> <build dir> <deb> <scratch> <source> <epoch>
+#                                                another builder's build gives the same bytes
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -40,9 +40,10 @@ without_display() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@"; 
 
 case "$1" in
 build)
-  # A package left from an earlier run must not pass for this one.
+  # A package left from an earlier run must not pass for this one. Packed
+  # as scripts/package.sh packs it.
   rm -f "$4"
-  "$2" --config "$3/CPackConfig.cmake"
+  (umask 022 && "$2" --config "$3/CPackConfig.cmake")
   [ -f "$4" ] || fail "cpack made no $4"
   ;;
 
@@ -60,14 +61,19 @@ contents)
   listing=$(dpkg-deb -c "$deb")
   files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sort)
   diff <(expected_files | sort) <(echo "$files") || fail "the package's files differ (< expected, > packed)"
-  # Owned by root; the program executable, everything else read-only.
+  # Owned by root; every folder open to every user, the program
+  # executable, everything else read-only: whatever the builder's umask.
   awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' <<<"$listing" || fail "files not owned by root"
+  folders=0
   while read -r mode _ _ _ _ path; do
-    case "$mode" in d*) continue ;; esac
-    want=-rw-r--r--
+    case "$mode" in
+    d*) want=drwxr-xr-x folders=$((folders + 1)) ;;
+    *) want=-rw-r--r-- ;;
+    esac
     [ "$path" = ./usr/bin/corvanel ] && want=-rwxr-xr-x
     [ "$mode" = "$want" ] || fail "$path has mode $mode, not $want"
   done <<<"$listing"
+  [ $folders -ge 20 ] || fail "only $folders folders listed: $listing"
 
   field() { dpkg-deb -f "$deb" "$1"; }
   [ "$(field Package)" = corvanel ] || fail "Package: $(field Package)"
@@ -78,12 +84,14 @@ contents)
   [ "$(field Maintainer)" = "Corvanel developers <corvanel@example.org>" ] || fail "Maintainer: $(field Maintainer)"
   depends=$(field Depends)
   names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
-  for p in fonts-urw-base35 tzdata libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 \
+  for p in libcups2 fonts-urw-base35 tzdata libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 \
     libc6 libstdc++6; do
     grep -qxF "$p" <<<"$names" || fail "Depends lacks $p: $depends"
   done
-  # The documents open through xdg-open in any desktop PDF viewer.
-  [ "$(field Recommends)" = "xdg-utils, pdf-viewer" ] || fail "Recommends: $(field Recommends)"
+  # The documents open through xdg-open in a desktop PDF viewer, any other
+  # one as the alternative.
+  [ "$(field Recommends)" = "xdg-utils, evince | okular | qpdfview | pdf-viewer" ] ||
+    fail "Recommends: $(field Recommends)"
   description=$(field Description)
   [ "$(wc -l <<<"$description")" -ge 4 ] || fail "no long description: $description"
   [ "$(head -n1 <<<"$description" | wc -c)" -le 80 ] || fail "summary longer than 79 characters"
@@ -146,6 +154,9 @@ desktop)
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metadata does not launch $app_id.desktop"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+  # The program's own terms, which are no licence of the SPDX list.
+  grep -q "<project_license>LicenseRef-proprietary</project_license>" "$metainfo" ||
+    fail "the metadata names no project licence"
   ;;
 
 command-line)
@@ -165,6 +176,9 @@ command-line)
     "--zoom 150 -h|0|help"
     "--nonsense|2|corvanel: unknown option '--nonsense'"
     "-x --help|2|corvanel: unknown option '-x'"
+    "-v --nonsense|2|corvanel: unknown option '--nonsense'"
+    "-- -v|2|corvanel: unexpected argument '-v'"
+    "-h --zoom 999|2|corvanel: --zoom takes a zoom from 50 to 300 (percent), not \"999\""
     "--zoom|2|corvanel: option '--zoom' requires a value"
     "-platform|2|corvanel: option '-platform' requires a value"
     "EarthSeasons.pdf|2|corvanel: unexpected argument 'EarthSeasons.pdf'"
@@ -192,6 +206,32 @@ command-line)
         fail "corvanel $arguments printed: $(cat "$out" "$err")"
       ;;
     esac
+  done
+
+  # Started without a display, or with one that is not there: one line on
+  # standard error and the status of a usage error, whatever platform Qt
+  # would try first.
+  needs="Corvanel needs a graphical session (DISPLAY or WAYLAND_DISPLAY)"
+  for c in "env -u QT_QPA_PLATFORM|corvanel: no display: $needs" \
+    "env QT_QPA_PLATFORM=xcb|corvanel: no display: $needs" \
+    "env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland|corvanel: no display: $needs" \
+    "env -u QT_QPA_PLATFORM DISPLAY=:$((RANDOM % 1000 + 5000))|corvanel: cannot open the display \":*\": $needs"; do
+    IFS='|' read -r how want <<<"$c"
+    status=0
+    # shellcheck disable=SC2086 # the words of the environment
+    env -u DISPLAY -u WAYLAND_DISPLAY $how "$program" >"$out" 2>"$err" </dev/null || status=$?
+    [ "$status" = 2 ] && [ ! -s "$out" ] && [ "$(wc -l <"$err")" = 1 ] &&
+      [[ $(cat "$err") == $want ]] ||
+      fail "$how corvanel: status $status, printed: $(cat "$out" "$err")"
+  done
+
+  # The help or the version into a closed or full output: a failure, said.
+  for c in "-h|>&-|Bad file descriptor" "-v|>/dev/full|No space left on device"; do
+    IFS='|' read -r option redirect reason <<<"$c"
+    status=0
+    eval 'without_display "$program" "$option" 2>"$err" '"$redirect" || status=$?
+    [ "$status" = 1 ] && [ "$(cat "$err")" = "corvanel: write error: $reason" ] ||
+      fail "corvanel $option $redirect: status $status, printed: $(cat "$err")"
   done
   ;;
 
@@ -236,8 +276,18 @@ documentation)
   [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
   text=$(LC_ALL=C MANWIDTH=200 man -l "$page" 2>/dev/null | col -b)
   [[ $(grep -A1 '^NAME' <<<"$text" | tail -n1) == *"corvanel - "* ]] || fail "the manual page's NAME"
-  for section in SYNOPSIS OPTIONS FILES ENVIRONMENT; do
+  for section in SYNOPSIS OPTIONS "EXIT STATUS" ENVIRONMENT FILES "SEE ALSO"; do
     grep -qx "$section" <<<"$text" || fail "the manual page has no $section"
+  done
+  # Each exit status the program gives, and the settings file an IT office
+  # writes, with an example.
+  for status in 0 1 2; do
+    sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$text" | grep -qE "^ +$status +[A-Z]" ||
+      fail "the manual page's EXIT STATUS does not give $status"
+  done
+  files=$(sed -n '/^FILES/,/^[A-Z]/p' <<<"$text")
+  for line in /etc/xdg/Quenmoor/Corvanel.conf '\[View\]' 'Zoom=[0-9]+' '\[place\]' 'timeZone=[A-Za-z_/]+'; do
+    grep -qE -- "$line" <<<"$files" || fail "the manual page's FILES lacks $line"
   done
   help=$(without_display "$root/usr/bin/corvanel" --help)
   for word in $(grep -oE '(^|[ ,])--?[a-z]+|^  [A-Z_]{4,}|^  [/~][^ ]+' <<<"$help" | tr -d ' ,'); do
@@ -267,22 +317,38 @@ hardening)
   ;;
 
 reproducible)
-  cpack=$2 build=$3 deb=$4 scratch=$5 tool=$6 sources=$7 epoch=$8
+  cpack=$2 build=$3 deb=$4 scratch=$5 source=$6 epoch=$7
   [ -n "$epoch" ] || { echo "no build date (SOURCE_DATE_EPOCH, or a git checkout) to pin"; exit 77; }
+  # The package command builds in build/release; the debugging data name
+  # the build folder relative to the source, and the program's build id
+  # hashes them.
+  [ "$(realpath --relative-to="$source" "$build")" = build/release ] ||
+    { echo "the build folder $build is not the package command's build/release"; exit 77; }
+  # Another builder: the source as it stands (its tracked and new files,
+  # freshly written) in another folder, under another time zone and a
+  # hardened umask, made into a package by the package command.
   rm -rf "$scratch"
-  mkdir -p "$scratch"
-  cp "$deb" "$scratch/first.deb"
-  # A second build, a little later: the files made for the package made
-  # anew, one support document written again, the whole packed again.
-  sleep 1.1
-  rm -f "$build/packaging/changelog.Debian.gz" "$build/packaging/corvanel.1.gz"
-  "$(dirname "$cpack")/cmake" --build "$build" --target corvanel_changelog corvanel_manual >/dev/null
-  env SOURCE_DATE_EPOCH="$epoch" QT_QPA_PLATFORM=offscreen "$tool" document \
-    "$sources/EarthSeasons.md" "$scratch/EarthSeasons.pdf"
-  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/corvanel/docs/EarthSeasons.pdf |
-    cmp - "$scratch/EarthSeasons.pdf" || fail "a support document written again differs"
-  "$cpack" --config "$build/CPackConfig.cmake" -B "$scratch/again" >/dev/null
-  cmp "$scratch/first.deb" "$scratch/again/$(basename "$deb")" || fail "the package built again differs"
+  copy=$scratch/another/builders/corvanel
+  mkdir -p "$copy"
+  (cd "$source" && git ls-files -z --cached --others --exclude-standard |
+    tar --null -T - --ignore-failed-read -cf -) | tar -xf - -C "$copy"
+  # The same compiler, through the same launcher: ccache, where the first
+  # build used it, gives the compiler the paths below its base folder
+  # relative, which the debugging data keep as they are given.
+  launcher=$(sed -n 's/^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=//p' "$build/CMakeCache.txt")
+  (umask 027 && TZ=Pacific/Kiritimati SOURCE_DATE_EPOCH=$epoch CMAKE_CXX_COMPILER_LAUNCHER=$launcher \
+    bash "$copy/scripts/package.sh") >"$scratch/package.log" 2>&1 ||
+    { tail -n 30 "$scratch/package.log" >&2; fail "the package command failed"; }
+  again=$copy/build/release/$(basename "$deb")
+  if ! cmp "$deb" "$again"; then
+    mkdir -p "$scratch/first" "$scratch/second"
+    dpkg-deb -R "$deb" "$scratch/first"
+    dpkg-deb -R "$again" "$scratch/second"
+    diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$again") >&2 || true
+    diff -rq "$scratch/first" "$scratch/second" >&2 || true
+    fail "the package made in another folder, time zone and umask differs"
+  fi
+  rm -rf "$scratch"
   ;;
 
 *)

@@ -8,20 +8,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/qt_printers.h"
 
 namespace corvanel {
 namespace {
@@ -75,20 +80,32 @@ class Accessibility : public ::testing::Test {
 };
 
 // Each bar: its caption, its value in its own units and steps, and as text
-// when its label shows one (a spin button with that text).
+// when its label shows one (a spin button with that text, as it is said).
 TEST_F(Accessibility, ABarTellsItsCaptionAndItsValueInItsOwnUnits) {
   struct Case {
     const char* Name;
     int Minimum, Maximum, Position;
     AccessibleNumber Number;
     const char* Text;  // null: no value text
+    const char* Said;
     QAccessible::Role Role;
     double Value, Low, High, Step;
   };
   const Case cases[] = {
-      {"Latitude", 0, 360, 271, {0.5, -90.0}, "45.5°N", QAccessible::SpinBox, 45.5, -90, 90, 0.5},
-      {"Day", 1, 365, 172, {}, "Jun 21", QAccessible::SpinBox, 172, 1, 365, 1},
-      {"Size of Hourly Sun", 0, 16, 10, {}, nullptr, QAccessible::Slider, 10, 0, 16, 1},
+      {"Latitude",
+       0,
+       360,
+       271,
+       {0.5, -90.0},
+       "45.5°N",
+       "45 point 5 degrees north",
+       QAccessible::SpinBox,
+       45.5,
+       -90,
+       90,
+       0.5},
+      {"Day", 1, 365, 172, {}, "Jun 21", "Jun 21", QAccessible::SpinBox, 172, 1, 365, 1},
+      {"Size of Hourly Sun", 0, 16, 10, {}, nullptr, "11", QAccessible::Slider, 10, 0, 16, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -124,13 +141,12 @@ TEST_F(Accessibility, ABarTellsItsCaptionAndItsValueInItsOwnUnits) {
     EXPECT_EQ(bar->value(), c.Position + 1);
     if (c.Text != nullptr) {
       ASSERT_NE(iface->textInterface(), nullptr);
-      EXPECT_EQ(iface->textInterface()->text(0, 100), c.Text);
-      EXPECT_EQ(iface->text(QAccessible::Value), c.Text);
+      EXPECT_EQ(iface->textInterface()->text(0, 100), c.Said);
       EXPECT_GE(asked, 1);
     } else {
       EXPECT_EQ(iface->textInterface(), nullptr);
-      EXPECT_EQ(iface->text(QAccessible::Value), "11");
     }
+    EXPECT_EQ(iface->text(QAccessible::Value), c.Said);
   }
 }
 
@@ -166,7 +182,7 @@ TEST_F(Accessibility, AButtonCanvasIsPressedByTheReadersActionOnlyWhenShown) {
   QAccessibleInterface* iface = Of(&canvas);
   EXPECT_EQ(iface->role(), QAccessible::Button);
   EXPECT_EQ(iface->text(QAccessible::Name), "Next day");
-  EXPECT_EQ(iface->text(QAccessible::Description), "+1 Day");  // the help tag
+  EXPECT_EQ(iface->text(QAccessible::Description), "plus 1 Day");  // the help tag, in words
   const auto controls = iface->relations(QAccessible::Controller);
   ASSERT_EQ(controls.size(), 1);
   EXPECT_EQ(controls[0].first->object(), &bar);
@@ -257,6 +273,64 @@ TEST_F(Accessibility, TheTabPanelsPageStackIsAFiller) {
   EXPECT_EQ(Of(stack)->role(), QAccessible::Client);
 }
 
+// A tab bar: named as given ("Corvanel tabs"), described by the tab chosen
+// and its place; each tab named by its caption, described by its place,
+// chosen by a press. Without a name of its own, named by the tab chosen,
+// as Qt names it.
+TEST_F(Accessibility, ATabBarSaysItsNameTheTabChosenAndWhereItStands) {
+  QTabWidget tabs;
+  for (const char* caption : {"Overview", "Earth's Orbit", "North/South"}) {
+    tabs.addTab(new QWidget, caption);
+  }
+  QTabBar* bar = tabs.tabBar();
+  QAccessibleInterface* iface = Of(bar);
+  EXPECT_EQ(iface->role(), QAccessible::PageTabList);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Overview");
+  SetAccessibleTexts(bar, Texts(AccessibleRole::Default, "Corvanel tabs"));
+  tabs.setCurrentIndex(2);
+  EXPECT_EQ(iface->text(QAccessible::Name), "Corvanel tabs");
+  EXPECT_EQ(iface->text(QAccessible::Description), "North South, 3 of 3");
+  ASSERT_EQ(iface->childCount(), 3);
+  QAccessibleInterface* tab = iface->child(1);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->role(), QAccessible::PageTab);
+  EXPECT_EQ(tab->text(QAccessible::Name), "Earth's Orbit");
+  EXPECT_EQ(tab->text(QAccessible::Description), "2 of 3");
+  EXPECT_EQ(tab->parent(), iface);
+  EXPECT_EQ(iface->indexOfChild(tab), 1);
+  EXPECT_FALSE(tab->state().selected);
+  tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(tabs.currentIndex(), 1);
+  EXPECT_TRUE(tab->state().selected);
+  EXPECT_EQ(iface->child(1), tab);
+  EXPECT_EQ(iface->child(3), nullptr);
+}
+
+// A pop-up menu says its row as the row's own spoken text says it, else
+// as shown, as its name and as its value, with its list as its child. A
+// menu a label names has its row as text too (which Orca reads as its
+// value).
+TEST_F(Accessibility, APopUpMenuSaysItsRowAsItIsSaid) {
+  QWidget dialog;
+  auto* menu = new QComboBox(&dialog);
+  menu->addItems({"PNG (*.png)", "/home/teacher"});
+  menu->setItemData(0, "PNG", Qt::AccessibleTextRole);
+  QAccessibleInterface* iface = Of(menu);
+  EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+  EXPECT_EQ(iface->text(QAccessible::Name), "PNG");
+  EXPECT_EQ(iface->text(QAccessible::Value), "PNG");
+  EXPECT_EQ(iface->textInterface(), nullptr);
+  menu->setCurrentIndex(1);
+  EXPECT_EQ(iface->text(QAccessible::Value), "/home/teacher");  // a folder, as it is
+  ASSERT_EQ(iface->childCount(), 1);
+  EXPECT_EQ(iface->child(0)->object(), static_cast<QObject*>(menu->view()));
+  EXPECT_EQ(iface->indexOfChild(iface->child(0)), 0);
+  auto* label = new QLabel("Look in:", &dialog);
+  label->setBuddy(menu);
+  ASSERT_NE(iface->textInterface(), nullptr);
+  EXPECT_EQ(iface->textInterface()->text(0, 100), "/home/teacher");
+}
+
 // ---- Changes, as a listening reader hears them ----------------------------
 
 class Announcements : public Accessibility {
@@ -271,13 +345,21 @@ class Announcements : public Accessibility {
     diagram.setObjectName("diagram");
     bar.setObjectName("bar");
     bar.setRange(1, 365);
-    menu.addItems({"View from Above", "View from the Side"});
+    menu.addItems({"View from Above", "North/South View"});
     SetAccessibleTexts(&diagram, Texts(AccessibleRole::Picture, "diagram", {},
                                        [this] { return "The diagram on " + Date(); }));
-    SetAccessibleTexts(&bar, Texts(AccessibleRole::Default, "Day", [this] { return Date(); }));
+    AccessibleTexts barTexts = Texts(AccessibleRole::Default, "Day", [this] { return Date(); });
+    barTexts.AtMinimum = "the first day";
+    barTexts.AtMaximum = "the last day";
+    SetAccessibleTexts(&bar, std::move(barTexts));
     AccessibleTexts nextTexts = Texts(AccessibleRole::Button, "Next day");
     nextTexts.Moves = &bar;
     SetAccessibleTexts(&next, std::move(nextTexts));
+    // A stepper: one day on per press, none past the last.
+    next.AddMouseDownHandler([this](Canvas&, std::int64_t, std::int64_t) {
+      bar.setValue(std::min(bar.value() + 1, bar.maximum()));
+      return false;
+    });
     QObject::connect(&bar, &QScrollBar::valueChanged, [this] {
       AnnounceChange(&bar);
       AnnounceChange(&diagram);
@@ -297,7 +379,9 @@ class Announcements : public Accessibility {
   }
   void TearDown() override { ReplaceReaderLink(previous_); }
 
-  QString Date() const { return QString("Jan %1").arg(bar.value()); }
+  QString Date() const {
+    return bar.value() == 365 ? QString("Dec 31") : QString("Jan %1").arg(bar.value());
+  }
 
   void Focus(QWidget* w) {
     w->setFocus();
@@ -319,8 +403,10 @@ class Announcements : public Accessibility {
 };
 
 // The diagram's new sentence is sent once per new text and told while it
-// has the focus; a bar is told when the focus is on the button that moves
-// it, and tells itself (through its value) when it has the focus.
+// has the focus; a press of a button that moves a bar tells the bar's
+// value (with its end's words at an end, also where the press could not
+// move it), and a bar with the focus tells itself through its value; all
+// as said.
 TEST_F(Announcements, AChangeIsToldWhereTheFocusIs) {
   Focus(&diagram);
   bar.setValue(2);
@@ -332,9 +418,16 @@ TEST_F(Announcements, AChangeIsToldWhereTheFocusIs) {
 
   told.clear();
   Focus(&next);
-  bar.setValue(3);
+  next.Activate();
   EXPECT_EQ(told, QStringList{"Jan 3"});
   EXPECT_EQ(sent.size(), 2);  // sent, for readers that keep it, not told
+  // The press that reaches the end, and one that can go no further.
+  told.clear();
+  bar.setValue(364);
+  EXPECT_TRUE(told.isEmpty());  // moved by other means: the bar tells it
+  next.Activate();
+  next.Activate();
+  EXPECT_EQ(told, (QStringList{"Dec 31, the last day", "Dec 31, the last day"}));
 
   told.clear();
   Focus(&bar);
@@ -345,7 +438,7 @@ TEST_F(Announcements, AChangeIsToldWhereTheFocusIs) {
   Focus(&menu);
   menu.setCurrentIndex(1);
   AnnounceChange(&menu);
-  EXPECT_EQ(told, QStringList{"View from the Side"});
+  EXPECT_EQ(told, QStringList{"North South View"});
 
   // No reader: nothing is built or told.
   listening = false;
@@ -353,6 +446,7 @@ TEST_F(Announcements, AChangeIsToldWhereTheFocusIs) {
   told.clear();
   Focus(&diagram);
   bar.setValue(5);
+  next.Activate();
   EXPECT_TRUE(sent.isEmpty());
   EXPECT_TRUE(told.isEmpty());
 }

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 namespace {

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 #include "platform/vector_pictures.h"
 
 namespace corvanel {

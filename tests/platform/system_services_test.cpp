@@ -6,17 +6,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <optional>
@@ -146,7 +150,9 @@ void WhenShown(Inspect inspect) {
 }
 
 // The real save dialog opens in the proposed folder with the proposed name
-// and the choice of background as given, and hands back the user's.
+// and the choice of background as given, and hands back the user's. A
+// reader hears each file type by its name alone and the background's
+// choice in words.
 TEST(RealDialogsTest, SaveDialogProposesAFileAndHoldsTheBackgroundChoice) {
   QTemporaryDir dir;
   SaveQuestion question{{"PNG (*.png)", "PDF (*.pdf)"}, dir.filePath("Earth View.png"), true};
@@ -159,6 +165,12 @@ TEST(RealDialogsTest, SaveDialogProposesAFileAndHoldsTheBackgroundChoice) {
     ASSERT_NE(light, nullptr);
     EXPECT_TRUE(light->isChecked());
     EXPECT_TRUE(light->text().startsWith("Light background (saves ink)"));
+    EXPECT_EQ(light->accessibleName(), "Light background, saves ink, for PDF and SVG");
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 2);
+    EXPECT_EQ(types->itemText(1), "PDF (*.pdf)");
+    EXPECT_EQ(types->itemData(1, Qt::AccessibleTextRole).toString(), "PDF");
     light->setChecked(false);
     name->setText("handout");
     dialog.selectNameFilter("PDF (*.pdf)");
@@ -172,8 +184,85 @@ TEST(RealDialogsTest, SaveDialogProposesAFileAndHoldsTheBackgroundChoice) {
   EXPECT_EQ(AskSavePicturePath(nullptr, question), QString());
 }
 
+// Answers every question a message box asks while it lives, by a key, and
+// notes the questions.
+class QuestionAnswerer {
+ public:
+  explicit QuestionAnswerer(Qt::Key key) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this, key] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      // A button pressed by its key is clicked a moment later: once.
+      if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) return;
+      box->setProperty("answered", true);
+      asked_ << box->text();
+      QTest::keyClick(box, key);
+    });
+    timer_.start();
+  }
+  const QStringList& Asked() const { return asked_; }
+
+ private:
+  QTimer timer_;
+  QStringList asked_;
+};
+
+// Typed into the real save dialog by keys, beside a picture already there,
+// a name is asked about as the file it will really be: the chosen format's
+// suffix added to a name without one, before the question whether to
+// replace it; only the name the user agreed to comes back.
+TEST(RealDialogsTest, SaveDialogAsksAboutTheNameTheFileWillHave) {
+  QTemporaryDir dir;
+  QFile existing(dir.filePath("Earth View.png"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("keep") == 4);
+  existing.close();
+  const QString replace = "Earth View.png already exists.\nDo you want to replace it?";
+  const struct {
+    const char* typed;
+    const char* filter;
+    Qt::Key answer;     // to the question, if one comes
+    QString asked;      // the question, or none
+    const char* saved;  // the name handed back; nullptr: none (cancelled)
+  } cases[] = {
+      {"Earth View", "PNG (*.png)", Qt::Key_Y, replace, "Earth View.png"},
+      {"Earth View", "PNG (*.png)", Qt::Key_N, replace, nullptr},
+      {"Earth View", "PNG (*.png)", Qt::Key_Return, replace, nullptr},
+      {"Earth View.png", "PNG (*.png)", Qt::Key_Y, replace, "Earth View.png"},
+      {"Earth View.", "PNG (*.png)", Qt::Key_Y, replace, "Earth View.png"},
+      {"Earth View", "PDF (*.pdf)", Qt::Key_Y, {}, "Earth View.pdf"},
+      {"Earth View.pdf", "PNG (*.png)", Qt::Key_Y, {}, "Earth View.pdf"},
+      {"Earth View.xyz", "PNG (*.png)", Qt::Key_Y, {}, "Earth View.xyz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " as " + c.filter);
+    SaveQuestion question{{"PNG (*.png)", "PDF (*.pdf)"}, dir.filePath("Earth View.png"), true};
+    QuestionAnswerer answerer(c.answer);
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+      dialog.selectNameFilter(c.filter);
+      auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setFocus();
+      QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(name, c.typed);
+      // Enter closes the list of names that match, if it shows, then saves.
+      for (int i = 0; i < 3 && dialog.isVisible() && answerer.Asked().isEmpty(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : name, Qt::Key_Return);
+      }
+      // Not replaced: the dialog stays, and Escape closes it.
+      if (dialog.isVisible()) QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    const QString path = AskSavePicturePath(nullptr, question);
+    EXPECT_EQ(answerer.Asked().join('|').toStdString(), c.asked.toStdString());
+    EXPECT_EQ(path.toStdString(), c.saved != nullptr ? dir.filePath(c.saved).toStdString() : "");
+  }
+  ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+  EXPECT_EQ(existing.readAll(), "keep");
+}
+
 // The real print dialog holds "Light background (saves ink)" among its
-// options, shown as given; a cancel leaves the choice as it was.
+// options, shown as given; a cancel leaves the choice as it was. The
+// button that shows "..." is named for readers.
 TEST(RealDialogsTest, PrintDialogHoldsTheBackgroundChoice) {
   for (const bool shown : {true, false}) {
     QPrinter printer;
@@ -182,7 +271,16 @@ TEST(RealDialogsTest, PrintDialogHoldsTheBackgroundChoice) {
       auto* box = dialog.findChild<QCheckBox*>("LightBackgroundCheckBox");
       ASSERT_NE(box, nullptr);
       EXPECT_EQ(box->text(), "Light background (saves ink)");
+      EXPECT_EQ(box->accessibleName(), "Light background, saves ink");
       EXPECT_EQ(box->isChecked(), shown);
+      auto* browse = dialog.findChild<QToolButton*>("fileBrowser");
+      ASSERT_NE(browse, nullptr);
+      EXPECT_EQ(browse->text(), "...");
+      EXPECT_EQ(browse->accessibleName(), "Choose the file");
+      auto* printers = dialog.findChild<QComboBox*>("printers");
+      ASSERT_NE(printers, nullptr);
+      EXPECT_EQ(printers->itemData(printers->count() - 1, Qt::AccessibleTextRole).toString(),
+                "Print to File, PDF");
       box->setChecked(!shown);
       dialog.reject();
     });

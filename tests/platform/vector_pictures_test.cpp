@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 #include "platform/qt_printers.h"
 #include "support/vector_readback.h"
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "support/diagram_catalogue.h"
 #include "support/diagram_test_support.h"
 

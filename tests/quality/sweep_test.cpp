@@ -13,8 +13,8 @@
 
 #include "app/corvanel_window.h"
 #include "app/places.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "support/diagram_catalogue.h"
 
 namespace corvanel {

@@ -37,10 +37,10 @@
 #include "content/challenge_text.h"
 #include "content/tab_texts.h"
 #include "content/teaching_texts.h"
+#include "drawing/graphics.h"
 #include "figures.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "support/diagram_catalogue.h"
 #include "support/pdf_text.h"
 
@@ -316,6 +316,9 @@ const std::set<QString>& AcceptedWords() {
       // A mountain (K2), the metadata's licence (CC0) and the documents'
       // hour angle at sunset (H0).
       "K2", "CC0", "H0",
+      // The metadata's name for terms outside the SPDX list of licences
+      // (LicenseRef-proprietary).
+      "LicenseRef",
       // The toolkit the help names (Qt's own options) and the desktop's
       // category for the earth sciences.
       "Qt's", "Geoscience"};
@@ -433,8 +436,8 @@ TEST(VisibleTexts, MendedWordsInPlaceOfTheOldOnes) {
       {"Awning Length = 1.0", "End of Awning to Wall"},
       {"Awning Height = ", "Awning Above"},
       {"Awning Height", "Distance between Awning and Window"},
-      {"window height 4.0, awning length 1.0, awning height", "window length"},
-      {"awning length 1.0, awning height", "awning to wall"},
+      {"window height 4 point 0, awning length 1 point 0, awning height", "window length"},
+      {"awning length 1 point 0, awning height", "awning to wall"},
       {"no step can take you farther south", "The only way left for south is straight up"},
       {"so every latitude has close to 12 hours of daylight", "March 21: none"},
       {"counterclockwise", "counter-clockwise"},

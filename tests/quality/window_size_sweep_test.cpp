@@ -15,9 +15,9 @@
 
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
+#include "drawing/graphics.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
 #include "support/diagram_catalogue.h"
 
 namespace corvanel {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

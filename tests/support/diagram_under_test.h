@@ -17,8 +17,8 @@
 #include "diagrams/earth_orbit/earth_orbit_diagram.h"
 #include "diagrams/earth_view/earth_view_diagram.h"
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 #include "support/diagram_test_support.h"
 
 namespace corvanel::diagram_test {

@@ -1,5 +1,6 @@
 // Helpers for tests that drive the main window's controls: redraw requests
-// per canvas, and where a control stands in the window's content area.
+// per canvas, where a control stands in the window's content area, and
+// what a listening reader is told.
 #pragma once
 
 #include <QRect>
@@ -8,6 +9,7 @@
 #include <QTabWidget>
 
 #include "app/corvanel_window.h"
+#include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/qt_printers.h"
 
@@ -29,6 +31,27 @@ inline QStringList Redraws(const CorvanelWindow& w) {
   }
   return requests;
 }
+
+// While it lives, a reader listens and every text told to readers is kept
+// in `told`, as it is said.
+class ToldToReaders {
+ public:
+  ToldToReaders()
+      : previous_(ReplaceReaderLink({
+            [] { return true; },
+            [](QWidget*) {},
+            [this](QWidget*, const QString& text) { told << text; },
+            [](QWidget*) {},
+        })) {}
+  ~ToldToReaders() { ReplaceReaderLink(previous_); }
+  ToldToReaders(const ToldToReaders&) = delete;
+  ToldToReaders& operator=(const ToldToReaders&) = delete;
+
+  QStringList told;
+
+ private:
+  ReaderLink previous_;
+};
 
 inline QTabWidget* Tabs(const CorvanelWindow& w) {
   return w.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));

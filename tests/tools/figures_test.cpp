@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/graphics.h"
 #include "figures.h"
-#include "platform/graphics.h"
 
 namespace corvanel::assets {
 namespace {

@@ -1,38 +1,69 @@
-// The documents' creation date pinned to the build's date: the same length
-// in every time zone Qt may have written it in, so the PDF stays whole.
+// The documents' creation date pinned to the build's date: the same bytes
+// in every time zone Qt may have written it in, and the PDF whole.
 #include "pdf_creation_date.h"
 
 #include <gtest/gtest.h>
+
+#include <QList>
 
 #include <cstdlib>
 
 namespace corvanel::assets {
 namespace {
 
-TEST(PdfCreationDate, PinnedToTheEpochInUtcAtTheSameLength) {
-  constexpr qint64 kEpoch = 1797286330;  // 2026-12-14 22:12:10 UTC
-  const struct {
-    const char* written;
-    const char* pinned;  // nullptr: left as it is
-  } cases[] = {
-      {"/CreationDate (D:20270102030405Z)\n", "/CreationDate (D:20261214221210Z)\n"},
-      {"/CreationDate (D:20270102030405+01'00')\n", "/CreationDate (D:20261214221210+00'00')\n"},
-      {"/CreationDate (D:20270102030405-05'30')\n", "/CreationDate (D:20261214221210+00'00')\n"},
-      {"/CreationDate (D:2027)\n", nullptr},
-      {"/CreationDate (D:20270102030405Z\n", nullptr},
-      {"/Producer (Qt)\n", nullptr},
+// A PDF laid out as Qt writes one: the information dictionary first, with
+// the given creation date, then further objects, the cross-reference table
+// of their offsets and the table's own offset.
+QByteArray Pdf(const QByteArray& creationDate) {
+  QByteArray pdf = "%PDF-1.4\n";
+  QList<qsizetype> offsets;
+  const QByteArray objects[] = {
+      "<<\n/Producer (Qt)\n" + creationDate + "\n>>",
+      "<<\n/Type /Catalog\n/Pages 3 0 R\n>>",
+      "<<\n/Type /Pages\n/Kids [\n]\n/Count 0\n>>",
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.written);
-    const QByteArray before = QByteArray("%PDF-1.4\n1 0 obj\n<<\n") + c.written + ">>\nendobj\n";
+  for (const QByteArray& object : objects) {
+    offsets << pdf.size();
+    pdf += QByteArray::number(offsets.size()) + " 0 obj\n" + object + "\nendobj\n";
+  }
+  const qsizetype table = pdf.size();
+  pdf += "xref\n0 " + QByteArray::number(offsets.size() + 1) + "\n0000000000 65535 f \n";
+  for (const qsizetype offset : offsets) {
+    pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+  }
+  pdf += "trailer\n<<\n/Size 4\n/Info 1 0 R\n/Root 2 0 R\n>>\nstartxref\n" +
+         QByteArray::number(table) + "\n%%EOF\n";
+  return pdf;
+}
+
+// Whatever time zone Qt wrote the date in, the pinned PDF is the same
+// bytes: the date in UTC, and every offset of the table right for it.
+TEST(PdfCreationDate, PinnedToTheEpochInUtcWhateverTheZone) {
+  constexpr qint64 kEpoch = 1797286330;  // 2026-12-14 22:12:10 UTC
+  const QByteArray pinned = Pdf("/CreationDate (D:20261214221210Z)");
+  for (const char* written :
+       {"/CreationDate (D:20270102030405Z)", "/CreationDate (D:20270102030405+14'00')",
+        "/CreationDate (D:20270102030405-05'30')", "/CreationDate (D:20261214221210Z)"}) {
+    SCOPED_TRACE(written);
+    QByteArray pdf = Pdf(written);
+    EXPECT_TRUE(PinCreationDate(pdf, kEpoch));
+    EXPECT_EQ(pdf, pinned);
+  }
+
+  // Nothing it does not know is touched.
+  const QByteArray whole = Pdf("/CreationDate (D:20270102030405Z)");
+  const QByteArray odd[] = {
+      Pdf("/CreationDate (D:2027)"),
+      Pdf("/CreationDate (D:20270102030405+01)"),
+      Pdf("/CreationDate (D:20270102030405Z"),
+      Pdf("/Title (Earth Seasons)"),
+      QByteArray(whole).replace("startxref", "startxrfe"),
+      QByteArray(whole).replace("xref\n0 4", "xref\n0 9"),
+  };
+  for (const QByteArray& before : odd) {
     QByteArray pdf = before;
-    EXPECT_EQ(PinCreationDate(pdf, kEpoch), c.pinned != nullptr);
-    if (c.pinned != nullptr) {
-      EXPECT_EQ(pdf, QByteArray(before).replace(c.written, c.pinned));
-      EXPECT_EQ(pdf.size(), before.size());
-    } else {
-      EXPECT_EQ(pdf, before);
-    }
+    EXPECT_FALSE(PinCreationDate(pdf, kEpoch)) << before.constData();
+    EXPECT_EQ(pdf, before);
   }
 }
 

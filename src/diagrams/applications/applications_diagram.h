@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
 #include "model/solar_time.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

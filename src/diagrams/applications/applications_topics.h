@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "diagrams/applications/applications_diagram.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel::applications {
 

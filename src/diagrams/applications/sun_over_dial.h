@@ -13,8 +13,8 @@
 #include "diagrams/applications/applications_topics.h"
 #include "diagrams/applications/shadow_length.h"
 #include "diagrams/shared/drawing_kit.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel::applications {
 

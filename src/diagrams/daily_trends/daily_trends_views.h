@@ -11,8 +11,8 @@
 #include "diagrams/daily_trends/daily_trends_diagram.h"
 #include "diagrams/shared/compass_letters.h"
 #include "diagrams/shared/drawing_kit.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel::daily_trends {
 

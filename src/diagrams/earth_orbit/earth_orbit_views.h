@@ -9,8 +9,8 @@
 #include "diagrams/earth_orbit/earth_orbit_diagram.h"
 #include "diagrams/shared/drawing_kit.h"
 #include "diagrams/shared/palette.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel::earth_orbit {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

@@ -9,8 +9,8 @@
 
 #include "diagrams/earth_view/earth_view_diagram.h"
 #include "diagrams/earth_view/latitude_tables.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

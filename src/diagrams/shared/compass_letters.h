@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 

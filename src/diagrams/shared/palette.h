@@ -2,7 +2,7 @@
 // uses keeps its own name beside that drawing.
 #pragma once
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel::palette {
 

@@ -11,8 +11,8 @@
 #include "diagrams/shared/drawing_kit.h"
 #include "diagrams/shared/year_graph.h"
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 
 namespace corvanel::yearly_trends {
 

@@ -11,8 +11,8 @@
 
 #include "diagrams/applications/applications_diagram.h"
 #include "diagrams/applications/sun_over_dial.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 #include "support/diagram_under_test.h"
 
 namespace corvanel::applications_test {

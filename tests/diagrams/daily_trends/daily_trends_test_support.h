@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "diagrams/daily_trends/daily_trends_diagram.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 #include "support/diagram_under_test.h"
 
 namespace corvanel::daily_trends_test {

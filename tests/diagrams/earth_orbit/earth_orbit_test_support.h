@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "diagrams/earth_orbit/earth_orbit_diagram.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 #include "support/diagram_under_test.h"
 
 namespace corvanel {

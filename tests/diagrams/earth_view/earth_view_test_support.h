@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "diagrams/earth_view/earth_view_diagram.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 #include "support/diagram_under_test.h"
 
 namespace corvanel {

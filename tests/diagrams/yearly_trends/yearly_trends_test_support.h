@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
+#include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "platform/graphics.h"
 #include "support/diagram_under_test.h"
 
 namespace corvanel::yearly_test {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "drawing/graphics.h"
 
 namespace corvanel {
 

@@ -1,0 +1,129 @@
+#include "platform/spoken_text.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace corvanel {
+
+namespace {
+
+// One rewrite: every match of the pattern becomes the replacement (with
+// \1, \2 for the pattern's groups).
+struct Rewrite {
+  const char* Pattern;
+  const char* Replacement;
+};
+
+// In this order: units and abbreviations before the signs they hold,
+// degrees before the numbers they follow, parentheses last but one, and
+// the spaces and commas tidied at the end.
+constexpr std::array<Rewrite, 31> kRewrites{{
+    {R"(kWh/m(²|\^2))", "kilowatt hours per square meter"},
+    {R"(\bWh/m(²|\^2))", "watt hours per square meter"},
+    {R"(\bW/m(²|\^2))", "watts per square meter"},
+    {R"(\bm(²|\^2))", "square meters"},
+    {R"((\d) ?hr\b)", "\\1 hours"},
+    {R"((\d) AU\b)", "\\1 astronomical units"},
+    {R"(\bN\. Hemisphere)", "Northern Hemisphere"},
+    {R"(\bS\. Hemisphere)", "Southern Hemisphere"},
+    {R"(\bN/S\b)", "north south"},
+    {R"(\bE/W\b)", "east west"},
+    {R"(\s?[°º] ?N\b)", " degrees north"},
+    {R"(\s?[°º] ?S\b)", " degrees south"},
+    {R"(\s?[°º] ?E\b)", " degrees east"},
+    {R"(\s?[°º] ?W\b)", " degrees west"},
+    {R"(\s?[°º])", " degrees"},
+    {R"((\d) ?%)", "\\1 percent"},
+    {R"((^|[\s(,])[-−](\d))", "\\1minus \\2"},
+    {R"((^|[\s(,])\+(\d))", "\\1plus \\2"},
+    {R"(#(\d))", "\\1"},
+    {R"(\s*=\s*)", " is "},
+    {R"(\s*&\s*)", " and "},
+    {R"((\p{L})/(\p{L}))", "\\1 \\2"},
+    {R"((\d)\s?[–—]\s?(\d))", "\\1 to \\2"},
+    {R"((\p{L})[-–—](\p{L}))", "\\1 \\2"},
+    {R"(\s+[-–—]+\s+)", ", "},
+    {R"(^(\d+)\)\s*)", "\\1, "},
+    {R"(\)\s*(?=[.,;:!?]|$))", ""},
+    {R"(\s*[()]\s*)", ", "},
+    {R"([:;](\s|$))", ",\\1"},
+    {R"(["“”…]|\.\.\.)", ""},
+    {R"(\s*,(\s*,)+)", ","},
+}};
+
+const std::vector<std::pair<QRegularExpression, QString>>& CompiledRewrites() {
+  static const auto compiled = [] {
+    std::vector<std::pair<QRegularExpression, QString>> list;
+    for (const Rewrite& r : kRewrites) {
+      list.emplace_back(QRegularExpression(QString::fromUtf8(r.Pattern),
+                                           QRegularExpression::UseUnicodePropertiesOption),
+                        QString::fromUtf8(r.Replacement));
+    }
+    return list;
+  }();
+  return compiled;
+}
+
+// Every match replaced by what `said` makes of it.
+QString ReplaceEach(const QString& text, const QRegularExpression& pattern,
+                    const std::function<QString(const QRegularExpressionMatch&)>& said) {
+  QString result;
+  qsizetype last = 0;
+  for (auto it = pattern.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    result += text.mid(last, match.capturedStart() - last);
+    result += said(match);
+    last = match.capturedEnd();
+  }
+  return result + text.mid(last);
+}
+
+// A time of day as it is said: "13 28", "6 oh 5", "9 o'clock", "noon",
+// "midnight".
+QString SpokenTime(const QRegularExpressionMatch& match) {
+  const int hours = match.captured(1).toInt();
+  const QString minutes = match.captured(2);
+  if (minutes == QLatin1String("00")) {
+    if (hours == 0 || hours == 24) return QStringLiteral("midnight");
+    if (hours == 12) return QStringLiteral("noon");
+    return QStringLiteral("%1 o'clock").arg(hours);
+  }
+  if (minutes.startsWith(QLatin1Char('0'))) {
+    return QStringLiteral("%1 oh %2").arg(hours).arg(minutes.mid(1));
+  }
+  return QStringLiteral("%1 %2").arg(hours).arg(minutes);
+}
+
+// A decimal as it is said: "45 point 0", "0 point 9 8 3"; the digits after
+// the point one by one.
+QString SpokenDecimal(const QRegularExpressionMatch& match) {
+  QString said = match.captured(1) + QStringLiteral(" point");
+  for (const QChar digit : match.captured(2)) said += QLatin1Char(' ') + digit;
+  return said;
+}
+
+}  // namespace
+
+QString SpokenText(const QString& shown) {
+  static const QRegularExpression kTime(QStringLiteral(R"(\b(\d{1,2}):(\d\d)\b)"));
+  static const QRegularExpression kDecimal(QStringLiteral(R"((\d+)\.(\d+))"));
+  static const QRegularExpression kSpaces(QStringLiteral(R"(\s+)"));
+  static const QRegularExpression kSpaceBeforeMark(QStringLiteral(R"(\s+([,.!?]))"));
+  static const QRegularExpression kLeadingComma(QStringLiteral(R"(^[\s,]+)"));
+
+  QString text = ReplaceEach(shown, kTime, SpokenTime);
+  text = ReplaceEach(text, kDecimal, SpokenDecimal);
+  for (const auto& [pattern, replacement] : CompiledRewrites()) {
+    text.replace(pattern, replacement);
+  }
+  text.replace(kSpaces, QStringLiteral(" "));
+  text.replace(kSpaceBeforeMark, QStringLiteral("\\1"));
+  text.replace(kLeadingComma, QString());
+  return text.trimmed();
+}
+
+}  // namespace corvanel

@@ -1,0 +1,22 @@
+// A shown text as a screen reader should say it. Debian's speech reads most
+// punctuation aloud at a reader's default level (speech-dispatcher's table
+// of symbols under Orca): "12:04" comes out "12 colon 04", "North/South"
+// "North slash South", "45.0" "45 dot 0", "(" "left paren", a hyphen
+// "dash", and espeak reads "°N" as "degrees en". Every text the program
+// hands a reader (names, values, descriptions, announcements) passes here
+// first, so a reader hears words where the screen shows signs:
+//   "45.0°N"            "45 point 0 degrees north"
+//   "13:28", "12:00"    "13 28", "noon"
+//   "North/South View"  "North South View"
+//   "Challenge #2"      "Challenge 2"
+//   "15.4 hr", "Wh/m²"  "15 point 4 hours", "watt hours per square meter"
+// Texts already in words come back as they were.
+#pragma once
+
+#include <QString>
+
+namespace corvanel {
+
+QString SpokenText(const QString& shown);
+
+}  // namespace corvanel

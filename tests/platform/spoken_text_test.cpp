@@ -1,0 +1,80 @@
+// What a reader is handed for a shown text: words where the screen shows
+// signs, so that no colon, slash, equals sign, number sign, parenthesis,
+// dash or decimal dot is read aloud, and texts already in words unchanged.
+#include "platform/spoken_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace corvanel {
+namespace {
+
+struct SpokenCase {
+  const char* Shown;
+  const char* Spoken;
+};
+
+void PrintTo(const SpokenCase& c, std::ostream* os) { *os << c.Shown; }
+
+const SpokenCase kCases[] = {
+    // Latitudes as the bars' labels show them, and declinations.
+    {"45.0°N", "45 point 0 degrees north"},
+    {"34.0°S", "34 point 0 degrees south"},
+    {"0°", "0 degrees"},
+    {"90.0ºN", "90 point 0 degrees north"},
+    {"-22.80°", "minus 22 point 8 0 degrees"},
+    {"0.5° South", "0 point 5 degrees South"},
+    // Times of day on the 24-hour clock, with a zone.
+    {"13:28", "13 28"},
+    {"6:05", "6 oh 5"},
+    {"9:00", "9 o'clock"},
+    {"12:00", "noon"},
+    {"0:00", "midnight"},
+    {"Time 13:28 EST", "Time 13 28 EST"},
+    // Views, challenges, help texts.
+    {"North/South View", "North South View"},
+    {"Design N/S Template for Printing", "Design north south Template for Printing"},
+    {"Declination Circle Challenge #2", "Declination Circle Challenge 2"},
+    {"1) Daylight Hours", "1, Daylight Hours"},
+    {"Label hourly position of sun: 0 = 00 hours or midnight, 13 = 1 PM, etc.",
+     "Label hourly position of sun, 0 is 00 hours or midnight, 13 is 1 PM, etc."},
+    {"-1 Day", "minus 1 Day"},
+    {"+4 Minutes", "plus 4 Minutes"},
+    // Sentences a diagram tells, with units and a parenthesis.
+    {"The Earth is 1.016 AU from the Sun, the N. Hemisphere Summer Solstice. At perihelion "
+     "(closest to Sun).",
+     "The Earth is 1 point 0 1 6 astronomical units from the Sun, the Northern Hemisphere Summer "
+     "Solstice. At perihelion, closest to Sun."},
+    {"45.0°N has 15.4 hr. Lightest 12,662 Wh/m² at 90.0°N, 13.5 kWh/m² in all.",
+     "45 point 0 degrees north has 15 point 4 hours. Lightest 12,662 watt hours per square meter "
+     "at 90 point 0 degrees north, 13 point 5 kilowatt hours per square meter in all."},
+    {"Jun 21 at 6:40 at 0°. A shadow 6.2 times its height, pointing south-west.",
+     "Jun 21 at 6 40 at 0 degrees. A shadow 6 point 2 times its height, pointing south west."},
+    {"Zoom 125%", "Zoom 125 percent"},
+    // Already in words: unchanged.
+    {"Jan 2", "Jan 2"},
+    {"Earth's Orbit seen from above the orbit, Dec 31.",
+     "Earth's Orbit seen from above the orbit, Dec 31."},
+    {"Size of Hourly Sun", "Size of Hourly Sun"},
+    {"", ""},
+};
+
+class Spoken : public ::testing::TestWithParam<SpokenCase> {};
+
+TEST_P(Spoken, AsItIsSaid) {
+  const SpokenCase& c = GetParam();
+  const QString spoken = SpokenText(QString::fromUtf8(c.Shown));
+  EXPECT_EQ(spoken.toStdString(), c.Spoken);
+  // Nothing a reader's speech would read out as a sign, and no number run
+  // into a word.
+  static const QRegularExpression kSigns(QStringLiteral(R"([:/=#()°º²\[\]"–—]|\d\.\d|\p{L}-)"));
+  EXPECT_FALSE(spoken.contains(kSigns)) << spoken.toStdString();
+  // Said twice, the same: a spoken text is its own spoken form.
+  EXPECT_EQ(SpokenText(spoken), spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Spoken, ::testing::ValuesIn(kCases));
+
+}  // namespace
+}  // namespace corvanel
