@@ -32,7 +32,9 @@ package=(git dpkg-dev file help2man)
 # screen reader checks: a display, a session bus, the accessibility bus and
 # Python's pyatspi, and Orca itself, speaking through speech-dispatcher's
 # espeak-ng voice, in a window manager, with keys pressed by xdotool; the
-# spell check of every text the program shows.
+# spell check of every text the program shows; the print test's own print
+# system: cupsd, and lpadmin, cupsdisable and cupsreject to set up its
+# queues (it never uses the machine's).
 test=(
   libgtest-dev libbenchmark-dev
   clang-format
@@ -40,6 +42,7 @@ test=(
   xvfb dbus-daemon at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
   hunspell hunspell-en-us
+  cups-daemon cups-client
 )
 
 group=${1:-}

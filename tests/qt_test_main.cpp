@@ -1,7 +1,7 @@
 // Runs the tests inside a QApplication on the offscreen platform, with the
 // drawing context's strict checks on: a non-finite coordinate fails loudly.
 // The window opens at 100% on the test's screen, and the settings it
-// remembers go to a folder of the run's own.
+// remembers go to a folder of the run's own, under the program's names.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QSettings>
@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", CORVANEL_TEST_PLATFORM, 0);
   setenv("CORVANEL_ZOOM", "100", 1);
   QApplication app(argc, argv);
+  // The names the program's settings go under, as the application object
+  // gives them.
+  QCoreApplication::setOrganizationName(QStringLiteral("Quenmoor"));
+  QCoreApplication::setApplicationName(QStringLiteral("Corvanel"));
   QTemporaryDir settings;
   for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
     for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {

@@ -38,7 +38,6 @@ class Canvas;
 class EdgeLockLayout;
 class Graphics;
 class PlayController;
-struct StepperSpec;
 struct WindowChrome;
 
 class CorvanelWindow : public QMainWindow, public TabHost {

@@ -50,8 +50,6 @@ QList<QStringList> Rows(const QString& text) {
   return rows;
 }
 
-QSettings Settings() { return QSettings(QStringLiteral("Quenmoor"), QStringLiteral("Corvanel")); }
-
 }  // namespace
 
 QString ZonePlace::Text() const {
@@ -168,7 +166,7 @@ QString ZoneNameText(const QString& abbreviation, int offsetSeconds) {
 }
 
 RememberedPlaceRead ReadRememberedPlace() {
-  QSettings settings = Settings();
+  QSettings settings;
   if (!settings.contains(QStringLiteral("place/timeZone"))) return {};
   bool latitudeRead = false;
   bool longitudeRead = false;
@@ -200,7 +198,7 @@ RememberedPlaceRead ReadRememberedPlace() {
 }
 
 void RememberPlace(const Place& place) {
-  QSettings settings = Settings();
+  QSettings settings;
   settings.setValue(QStringLiteral("place/name"), place.Name);
   settings.setValue(QStringLiteral("place/latitude"), place.Latitude);
   settings.setValue(QStringLiteral("place/longitude"), place.Longitude);

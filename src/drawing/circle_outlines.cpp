@@ -2,9 +2,11 @@
 // hundreds of concentric wide outlines (Earth View's latitude circles) laid
 // into one picture by the distance of each pixel from the centre, instead
 // of a path fill per circle.
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "drawing/graphics.h"
@@ -22,7 +26,47 @@ namespace {
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// A premultiplied pixel's channels times a / 255, rounded as Qt's raster
+// engine rounds them when it lays a premultiplied picture over a 32-bit
+// one (the picture's pixel plus what lies beneath times its transparency).
+constexpr QRgb ByteMul(QRgb x, std::uint32_t a) {
+  std::uint32_t t = (x & 0xff00ffU) * a;
+  t = ((t + ((t >> 8) & 0xff00ffU) + 0x800080U) >> 8) & 0xff00ffU;
+  std::uint32_t u = ((x >> 8) & 0xff00ffU) * a;
+  u = (u + ((u >> 8) & 0xff00ffU) + 0x800080U) & 0xff00ff00U;
+  return u | t;
+}
+
 }  // namespace
+
+QRgb Graphics::Blend(QRgb color, std::uint32_t cover, QRgb under) {
+  if (cover == 255 && qAlpha(color) == 255) return color;
+  const QRgb covered = cover == 255 ? color : ByteMul(color, cover);
+  return covered + ByteMul(under, 255 - qAlpha(covered));
+}
+
+QImage* Graphics::PlainPicture(double scale, QPoint& offset) const {
+  if (!painter_->isActive() || painter_->hasClipping() || painter_->opacity() != 1.0 ||
+      painter_->compositionMode() != QPainter::CompositionMode_SourceOver ||
+      painter_->paintEngine()->type() != QPaintEngine::Raster) {
+    return nullptr;
+  }
+  QPaintDevice* device = painter_->paintEngine()->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  if (image->format() != QImage::Format_ARGB32_Premultiplied &&
+      image->format() != QImage::Format_RGB32) {
+    return nullptr;
+  }
+  // The surface magnified by `scale` alone, a whole number of pixels off.
+  const QTransform placed = painter_->deviceTransform();
+  if (placed.type() > QTransform::TxScale || placed.m11() != scale || placed.m22() != scale ||
+      placed.dx() != std::round(placed.dx()) || placed.dy() != std::round(placed.dy())) {
+    return nullptr;
+  }
+  offset = QPoint(static_cast<int>(placed.dx()), static_cast<int>(placed.dy()));
+  return image;
+}
 
 // Each outline is the ring between its circle and the circle one pen
 // width within, as DrawOval's is; without room for that inner circle it is
@@ -171,9 +215,6 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   const int bottom = index(std::ceil(cy + outer), 0, surfaceHeight - 1);
   if (left > right || top > bottom) return;
   const QSize size(right - left + 1, bottom - top + 1);
-  if (outlines_.size() != size) {
-    outlines_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-  }
 
   // A pixel's colour by its distance from the centre, in steps of 1/32
   // pixel over the distances of the picture's pixels: the ink within half
@@ -185,28 +226,32 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
   const double farY = std::max(std::fabs(top - cy), std::fabs(bottom + 1.0 - cy));
   const double from = std::max(0.0, std::hypot(nearX, nearY) - 1.0);
   const double to = std::min(outer, std::hypot(farX, farY) + 1.0);
-  std::vector<QRgb> colourAt(static_cast<std::size_t>(std::max(0.0, to - from) * kSteps) + 2);
+  // Entry j + 1 for step j; entry 0 is no colour at all.
+  const auto steps = static_cast<std::size_t>(std::max(0.0, to - from) * kSteps) + 2;
+  std::vector<QRgb> colourAt(steps + 1, 0);
   auto channel = [](double v) { return static_cast<int>(std::clamp(v + 0.5, 0.0, 255.0)); };
-  for (std::size_t j = 0, near = 0, far = 0; j < colourAt.size(); ++j) {
+  for (std::size_t j = 0, near = 0, far = 0; j < steps; ++j) {
     const double rho = from + static_cast<double>(j) / kSteps;
     const Ink out = inkOut(rho + 0.5, far);
     // Within half a pixel of the centre the span folds back on itself.
     const Ink in = inkOut(std::fabs(rho - 0.5), near);
     const double sign = rho >= 0.5 ? -1.0 : 1.0;
     const int alpha = channel(out.a + sign * in.a);
-    colourAt[j] = qRgba(std::min(alpha, channel(out.r + sign * in.r)),
-                        std::min(alpha, channel(out.g + sign * in.g)),
-                        std::min(alpha, channel(out.b + sign * in.b)), alpha);
+    colourAt[j + 1] = qRgba(std::min(alpha, channel(out.r + sign * in.r)),
+                            std::min(alpha, channel(out.g + sign * in.g)),
+                            std::min(alpha, channel(out.b + sign * in.b)), alpha);
   }
-  const double lastStep = static_cast<double>(colourAt.size() - 1);
+  const double lastStep = static_cast<double>(steps - 1);
 
-  // Which entry of colourAt each pixel shows (0: none, k: entry k - 1)
-  // depends on the circles' places alone, which stay while their colours
-  // change from paint to paint: worked out once for those places.
+  // Which entry of colourAt each pixel shows depends on the circles'
+  // places alone, which stay while their colours change from paint to
+  // paint: worked out once for those places, with the columns of each row
+  // that show one.
   struct Places {
     std::array<double, 5> Key{};
     QRect Box;
     std::vector<std::uint32_t> Entry;
+    std::vector<std::pair<int, int>> Inked;  // first and last, or {1, 0}
   };
   static Places places;
   const std::array<double, 5> key{cx, cy, outer, from, lastStep};
@@ -261,12 +306,59 @@ void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOu
         row[x - left] = row[mirrorX - x - left];
       entry(std::max({x0, half + 1, copied + 1}), x1);
     }
+    places.Inked.assign(static_cast<std::size_t>(size.height()), {1, 0});
+    for (int y = 0; y < size.height(); ++y) {
+      const auto first = places.Entry.begin() + static_cast<std::ptrdiff_t>(y) * size.width();
+      const auto end = first + size.width();
+      const auto inked = std::find_if(first, end, [](std::uint32_t e) { return e != 0; });
+      if (inked == end) continue;
+      const auto last =
+          std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(inked),
+                       [](std::uint32_t e) { return e != 0; });
+      places.Inked[static_cast<std::size_t>(y)] = {static_cast<int>(inked - first),
+                                                   static_cast<int>(last.base() - first) - 1};
+    }
+  }
+  // Straight onto the picture the painter writes to where it is a plain
+  // one: the same pixels as the picture below laid over it, without it.
+  QPoint offset;
+  if (QImage* picture = PlainPicture(scale, offset)) {
+    QRegion onPicture(QRect(QPoint(left, top), QPoint(right, bottom)).translated(offset));
+    onPicture &= QRect(QPoint(0, 0), picture->size());
+    const QRegion clip = painter_->paintEngine()->systemClip();
+    if (!clip.isEmpty()) onPicture &= clip;
+    // Written in place, as a layer's copy is: the painter paints on these
+    // very pixels.
+    uchar* bits = const_cast<uchar*>(picture->constBits());
+    const auto rowEntries = static_cast<std::size_t>(size.width());
+    for (const QRect& r : onPicture) {
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * picture->bytesPerLine());
+        const auto onBox = static_cast<std::size_t>(y - offset.y() - top);
+        const std::uint32_t* entries = places.Entry.data() + onBox * rowEntries;
+        const int shift = offset.x() + left;
+        const auto [first, last] = places.Inked[onBox];
+        const int end = std::min(r.right(), last + shift);
+        for (int x = std::max(r.left(), first + shift); x <= end; ++x) {
+          const QRgb c = colourAt[entries[x - shift]];
+          if (c >= 0xff000000U) {
+            row[x] = c;
+          } else if (c != 0) {
+            row[x] = c + ByteMul(row[x], 255 - qAlpha(c));
+          }
+        }
+      }
+    }
+    return;
+  }
+  if (outlines_.size() != size) {
+    outlines_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
   }
   const std::uint32_t* entry = places.Entry.data();
   for (int y = 0; y < size.height(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(outlines_.scanLine(y));
     for (int x = 0; x < size.width(); ++x, ++entry) {
-      row[x] = *entry == 0 ? 0 : colourAt[*entry - 1];
+      row[x] = colourAt[*entry];
     }
   }
   // Laid on whole pixels: nothing to smooth, and the smoothing path costs

@@ -374,7 +374,149 @@ void Graphics::FlushPending() {
   }
 }
 
+namespace {
+
+// Smoothed lines one pixel wide (a globe's meridians, a dial's spokes) come
+// back paint after paint over what changes beneath them. Qt's one-pixel
+// path covers each pixel of a single segment once, by a fraction that
+// depends on the segment's place alone, and blends the colour by it as a
+// picture laid over blends: that coverage is kept and laid again, the
+// second time a segment comes, checked once against Qt drawing it.
+struct LineKey {
+  double x1;
+  double y1;
+  double x2;
+  double y2;
+  double pen;
+  int cap;
+  double scale;
+  auto operator<=>(const LineKey&) const = default;
+};
+
+struct LinePixel {
+  int x;  // in the picture's pixels, from the surface's corner
+  int y;
+  std::uint32_t cover;
+};
+
+struct KeptLine {
+  bool exact = false;  // laid as Qt draws it, or drawn as it comes
+  QRect bounds;
+  std::vector<LinePixel> pixels;
+};
+
+struct KeptLines {
+  std::map<LineKey, KeptLine> lines;
+  std::set<LineKey> seen;
+};
+
+constexpr std::size_t kKeptLines = 256;
+
+KeptLines& LinesKept() {
+  static KeptLines kept;
+  return kept;
+}
+
+// Every shade in each channel, for the check of a kept line.
+void FillShades(QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      picture.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (y * 5 + x * x) % 256, (x * y) % 256));
+    }
+  }
+}
+
+}  // namespace
+
+bool Graphics::LayKeptLine() {
+  if (lineStyle_ != StrokeStyle::Solid || opacity_ != 1.0) return false;
+  const QPaintDevice* device = painter_->device();
+  const double scale = (device != nullptr ? device->devicePixelRatioF() : 1.0) * ZoomOf(*painter_);
+  QPoint offset;
+  QImage* picture = scale > 0.0 ? PlainPicture(scale, offset) : nullptr;
+  if (picture == nullptr) return false;
+  const QPointF a = pendingLine_[0];
+  const QPointF b = pendingLine_[1];
+  // Where the line may ink, in the picture's pixels from the surface's
+  // corner: laid only where it lies whole on the picture and within what
+  // may be painted (Qt cuts a line at an edge its own way).
+  const double reach = 2 * std::max(pen_.widthF(), 1.0) * scale + 2;
+  const auto low = [&](double v) { return static_cast<int>(std::floor(v * scale - reach)); };
+  const auto high = [&](double v) { return static_cast<int>(std::ceil(v * scale + reach)); };
+  if (!(std::fabs(a.x()) + std::fabs(a.y()) + std::fabs(b.x()) + std::fabs(b.y()) < 1e6)) {
+    return false;
+  }
+  const QRect bounds(QPoint(low(std::min(a.x(), b.x())), low(std::min(a.y(), b.y()))),
+                     QPoint(high(std::max(a.x(), b.x())), high(std::max(a.y(), b.y()))));
+  const QRect onPicture = bounds.translated(offset);
+  const QRegion clip = painter_->paintEngine()->systemClip();
+  if (!QRect(QPoint(0, 0), picture->size()).contains(onPicture) ||
+      (!clip.isEmpty() && !QRegion(onPicture).subtracted(clip).isEmpty())) {
+    return false;
+  }
+  const LineKey key{a.x(), a.y(), b.x(), b.y(), pen_.widthF(), static_cast<int>(pen_.capStyle()),
+                    scale};
+  KeptLines& kept = LinesKept();
+  auto found = kept.lines.find(key);
+  if (found == kept.lines.end()) {
+    // A line seen once only (one that follows a dragged bar) is drawn as
+    // it comes.
+    if (kept.seen.insert(key).second) {
+      if (kept.seen.size() > kKeptLines) kept.seen.clear();
+      return false;
+    }
+    if (kept.lines.size() >= kKeptLines) kept.lines.clear();
+    KeptLine line;
+    auto draw = [&](QImage& on, const QColor& color) {
+      QPainter p(&on);
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setTransform(QTransform(scale, 0, 0, scale, -bounds.left(), -bounds.top()));
+      QPen pen = pen_;
+      pen.setColor(color);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawPolyline(pendingLine_);
+    };
+    // White on nothing: each pixel's coverage.
+    QImage cover(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    cover.fill(Qt::transparent);
+    draw(cover, Qt::white);
+    for (int y = 0; y < cover.height(); ++y) {
+      for (int x = 0; x < cover.width(); ++x) {
+        if (const int c = qAlpha(cover.pixel(x, y))) {
+          line.pixels.push_back(
+              {x + bounds.left(), y + bounds.top(), static_cast<std::uint32_t>(c)});
+        }
+      }
+    }
+    // Checked once, over every shade: laid as Qt draws it, or drawn as it
+    // comes from then on.
+    QImage drawn(bounds.size(), picture->format());
+    FillShades(drawn);
+    QImage laid = drawn.copy();
+    draw(drawn, pen_.color());
+    const QRgb color = pen_.color().rgba();
+    for (const LinePixel& p : line.pixels) {
+      const QPoint at(p.x - bounds.left(), p.y - bounds.top());
+      laid.setPixel(at, Blend(color, p.cover, laid.pixel(at)));
+    }
+    line.exact = drawn == laid;
+    found = kept.lines.emplace(key, std::move(line)).first;
+  }
+  if (!found->second.exact) return false;
+  // Written in place, as a layer's copy is.
+  uchar* bits = const_cast<uchar*>(picture->constBits());
+  const QRgb color = pen_.color().rgba();
+  for (const LinePixel& p : found->second.pixels) {
+    auto* pixel = reinterpret_cast<QRgb*>(bits + (offset.y() + p.y) * picture->bytesPerLine()) +
+                  (offset.x() + p.x);
+    *pixel = Blend(color, p.cover, *pixel);
+  }
+  return true;
+}
+
 void Graphics::DrawPendingLine() {
+  if (!vector_ && penWidth_ <= 1.0 && pendingLine_.size() == 2 && LayKeptLine()) return;
   const QRectF box = pendingLine_.boundingRect();
   // A pen of one pixel or less is drawn on the raster engine's one-pixel
   // path, which blends each pixel in its own way and is quick already.

@@ -218,6 +218,9 @@ class Graphics {
   // shows one zoom at a time), and the bytes the kept layers hold.
   static void KeepLayersAt(double zoom);
   static std::size_t KeptLayerBytes();
+  // How many times this process has laid a layer from its kept picture:
+  // tests that compare such paints with direct ones see that they did.
+  static std::int64_t KeptLayersLaid();
 
   // Recording: every call after StartRecording() is kept. A buffer handed
   // in is cleared and reused, so a long series of recorded paints does not
@@ -266,6 +269,18 @@ class Graphics {
                                      double scale);
   // The bands as smoothed shapes, for any surface and transform.
   void FillOutlineBands(double cx, double cy, const OutlineBands& bands);
+  // A premultiplied colour laid by `cover` (0 to 255) over a 32-bit pixel,
+  // rounded as Qt's raster engine rounds when it blends a smoothed edge or
+  // lays a picture (cover 255).
+  static QRgb Blend(QRgb color, std::uint32_t cover, QRgb under);
+  // Lays the line that waits (one segment, smoothed, a pen of a pixel or
+  // less) from the coverage it was seen to have before, where it lies whole
+  // on a plain picture; false where it is to be drawn as it comes.
+  bool LayKeptLine();
+  // The picture the painter writes to, when it is a plain 32-bit one that
+  // the surface lies on magnified by `scale` alone, a whole number of
+  // pixels off (`offset`); otherwise null.
+  QImage* PlainPicture(double scale, QPoint& offset) const;
   // Fills an oval at once.
   void FillOvalNow(const QRectF& rect, const QColor& color);
   // What later calls draw with: saved when a layer begins and ends.

@@ -25,6 +25,9 @@ constexpr std::size_t kKeptLayers = 6;
 // text); past them the ground is laid everywhere at once.
 constexpr int kGroundedCalls = 24;
 
+// Layers laid from their kept pictures so far (KeptLayersLaid).
+std::int64_t keptLayersLaid = 0;
+
 // The pixel a colour fills in a picture format, as bytes.
 QByteArray PixelOf(QImage::Format format, Rgb color) {
   QImage one(1, 1, format);
@@ -70,6 +73,8 @@ std::list<Graphics::Layer>& Graphics::KeptLayers() {
   static std::list<Layer> kept;  // the last used first
   return kept;
 }
+
+std::int64_t Graphics::KeptLayersLaid() { return keptLayersLaid; }
 
 // The surfaces whose last paint laid a layer over its ground: there the
 // next paint most likely lays one too.
@@ -347,6 +352,7 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
                   length);
     }
   }
+  ++keptLayersLaid;
   // The copy laid the ground wherever the paint had not.
   groundWaits_ = false;
   NoteLayered(true);

@@ -1,33 +1,43 @@
 #include "platform/print_job.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QStringList>
+#include <QTemporaryFile>
 
 #include <cups/cups.h>
 #include <dlfcn.h>
 
-#include <algorithm>
+#include <cstdlib>
+#include <type_traits>
+
+#include "platform/file_output.h"
 
 namespace corvanel {
 
 namespace {
 
+// Where Qt's print engine keeps the print dialog's further choices (pages
+// per sheet, banners, the printer's own options) as name, value, name, …
+constexpr auto kDialogOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
 // The print system's library, loaded at the first print: linked into the
 // program it would load seventeen libraries (encryption, Kerberos, service
-// discovery) at every start. Qt's own printing loads the same library, so
-// its last error is the one Qt's request left.
+// discovery) at every start.
 struct CupsLibrary {
-  decltype(&cupsGetJobs2) GetJobs2;
-  decltype(&cupsFreeJobs) FreeJobs;
+  decltype(&cupsGetNamedDest) GetNamedDest;
+  decltype(&cupsGetOption) GetOption;
+  decltype(&cupsFreeDests) FreeDests;
+  decltype(&cupsPrintFile2) PrintFile2;
   decltype(&cupsDoRequest) DoRequest;
-  decltype(&cupsLastError) LastError;
   decltype(&cupsLastErrorString) LastErrorString;
-  decltype(&httpAssembleURIf) AssembleUriF;
   decltype(&ippNewRequest) NewRequest;
   decltype(&ippAddString) AddString;
-  decltype(&ippAddStrings) AddStrings;
   decltype(&ippFindAttribute) FindAttribute;
-  decltype(&ippGetInteger) GetInteger;
   decltype(&ippGetString) GetString;
   decltype(&ippDelete) Delete;
 };
@@ -44,17 +54,15 @@ const CupsLibrary* Cups() {
       function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
       found = found && function != nullptr;
     };
-    resolve(cups.GetJobs2, "cupsGetJobs2");
-    resolve(cups.FreeJobs, "cupsFreeJobs");
+    resolve(cups.GetNamedDest, "cupsGetNamedDest");
+    resolve(cups.GetOption, "cupsGetOption");
+    resolve(cups.FreeDests, "cupsFreeDests");
+    resolve(cups.PrintFile2, "cupsPrintFile2");
     resolve(cups.DoRequest, "cupsDoRequest");
-    resolve(cups.LastError, "cupsLastError");
     resolve(cups.LastErrorString, "cupsLastErrorString");
-    resolve(cups.AssembleUriF, "httpAssembleURIf");
     resolve(cups.NewRequest, "ippNewRequest");
     resolve(cups.AddString, "ippAddString");
-    resolve(cups.AddStrings, "ippAddStrings");
     resolve(cups.FindAttribute, "ippFindAttribute");
-    resolve(cups.GetInteger, "ippGetInteger");
     resolve(cups.GetString, "ippGetString");
     resolve(cups.Delete, "ippDelete");
     return found ? &cups : nullptr;
@@ -62,108 +70,168 @@ const CupsLibrary* Cups() {
   return library;
 }
 
-// A printer's queue name and instance, as Qt names it ("Office/duplex").
-struct QueueName {
-  QByteArray Queue;
-  QByteArray Instance;
-};
-
-QueueName QueueOf(const QPrinter& printer) {
-  const QString name = printer.printerName();
-  const qsizetype slash = name.indexOf(QLatin1Char('/'));
-  if (slash < 0) return {name.toLocal8Bit(), {}};
-  return {name.left(slash).toLocal8Bit(), name.mid(slash + 1).toLocal8Bit()};
-}
-
-// The highest number of this user's jobs on the queue, finished or not; -1
-// when there are none or the print system cannot say.
-int LatestJob(const CupsLibrary& cups, const QueueName& queue) {
-  cups_job_t* jobs = nullptr;
-  const int count =
-      cups.GetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.Queue.constData(), 1, CUPS_WHICHJOBS_ALL);
-  int latest = -1;
-  for (int i = 0; i < count; ++i) latest = std::max(latest, jobs[i].id);
-  cups.FreeJobs(std::max(count, 0), jobs);
-  return latest;
-}
-
-// What the print system says of a queue now.
-struct QueueState {
-  bool Gone = false;  // no such queue (any more)
-  bool Stopped = false;
-  // Why the queue is gone, or the reason its keeper gave for stopping or
-  // closing it.
-  QString Message;
-};
-
-QueueState StateOf(const CupsLibrary& cups, const QueueName& queue) {
-  char uri[HTTP_MAX_URI];
-  cups.AssembleUriF(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                    "/printers/%s", queue.Queue.constData());
-  ipp_t* request = cups.NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  static const char* const kWanted[] = {"printer-state", "printer-state-message"};
-  cups.AddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
-                  kWanted);
-  QueueState state;
-  ipp_t* response = cups.DoRequest(CUPS_HTTP_DEFAULT, request, "/");
-  if (cups.LastError() == IPP_STATUS_ERROR_NOT_FOUND) {
-    state.Gone = true;
-    state.Message = QString::fromLocal8Bit(cups.LastErrorString());
-  } else if (response != nullptr) {
-    if (ipp_attribute_t* s = cups.FindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
-      state.Stopped = cups.GetInteger(s, 0) == IPP_PSTATE_STOPPED;
+// libcups, asked on the connection its client settings name (the server
+// that listed the printers in the dialog). Without the library no queue is
+// known and no job is taken.
+class CupsPrintSystem final : public PrintSystem {
+ public:
+  QueueState StateOf(const PrintQueue& queue) override {
+    QueueState state;
+    const CupsLibrary* cups = Cups();
+    if (cups == nullptr) return state;
+    cups_dest_t* dest =
+        cups->GetNamedDest(CUPS_HTTP_DEFAULT, queue.Name.constData(),
+                           queue.Instance.isEmpty() ? nullptr : queue.Instance.constData());
+    if (dest == nullptr) {
+      state.Message = QString::fromLocal8Bit(cups->LastErrorString());
+      return state;
     }
-    if (ipp_attribute_t* m = cups.FindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
-      state.Message = QString::fromUtf8(cups.GetString(m, 0, nullptr)).trimmed();
+    state.Found = true;
+    // The destination's own options, as the server that holds it gave them.
+    const char* printerState = cups->GetOption("printer-state", dest->num_options, dest->options);
+    state.Stopped = printerState != nullptr && std::atoi(printerState) == IPP_PSTATE_STOPPED;
+    // The keeper's reason is not among them: asked of the printer at the
+    // address the server gives it.
+    if (const char* uri =
+            cups->GetOption("printer-uri-supported", dest->num_options, dest->options)) {
+      state.Message = StateMessage(*cups, uri);
     }
+    cups->FreeDests(1, dest);
+    return state;
   }
-  cups.Delete(response);
-  return state;
+
+  JobHanded Submit(const PrintQueue& queue, const QString& file, const QString& title,
+                   const JobOptions& options) override {
+    const CupsLibrary* cups = Cups();
+    if (cups == nullptr) return {};
+    std::vector<cups_option_t> list;
+    list.reserve(options.size());
+    for (const auto& [name, value] : options) {
+      list.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
+    }
+    // The job goes to the queue itself; an instance names only a set of
+    // choices, which the options carry.
+    const int id = cups->PrintFile2(CUPS_HTTP_DEFAULT, queue.Name.constData(),
+                                    QFile::encodeName(file).constData(), title.toUtf8().constData(),
+                                    static_cast<int>(list.size()), list.data());
+    if (id > 0) return {id, {}};
+    // The answer to this very request.
+    return {0, QString::fromLocal8Bit(cups->LastErrorString())};
+  }
+
+ private:
+  static QString StateMessage(const CupsLibrary& cups, const char* printerUri) {
+    ipp_t* request = cups.NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                   "printer-state-message");
+    ipp_t* response = cups.DoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QString message;
+    if (ipp_attribute_t* m = cups.FindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
+      message = QString::fromUtf8(cups.GetString(m, 0, nullptr)).trimmed();
+    }
+    cups.Delete(response);
+    return message;
+  }
+};
+
+// Paints the page on the printer as it is set; false when the printer or
+// its file could not be opened or written.
+bool PaintPage(QPrinter& printer, const PagePaint& paint) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  paint(painter);
+  const bool ended = painter.end();
+  return ended && printer.printerState() != QPrinter::Error &&
+         printer.printerState() != QPrinter::Aborted;
 }
 
 }  // namespace
 
+PrintQueue QueueOf(const QString& printerName) {
+  const qsizetype slash = printerName.indexOf(QLatin1Char('/'));
+  if (slash < 0) return {printerName.toLocal8Bit(), {}};
+  return {printerName.left(slash).toLocal8Bit(), printerName.mid(slash + 1).toLocal8Bit()};
+}
+
+JobOptions JobOptionsOf(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  JobOptions options{{"media", layout.pageSize().key().toLocal8Bit()}};
+  if (printer.copyCount() > 1) {
+    options.emplace_back("copies", QByteArray::number(printer.copyCount()));
+    if (printer.collateCopies()) options.emplace_back("Collate", "True");
+  }
+  const bool portrait = layout.orientation() == QPageLayout::Portrait;
+  switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+      options.emplace_back("sides", "one-sided");
+      break;
+    case QPrinter::DuplexAuto:
+      options.emplace_back("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+      break;
+    case QPrinter::DuplexLongSide:
+      options.emplace_back("sides", "two-sided-long-edge");
+      break;
+    case QPrinter::DuplexShortSide:
+      options.emplace_back("sides", "two-sided-short-edge");
+      break;
+  }
+  if (!portrait) options.emplace_back("landscape", "");
+  const QStringList chosen = printer.printEngine()->property(kDialogOptions).toStringList();
+  for (qsizetype i = 0; i + 1 < chosen.size(); i += 2) {
+    options.emplace_back(chosen[i].toLocal8Bit(), chosen[i + 1].toLocal8Bit());
+  }
+  return options;
+}
+
+PrintSystem& MachinePrintSystem() {
+  static CupsPrintSystem system;
+  return system;
+}
+
+PrintAnswer HandToPrintSystem(PrintSystem& system, const PrintQueue& queue, const QString& file,
+                              const QString& title, const JobOptions& options) {
+  const JobHanded job = system.Submit(queue, file, title, options);
+  const QueueState state = system.StateOf(queue);
+  if (job.Id > 0) {
+    if (state.Found && state.Stopped) return {PrintOutcome::Held, state.Message};
+    return {};
+  }
+  // A queue removed while the dialog was open: the system's answer to the
+  // job speaks of a missing file, which says nothing to the user.
+  if (!state.Found) return {PrintOutcome::Refused, state.Message};
+  // The system's words, and the reason the queue's keeper gave.
+  QString reason = job.Words;
+  if (!state.Message.isEmpty()) {
+    reason += reason.isEmpty() ? state.Message : QStringLiteral(" (%1)").arg(state.Message);
+  }
+  return {PrintOutcome::Refused, reason};
+}
+
+PrintAnswer PrintThrough(PrintSystem& system, QPrinter& printer, const PagePaint& paint) {
+  // A PDF file: Qt writes it, and nothing goes to the print system.
+  if (printer.outputFormat() != QPrinter::NativeFormat) {
+    return PaintPage(printer, paint) ? PrintAnswer{} : PrintAnswer{PrintOutcome::NotStarted, {}};
+  }
+  // The printer's own engine paints the page as it would for the print
+  // system, into a file of its own instead (a name without ".pdf" keeps
+  // the printer and every choice made for it).
+  QTemporaryFile page(QDir::temp().filePath(QStringLiteral("corvanel-page-XXXXXX")));
+  if (!page.open()) return {PrintOutcome::NotStarted, {}};
+  page.close();
+  const JobOptions options = JobOptionsOf(printer);
+  printer.setOutputFileName(page.fileName());
+  const bool painted = PaintPage(printer, paint);
+  printer.setOutputFileName({});
+  QFile written(page.fileName());
+  if (!painted || !written.open(QIODevice::ReadOnly) || !IsWholePdf(written.readAll()))
+    return {PrintOutcome::NotStarted, {}};
+  return HandToPrintSystem(system, QueueOf(printer.printerName()), page.fileName(),
+                           printer.docName(), options);
+}
+
 PrintAnswer PrintOnPrinter(QPrinter& printer, const PagePaint& paint) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return {PrintOutcome::NotStarted, {}};
-  paint(painter);
-
-  // Qt hands the finished job to the print system as the painter ends and
-  // keeps the answer to itself; the job list before and after tells.
-  // Without the print system's library there is no one to ask but Qt.
-  const CupsLibrary* cups = Cups();
-  const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat;
-  const bool ask = toPrinter && cups != nullptr;
-  const QueueName queue = QueueOf(printer);
-  const int before = ask ? LatestJob(*cups, queue) : -1;
-  const bool ended = painter.end();
-  // Right after Qt's request (the job list was the one before it): the
-  // print system's answer to it.
-  const bool systemSaidNo = ask && cups->LastError() > IPP_STATUS_OK_EVENTS_COMPLETE;
-  const QString words = systemSaidNo ? QString::fromLocal8Bit(cups->LastErrorString()) : QString();
-  const QPrinter::PrinterState printerState = printer.printerState();
-  if (!ended || printerState == QPrinter::Error || printerState == QPrinter::Aborted) {
-    return {toPrinter ? PrintOutcome::Refused : PrintOutcome::NotStarted, words};
-  }
-  if (!ask) return {};
-
-  const bool taken = LatestJob(*cups, queue) > before;
-  const QueueState queueState = StateOf(*cups, queue);
-  if (!taken) {
-    // A queue deleted while the dialog was open: Qt's request fails on
-    // a missing file, which says nothing to the user.
-    if (queueState.Gone) return {PrintOutcome::Refused, queueState.Message};
-    // The system's words, and the reason the queue's keeper gave.
-    QString reason = words;
-    if (!queueState.Message.isEmpty()) {
-      reason +=
-          reason.isEmpty() ? queueState.Message : QStringLiteral(" (%1)").arg(queueState.Message);
-    }
-    return {PrintOutcome::Refused, reason};
-  }
-  if (queueState.Stopped) return {PrintOutcome::Held, queueState.Message};
-  return {};
+  return PrintThrough(MachinePrintSystem(), printer, paint);
 }
 
 }  // namespace corvanel

@@ -534,7 +534,7 @@ void AnswerPlaceDialog(CorvanelWindow& w, std::function<void(PlaceDialog&)> answ
 }
 
 TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
-  QSettings(QStringLiteral("Quenmoor"), QStringLiteral("Corvanel")).clear();
+  QSettings().clear();
   auto w = OpenedWindow();
   ASSERT_NE(ClockTimeItem(*w), nullptr);
   EXPECT_FALSE(ClockTimeItem(*w)->isEnabled());
@@ -611,7 +611,7 @@ TEST(PlaceMenu, TheRememberedPlaceComesBackInTheNextRun) {
   EXPECT_EQ(w->findChild<QStatusBar*>(), nullptr);  // nothing to say
 
   // A zone kept under an older name is taken under its current one.
-  QSettings settings(QStringLiteral("Quenmoor"), QStringLiteral("Corvanel"));
+  QSettings settings;
   settings.setValue(QStringLiteral("place/timeZone"), QStringLiteral("Asia/Calcutta"));
   EXPECT_EQ(RememberedPlace()->TimeZone, "Asia/Kolkata");
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -324,24 +325,54 @@ TEST_F(Pages, AboutPageIsLaidOutForTheSurfaceItIsDrawnOn) {
   }
 }
 
-// The lines the page gives by their role: the maker and its site, an
-// address for suggestions, two lines of terms of use, the sign-off and the
-// author, and the ownership notice with its year.
-TEST_F(Pages, AboutLinesByRole) {
+// The "About" page as a reader meets it at its design size: its lines,
+// grouped by the space between them, read as whole paragraphs (no word cut
+// at a line's end, each ending a sentence): what the software is for, with
+// the sciences it lists in the alphabetical order it claims; what its maker
+// offers, with the maker's site; where to send suggestions; the terms of
+// use; then the sign-off, a signature and the notice naming the year and
+// the maker.
+TEST_F(Pages, AboutPageReadsAsItsParagraphs) {
   const std::vector<DrawCall> texts = TextCalls(Paint("AboutCanvas", 984, 690));
-  ASSERT_EQ(texts.size(), 16u);
-  EXPECT_TRUE(texts[0].Text.starts_with("This Corvanel software supports a number"));
-  EXPECT_TRUE(
-      texts[3].Text.starts_with("ecology, environmental science, geology, meteorology, and"));
-  EXPECT_TRUE(texts[4].Text.starts_with("order to mask any personal preference"));
-  EXPECT_TRUE(texts[5].Text.starts_with("Quenmoor (www.quenmoor.example)"));
-  EXPECT_TRUE(texts[9].Text.starts_with("self-graded assessments. Let your questions drive"));
-  EXPECT_NE(texts[10].Text.find("@quenmoor.example"), std::string::npos);
-  EXPECT_NE(texts[11].Text.find("use this software"), std::string::npos);
-  EXPECT_NE(texts[12].Text.find("without warranty"), std::string::npos);
-  EXPECT_EQ(texts[13].Text, "Happy exploring,");
-  EXPECT_FALSE(texts[14].Text.empty());
-  EXPECT_EQ(texts[15].Text, "Copyright 2024 Quenmoor. All rights reserved.");
+  ASSERT_FALSE(texts.empty());
+  std::vector<std::string> paragraphs{texts.front().Text};
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    const std::string& line = texts[i].Text;
+    EXPECT_FALSE(line.empty() || line.front() == ' ' || line.back() == '-') << line;
+    if (texts[i].Coords[1] - texts[i - 1].Coords[1] <= 30) {
+      paragraphs.back() += " " + line;
+    } else {
+      paragraphs.push_back(line);
+    }
+  }
+  ASSERT_EQ(paragraphs.size(), 7u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_TRUE(paragraphs[i].ends_with(".") || paragraphs[i].ends_with("!")) << paragraphs[i];
+  }
+  const std::string& purpose = paragraphs[0];
+  EXPECT_TRUE(purpose.starts_with("This Corvanel software supports")) << purpose;
+  // "… central to understanding astronomy, ecology, …, and oceanography
+  // (listed in alphabetical order …)".
+  const std::string::size_type from = purpose.find("understanding ");
+  const std::string::size_type to = purpose.find(" (listed in alphabetical order");
+  ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to) << purpose;
+  std::vector<std::string> sciences;
+  std::string list = purpose.substr(from + 14, to - from - 14) + ", ";
+  for (std::string::size_type comma; (comma = list.find(", ")) != std::string::npos;) {
+    std::string science = list.substr(0, comma);
+    if (science.starts_with("and ")) science.erase(0, 4);
+    sciences.push_back(science);
+    list.erase(0, comma + 2);
+  }
+  EXPECT_EQ(sciences.size(), 6u);
+  EXPECT_TRUE(std::is_sorted(sciences.begin(), sciences.end())) << purpose;
+  EXPECT_NE(paragraphs[1].find("Quenmoor (www.quenmoor.example)"), std::string::npos);
+  EXPECT_NE(paragraphs[2].find("suggestions@quenmoor.example"), std::string::npos);
+  EXPECT_NE(paragraphs[3].find("use this software"), std::string::npos);
+  EXPECT_NE(paragraphs[3].find("without warranty"), std::string::npos);
+  EXPECT_EQ(paragraphs[4], "Happy exploring,");
+  EXPECT_FALSE(paragraphs[5].empty());
+  EXPECT_EQ(paragraphs[6], "Copyright 2024 Quenmoor. All rights reserved.");
 }
 
 // The terms of use an IT office reads before deploying, in the README and

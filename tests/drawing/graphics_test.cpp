@@ -4,10 +4,13 @@
 
 #include "platform/qt_printers.h"
 #include "platform/vector_pictures.h"
+#include "support/diagram_test_support.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
 #include <QRect>
 #include <QSvgRenderer>
 
@@ -398,6 +401,136 @@ TEST(GraphicsTest, CircleOutlinesOffTheSurfaceDrawNothing) {
   const CircleOutline inside[] = {{10, kRed}};
   s.g().DrawCircleOutlines(15, 15, inside);
   EXPECT_EQ(Ink(s.Done()), QRect());
+}
+
+// Circle outlines laid straight onto the picture a painter writes to show
+// the very pixels Qt gives when it lays their picture over it (as it does
+// where the painter clips): over every colour beneath, on both 32-bit
+// formats, zoomed, on a high-density picture and cut off at its edges.
+TEST(GraphicsTest, CircleOutlinesLaidStraightOnAPictureShowQtsOwnBlend) {
+  std::vector<CircleOutline> rings;
+  for (int i = 0; i < 40; ++i) {
+    rings.push_back({44 - 1.1 * i, Rgb{(37 * i) % 256, 255 - 5 * i, (90 + 11 * i) % 256}});
+  }
+  const struct {
+    QImage::Format Format;
+    double Ratio, Zoom, Centre;
+  } surfaces[] = {
+      {QImage::Format_RGB32, 1, 1, 45},
+      {QImage::Format_ARGB32_Premultiplied, 1, 1, 45.5},
+      {QImage::Format_RGB32, 1, 1, 40.3},
+      {QImage::Format_RGB32, 1, 1.5, 45},
+      {QImage::Format_ARGB32_Premultiplied, 2, 1, 45.25},
+      {QImage::Format_RGB32, 1, 0.9, 10},  // cut off at the left and top
+  };
+  for (const auto& s : surfaces) {
+    SCOPED_TRACE(testing::Message() << "format " << s.Format << ", ratio " << s.Ratio << ", zoom "
+                                    << s.Zoom << ", centre " << s.Centre);
+    const int side = static_cast<int>(std::ceil(90 * s.Ratio * s.Zoom));
+    auto paint = [&](bool clipped) {
+      QImage image(side, side, s.Format);
+      image.setDevicePixelRatio(s.Ratio);
+      // Every colour beneath: what the smoothed edges blend with.
+      for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+          image.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x * y) % 256));
+        }
+      }
+      QPainter painter(&image);
+      if (s.Zoom != 1.0) painter.scale(s.Zoom, s.Zoom);
+      if (clipped) painter.setClipRect(QRectF(-10, -10, 200, 200));
+      {
+        Graphics g(&painter, 90, 90);
+        g.SetPenWidth(1.7);
+        g.DrawCircleOutlines(s.Centre, s.Centre, rings);
+      }
+      painter.end();
+      return image;
+    };
+    const QImage straight = paint(false);
+    const QImage laid = paint(true);
+    ASSERT_EQ(straight, laid) << diagram_test::FirstDifference(straight, laid);
+  }
+}
+
+// Smoothed lines a pixel wide that come again, in other colours over
+// whatever changed beneath them, show the pixels Qt gives when it draws
+// them: every slope, both line ends, on both 32-bit formats, zoomed, on a
+// high-density picture, and a line cut off at the picture's edge.
+TEST(GraphicsTest, LinesThatComeAgainShowWhatQtDraws) {
+  const struct {
+    QImage::Format Format;
+    double Ratio, Zoom;
+  } surfaces[] = {
+      {QImage::Format_RGB32, 1, 1},
+      {QImage::Format_ARGB32_Premultiplied, 1, 1},
+      {QImage::Format_RGB32, 1, 1.5},
+      {QImage::Format_RGB32, 1, 0.9},
+      {QImage::Format_ARGB32_Premultiplied, 2, 1},
+  };
+  struct Line {
+    QPointF From, To;
+    Rgb Color;
+    StrokeCap Cap;
+  };
+  auto lines = [](int shade) {
+    std::vector<Line> all;
+    for (int i = 0; i < 24; ++i) {
+      const double a = 0.1 + i * 0.27;  // slanted: level lines are drawn crisp
+      all.push_back({{50.5 + 40 * std::cos(a), 50.5 + 40 * std::sin(a)},
+                     {50.5 - 30 * std::cos(a), 50.5 - 33 * std::sin(a)},
+                     {(shade + 40 * i) % 256, 90, 255 - 7 * i},
+                     i % 2 == 0 ? StrokeCap::Square : StrokeCap::Flat});
+    }
+    all.push_back({{-5, 20.3}, {30, 60.7}, {200, 10, 10}, StrokeCap::Flat});  // beyond the left
+    return all;
+  };
+  for (const auto& s : surfaces) {
+    SCOPED_TRACE(testing::Message()
+                 << "format " << s.Format << ", ratio " << s.Ratio << ", zoom " << s.Zoom);
+    const int side = static_cast<int>(std::ceil(100 * s.Ratio * s.Zoom));
+    // Each paint on a ground of other shades, as a day's step leaves it:
+    // through the drawing context, or by Qt's own painter with its pen.
+    auto paint = [&](bool throughGraphics, int shade) {
+      QImage image(side, side, s.Format);
+      image.setDevicePixelRatio(s.Ratio);
+      for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+          image.setPixel(x, y, qRgb((x * 7 + shade) % 256, (y * 5) % 256, (x * y + shade) % 256));
+        }
+      }
+      QPainter painter(&image);
+      if (s.Zoom != 1.0) painter.scale(s.Zoom, s.Zoom);
+      if (throughGraphics) {
+        Graphics g(&painter, 100, 100);
+        g.SetPenWidth(1);
+        for (const Line& l : lines(shade)) {
+          g.SetForeColor(l.Color);
+          g.SetLineCap(l.Cap);
+          g.DrawLine(l.From.x(), l.From.y(), l.To.x(), l.To.y());
+        }
+      } else {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        for (const Line& l : lines(shade)) {
+          QPen pen(QColor(l.Color.r, l.Color.g, l.Color.b), 1.0);
+          pen.setCapStyle(l.Cap == StrokeCap::Square ? Qt::SquareCap : Qt::FlatCap);
+          pen.setJoinStyle(Qt::MiterJoin);
+          painter.setPen(pen);
+          // A pen of one pixel is centred on the pixels its points name.
+          const QPointF half(0.5, 0.5);
+          painter.drawPolyline(QPolygonF{l.From + half, l.To + half});
+        }
+      }
+      painter.end();
+      return image;
+    };
+    for (int shade = 0; shade < 4; ++shade) {
+      const QImage laid = paint(true, shade);
+      const QImage drawn = paint(false, shade);
+      ASSERT_EQ(laid, drawn) << "paint " << shade << ", "
+                             << diagram_test::FirstDifference(laid, drawn);
+    }
+  }
 }
 
 // A disc without an outline keeps its whole size, and one outlined
@@ -919,20 +1052,6 @@ QImage Paint(const LayeredPaint& paint, QImage::Format format, bool layered, boo
   return image;
 }
 
-// Where two pictures of one size first differ, for the failure's message.
-std::string FirstDifference(const QImage& a, const QImage& b) {
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      if (a.pixel(x, y) != b.pixel(x, y)) {
-        return "first at " + std::to_string(x) + ", " + std::to_string(y) + ": " +
-               QColor(a.pixel(x, y)).name().toStdString() + " against " +
-               QColor(b.pixel(x, y)).name().toStdString();
-      }
-    }
-  }
-  return "none";
-}
-
 void Dial(Graphics& g) {
   g.SetForeColor({150, 230, 150});
   g.FillOval(30.5, 20.5, 60, 60);
@@ -1008,7 +1127,8 @@ TEST(GraphicsTest, ALayerShowsThePixelsOfItsCallsDrawnDirectly) {
         const QImage direct = Paint(paint, format, false, true, zoom);
         for (int pass = 0; pass < 3; ++pass) {
           const QImage layered = Paint(paint, format, true, true, zoom);
-          ASSERT_EQ(layered, direct) << "pass " << pass << ", " << FirstDifference(layered, direct);
+          ASSERT_EQ(layered, direct)
+              << "pass " << pass << ", " << diagram_test::FirstDifference(layered, direct);
         }
         EXPECT_EQ(Paint(paint, format, true, false, zoom),
                   Paint(paint, format, false, false, zoom));

@@ -2,6 +2,7 @@
 // texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -19,13 +20,34 @@ class ModelSolarState : public ::testing::Test {
 
 // --- State and constants ----------------------------------------------------
 
-TEST_F(ModelSolarState, ConstantsHoldTheirValuesFromConstruction) {
-  EXPECT_EQ(m.Pi, 3.141592654);
-  EXPECT_EQ(m.DtR, 0.017453292522222223);
-  EXPECT_EQ(m.Obliquity, 23.5);
-  EXPECT_EQ(m.Eccentricity, 0.017);
-  EXPECT_EQ(m.Precession, 256.0);
-  // The rounded Pi leaves cos of 90 degrees a tiny negative number.
+// From its construction on (before the window's Open handler sets the
+// constants again), the model gives the Earth a student reads in every
+// diagram: the Sun's declination swings through the axis's tilt, 23.5° either
+// way; the Earth-Sun distance through the orbit's eccentricity, 0.983 to
+// 1.017 AU, nearest on day 4; and its rounded Pi (3.141592654, not pi) leaves
+// cos 90° a tiny negative number rather than 0, which every edge case of
+// the diagrams meets.
+TEST_F(ModelSolarState, AFreshModelHasTheEarthsTiltOrbitAndRoundedPi) {
+  m.CalculateYearOfDeclinations();
+  double highest = -90;
+  double lowest = 90;
+  std::int64_t nearestDay = 0;
+  double nearest = 2;
+  double farthest = 0;
+  for (std::int64_t day = 1; day <= 365; ++day) {
+    highest = std::max(highest, m.yDec(day));
+    lowest = std::min(lowest, m.yDec(day));
+    farthest = std::max(farthest, m.rDistance(day));
+    if (m.rDistance(day) < nearest) {
+      nearest = m.rDistance(day);
+      nearestDay = day;
+    }
+  }
+  EXPECT_NEAR(highest, 23.5, 1e-4);
+  EXPECT_NEAR(lowest, -23.5, 1e-4);
+  EXPECT_NEAR(nearest, 0.983, 1e-6);
+  EXPECT_EQ(nearestDay, 4);
+  EXPECT_NEAR(farthest, 1.017, 1e-5);
   EXPECT_NEAR(std::cos(90 * m.DtR), -2.05e-10, 0.01e-10);
   // Operations on a fresh state divide by Pi and DtR without harm.
   EXPECT_NEAR(m.CalculateHoursOfDaylight(45, 23.5), 15.4364, 1e-4);

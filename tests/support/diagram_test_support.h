@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 
@@ -145,6 +146,20 @@ inline TextBounds BoundsOf(const DrawCall& text) {
 
 inline bool Overlap(const TextBounds& a, const TextBounds& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+// Where two pictures of one size first differ, for a failure's message.
+inline std::string FirstDifference(const QImage& a, const QImage& b) {
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        return "first at " + std::to_string(x) + ", " + std::to_string(y) + ": " +
+               QColor(a.pixel(x, y)).name().toStdString() + " against " +
+               QColor(b.pixel(x, y)).name().toStdString();
+      }
+    }
+  }
+  return "none";
 }
 
 // Index of the first call with this op and colour, or -1.

@@ -1,4 +1,5 @@
-// Painting and recording the Applications diagram for the tests.
+// The Applications diagram's inputs for its topics, and what its tests
+// read back from its recordings.
 #pragma once
 
 #include <QImage>
@@ -12,26 +13,23 @@
 #include "diagrams/applications/sun_over_dial.h"
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "support/diagram_test_support.h"
+#include "support/diagram_under_test.h"
 
 namespace corvanel::applications_test {
 
 using namespace diagram_test;
 
-constexpr int kW = 700;
-constexpr int kH = 685;
+constexpr int kW = Diagram<ApplicationsInputs>::Size.width();
+constexpr int kH = Diagram<ApplicationsInputs>::Size.height();
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kSunlight{240, 240, 0};
 constexpr Rgb kShadowEdgeGrey{220, 220, 220};
 constexpr Rgb kAwningGreen{50, 175, 50};
-constexpr Rgb kDayGreen{140, 240, 140};
+constexpr Rgb kDayGreen = kDialGreen;
 constexpr Rgb kNightGreen{45, 145, 45};
 constexpr Rgb kSunGold{200, 160, 0};
 constexpr Rgb kTraceBlue{127, 127, 225};
-constexpr Rgb kBuildingBlue{0, 0, 255};
-constexpr Rgb kCurveBlue{0, 0, 255};
+constexpr Rgb kBuildingBlue = kBlue;
+constexpr Rgb kCurveBlue = kBlue;
 
 // The tab's latitude bar value for a latitude in degrees.
 constexpr std::int64_t LatitudeScroll(double latitude) {
@@ -61,22 +59,7 @@ inline ApplicationsInputs Dial(std::int64_t topic, double latitude, std::int64_t
   return in;
 }
 
-inline SolarModelState Opened() { return OpenedModelAt(kApplicationsTab); }
-
-inline std::vector<DrawCall> Record(SolarModelState& m, const ApplicationsInputs& in, int w = kW,
-                                    int h = kH) {
-  return RecordCalls(w, h, [&](Graphics& g) { DrawApplications(g, m, in); });
-}
-
-inline std::vector<DrawCall> Record(const ApplicationsInputs& in, int w = kW, int h = kH) {
-  SolarModelState m = Opened();
-  return Record(m, in, w, h);
-}
-
-inline QImage Paint(const ApplicationsInputs& in, int w = kW, int h = kH) {
-  SolarModelState m = Opened();
-  return PaintImage(w, h, [&](Graphics& g) { DrawApplications(g, m, in); });
-}
+inline SolarModelState Opened() { return OpenedFor<ApplicationsInputs>(); }
 
 // The day of the year whose declination lies closest to `declination`.
 inline std::int64_t DayWithDeclination(double declination) {

@@ -132,28 +132,55 @@ TEST(DesignAwning, PixelsOfTheBandAndTheRoom) {
   EXPECT_EQ(Pixel(image, 600, 600), kWhite);  // outside, below the beams
 }
 
+// A long awning shades the whole window: the ray that passes the awning's
+// tip comes down at the noon Sun's angle, the shadow's edge goes on from the
+// tip along that line and meets the wall at or below the window's sill, and
+// no sunlight enters.
 TEST(DesignAwning, WholeWindowInShade) {
-  // A long awning: the ray past its end and the shadow's boundary.
-  ApplicationsInputs in = Awning(kSummerSolstice);
-  in.AwningLength = 150;
-  std::vector<DrawCall> rec = Record(in);
-  auto rays = Rays(rec);
-  ASSERT_EQ(rays.size(), 1u);
-  EXPECT_EQ(rays[0]->Coords[0], 668);
-  EXPECT_EQ(rays[0]->Coords[1], 389);
-  EXPECT_NEAR(std::hypot(rays[0]->Coords[2] - 668, rays[0]->Coords[3] - 389), 300, 1e-9);
-  auto edge = Calls(rec, DrawOp::DrawLine, kShadowEdgeGrey);
-  ASSERT_EQ(edge.size(), 1u);
-  EXPECT_EQ(edge[0]->Coords, (std::vector<double>{668, 389, 255, 1438}));
-  EXPECT_EQ(PercentText(rec), "100%");
-  EXPECT_TRUE(Band(rec).empty());
+  const struct {
+    double Latitude;
+    std::int64_t Length, Separation;
+  } cases[] = {{45, 150, 0}, {30, 10, 20}, {35, 20, 10}, {-45, 150, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "latitude " << c.Latitude << ", awning " << c.Length << " at " << c.Separation);
+    ApplicationsInputs in = Awning(kSummerSolstice, c.Latitude);
+    in.AwningLength = c.Length;
+    in.AwningSeparation = c.Separation;
+    const std::vector<DrawCall> rec = Record(in);
+    EXPECT_EQ(PercentText(rec), "100%");
+    EXPECT_TRUE(Band(rec).empty());
+    // The awning from the wall to its tip; the wall broken by the window.
+    const auto awning = Calls(rec, DrawOp::DrawLine, kAwningGreen);
+    const auto walls = Calls(rec, DrawOp::DrawLine, kBlack);
+    ASSERT_EQ(awning.size(), 1u);
+    ASSERT_EQ(walls.size(), 5u);
+    const double tipX = awning[0]->Coords[2];
+    const double tipY = awning[0]->Coords[3];
+    const double wallX = walls[4]->Coords[0];
+    const double sillY = walls[4]->Coords[1];
+    // The summer solstice's noon Sun over the window, which faces the
+    // equator, in either hemisphere.
+    const double altitude = 90 - std::fabs(c.Latitude) + 23.5;
+    const double slope = std::tan(altitude * SolarModelState::kPi / 180);
 
-  // A raised awning at 30 degrees north shades all of the window too.
-  in = Awning(kSummerSolstice, 30);
-  in.AwningSeparation = 20;
-  rec = Record(in);
-  EXPECT_EQ(PercentText(rec), "100%");
-  EXPECT_EQ(Calls(rec, DrawOp::DrawLine, kShadowEdgeGrey).size(), 1u);
+    const auto rays = Rays(rec);
+    ASSERT_EQ(rays.size(), 1u);
+    const std::vector<double>& ray = rays[0]->Coords;
+    EXPECT_EQ((std::vector<double>{ray[0], ray[1]}), (std::vector<double>{tipX, tipY}));
+    EXPECT_GT(ray[2], tipX);  // out towards the Sun
+    EXPECT_NEAR((ray[1] - ray[3]) / (ray[2] - ray[0]), slope, 1e-9);
+
+    const auto edges = Calls(rec, DrawOp::DrawLine, kShadowEdgeGrey);
+    ASSERT_EQ(edges.size(), 1u);
+    const std::vector<double>& edge = edges[0]->Coords;
+    EXPECT_EQ((std::vector<double>{edge[0], edge[1], edge[2]}),
+              (std::vector<double>{tipX, tipY, wallX}));
+    // On the Sun's line through the tip, within the pixel the tip was
+    // truncated to.
+    EXPECT_NEAR(edge[3], tipY + slope * (tipX - wallX), slope + 1);
+    EXPECT_GE(edge[3], sillY);
+  }
 }
 
 TEST(DesignAwning, SunBeyondTheZenithAndBelowTheHorizon) {
@@ -229,12 +256,12 @@ TEST(DesignAwning, SunInTheZenithShadesTheWholeWindow) {
 TEST(DesignAwning, TooShortACanvasDrawsTheBackgroundOnly) {
   for (const std::int64_t topic : {kDesignAwning, kTestAwning}) {
     for (const int h : {0, 10, 24, 134}) {
-      const std::vector<DrawCall> rec = Record(Topic(topic), 700, h);
+      const std::vector<DrawCall> rec = Record(Topic(topic), {.Width = 700, .Height = h});
       ASSERT_EQ(rec.size(), 1u) << topic << " " << h;
       EXPECT_EQ(rec[0].Op, DrawOp::FillRect);
     }
   }
-  EXPECT_GT(Record(Topic(kDesignAwning), 700, 135).size(), 1u);
+  EXPECT_GT(Record(Topic(kDesignAwning), {.Width = 700, .Height = 135}).size(), 1u);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(Analemma, EveryDaysPointIsTheModelsSunAtMeanNoon) {
     for (const double latitude : {45.0, 0.0, -33.5, 80.0}) {
       SCOPED_TRACE(testing::Message() << "view " << v.view << " at " << latitude);
       const std::vector<Dot> dots =
-          Dots(Record(AnalemmaInputs(v.view, latitude), latitude), v.night);
+          Dots(Record(AnalemmaInputs(v.view, latitude), {.Latitude = latitude}), v.night);
       ASSERT_EQ(dots.size(), 365U);
       int firsts = 0;
       for (std::int64_t day = 1; day <= 365; ++day) {
@@ -106,7 +106,8 @@ TEST(Analemma, EveryDaysPointIsTheModelsSunAtMeanNoon) {
 // Four times a year the Sun crosses the meridian at mean noon; between,
 // the figure's two loops meet at one point, in spring and in late summer.
 TEST(Analemma, AFigureEightAt45NorthAtMeanNoon) {
-  const std::vector<Dot> dots = Dots(Record(AnalemmaInputs(kEastWestView, 45), 45), kSunBelow);
+  const std::vector<Dot> dots =
+      Dots(Record(AnalemmaInputs(kEastWestView, 45), {.Latitude = 45}), kSunBelow);
   ASSERT_EQ(dots.size(), 365U);
   Graphics g(nullptr, kW, kH);
   const double cx = static_cast<double>(daily_trends::Dial::For(g).cx);

@@ -41,9 +41,9 @@ TEST(DailyTrendsFrame, DistanceAndLatitudeLinesFollowTheDayAndTheTabsLatitude) {
   EXPECT_NE(FindText(Record(Inputs(kNorthSouthView, 186)), "Dis = 1.017 AU"), nullptr);
   // Days 1 to 3 fall before perihelion: the same as the end of the year.
   EXPECT_NE(FindText(Record(Inputs(kEastWestView, 2)), "Dec = -22.99°"), nullptr);
-  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, 90), 90), "Lat = 90.0°N"), nullptr);
-  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, -90), -90), "Lat = 90.0°S"), nullptr);
-  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, 0), 0), "Lat = 0°"), nullptr);
+  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, 90), {.Latitude = 90}), "Lat = 90.0°N"), nullptr);
+  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, -90), {.Latitude = -90}), "Lat = 90.0°S"), nullptr);
+  EXPECT_NE(FindText(Record(Inputs(kMapView, 1, 0), {.Latitude = 0}), "Lat = 0°"), nullptr);
 }
 
 TEST(DailyTrendsFrame, GraphAndTemplatesDrawNoInformationBlock) {
@@ -71,7 +71,8 @@ TEST(DailyTrendsFrame, DialFollowsTheSurface) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-    const std::vector<DrawCall> rec = Record(Inputs(kNorthSouthView), 45.0, c.w, c.h);
+    const std::vector<DrawCall> rec =
+        Record(Inputs(kNorthSouthView), {.Latitude = 45.0, .Width = c.w, .Height = c.h});
     // The horizon is the dial's horizontal diameter.
     const auto horizon = Calls(rec, DrawOp::DrawLine, kHorizon);
     ASSERT_EQ(horizon.size(), 1U);

@@ -1,4 +1,5 @@
-// Painting and recording the Daily Trends diagram for the tests.
+// The Daily Trends diagram's inputs, and the hourly Suns its tests read
+// back from its recordings.
 #pragma once
 
 #include <QImage>
@@ -10,32 +11,25 @@
 #include "diagrams/daily_trends/daily_trends_diagram.h"
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "support/diagram_test_support.h"
+#include "support/diagram_under_test.h"
 
 namespace corvanel::daily_trends_test {
 
 using namespace diagram_test;
 
-constexpr int kW = 700;
-constexpr int kH = 685;
+constexpr int kW = Diagram<DailyTrendsInputs>::Size.width();
+constexpr int kH = Diagram<DailyTrendsInputs>::Size.height();
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kGrey{100, 100, 100};
+constexpr Rgb kGrey = kTextGrey;
 constexpr Rgb kSky{245, 245, 255};
 constexpr Rgb kGround{245, 225, 200};
-constexpr Rgb kHorizon{0, 200, 0};
+constexpr Rgb kHorizon = kHorizonGreen;
 constexpr Rgb kGrid{180, 180, 180};
 constexpr Rgb kTemplateGrey{160, 160, 160};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kDisc{140, 240, 140};
+constexpr Rgb kDisc = kDialGreen;
 constexpr Rgb kSunAbove{255, 200, 0};
 constexpr Rgb kSunBelowNorthSouth{160, 160, 160};
 constexpr Rgb kSunBelow{200, 200, 200};
-constexpr Rgb kMonthBlock{240, 255, 240};
-constexpr Rgb kSeasonGreen{160, 255, 160};
-constexpr Rgb kMagenta{255, 0, 255};
 
 // The latitude bar's value for a latitude: value/2 - 90.
 constexpr std::int64_t ScrollFor(double latitude) {
@@ -44,7 +38,7 @@ constexpr std::int64_t ScrollFor(double latitude) {
 
 // The model as the window's Open handler and the latitude bar leave it.
 inline SolarModelState OpenedModel(double latitude = 45.0) {
-  return OpenedModelAt(kDailyTrendsTab, latitude, SolarModelState::FormatLatitude(latitude));
+  return OpenedFor<DailyTrendsInputs>(latitude);
 }
 
 inline DailyTrendsInputs Inputs(std::int64_t view, std::int64_t day = 1, double latitude = 45.0,
@@ -57,18 +51,6 @@ inline DailyTrendsInputs Inputs(std::int64_t view, std::int64_t day = 1, double 
   in.ShowHours = hours;
   in.Grid = grid;
   return in;
-}
-
-// Paints or records the diagram for the inputs at that latitude.
-inline QImage Paint(const DailyTrendsInputs& in, double latitude = 45.0, int w = kW, int h = kH) {
-  SolarModelState m = OpenedModel(latitude);
-  return PaintImage(w, h, [&](Graphics& g) { DrawDailyTrends(g, m, in); });
-}
-
-inline std::vector<DrawCall> Record(const DailyTrendsInputs& in, double latitude = 45.0, int w = kW,
-                                    int h = kH) {
-  SolarModelState m = OpenedModel(latitude);
-  return RecordCalls(w, h, [&](Graphics& g) { DrawDailyTrends(g, m, in); });
 }
 
 // The hourly Suns drawn, in drawing order, with their colours.

@@ -51,11 +51,11 @@ TEST(MapView, CaptionsDiscCrossAndLetters) {
 }
 
 TEST(MapView, PoleLettersFollowTheLatitudeExactly) {
-  EXPECT_EQ(Letters(Record(Inputs(kMapView, 1, 90.0), 90.0)),
+  EXPECT_EQ(Letters(Record(Inputs(kMapView, 1, 90.0), {.Latitude = 90.0})),
             (std::vector<std::string>{"S", "S", "S", "S"}));
-  EXPECT_EQ(Letters(Record(Inputs(kMapView, 1, -90.0), -90.0)),
+  EXPECT_EQ(Letters(Record(Inputs(kMapView, 1, -90.0), {.Latitude = -90.0})),
             (std::vector<std::string>{"N", "N", "N", "N"}));
-  EXPECT_EQ(Letters(Record(Inputs(kMapView, 1, 89.99), 89.99)),
+  EXPECT_EQ(Letters(Record(Inputs(kMapView, 1, 89.99), {.Latitude = 89.99})),
             (std::vector<std::string>{"N", "E", "S", "W"}));
 }
 
@@ -133,7 +133,8 @@ TEST(MapView, NoDayNightTableWithoutSuns) {
 TEST(MapView, EquatorNightSunsUnderTheDaySuns) {
   for (const double latitude : {0.0, 0.5, -0.5}) {
     SCOPED_TRACE(latitude);
-    const std::vector<DrawCall> rec = Record(Inputs(kMapView, 172, latitude, 10, true), latitude);
+    const std::vector<DrawCall> rec =
+        Record(Inputs(kMapView, 172, latitude, 10, true), {.Latitude = latitude});
     int yellow = 0;
     for (const DrawCall* sun : Suns(rec)) yellow += sun->Color == kSunAbove ? 1 : 0;
     // The hours 6 to 18 north of the equator and on it; 7 to 17 at 0.5°S.
@@ -151,13 +152,14 @@ TEST(MapView, EquatorNightSunsUnderTheDaySuns) {
   // On the equator the path is a segment: steps k and 24 - k coincide, 7
   // and 5 o'clock at step 1 and 23; the day Sun shows there.
   const DailyTrendsInputs in = Inputs(kMapView, 172, 0.0, 10, true);
-  const std::vector<DrawCall> equator = Record(in, 0.0);
+  const std::vector<DrawCall> equator = Record(in, {.Latitude = 0.0});
   const auto suns = SunsByStep(equator, 0.0);
   EXPECT_EQ(SunPoint(*suns[1]), SunPoint(*suns[23]));
   EXPECT_EQ(suns[1]->Color, kSunAbove);
   EXPECT_EQ(suns[23]->Color, kSunBelow);
   const auto [x, y] = SunPoint(*suns[23]);
-  EXPECT_EQ(Pixel(Paint(in, 0.0), static_cast<int>(x) + 1, static_cast<int>(y) + 1), kSunAbove);
+  EXPECT_EQ(Pixel(Paint(in, {.Latitude = 0.0}), static_cast<int>(x) + 1, static_cast<int>(y) + 1),
+            kSunAbove);
 }
 
 TEST(MapView, HourLabelsByHemisphere) {
@@ -170,7 +172,7 @@ TEST(MapView, HourLabelsByHemisphere) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Latitude);
     const std::vector<DrawCall> rec =
-        Record(Inputs(kMapView, 80, c.Latitude, 10, true), c.Latitude);
+        Record(Inputs(kMapView, 80, c.Latitude, 10, true), {.Latitude = c.Latitude});
     const auto suns = SunsByStep(rec, c.Latitude);
     const auto at = [&](std::size_t step, double dx, double dy) {
       const auto [x, y] = SunPoint(*suns[step]);
@@ -191,15 +193,28 @@ TEST(MapView, HourLabelsByHemisphere) {
   }
 }
 
+// On the equinox the Sun rises due east and sets due west: its path is one
+// closed curve through the horizon's east and west points on the rim. At
+// the pole the Sun circles at one height all day.
 TEST(MapView, EquinoxPathReachesTheRimAndPolePathIsACircle) {
   const std::vector<DrawCall> equinox = Record(Inputs(kMapView, 80));
   const auto outline = Calls(equinox, DrawOp::DrawLine, kBlack);
-  ASSERT_EQ(outline.size(), 360U);
-  EXPECT_NEAR(outline.front()->Coords[0], 350 + kR, 1.0);
-  EXPECT_NEAR(outline[179]->Coords[2], 350 - kR, 1.0);
+  ASSERT_GT(outline.size(), 2U);
+  bool east = false;
+  bool west = false;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const std::vector<double>& line = outline[i]->Coords;
+    const std::vector<double>& next = outline[(i + 1) % outline.size()]->Coords;
+    EXPECT_EQ((std::vector<double>{line[2], line[3]}), (std::vector<double>{next[0], next[1]}))
+        << "a gap after line " << i;
+    east = east || std::hypot(line[2] - (350 + kR), line[3] - 342) <= 1.5;
+    west = west || std::hypot(line[2] - (350 - kR), line[3] - 342) <= 1.5;
+  }
+  EXPECT_TRUE(east);
+  EXPECT_TRUE(west);
 
   // At the pole every step lies r cos(declination) from the centre.
-  const std::vector<DrawCall> pole = Record(Inputs(kMapView, 172, 90.0), 90.0);
+  const std::vector<DrawCall> pole = Record(Inputs(kMapView, 172, 90.0), {.Latitude = 90.0});
   for (const DrawCall* sun : Suns(pole)) {
     const auto [x, y] = SunPoint(*sun);
     EXPECT_NEAR(std::hypot(x - 350, y - 342), kR * std::cos(23.5 * 3.14159265 / 180), 2.0);

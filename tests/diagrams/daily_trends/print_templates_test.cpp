@@ -66,7 +66,7 @@ TEST(SkyTemplates, GridLettersAndPoles) {
       {kMapTemplate, -89.5, {"N", "E", "S", "W"}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Letters(Record(Inputs(c.View, 1, c.Latitude), c.Latitude)), c.Letters)
+    EXPECT_EQ(Letters(Record(Inputs(c.View, 1, c.Latitude), {.Latitude = c.Latitude})), c.Letters)
         << c.View << " at " << c.Latitude;
   }
 }
@@ -76,7 +76,8 @@ TEST(SkyTemplates, DayAndSunSizeChangeNothing) {
     SCOPED_TRACE(view);
     const auto reference = Drawn(Record(Inputs(view, 1, 45.0, 10, false, true)));
     EXPECT_EQ(Drawn(Record(Inputs(view, 172, 45.0, 0, true, true))), reference);
-    EXPECT_EQ(Drawn(Record(Inputs(view, 355, 20.0, 16, false, true), 20.0)), reference);
+    EXPECT_EQ(Drawn(Record(Inputs(view, 355, 20.0, 16, false, true), {.Latitude = 20.0})),
+              reference);
   }
 }
 

@@ -79,7 +79,8 @@ TEST(HorizonScene, SameSceneForEveryDayAndLatitude) {
   };
   const auto reference = scene(Record(Inputs(kEastWestView, 1, 45.0, 10, false, true)));
   for (const auto& [day, latitude] : {std::pair{172, 90.0}, {80, -90.0}, {355, 0.0}}) {
-    EXPECT_EQ(scene(Record(Inputs(kEastWestView, day, latitude, 10, false, true), latitude)),
+    EXPECT_EQ(scene(Record(Inputs(kEastWestView, day, latitude, 10, false, true),
+                           {.Latitude = latitude})),
               reference);
   }
 }
@@ -160,7 +161,8 @@ TEST(NorthSouthView, HourLabelsAroundTheirPoints) {
 }
 
 TEST(NorthSouthView, SouthernLatitudeMovesNoonAndMidnightLabelsOnly) {
-  const std::vector<DrawCall> rec = Record(Inputs(kNorthSouthView, 1, -45.0, 10, true), -45.0);
+  const std::vector<DrawCall> rec =
+      Record(Inputs(kNorthSouthView, 1, -45.0, 10, true), {.Latitude = -45.0});
   const auto suns = Suns(rec);
   const Point noon = SunPoint(*suns[12]);
   const Point midnight = SunPoint(*suns[13]);
@@ -172,7 +174,8 @@ TEST(NorthSouthView, SouthernLatitudeMovesNoonAndMidnightLabelsOnly) {
 }
 
 TEST(NorthSouthView, EquatorOnTheJuneSolstice) {
-  const std::vector<DrawCall> rec = Record(Inputs(kNorthSouthView, 172, 0.0, 10, true), 0.0);
+  const std::vector<DrawCall> rec =
+      Record(Inputs(kNorthSouthView, 172, 0.0, 10, true), {.Latitude = 0.0});
   EXPECT_EQ(Calls(rec, DrawOp::DrawLine, kBlack).at(0)->Coords,
             (std::vector<double>{230, 67, 230, 616}));
   const auto suns = Suns(rec);
@@ -187,7 +190,8 @@ TEST(NorthSouthView, PolesAtTheEquinoxOnTheHorizonRow) {
   // Day 80 (declination -0.04°) at the north pole: the chord truncates
   // onto the horizon row, and the Sun circles just below the horizon all
   // day, so every Sun is grey; at the south pole just above it, yellow.
-  const std::vector<DrawCall> rec = Record(Inputs(kNorthSouthView, 80, 90.0, 10, true), 90.0);
+  const std::vector<DrawCall> rec =
+      Record(Inputs(kNorthSouthView, 80, 90.0, 10, true), {.Latitude = 90.0});
   EXPECT_EQ(Calls(rec, DrawOp::DrawLine, kBlack).at(0)->Coords,
             (std::vector<double>{649, 342, 50, 342}));
   const auto suns = Suns(rec);
@@ -195,7 +199,8 @@ TEST(NorthSouthView, PolesAtTheEquinoxOnTheHorizonRow) {
   for (std::size_t k = 0; k < suns.size(); ++k) {
     EXPECT_EQ(suns[k]->Color, kSunBelowNorthSouth) << k;
   }
-  const std::vector<DrawCall> south = Record(Inputs(kNorthSouthView, 80, -90.0), -90.0);
+  const std::vector<DrawCall> south =
+      Record(Inputs(kNorthSouthView, 80, -90.0), {.Latitude = -90.0});
   for (const DrawCall* sun : Suns(south)) EXPECT_EQ(sun->Color, kSunAbove);
   EXPECT_EQ(FindText(rec, "12")->Coords, (std::vector<double>{667, 342}));
   // Midnight's place (32, 342) is the left "S"'s: the label steps above or
@@ -213,9 +218,9 @@ TEST(NorthSouthView, PolesAtTheEquinoxOnTheHorizonRow) {
     return found;
   };
   EXPECT_EQ(letters(rec), (std::vector<std::string>{"S", "S", "Z"}));
-  EXPECT_EQ(letters(Record(Inputs(kNorthSouthView, 80, -90.0), -90.0)),
+  EXPECT_EQ(letters(Record(Inputs(kNorthSouthView, 80, -90.0), {.Latitude = -90.0})),
             (std::vector<std::string>{"N", "N", "Z"}));
-  EXPECT_EQ(letters(Record(Inputs(kEastWestView, 80, 89.5), 89.5)),
+  EXPECT_EQ(letters(Record(Inputs(kEastWestView, 80, 89.5), {.Latitude = 89.5})),
             (std::vector<std::string>{"W", "E", "Z"}));
 }
 
@@ -267,7 +272,7 @@ TEST(EastWestView, HemispheresAndPoles) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Latitude << " day " << c.Day);
-    const auto rec = Record(Inputs(kEastWestView, c.Day, c.Latitude), c.Latitude);
+    const auto rec = Record(Inputs(kEastWestView, c.Day, c.Latitude), {.Latitude = c.Latitude});
     const auto suns = Suns(rec);
     ASSERT_EQ(suns.size(), 24U);
     int yellow = 0;
@@ -275,7 +280,7 @@ TEST(EastWestView, HemispheresAndPoles) {
     EXPECT_EQ(yellow, c.Yellow);
   }
   // At the pole every Sun stands on one row.
-  const std::vector<DrawCall> pole = Record(Inputs(kEastWestView, 1, 90.0), 90.0);
+  const std::vector<DrawCall> pole = Record(Inputs(kEastWestView, 1, 90.0), {.Latitude = 90.0});
   for (const DrawCall* sun : Suns(pole)) EXPECT_EQ(SunPoint(*sun).second, 459);
 }
 
@@ -323,8 +328,8 @@ TEST(SkyViews, HourLabelsStandClearOfTheCompassLetters) {
     for (const double latitude : latitudes) {
       for (const std::int64_t day : days) {
         for (const auto& [w, h] : sizes) {
-          const std::vector<DrawCall> rec =
-              Record(Inputs(view, day, latitude, 10, true), latitude, w, h);
+          const std::vector<DrawCall> rec = Record(Inputs(view, day, latitude, 10, true),
+                                                   {.Latitude = latitude, .Width = w, .Height = h});
           for (const DrawCall& letter : rec) {
             if (!isLetter(letter)) continue;
             for (const DrawCall& label : rec) {
@@ -365,8 +370,8 @@ TEST(SkyViews, ThreeViewsColourEveryHourByTheSunsAltitude) {
       for (const std::int64_t view : {kNorthSouthView, kEastWestView, kMapView}) {
         SCOPED_TRACE(testing::Message() << c.Latitude << " day " << c.Day << " view " << view << " "
                                         << w << " x " << h);
-        const std::vector<DrawCall> rec =
-            Record(Inputs(view, c.Day, c.Latitude, 10, true), c.Latitude, w, h);
+        const std::vector<DrawCall> rec = Record(Inputs(view, c.Day, c.Latitude, 10, true),
+                                                 {.Latitude = c.Latitude, .Width = w, .Height = h});
         std::map<int, bool> yellow;
         for (const LabelledSun& sun : LabelledSuns(rec)) {
           for (const int hour : sun.Hours) {

@@ -45,7 +45,7 @@ TEST(EarthOrbitHeader, FourLinesForTheDay) {
 }
 
 TEST(EarthOrbitHeader, LatitudeIsTheOrbitTabsWhateverTheOtherTabsHold) {
-  SolarModelState m = OpenedModel(-30.5, "30.5°S");
+  SolarModelState m = OpenedModel(-30.5);
   m.Latitude(2) = 10.0;
   m.LatitudeOut(2) = "10.0°N";
   m.Latitude(3) = 80.0;
@@ -171,7 +171,7 @@ TEST(EarthOrbitFrame, SizesFollowTheCanvas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
     SolarModelState m = OpenedModel();
-    const auto rec = Record(m, Inputs(172, kViewFromAbove), c.w, c.h);
+    const auto rec = Record(m, Inputs(172, kViewFromAbove), {.Width = c.w, .Height = c.h});
 
     const auto orbit = Calls(rec, DrawOp::DrawOval, Rgb{150, 255, 150});
     ASSERT_EQ(orbit.size(), 1u);
@@ -193,7 +193,8 @@ TEST(EarthOrbitFaults, EmptySurfacePaintsOnlyTheBackground) {
     for (const std::int64_t view : {kViewFromAbove, kViewFromSide, kViewFromBelow}) {
       SolarModelState m = OpenedModel();
       std::vector<DrawCall> rec;
-      ASSERT_NO_THROW(rec = Record(m, Inputs(186, view, true, true), size[0], size[1]));
+      ASSERT_NO_THROW(
+          rec = Record(m, Inputs(186, view, true, true), {.Width = size[0], .Height = size[1]}));
       ASSERT_EQ(rec.size(), 1u);
       EXPECT_EQ(rec[0].Op, DrawOp::FillRect);
       EXPECT_EQ(rec[0].Color, kBlack);
@@ -206,7 +207,7 @@ TEST(EarthOrbitFaults, EmptySurfacePaintsOnlyTheBackground) {
 // texts must not show one either.
 void ExpectSoundPaint(SolarModelState& m, const EarthOrbitInputs& in, int w, int h) {
   std::vector<DrawCall> rec;
-  ASSERT_NO_THROW(rec = Record(m, in, w, h))
+  ASSERT_NO_THROW(rec = Record(m, in, {.Width = w, .Height = h}))
       << "day " << in.Day << " view " << in.View << " special " << in.SpecialLatitudes
       << " perpendicular " << in.Perpendicular << " size " << w << " x " << h << " latitude "
       << m.Latitude(1);
@@ -259,7 +260,7 @@ TEST(EarthOrbitFaults, TinyAndHugeSurfacesPaintSoundly) {
 TEST(EarthOrbitFaults, EveryLatitudePaintsSoundly) {
   for (std::int64_t v = 0; v <= 360; ++v) {
     const double latitude = SolarModelState::ScrollValueToLatitude(v);
-    SolarModelState m = OpenedModel(latitude, SolarModelState::FormatLatitude(latitude));
+    SolarModelState m = OpenedModel(latitude);
     for (const std::int64_t day : {1, 186}) {
       for (const std::int64_t view : {kViewFromAbove, kViewFromSide, kViewFromBelow}) {
         ExpectFinitePaint(m, Inputs(day, view, true, true), kW, kH);

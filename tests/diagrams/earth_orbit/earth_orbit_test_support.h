@@ -1,4 +1,4 @@
-// Painting and recording the Earth's Orbit diagram for the tests.
+// The Earth's Orbit diagram's inputs and colours for its tests.
 #pragma once
 
 #include <QImage>
@@ -12,7 +12,7 @@
 #include "diagrams/earth_orbit/earth_orbit_diagram.h"
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "support/diagram_test_support.h"
+#include "support/diagram_under_test.h"
 
 namespace corvanel {
 
@@ -20,26 +20,21 @@ namespace orbit_test {
 
 using namespace diagram_test;
 
-constexpr int kW = 800;
-constexpr int kH = 685;
+constexpr int kW = Diagram<EarthOrbitInputs>::Size.width();
+constexpr int kH = Diagram<EarthOrbitInputs>::Size.height();
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kSeasonYellow{255, 255, 0};
-constexpr Rgb kSun{240, 240, 0};
-constexpr Rgb kLit{245, 245, 200};
-constexpr Rgb kDark{220, 220, 220};
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kPoleBlue{0, 0, 255};
+constexpr Rgb kSun = kSunlight;
+constexpr Rgb kPoleBlue = kBlue;
 constexpr Rgb kSpecialBlue{100, 100, 255};
 constexpr Rgb kOrangeFaceOn{255, 127, 0};
-constexpr Rgb kOrangeSide{255, 120, 0};
+constexpr Rgb kOrangeSide = kOrange;
 constexpr Rgb kFooterGreen{150, 255, 150};
 
 // The model as the window's Open handler leaves it, with the orbit tab's
-// latitude set to `latitude` and its text.
-inline SolarModelState OpenedModel(double latitude = 45.0, const std::string& text = "45.0°N") {
-  return diagram_test::OpenedModelAt(kEarthOrbitTab, latitude, text);
+// latitude set to `latitude`.
+inline SolarModelState OpenedModel(double latitude = 45.0) {
+  return OpenedFor<EarthOrbitInputs>(latitude);
 }
 
 inline EarthOrbitInputs Inputs(std::int64_t day, std::int64_t view, bool special = false,
@@ -50,15 +45,6 @@ inline EarthOrbitInputs Inputs(std::int64_t day, std::int64_t view, bool special
   in.SpecialLatitudes = special;
   in.Perpendicular = perpendicular;
   return in;
-}
-
-inline QImage Paint(SolarModelState& m, const EarthOrbitInputs& in, int w = kW, int h = kH) {
-  return PaintImage(w, h, [&](Graphics& g) { DrawEarthOrbit(g, m, in); });
-}
-
-inline std::vector<DrawCall> Record(SolarModelState& m, const EarthOrbitInputs& in, int w = kW,
-                                    int h = kH) {
-  return RecordCalls(w, h, [&](Graphics& g) { DrawEarthOrbit(g, m, in); });
 }
 
 }  // namespace orbit_test

@@ -133,7 +133,7 @@ TEST(EarthOrbitPixels, SelectedCircleShowsOnlyFromTheHemisphereThatFacesTheViewe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " view " << c.view);
-    SolarModelState m = OpenedModel(c.latitude, c.text);
+    SolarModelState m = OpenedModel(c.latitude);
     const QImage image = Paint(m, Inputs(4, c.view));
     const int orange = CountLinePixels(image, kOrangeFaceOn, {kLit, kDark, kBlack});
     if (c.shown) {
@@ -174,14 +174,14 @@ TEST(EarthOrbitCircles, LinesFollowTheDrawCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "view " << c.view << " latitude " << c.latitude << " special " << c.special);
-    SolarModelState m = OpenedModel(c.latitude, SolarModelState::FormatLatitude(c.latitude));
+    SolarModelState m = OpenedModel(c.latitude);
     const auto rec = Record(m, Inputs(4, c.view, c.special));
     EXPECT_EQ(Calls(rec, DrawOp::DrawLine, c.colour).size(), c.lines);
   }
 }
 
 TEST(EarthOrbitCircles, PartialCircleIsNeverClosed) {
-  SolarModelState m = OpenedModel(23.5, "23.5°N");
+  SolarModelState m = OpenedModel(23.5);
   const auto rec = Record(m, Inputs(4, kViewFromAbove));
   const auto lines = Calls(rec, DrawOp::DrawLine, kOrangeFaceOn);
   ASSERT_FALSE(lines.empty());
@@ -223,7 +223,7 @@ TEST(EarthOrbitCircles, TracedCirclesWalkAwayFromIndex180) {
     const std::int64_t view = c.points == Points::AboveP   ? kViewFromAbove
                               : c.points == Points::BelowQ ? kViewFromBelow
                                                            : kViewFromSide;
-    SolarModelState m = OpenedModel(c.latitude, SolarModelState::FormatLatitude(c.latitude));
+    SolarModelState m = OpenedModel(c.latitude);
     const auto rec = Record(m, Inputs(c.day, view));
     ASSERT_EQ(m.AmountLatitudeCircleToDraw, 5);
     const auto lines =
@@ -298,7 +298,7 @@ TEST(EarthOrbitCircles, LabelsStandAtTheirPoints) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "view " << c.view << " label " << c.text);
-    SolarModelState m = OpenedModel(c.latitude, SolarModelState::FormatLatitude(c.latitude));
+    SolarModelState m = OpenedModel(c.latitude);
     const auto rec = Record(m, Inputs(4, c.view, c.special));
 
     const double xc = m.xEllCenter;

@@ -36,7 +36,8 @@ TEST(EarthViewFrame, GlobeTakesItsSizeFromTheSurfaceAndTheHeight687) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-    const std::vector<DrawCall> calls = Record(Inputs(172, k45N, kHoursDaylight), c.w, c.h);
+    const std::vector<DrawCall> calls =
+        Record(Inputs(172, k45N, kHoursDaylight), {.Width = c.w, .Height = c.h});
     const DrawCall& outline = Outline(calls);
     EXPECT_NEAR(outline.Coords[0], c.w / 2.0 - c.R, 1e-9);
     EXPECT_NEAR(outline.Coords[1], c.h / 2.0 - c.R, 1e-9);
@@ -180,7 +181,8 @@ TEST(EarthViewFrame, SunsetBeamLeavesTheBlockReadable) {
 }
 
 TEST(EarthViewFrame, NarrowCanvasStillDrawsThePoleTitle) {
-  const std::vector<DrawCall> calls = Record(Inputs(172, k45N, 6, kViewFromPole), 300, 685);
+  const std::vector<DrawCall> calls =
+      Record(Inputs(172, k45N, 6, kViewFromPole), {.Width = 300, .Height = 685});
   EXPECT_EQ(TextCall(calls, "Total Solar Energy in Northern Hemisphere").Coords[0], -50);
 }
 
@@ -204,8 +206,8 @@ TEST(EarthViewFrame, EmptySurfaceDrawsOnlyTheBackground) {
           SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << " row "
                                           << quantity << " view " << view << " v " << v);
           std::vector<DrawCall> calls;
-          ASSERT_NO_THROW(calls = Record(Inputs(172, v, quantity, view, true, true), size.width(),
-                                         size.height()));
+          ASSERT_NO_THROW(calls = Record(Inputs(172, v, quantity, view, true, true),
+                                         {.Width = size.width(), .Height = size.height()}));
           ASSERT_EQ(calls.size(), 1u);
           EXPECT_EQ(calls[0].Op, DrawOp::FillRect);
         }

@@ -64,8 +64,8 @@ TEST_F(EarthViewCanvasPaint, ReadsItsControlsAndKeepsToItsOwnTabOnEveryTab) {
       EXPECT_NE(FindText(rec, "Lat = 45.0°S"), nullptr);
       EXPECT_NE(FindText(rec, "Local Noon Sun Angle in Southern Hemisphere"), nullptr);
       EXPECT_NE(FindText(rec, "68.5°"), nullptr);
-      EXPECT_NE(FindText(rec, "66.5°S"), nullptr);                 // reference latitudes
-      EXPECT_EQ(Calls(rec, DrawOp::DrawLine, kBlue).size(), 13u);  // longitudes
+      EXPECT_NE(FindText(rec, "66.5°S"), nullptr);                          // reference latitudes
+      EXPECT_EQ(Calls(rec, DrawOp::DrawLine, kLongitudeBlue).size(), 13u);  // longitudes
       EXPECT_EQ(window->Model.Latitude(kEarthViewTab), -45.0);
       EXPECT_EQ(window->Model.LatitudeOut(kEarthViewTab), "45.0°S");
     }

@@ -1,4 +1,5 @@
-// Painting and recording the Earth View diagram for the tests.
+// The Earth View diagram's inputs, its globe's geometry at the design size
+// and what its tests read back from its recordings.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include "diagrams/earth_view/earth_view_diagram.h"
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "support/diagram_test_support.h"
+#include "support/diagram_under_test.h"
 
 namespace corvanel {
 
@@ -21,8 +22,8 @@ namespace view_test {
 
 using namespace diagram_test;
 
-constexpr int kW = 700;
-constexpr int kH = 685;
+constexpr int kW = Diagram<EarthViewInputs>::Size.width();
+constexpr int kH = Diagram<EarthViewInputs>::Size.height();
 // The globe at the design size: R = 685 * 215 / 687, centre (350, 342).
 constexpr double kR = 685.0 * 215.0 / 687.0;
 constexpr int kXc = 350;
@@ -34,17 +35,10 @@ constexpr std::int64_t k45N = 270;
 constexpr std::int64_t k45S = 90;
 constexpr std::int64_t kEquator = 180;
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kGrey{100, 100, 100};
-constexpr Rgb kLit{245, 245, 200};
-constexpr Rgb kDark{220, 220, 220};
-constexpr Rgb kOrange{255, 120, 0};
-constexpr Rgb kGreen{0, 200, 0};
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kYellow{240, 240, 0};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlue{150, 150, 255};
+constexpr Rgb kGrey = kTextGrey;
+constexpr Rgb kGreen = kHorizonGreen;
+constexpr Rgb kYellow = kSunlight;
+constexpr Rgb kLongitudeBlue{150, 150, 255};
 constexpr Rgb kPink{255, 150, 150};
 
 // A case of a day, a latitude bar value and a quantity row, with the text
@@ -70,7 +64,7 @@ inline void ExpectNoticeInsteadOfObserver(const std::vector<DrawCall>& calls, co
   EXPECT_EQ(text->TextSize, 16);
 }
 
-inline SolarModelState OpenedModel() { return OpenedModelAt(kEarthViewTab); }
+inline SolarModelState OpenedModel() { return OpenedFor<EarthViewInputs>(); }
 
 inline EarthViewInputs Inputs(std::int64_t day, std::int64_t latitudeScroll, std::int64_t quantity,
                               std::int64_t view = kViewFromEquator, bool references = false,
@@ -83,16 +77,6 @@ inline EarthViewInputs Inputs(std::int64_t day, std::int64_t latitudeScroll, std
   in.ReferenceLatitudes = references;
   in.Longitudes = longitudes;
   return in;
-}
-
-inline QImage Paint(const EarthViewInputs& in, int w = kW, int h = kH) {
-  SolarModelState m = OpenedModel();
-  return PaintImage(w, h, [&](Graphics& g) { DrawEarthView(g, m, in); });
-}
-
-inline std::vector<DrawCall> Record(const EarthViewInputs& in, int w = kW, int h = kH) {
-  SolarModelState m = OpenedModel();
-  return RecordCalls(w, h, [&](Graphics& g) { DrawEarthView(g, m, in); });
 }
 
 inline double Sin(double degrees) { return std::sin(degrees * kDtR); }

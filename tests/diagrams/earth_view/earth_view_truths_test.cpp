@@ -71,7 +71,7 @@ struct Picture {
   double R() const { return std::min(Size.width() * 215.0 / 700, Size.height() * 215.0 / 687); }
   double Xc() const { return Size.width() / 2; }
   double Yc() const { return Size.height() / 2; }
-  QImage Image() const { return Paint(In, Size.width(), Size.height()); }
+  QImage Image() const { return Paint(In, {.Width = Size.width(), .Height = Size.height()}); }
 };
 
 struct Case {
@@ -192,7 +192,8 @@ void LabelMoved(const Picture& p) {
 void PoleLabelsApart(const Picture& p) {
   std::vector<const DrawCall*> labels;
   for (const DrawCall& call : p.Calls) {
-    const bool onDisc = call.Color == kPink || call.Color == kBlue || call.Color == kOrange ||
+    const bool onDisc = call.Color == kPink || call.Color == kLongitudeBlue ||
+                        call.Color == kOrange ||
                         (call.Color == kBlack && call.Text.rfind("No ", 0) == 0);
     if (call.Op == DrawOp::DrawText && call.TextSize == 16 && onDisc) labels.push_back(&call);
   }
@@ -294,7 +295,7 @@ TEST(EarthViewTruths, EachSettingShowsItsFact) {
                  << c.Fact << ": day " << c.In.Day << " v " << c.In.LatitudeScroll << " row "
                  << c.In.Quantity << " view " << c.In.View << " at " << c.Size.width() << " x "
                  << c.Size.height());
-    Picture p{c.In, c.Size, Record(c.In, c.Size.width(), c.Size.height())};
+    Picture p{c.In, c.Size, Record(c.In, {.Width = c.Size.width(), .Height = c.Size.height()})};
     c.Check(p);
   }
 }

@@ -118,9 +118,9 @@ TEST(EquatorViewGlobe, ChordsRunFromTheSouthPoleInTheirGreys) {
 }
 
 TEST(EquatorViewGlobe, MeridiansInWholePixelsOnlyWhenAsked) {
-  EXPECT_TRUE(Calls(Record(Inputs(172, k45N, 0)), DrawOp::DrawLine, kBlue).empty());
+  EXPECT_TRUE(Calls(Record(Inputs(172, k45N, 0)), DrawOp::DrawLine, kLongitudeBlue).empty());
   const std::vector<DrawCall> calls = Record(Inputs(172, k45N, 0, kViewFromEquator, false, true));
-  const auto lines = Calls(calls, DrawOp::DrawLine, kBlue);
+  const auto lines = Calls(calls, DrawOp::DrawLine, kLongitudeBlue);
   ASSERT_EQ(lines.size(), 5u * 90);
   const auto top = static_cast<double>(kYc - 214);  // trunc(-R)
   // Longitude -60: bulging left from the north pole.
@@ -158,8 +158,8 @@ TEST(EquatorViewLatitudes, ReferenceLatitudesWithTheirLabels) {
       {"0°", kXc - kR - 20, kYc + 4, kPink},
       {"23.5°N", kXc - wt - 50, kYc - vt + 4, kPink},
       {"23.5°S", kXc - wt - 50, kYc + vt + 4, kPink},
-      {"66.5°N", kXc - wp - 60, kYc - vp + 4, kBlue},
-      {"66.5°S", kXc - wp - 60, kYc + vp + 4, kBlue},
+      {"66.5°N", kXc - wp - 60, kYc - vp + 4, kLongitudeBlue},
+      {"66.5°S", kXc - wp - 60, kYc + vp + 4, kLongitudeBlue},
   };
   for (const Label& l : labels) {
     SCOPED_TRACE(l.text);
@@ -173,7 +173,7 @@ TEST(EquatorViewLatitudes, ReferenceLatitudesWithTheirLabels) {
   ASSERT_EQ(pink.size(), 3u);
   EXPECT_EQ(pink[0]->Coords, (std::vector<double>{kXc - kR, kYc, kXc + kR, kYc}));
   EXPECT_NEAR(pink[1]->Coords[1], kYc + vt, 1e-9);  // the southern tropic first
-  EXPECT_EQ(Calls(calls, DrawOp::DrawLine, kBlue).size(), 2u);
+  EXPECT_EQ(Calls(calls, DrawOp::DrawLine, kLongitudeBlue).size(), 2u);
   // The selected latitude comes last of the view, over the references.
   const auto orange = Calls(calls, DrawOp::DrawLine, kOrange);
   ASSERT_EQ(orange.size(), 1u);
@@ -344,7 +344,8 @@ TEST(EquatorViewLegend, FourLinesAtTheBottomInEveryRow) {
                          "Local Zenith is Magenta", "Beam of Sunlight is Yellow"};
   for (std::int64_t quantity = 0; quantity <= 6; ++quantity) {
     for (const int h : {685, 629}) {
-      const std::vector<DrawCall> calls = Record(Inputs(172, k45N, quantity), kW, h);
+      const std::vector<DrawCall> calls =
+          Record(Inputs(172, k45N, quantity), {.Width = kW, .Height = h});
       for (int k = 0; k < 4; ++k) {
         const DrawCall& line = TextCall(calls, lines[k]);
         EXPECT_EQ(line.Coords, (std::vector<double>{20.0, h - 70.0 + 20 * k}));

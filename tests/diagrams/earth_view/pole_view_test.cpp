@@ -172,11 +172,11 @@ TEST(PoleViewLatitudes, LongitudesReferencesAndOutline) {
     SCOPED_TRACE(v);
     const bool north = v == k45N;
     const std::vector<DrawCall> plain = Record(Inputs(172, v, 0, kPole));
-    EXPECT_TRUE(Calls(plain, DrawOp::DrawLine, kBlue).empty());
+    EXPECT_TRUE(Calls(plain, DrawOp::DrawLine, kLongitudeBlue).empty());
     EXPECT_TRUE(Calls(plain, DrawOp::DrawOval, kPink).empty());
 
     const std::vector<DrawCall> calls = Record(Inputs(172, v, 3, kPole, true, true));
-    const auto longitudes = Calls(calls, DrawOp::DrawLine, kBlue);
+    const auto longitudes = Calls(calls, DrawOp::DrawLine, kLongitudeBlue);
     ASSERT_EQ(longitudes.size(), 13u);
     EXPECT_NEAR(longitudes[0]->Coords[0], kXc, 1e-9);
     EXPECT_NEAR(longitudes[0]->Coords[1], kYc - kR, 1e-9);
@@ -195,7 +195,7 @@ TEST(PoleViewLatitudes, LongitudesReferencesAndOutline) {
     const Label labels[] = {
         {"0°", kR, kPink, -14},
         {north ? "23.5°N" : "23.5°S", rt, kPink, 4},
-        {north ? "66.5°N" : "66.5°S", rp, kBlue, 4},
+        {north ? "66.5°N" : "66.5°S", rp, kLongitudeBlue, 4},
     };
     for (const Label& l : labels) {
       const DrawCall& text = TextCall(calls, l.text);

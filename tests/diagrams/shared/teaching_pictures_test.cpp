@@ -57,9 +57,11 @@ struct Picture {
 
 Picture Draw(const Setting& s) {
   if (s.Of == Diagram::Applications) {
-    return {applications_test::Record(s.App, s.W, s.H), applications_test::Paint(s.App, s.W, s.H)};
+    return {diagram_test::Record(s.App, {.Width = s.W, .Height = s.H}),
+            diagram_test::Paint(s.App, {.Width = s.W, .Height = s.H})};
   }
-  return {yearly_test::Record(s.Yearly, s.W, s.H), yearly_test::Paint(s.Yearly, s.W, s.H)};
+  return {diagram_test::Record(s.Yearly, {.Width = s.W, .Height = s.H}),
+          diagram_test::Paint(s.Yearly, {.Width = s.W, .Height = s.H})};
 }
 
 // ---- Settings --------------------------------------------------------------

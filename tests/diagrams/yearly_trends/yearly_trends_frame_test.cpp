@@ -152,7 +152,7 @@ TEST(YearlyTrendsDayFrame, SizesFollowTheSurfaceWhileTextsKeepTheirOffsets) {
   };
   for (const Case c : {Case{800, 700}, Case{700, 631}, Case{1200, 900}}) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-    const auto rec = Record(Inputs(kTotalDailyEnergyRow), c.w, c.h);
+    const auto rec = Record(Inputs(kTotalDailyEnergyRow), {.Width = c.w, .Height = c.h});
     const double left = 0.1 * c.w;
     const double right = 0.95 * c.w;
     const double bottom = 0.85 * c.h;

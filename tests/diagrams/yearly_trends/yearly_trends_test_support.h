@@ -1,4 +1,5 @@
-// Painting and recording the Yearly Trends diagram for the tests.
+// The Yearly Trends diagram's inputs, its graph box at the design size and
+// the curves its tests read back from its recordings.
 #pragma once
 
 #include <QImage>
@@ -10,29 +11,22 @@
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
-#include "support/diagram_test_support.h"
+#include "support/diagram_under_test.h"
 
 namespace corvanel::yearly_test {
 
 using namespace diagram_test;
 
 // The canvas's design size.
-constexpr int kW = 700;
-constexpr int kH = 687;
+constexpr int kW = Diagram<YearlyTrendsInputs>::Size.width();
+constexpr int kH = Diagram<YearlyTrendsInputs>::Size.height();
 // The graph box at that size.
 constexpr double kLeft = 0.1 * kW;
 constexpr double kRight = 0.95 * kW;
 constexpr double kTop = 0.1 * kH;
 constexpr double kBottom = 0.85 * kH;
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kRangeGreen{0, 200, 0};
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kMonthBlock{240, 255, 240};
-constexpr Rgb kSeasonGreen{160, 255, 160};
+constexpr Rgb kRangeGreen = kHorizonGreen;
 
 inline YearlyTrendsInputs Inputs(std::int64_t row, std::int64_t scroll1 = 270,
                                  std::int64_t scroll2 = 90, const std::string& legend1 = "45.0°N",
@@ -44,16 +38,6 @@ inline YearlyTrendsInputs Inputs(std::int64_t row, std::int64_t scroll1 = 270,
   in.Legend1 = legend1;
   in.Legend2 = legend2;
   return in;
-}
-
-inline std::vector<DrawCall> Record(const YearlyTrendsInputs& in, int w = kW, int h = kH) {
-  SolarModelState m = OpenedModelAt();
-  return RecordCalls(w, h, [&](Graphics& g) { DrawYearlyTrends(g, m, in); });
-}
-
-inline QImage Paint(const YearlyTrendsInputs& in, int w = kW, int h = kH) {
-  SolarModelState m = OpenedModelAt();
-  return PaintImage(w, h, [&](Graphics& g) { DrawYearlyTrends(g, m, in); });
 }
 
 // The lines drawn in a colour at a pen width, in drawing order.
