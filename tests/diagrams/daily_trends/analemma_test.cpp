@@ -237,8 +237,8 @@ TEST(Analemma, TheEastWestViewSaysItIsMirroredNorthOfTheEquator) {
     for (const std::int64_t view : {kNorthSouthView, kEastWestView}) {
       SCOPED_TRACE(testing::Message() << latitude << " " << view);
       const bool told = view == kEastWestView && latitude > 0;
-      const std::vector<DrawCall> rec = Record(AnalemmaInputs(view, latitude), latitude);
-      const std::vector<DrawCall> plain = Record(Inputs(view, 172, latitude), latitude);
+      const std::vector<DrawCall> rec = Record(AnalemmaInputs(view, latitude), {.Latitude = latitude});
+      const std::vector<DrawCall> plain = Record(Inputs(view, 172, latitude), {.Latitude = latitude});
       double y = kH - 55;
       for (const std::string line : daily_trends::kMirroredAnalemmaCaption) {
         EXPECT_EQ(FindText(rec, line) != nullptr, told);
@@ -370,7 +370,7 @@ TEST(DailyTrendsClock, GrazingDaysAndLateSunsetsAreToldAsTheyAre) {
     m.CalculateDeclinationForDay(r.day, 1000);
     const std::vector<std::string> lines =
         SunTimesOnClock(m, r.latitude, m.Declination, EquationOfTime(m, r.day), clock).Lines();
-    const std::vector<DrawCall> rec = Record(in, r.latitude);
+    const std::vector<DrawCall> rec = Record(in, {.Latitude = r.latitude});
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const double y = kClockLinesTop + kClockLineStep * static_cast<double>(i);
       ExpectTextAt(rec, lines[i], 10, y, kGrey, kClockLineSize);
