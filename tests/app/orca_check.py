@@ -144,6 +144,7 @@ class Check:
         self.voiced = Transcript(os.path.join(log, "speech-dispatcher.log"), Transcript.VOICED)
         self.steps = []  # (name, keys pressed, what Orca sent, what was heard)
         self.missed = []
+        self.documents = []  # the first words of each document read, signs and all
 
     def start(self, args, env=None, name=None):
         log = open(os.path.join(self.work, "log", (name or os.path.basename(args[0])) + ".out"), "w")
@@ -237,8 +238,13 @@ class Check:
         self.steps.append((name, keys, said, heard))
         if pending:
             self.fail("%s: never heard %s" % (name, ", ".join(p.pattern for p in pending)))
+        if document:
+            # The voice may still be reading it when the next key is pressed.
+            self.documents += [line[:32] for line in said if len(line) > 80]
         if keys and not document:
             for line in heard + [as_read(line) for line in said]:
+                if any(line.startswith(start) for start in self.documents):
+                    continue
                 if SIGN_WORDS.search(line):
                     self.fail("%s: a sign read out: %r" % (name, line))
         return said
