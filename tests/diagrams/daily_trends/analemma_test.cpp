@@ -237,8 +237,10 @@ TEST(Analemma, TheEastWestViewSaysItIsMirroredNorthOfTheEquator) {
     for (const std::int64_t view : {kNorthSouthView, kEastWestView}) {
       SCOPED_TRACE(testing::Message() << latitude << " " << view);
       const bool told = view == kEastWestView && latitude > 0;
-      const std::vector<DrawCall> rec = Record(AnalemmaInputs(view, latitude), {.Latitude = latitude});
-      const std::vector<DrawCall> plain = Record(Inputs(view, 172, latitude), {.Latitude = latitude});
+      const std::vector<DrawCall> rec =
+          Record(AnalemmaInputs(view, latitude), {.Latitude = latitude});
+      const std::vector<DrawCall> plain =
+          Record(Inputs(view, 172, latitude), {.Latitude = latitude});
       double y = kH - 55;
       for (const std::string line : daily_trends::kMirroredAnalemmaCaption) {
         EXPECT_EQ(FindText(rec, line) != nullptr, told);
