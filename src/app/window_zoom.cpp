@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
@@ -59,6 +62,12 @@ void CorvanelWindow::SetZoom(int percent, ZoomKeeps keeps) {
   if (BigIdeasWindow* bigIdeas = BigIdeasWindow::ExistingInstance()) {
     bigIdeas->SetZoom(zoom);
   }
+#ifdef __GLIBC__
+  // A zoom frees pictures and layouts of the window's size by the megabyte;
+  // once the new zoom is painted the C library gives the freed pages back,
+  // which it would otherwise keep for the process.
+  QTimer::singleShot(kSettleMilliseconds, [] { malloc_trim(0); });
+#endif
 }
 
 void CorvanelWindow::ApplyMinimumSize() {

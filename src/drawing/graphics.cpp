@@ -136,6 +136,27 @@ ShapePictures& RecurringShapes() {
   return shapes;
 }
 
+}  // namespace
+
+void Graphics::KeepShapesAt(double zoom) {
+  ShapePictures& shapes = RecurringShapes();
+  std::erase_if(shapes.pictures, [&](const auto& kept) {
+    if (kept.first.scale == zoom) return false;
+    shapes.pixels -= kept.second.width() * kept.second.height();
+    return true;
+  });
+  std::erase_if(shapes.seen, [zoom](const ShapeKey& key) { return key.scale != zoom; });
+}
+
+std::size_t Graphics::KeptShapeBytes() {
+  std::size_t bytes = 0;
+  for (const auto& kept : RecurringShapes().pictures)
+    bytes += static_cast<std::size_t>(kept.second.sizeInBytes());
+  return bytes;
+}
+
+namespace {
+
 // The zoom of a painter whose coordinates are only magnified, alike across
 // and down (a canvas of a zoomed window): 1 without a transform, 0 under
 // any other transform.

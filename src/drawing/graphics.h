@@ -218,6 +218,10 @@ class Graphics {
   // shows one zoom at a time), and the bytes the kept layers hold.
   static void KeepLayersAt(double zoom);
   static std::size_t KeptLayerBytes();
+  // The same for the pictures of recurring large shapes (KeepLayersAt
+  // forgets those too).
+  static void KeepShapesAt(double zoom);
+  static std::size_t KeptShapeBytes();
   // How many times this process has laid a layer from its kept picture:
   // tests that compare such paints with direct ones see that they did.
   static std::int64_t KeptLayersLaid();

@@ -87,6 +87,7 @@ void Graphics::KeepLayersAt(double zoom) {
   KeptLayers().remove_if([zoom](const Layer& layer) { return layer.Zoom != zoom; });
   std::erase_if(LayeredSurfaces(),
                 [zoom](const LayeredSurface& surface) { return surface.Zoom != zoom; });
+  KeepShapesAt(zoom);
 }
 
 std::size_t Graphics::KeptLayerBytes() {

@@ -378,9 +378,9 @@ TEST_F(ZoomTest, TextSizesFollowTheZoom) {
   bigIdeas->close();
 }
 
-// The layer pictures kept for the diagrams are those of the zoom shown:
-// after many changes of zoom, back at 100% they hold no more than they
-// held there before.
+// The layer and shape pictures kept for the diagrams are those of the
+// zoom shown: after many changes of zoom, back at 100% they hold no more
+// than they held there before.
 TEST_F(ZoomTest, OnlyTheShownZoomsLayersAreKept) {
   SelectTab(1);  // Earth's Orbit lays its orbit as a layer
   Canvas* canvas = window->CanvasControl("EarthOrbitCanvas");
@@ -390,16 +390,24 @@ TEST_F(ZoomTest, OnlyTheShownZoomsLayersAreKept) {
     canvas->repaint();
   };
   paint(100);
+  canvas->repaint();  // a shape is kept the second time it is drawn
   const std::size_t before = Graphics::KeptLayerBytes();
+  const std::size_t shapesBefore = Graphics::KeptShapeBytes();
   ASSERT_GT(before, 0u);
+  ASSERT_GT(shapesBefore, 0u);
   for (int cycle = 0; cycle < 5; ++cycle) {
     paint(300);
+    canvas->repaint();
     EXPECT_GT(Graphics::KeptLayerBytes(), before);
+    EXPECT_GT(Graphics::KeptShapeBytes(), shapesBefore);
     paint(50);
   }
   paint(100);
+  canvas->repaint();
   EXPECT_GT(Graphics::KeptLayerBytes(), 0u);
   EXPECT_LE(Graphics::KeptLayerBytes(), before);
+  EXPECT_GT(Graphics::KeptShapeBytes(), 0u);
+  EXPECT_LE(Graphics::KeptShapeBytes(), shapesBefore);
 }
 
 }  // namespace
