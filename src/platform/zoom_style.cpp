@@ -34,24 +34,28 @@ const QFont& DesktopFont() {
   return desktop;
 }
 
+// A style option has no virtual destructor: the copy is let go as the type
+// it was made as, which a shared pointer remembers.
+using OptionCopy = std::shared_ptr<QStyleOption>;
+
 template <typename Option>
-bool CopyIfOfType(const QStyleOption& option, std::unique_ptr<QStyleOption>& copy) {
+bool CopyIfOfType(const QStyleOption& option, OptionCopy& copy) {
   const auto* typed = qstyleoption_cast<const Option*>(&option);
   if (typed == nullptr) return false;
-  copy = std::make_unique<Option>(*typed);
+  copy = std::make_shared<Option>(*typed);
   return true;
 }
 
 // A copy of an option as the first of these types it is (most derived
 // first), so that the base style still finds its fields in it.
 template <typename... Options>
-std::unique_ptr<QStyleOption> CopyAs(const QStyleOption& option) {
-  std::unique_ptr<QStyleOption> copy;
-  if (!(CopyIfOfType<Options>(option, copy) || ...)) copy = std::make_unique<QStyleOption>(option);
+OptionCopy CopyAs(const QStyleOption& option) {
+  OptionCopy copy;
+  if (!(CopyIfOfType<Options>(option, copy) || ...)) copy = std::make_shared<QStyleOption>(option);
   return copy;
 }
 
-std::unique_ptr<QStyleOption> CopyOf(const QStyleOption& option) {
+OptionCopy CopyOf(const QStyleOption& option) {
   return CopyAs<
       QStyleOptionSlider, QStyleOptionSpinBox, QStyleOptionComboBox, QStyleOptionToolButton,
       QStyleOptionGroupBox, QStyleOptionTitleBar, QStyleOptionSizeGrip, QStyleOptionComplex,
@@ -114,9 +118,8 @@ const QFontMetrics& AtZoomResolution() {
 }
 
 // The option as the style sees it at the zoom's resolution.
-std::unique_ptr<QStyleOption> AtZoom(const QStyleOption* option) {
-  std::unique_ptr<QStyleOption> copy =
-      option != nullptr ? CopyOf(*option) : std::make_unique<QStyleOption>();
+OptionCopy AtZoom(const QStyleOption* option) {
+  OptionCopy copy = option != nullptr ? CopyOf(*option) : std::make_shared<QStyleOption>();
   copy->fontMetrics = AtZoomResolution();
   return copy;
 }
