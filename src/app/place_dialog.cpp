@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -79,7 +81,12 @@ QLineEdit* AngleField(const char* name, const char* spoken) {
   return field;
 }
 
-QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+// A typed value as a message quotes it: no longer than a line, so a long
+// paste cannot widen the dialog.
+constexpr qsizetype kLongestShown = 40;
+QString Quoted(const QString& text) {
+  return QLatin1Char('"') + ShortText(text, kLongestShown) + QLatin1Char('"');
+}
 
 // Beside the fields, and what a reader hears on them while they hold no
 // refusal.
@@ -92,6 +99,10 @@ constexpr const char* kLongitudeNote = "degrees, east of Greenwich positive, wes
 // then named the list and read the whole dialog again between the letters
 // typed. So the selection and the current row are told only while the list
 // has the focus, and the focus coming to the list tells its selected place.
+// Qt makes the first row current, unselected, when the focus comes to a
+// list without a current row: it looked and sounded chosen while it was
+// not. The list keeps no current row that is not selected, so passing
+// through it chooses nothing and Down still starts at the first row.
 class PlaceList : public QListView {
  public:
   using QListView::QListView;
@@ -106,7 +117,7 @@ class PlaceList : public QListView {
   }
 
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
-    if (hasFocus()) {
+    if (hasFocus() && !entering_) {
       QListView::currentChanged(current, previous);
     } else {
       QAbstractItemView::currentChanged(current, previous);
@@ -114,7 +125,12 @@ class PlaceList : public QListView {
   }
 
   void focusInEvent(QFocusEvent* event) override {
+    entering_ = true;
     QListView::focusInEvent(event);
+    if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex())) {
+      selectionModel()->clearCurrentIndex();
+    }
+    entering_ = false;
     // After the list's own focus news, which Qt sends once this returns.
     QMetaObject::invokeMethod(
         this,
@@ -127,11 +143,15 @@ class PlaceList : public QListView {
         },
         Qt::QueuedConnection);
   }
+
+ private:
+  bool entering_ = false;
 };
 
 }  // namespace
 
-// The rows whose key holds every word of the search.
+// The rows with a word starting with each word of the search: "utc" does
+// not find "Dutch".
 class PlaceFilter : public QSortFilterProxyModel {
  public:
   using QSortFilterProxyModel::QSortFilterProxyModel;
@@ -147,7 +167,7 @@ class PlaceFilter : public QSortFilterProxyModel {
     if (words_.isEmpty()) return true;
     const QString key = sourceModel()->index(row, 0, parent).data(kKeyRole).toString();
     return std::all_of(words_.begin(), words_.end(),
-                       [&](const QString& word) { return key.contains(word); });
+                       [&](const QString& word) { return key.contains(QLatin1Char(' ') + word); });
   }
 
  private:
@@ -162,6 +182,14 @@ QString SearchKey(const QString& text) {
   return key.toCaseFolded();
 }
 
+QStringList SearchWords(const QString& text) {
+  // Letters and digits make words; "Asia/Kolkata", "Port-au-Prince" and
+  // "(Xinjiang)" are several.
+  static const QRegularExpression between(QStringLiteral("[^\\p{L}\\p{N}+]+"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+  return SearchKey(text).split(between, Qt::SkipEmptyParts);
+}
+
 AngleRead ReadAngle(const QString& text, const QString& what, double limit, const QLocale& locale) {
   const QString range =
       QStringLiteral("The %1 runs from -%2 to %2 degrees.").arg(what).arg(static_cast<int>(limit));
@@ -169,13 +197,30 @@ AngleRead ReadAngle(const QString& text, const QString& what, double limit, cons
   if (number.endsWith(u'°')) number.chop(1);
   number = number.trimmed();
   if (number.isEmpty()) return {std::nullopt, QStringLiteral("Type the %1.").arg(what)};
+  const QString shown = ShortText(text.trimmed(), kLongestShown);
+  // A coordinate has no thousands: "1,000" is no 1000 in English.
+  QLocale strict = locale;
+  strict.setNumberOptions(QLocale::RejectGroupSeparator);
+  QLocale point = QLocale::c();
+  point.setNumberOptions(QLocale::RejectGroupSeparator);
   bool read = false;
-  double degrees = locale.toDouble(number, &read);
+  double degrees = strict.toDouble(number, &read);
+  QString plain = number;
   if (!read) {
     // The point, whatever the locale, and a true minus sign.
-    QString plain = number;
     plain.replace(QChar(0x2212), u'-');
-    degrees = QLocale::c().toDouble(plain, &read);
+    degrees = point.toDouble(plain, &read);
+  }
+  // A number written right that no double holds ("1e-400", "1e400").
+  static const QRegularExpression kWritten(
+      QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)[eE]([+-]?)\\d+$"));
+  if (const QRegularExpressionMatch written = kWritten.match(plain); !read && written.hasMatch()) {
+    return {std::nullopt,
+            QStringLiteral("%1 is out of range: it is too %2 to be worked with. %3")
+                .arg(shown,
+                     written.captured(3) == QLatin1String("-") ? QStringLiteral("close to 0")
+                                                               : QStringLiteral("large"),
+                     range)};
   }
   if (!read || !std::isfinite(degrees)) {
     QString hint = range;
@@ -185,17 +230,16 @@ AngleRead ReadAngle(const QString& text, const QString& what, double limit, cons
     QString mended = number;
     mended.replace(other, separator);
     bool mends = false;
-    locale.toDouble(mended, &mends);
+    strict.toDouble(mended, &mends);
     if (mends && number.count(other) == 1) {
       hint =
           QStringLiteral("Write the decimals after a %1, as in %2.")
               .arg(separator == u'.' ? QStringLiteral("point") : QStringLiteral("comma"), mended);
     }
-    return {std::nullopt,
-            QStringLiteral("%1 is not a number. %2").arg(Quoted(text.trimmed()), hint)};
+    return {std::nullopt, QStringLiteral("%1 is not a number. %2").arg(Quoted(shown), hint)};
   }
   if (std::fabs(degrees) > limit) {
-    return {std::nullopt, QStringLiteral("%1 is out of range. %2").arg(text.trimmed(), range)};
+    return {std::nullopt, QStringLiteral("%1 is out of range. %2").arg(shown, range)};
   }
   return {degrees, {}};
 }
@@ -231,7 +275,7 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
     layout->addWidget(missing);
   }
   MakeList(layout);
-  layout->addLayout(MakeFields(current ? current->TimeZone : systemZone));
+  layout->addLayout(MakeFields(current ? current->TimeZone : systemZone, systemZone));
   layout->addWidget(clockNote);
   layout->addWidget(buttons_);
   resize(560, 600);
@@ -251,15 +295,22 @@ void PlaceDialog::MakeList(QBoxLayout* layout) {
   searchMessage_ = Message("PlaceSearchMessage");
 
   // One item a place, made once; the search only filters them.
+  const QSet<QByteArray> universal = UniversalTimeZones();
   rows_ = new QStandardItemModel(this);
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const ZonePlace& place = places_[i];
     auto* item = new QStandardItem(place.Text());
     item->setData(SpokenText(place.Text()), Qt::AccessibleTextRole);
     item->setEditable(false);
-    item->setData(SearchKey(place.Text() + QLatin1Char(' ') +
-                            QString::fromUtf8(place.TimeZone).replace(u'_', u' ')),
-                  kKeyRole);
+    // Found by its words, its zone's and the zone's older names ("Kiev",
+    // "Calcutta"); a place whose clocks keep universal time all year by
+    // "UTC" too.
+    QString words = place.Text() + QLatin1Char(' ') + QString::fromUtf8(place.TimeZone);
+    for (const QByteArray& old : OldZoneIds(place.TimeZone)) {
+      words += QLatin1Char(' ') + QString::fromUtf8(old);
+    }
+    if (universal.contains(place.TimeZone)) words += QStringLiteral(" UTC");
+    item->setData(QLatin1Char(' ') + SearchWords(words).join(QLatin1Char(' ')), kKeyRole);
     item->setData(static_cast<int>(i), kPlaceRole);
     rows_->appendRow(item);
   }
@@ -287,7 +338,7 @@ void PlaceDialog::MakeList(QBoxLayout* layout) {
   layout->addWidget(pane, 1);
 }
 
-QFormLayout* PlaceDialog::MakeFields(const QByteArray& zone) {
+QFormLayout* PlaceDialog::MakeFields(const QByteArray& zone, const QByteArray& systemZone) {
   latitude_ = AngleField("LatitudeField", "Latitude, north positive");
   longitude_ = AngleField("LongitudeField", "Longitude, east positive");
   latitudeMessage_ = Message("LatitudeMessage");
@@ -300,9 +351,17 @@ QFormLayout* PlaceDialog::MakeFields(const QByteArray& zone) {
   timeZone_->setInsertPolicy(QComboBox::NoInsert);
   // The machine's or the current place's zone too, listed by Qt or not.
   QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
-  if (IsUsableZone(zone) && !zones.contains(zone)) zones.append(zone);
+  for (const QByteArray& id : {zone, systemZone}) {
+    if (IsUsableZone(id) && !zones.contains(id)) zones.append(id);
+  }
   std::sort(zones.begin(), zones.end());
-  for (const QByteArray& id : zones) timeZone_->addItem(QString::fromUtf8(id));
+  // The machine's own first: the one a class most often keeps.
+  if (zones.removeOne(systemZone)) zones.prepend(systemZone);
+  for (const QByteArray& id : zones) {
+    timeZone_->addItem(QString::fromUtf8(id));
+    // Said as places are: "America, Argentina, Buenos Aires".
+    timeZone_->setItemData(timeZone_->count() - 1, SpokenZoneId(id), Qt::AccessibleTextRole);
+  }
   timeZone_->completer()->setFilterMode(Qt::MatchContains);
   timeZone_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
   timeZone_->completer()->setCompletionMode(QCompleter::PopupCompletion);
@@ -323,6 +382,8 @@ QFormLayout* PlaceDialog::MakeFields(const QByteArray& zone) {
   const auto caption = [](const char* text, QWidget* field) {
     auto* label = new QLabel(QString::fromUtf8(text));
     label->setBuddy(field);
+    // Read with the field: its words, without the colon.
+    label->setAccessibleName(label->text().remove(u'&').remove(u':'));
     return label;
   };
   auto* fields = new QFormLayout;
@@ -348,14 +409,16 @@ void PlaceDialog::OpenOn(const Place& current) {
 
 void PlaceDialog::Connect() {
   connect(search_, &QLineEdit::textChanged, this, &PlaceDialog::Search);
-  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          &PlaceDialog::TakeListPlace);
+  // Only a row shown selected is a choice: the focus passing through the
+  // list, and the current row Qt moves with it, fill in nothing.
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &PlaceDialog::TakeSelectedPlace);
+  search_->installEventFilter(this);
+  for (QLineEdit* field : {latitude_, longitude_, timeZone_->lineEdit()}) {
+    connect(field, &QLineEdit::textEdited, this, &PlaceDialog::Typed);
+  }
+  connect(timeZone_, &QComboBox::activated, this, &PlaceDialog::Typed);
   for (QLineEdit* field : {latitude_, longitude_}) {
-    // A coordinate typed by hand is no longer the listed city's.
-    connect(field, &QLineEdit::textEdited, this, [this] {
-      name_.clear();
-      country_.clear();
-    });
     connect(field, &QLineEdit::textChanged, this, &PlaceDialog::Check);
     connect(field, &QLineEdit::editingFinished, this, [this, field] { Finish(field); });
   }
@@ -379,8 +442,9 @@ void PlaceDialog::done(int result) {
 Place PlaceDialog::ChosenPlace() const {
   const AngleRead latitude = ReadAngle(latitude_->text(), QString(), 90, locale());
   const AngleRead longitude = ReadAngle(longitude_->text(), QString(), 180, locale());
+  const QByteArray zone = timeZone_->currentText().trimmed().toUtf8();
   return {name_, latitude.Degrees.value_or(NAN), longitude.Degrees.value_or(NAN),
-          zoneData_ ? CanonicalZoneId(timeZone_->currentText().trimmed().toUtf8()) : QByteArray()};
+          zoneData_ ? KnownZoneId(zone).value_or(zone) : QByteArray()};
 }
 
 QString PlaceDialog::ChosenPlaceName() const {
@@ -408,8 +472,19 @@ QString PlaceDialog::ZoneProblem() const {
   if (!zoneData_) return {};
   const QString zone = timeZone_->currentText().trimmed();
   if (zone.isEmpty()) return QStringLiteral("Choose the time zone.");
-  if (!IsUsableZone(CanonicalZoneId(zone.toUtf8()))) {
-    return QStringLiteral("%1 is not a time zone this computer knows.").arg(Quoted(zone));
+  if (!IsUsableZone(zone.toUtf8())) {
+    QString problem =
+        QStringLiteral("%1 is not a time zone this computer knows.").arg(Quoted(zone));
+    // A listed place's name typed for its zone: its zone offered.
+    const QString key = SearchKey(zone);
+    for (const ZonePlace& place : places_) {
+      if (SearchKey(place.City) == key) {
+        return problem + QStringLiteral(" %1 keeps %2.")
+                             .arg(place.City + QStringLiteral(", ") + place.Country,
+                                  QString::fromUtf8(place.TimeZone));
+      }
+    }
+    return problem;
   }
   return {};
 }
@@ -421,17 +496,21 @@ QString PlaceDialog::SearchProblem() const {
 }
 
 QString PlaceDialog::Problem() const {
-  if (QString search = SearchProblem(); !search.isEmpty()) return search;
+  QString fields;
   if (latitude_->text().trimmed().isEmpty() && longitude_->text().trimmed().isEmpty()) {
-    return zoneData_ ? QStringLiteral(
-                           "Choose a place from the list, or type its latitude and "
-                           "longitude.")
-                     : QStringLiteral("Type the latitude and the longitude.");
+    fields = zoneData_ ? QStringLiteral(
+                             "Choose a place from the list, or type its latitude and "
+                             "longitude.")
+                       : QStringLiteral("Type the latitude and the longitude.");
   }
   for (const QString& problem : {LatitudeProblem(), LongitudeProblem(), ZoneProblem()}) {
-    if (!problem.isEmpty()) return problem;
+    if (fields.isEmpty()) fields = problem;
   }
-  return {};
+  // A search that found nothing is about the list: the fields, when they
+  // hold a place, can still be taken.
+  if (fields.isEmpty()) return {};
+  const QString search = SearchProblem();
+  return search.isEmpty() ? fields : search;
 }
 
 PlaceDialog::Fields PlaceDialog::Current() const {
@@ -440,7 +519,12 @@ PlaceDialog::Fields PlaceDialog::Current() const {
           timeZone_->currentText(),
           name_,
           country_,
-          QPersistentModelIndex(filter_->mapToSource(list_->currentIndex()))};
+          QPersistentModelIndex(filter_->mapToSource(SelectedRow()))};
+}
+
+QModelIndex PlaceDialog::SelectedRow() const {
+  const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? QModelIndex() : selected.front();
 }
 
 void PlaceDialog::Restore(const Fields& fields) {
@@ -457,22 +541,24 @@ void PlaceDialog::SelectRow(const QModelIndex& row) {
 }
 
 void PlaceDialog::Search(const QString& text) {
-  const QStringList words = SearchKey(text).split(u' ', Qt::SkipEmptyParts);
+  const QStringList words = SearchWords(text);
+  // Once the user has typed in the fields, what was typed stands: the
+  // search only filters the list, until a row is picked.
   if (words.isEmpty()) {
     filter_->SetWords({});
     // The place chosen before the search, shown again among all.
-    if (!list_->currentIndex().isValid() && beforeSearch_ && beforeSearch_->Row.isValid()) {
+    if (!typed_ && !SelectedRow().isValid() && beforeSearch_ && beforeSearch_->Row.isValid()) {
       SelectRow(filter_->mapFromSource(beforeSearch_->Row));
     }
     beforeSearch_.reset();
   } else {
     if (!beforeSearch_) beforeSearch_ = Current();
     filter_->SetWords(words);
-    if (filter_->rowCount() == 0) {
+    if (!typed_ && filter_->rowCount() == 0) {
       // Nothing found: the fields go back to what they held before the
       // search, so no place the search passed on the way stays chosen.
       Restore(*beforeSearch_);
-    } else if (!list_->currentIndex().isValid()) {
+    } else if (!typed_ && !SelectedRow().isValid()) {
       SelectRow(filter_->index(0, 0));
     }
   }
@@ -480,8 +566,18 @@ void PlaceDialog::Search(const QString& text) {
   Check();
 }
 
-void PlaceDialog::TakeListPlace(const QModelIndex& row) {
+void PlaceDialog::Typed() {
+  typed_ = true;
+  // What is typed is no longer the listed city's, nor shown as the row's.
+  name_.clear();
+  country_.clear();
+  list_->selectionModel()->clear();
+}
+
+void PlaceDialog::TakeSelectedPlace() {
+  const QModelIndex row = SelectedRow();
   if (!row.isValid()) return;
+  typed_ = false;
   const auto i = static_cast<std::size_t>(row.data(kPlaceRole).toInt());
   if (i >= places_.size()) return;
   const ZonePlace& place = places_[i];
@@ -549,6 +645,13 @@ void PlaceDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
+  // In the search, Enter takes the row shown selected, and only that.
+  if (focusWidget() == search_ && !search_->text().trimmed().isEmpty() &&
+      !SelectedRow().isValid()) {
+    const QString search = SearchProblem();
+    Say(search.isEmpty() ? QStringLiteral("Press Down to choose among the places found.") : search);
+    return;
+  }
   const QString problem = Problem();
   if (problem.isEmpty()) {
     accept();
@@ -564,6 +667,21 @@ void PlaceDialog::keyPressEvent(QKeyEvent* event) {
     Check();
   }
   Say(problem);
+}
+
+bool PlaceDialog::eventFilter(QObject* watched, QEvent* event) {
+  // Down in the search goes on into the list, to the row shown selected or
+  // the first one found: a row picked by an arrow key.
+  if (watched == search_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier &&
+        filter_->rowCount() > 0) {
+      if (!SelectedRow().isValid()) SelectRow(filter_->index(0, 0));
+      list_->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace corvanel

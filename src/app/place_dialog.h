@@ -66,6 +66,7 @@ class PlaceDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
   // Closed: a field that loses the focus on the way out tells nothing.
   void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // What the fields hold, to come back to when a search finds nothing.
@@ -76,7 +77,7 @@ class PlaceDialog : public QDialog {
   // The search and the list it filters; the fields, the time zone's
   // starting with `zone`; the current place shown; the signals.
   void MakeList(QBoxLayout* layout);
-  QFormLayout* MakeFields(const QByteArray& zone);
+  QFormLayout* MakeFields(const QByteArray& zone, const QByteArray& systemZone);
   void OpenOn(const Place& current);
   void Connect();
 
@@ -84,7 +85,11 @@ class PlaceDialog : public QDialog {
   void Restore(const Fields& fields);
 
   void Search(const QString& text);
-  void TakeListPlace(const QModelIndex& row);
+  // A row shown selected fills in the fields; a value typed in them
+  // leaves the list with none.
+  void TakeSelectedPlace();
+  void Typed();
+  QModelIndex SelectedRow() const;
   void SelectRow(const QModelIndex& row);
   // Enables OK and gives each field's message, once the field was left.
   void Check();
@@ -129,6 +134,9 @@ class PlaceDialog : public QDialog {
   QList<QWidget*> finished_;
   // The refusal each field last told readers.
   QHash<QWidget*, QString> told_;
+  // The user typed in the fields since a row was last taken: no search
+  // changes them.
+  bool typed_ = false;
   bool closed_ = false;
   // Enter was pressed while OK could not be: empty fields say so too.
   bool enterRefused_ = false;
@@ -136,5 +144,7 @@ class PlaceDialog : public QDialog {
 
 // Letters without accents, in lower case: "Reykjavík" is found as "reykjavik".
 QString SearchKey(const QString& text);
+// Its words as a search matches them: "Asia/Kolkata" is "asia", "kolkata".
+QStringList SearchWords(const QString& text);
 
 }  // namespace corvanel

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
 
 #include "app/corvanel_window.h"
 #include "app/main_menu_bar.h"
@@ -55,6 +56,25 @@ void TellOnceActive(QWidget* window, const QString& text) {
     if (QApplication::activeWindow() == window) tell();
   });
   waiting->start(1000);
+}
+
+// Tells readers once the window has been active for a moment: as a run
+// starts the reader says the window and where the focus is, which news
+// told at once would cut short, or be cut short by.
+void TellOnceSettled(QWidget* window, const QString& text) {
+  constexpr int kLook = 250;   // ms between looks
+  constexpr int kSettled = 6;  // looks active in a row
+  auto* waiting = new QTimer(window);
+  waiting->setInterval(kLook);
+  auto activeLooks = std::make_shared<int>(0);
+  QObject::connect(waiting, &QTimer::timeout, window, [window, waiting, activeLooks, text] {
+    *activeLooks = window->isActiveWindow() ? *activeLooks + 1 : 0;
+    if (*activeLooks < kSettled) return;
+    waiting->stop();
+    waiting->deleteLater();
+    TellReaders(window, text);
+  });
+  waiting->start();
 }
 
 }  // namespace
@@ -128,7 +148,7 @@ void CorvanelWindow::TakeRememberedPlace() {
     if (text.isEmpty()) bar->hide();
   });
   bar->showMessage(remembered.Problem, 30000);
-  TellReaders(this, remembered.Problem);
+  TellOnceSettled(this, remembered.Problem);
 }
 
 void CorvanelWindow::SetUpPlaceMenu() {

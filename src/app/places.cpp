@@ -124,8 +124,11 @@ std::vector<ZonePlace> SystemPlaces(const QString& folder) {
   return places;
 }
 
-QByteArray CanonicalZoneId(const QByteArray& id, const QString& folder) {
-  // Read once a folder: the links are the lines "L target name".
+namespace {
+
+// The database's links, read once a folder from the lines "L target name":
+// each old name to the current one.
+const QHash<QByteArray, QByteArray>& ZoneLinks(const QString& folder) {
   static QHash<QString, QHash<QByteArray, QByteArray>> linksOf;
   auto known = linksOf.find(folder);
   if (known == linksOf.end()) {
@@ -137,15 +140,79 @@ QByteArray CanonicalZoneId(const QByteArray& id, const QString& folder) {
     }
     known = linksOf.insert(folder, links);
   }
-  return known->value(id, id);
+  return *known;
+}
+
+}  // namespace
+
+QByteArray CanonicalZoneId(const QByteArray& id, const QString& folder) {
+  return ZoneLinks(folder).value(id, id);
+}
+
+QList<QByteArray> OldZoneIds(const QByteArray& id, const QString& folder) {
+  QList<QByteArray> old = ZoneLinks(folder).keys(id);
+  std::sort(old.begin(), old.end());
+  return old;
+}
+
+std::optional<QByteArray> KnownZoneId(const QByteArray& text) {
+  // Qt reads a zone's rules from a file named after it: a name from
+  // outside ("../../etc/passwd", a named pipe, "localtime") must be found
+  // among the zones Qt lists before anything is opened, so none is ever
+  // a path. Qt lists the places' zones and "UTC" with its offsets;
+  // "UTC" itself is kept as the database's "Etc/UTC".
+  static const QSet<QByteArray> listed = [] {
+    QSet<QByteArray> ids;
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) ids.insert(id);
+    ids.insert(QByteArrayLiteral("Etc/UTC"));
+    return ids;
+  }();
+  const QByteArray id = CanonicalZoneId(text);
+  if (!listed.contains(id)) return std::nullopt;
+  return id;
+}
+
+QSet<QByteArray> UniversalTimeZones(const QString& folder) {
+  static QHash<QString, QSet<QByteArray>> zonesOf;
+  auto known = zonesOf.find(folder);
+  if (known != zonesOf.end()) return *known;
+  // A zone is "Z name offset rules format [until]" and its later lines
+  // "offset rules format [until]"; the one without an end is today's.
+  QSet<QByteArray> zones;
+  QByteArray zone;
+  for (const QString& line : ReadText(folder + QStringLiteral("/tzdata.zi")).split(u'\n')) {
+    QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words[0] == QLatin1String("Z") && words.size() >= 5) {
+      zone = words[1].toUtf8();
+      words = words.mid(2);
+    } else if (words.isEmpty() || words[0] == QLatin1String("R") ||
+               words[0] == QLatin1String("L")) {
+      zone.clear();
+    }
+    if (zone.isEmpty() || words.size() != 3) continue;
+    if (words[0] == QLatin1String("0") && words[1] == QLatin1String("-")) zones.insert(zone);
+    zone.clear();
+  }
+  return *zonesOf.insert(folder, zones);
 }
 
 QByteArray SystemZoneId() {
-  const QByteArray id = QTimeZone::systemTimeZoneId();
-  return QTimeZone::isTimeZoneIdAvailable(id) ? id : CanonicalZoneId(id);
+  return KnownZoneId(QTimeZone::systemTimeZoneId()).value_or(QByteArray());
 }
 
-bool IsUsableZone(const QByteArray& id) { return !id.isEmpty() && QTimeZone(id).isValid(); }
+bool IsUsableZone(const QByteArray& id) {
+  const std::optional<QByteArray> known = KnownZoneId(id);
+  return known.has_value() && QTimeZone(*known).isValid();
+}
+
+QString SpokenZoneId(const QByteArray& id) {
+  return QString::fromUtf8(id).replace(u'/', QStringLiteral(", ")).replace(u'_', u' ');
+}
+
+QString ShortText(const QString& text, qsizetype most) {
+  if (text.size() <= most) return text;
+  return text.left(most).trimmed() + QStringLiteral("…");
+}
 
 bool IsValidPlace(const Place& place) {
   return std::isfinite(place.Latitude) && std::fabs(place.Latitude) <= 90 &&
@@ -171,12 +238,13 @@ RememberedPlaceRead ReadRememberedPlace() {
   bool latitudeRead = false;
   bool longitudeRead = false;
   Place place;
-  place.Name = settings.value(QStringLiteral("place/name")).toString();
+  // The settings file may hold anything: a name too long to show is cut.
+  place.Name = ShortText(settings.value(QStringLiteral("place/name")).toString(), kLongestName);
   place.Latitude = settings.value(QStringLiteral("place/latitude")).toDouble(&latitudeRead);
   place.Longitude = settings.value(QStringLiteral("place/longitude")).toDouble(&longitudeRead);
-  const QByteArray zone = settings.value(QStringLiteral("place/timeZone")).toString().toUtf8();
+  const QString zone = settings.value(QStringLiteral("place/timeZone")).toString();
   place.TimeZone =
-      zone.isEmpty() || QTimeZone::isTimeZoneIdAvailable(zone) ? zone : CanonicalZoneId(zone);
+      zone.isEmpty() ? QByteArray() : KnownZoneId(zone.toUtf8()).value_or(QByteArray());
   const QString which = place.Name.isEmpty()
                             ? QStringLiteral("The place remembered from the last run")
                             : QStringLiteral("The remembered place, %1,").arg(place.Name);
@@ -187,11 +255,11 @@ RememberedPlaceRead ReadRememberedPlace() {
                                              "be read.") +
                               again};
   }
-  if (!IsValidPlace(place)) {
+  if (!zone.isEmpty() && (place.TimeZone.isEmpty() || !IsValidPlace(place))) {
     return {std::nullopt,
             which +
                 QStringLiteral(" was not set: this computer does not know its time zone, %1.")
-                    .arg(QString::fromUtf8(zone)) +
+                    .arg(ShortText(zone, kLongestName)) +
                 again};
   }
   return {place, {}};

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -60,13 +62,37 @@ std::vector<ZonePlace> SystemPlaces(const QString& folder = QStringLiteral("/usr
 QByteArray CanonicalZoneId(const QByteArray& id,
                            const QString& folder = QStringLiteral("/usr/share/zoneinfo"));
 
-// The machine's own zone, by its current name.
+// The older names the database keeps for the zone, "Europe/Kiev" for
+// "Europe/Kyiv"; none where it keeps none.
+QList<QByteArray> OldZoneIds(const QByteArray& id,
+                             const QString& folder = QStringLiteral("/usr/share/zoneinfo"));
+
+// The current name of a zone of a place, given its name or an older one:
+// only a zone Qt lists ("Asia/Tokyo", "UTC+05:30") or "Etc/UTC", found by
+// its text alone. None for any other text: a word ("Tokyo"), a path, a
+// zone of no place ("localtime", "Factory").
+std::optional<QByteArray> KnownZoneId(const QByteArray& text);
+
+// The zones whose clocks keep universal time all year, as Abidjan's and
+// Reykjavík's do, from the database's tzdata.zi.
+QSet<QByteArray> UniversalTimeZones(const QString& folder = QStringLiteral("/usr/share/zoneinfo"));
+
+// The machine's own zone, by its current name; empty where it is none of
+// the known zones.
 QByteArray SystemZoneId();
 
-// Whether Qt can keep the zone's clock: any zone it finds in the
-// database, listed or not (Qt lists only zone.tab's, which leaves out
-// "Etc/UTC" and the older names).
+// Whether the zone is a known one (its text, its current name or an older
+// one) and Qt can keep its clock.
 bool IsUsableZone(const QByteArray& id);
+
+// A zone's name as a reader says it: "America, Argentina, Buenos Aires".
+QString SpokenZoneId(const QByteArray& id);
+
+// The text, or its first `most` characters and an ellipsis: what comes
+// from outside is shown no longer than that.
+QString ShortText(const QString& text, qsizetype most);
+// The longest place name shown.
+constexpr qsizetype kLongestName = 80;
 
 // Whether the coordinates lie on the globe and the zone can be used; a
 // place without a zone (no time-zone data on the machine) has no clock.

@@ -3,12 +3,15 @@
 // every latitude bar, and Clock Time: solar noon on the place's clock
 // against the standard solar calculator's, and nothing changed without it.
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,6 +24,8 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <functional>
@@ -256,7 +261,8 @@ TEST(PlaceDialog, ItsTextsAreNamedInWords) {
 
 // Enter in the search takes the place shown selected, and with nothing
 // found keeps the dialog open and says so: no place passed on the way stays
-// chosen.
+// chosen. The search's "No place matches" is about the list: fields that
+// hold a place leave OK available.
 TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
   const Place madrid{"Madrid", 40.4, -3.68, "Europe/Madrid"};
   const struct {
@@ -274,7 +280,7 @@ TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
        ""},
       // "m" found Madrid on the way: it does not stay.
       {std::nullopt, "Muenchen", false, {"", NAN, NAN, "Etc/UTC"}, "No place matches \"Muenchen\""},
-      // The place the dialog opened on comes back.
+      // The place the dialog opened on comes back, and OK can take it.
       {madrid, "Muenchen", false, madrid, "No place matches \"Muenchen\""},
   };
   for (const auto& c : cases) {
@@ -306,10 +312,118 @@ TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
       EXPECT_EQ(ShownMessage(dialog, "PlaceSearchMessage"), QString::fromUtf8(c.said));
       EXPECT_EQ(ShownMessage(dialog, "LatitudeMessage"), "");  // nothing was typed there
       EXPECT_EQ(reader.told, QStringList{SpokenText(QString::fromUtf8(c.said))});
-      EXPECT_FALSE(Ok(dialog)->isEnabled());
-      EXPECT_EQ(Ok(dialog)->toolTip(), QString::fromUtf8(c.said));
+      EXPECT_EQ(Ok(dialog)->isEnabled(), c.opened.has_value());
+      EXPECT_EQ(Ok(dialog)->toolTip(), c.opened ? QString() : QString::fromUtf8(c.said));
       dialog.reject();
     }
+  }
+}
+
+// A key the user presses, or a text typed, or the focus taken to a field
+// (as its caption's Alt key does), in the widget with the focus.
+struct Key {
+  const char* typed = nullptr;    // typed, when set
+  const char* focused = nullptr;  // the field taken to, when set
+  Qt::Key key = Qt::Key_unknown;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  int times = 1;
+};
+Key Typed(const char* text) { return {text}; }
+Key FocusOn(const char* field) { return {nullptr, field}; }
+Key Press(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  return {nullptr, nullptr, key, modifiers, times};
+}
+
+void PressKeys(PlaceDialog& dialog, const std::vector<Key>& keys) {
+  for (const Key& k : keys) {
+    if (!dialog.isVisible()) return;
+    if (k.focused != nullptr) {
+      Field<QWidget>(dialog, k.focused)->setFocus(Qt::ShortcutFocusReason);
+    } else if (k.typed != nullptr) {
+      QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(k.typed));
+    } else {
+      for (int i = 0; i < k.times; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+      }
+    }
+  }
+}
+
+// Whatever way the keys take through the search, the list and the fields,
+// the place taken is the one the user picked or typed, and otherwise none:
+// the fields keep what was typed, and the list's first row is not taken by
+// the focus passing over it.
+TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
+  const Key enter = Press(Qt::Key_Return);
+  const Key tab = Press(Qt::Key_Tab);
+  const Key back = Press(Qt::Key_Backtab, 1, Qt::ShiftModifier);
+  const Key erase = Press(Qt::Key_Backspace);
+  const Key down = Press(Qt::Key_Down);
+  const Key selectAll = Press(Qt::Key_A, 1, Qt::ControlModifier);
+  const Place typed{"", 48.14, 11.58, "Europe/Berlin"};
+  const struct {
+    const char* path;
+    std::vector<Key> keys;
+    std::optional<Place> taken;  // none: the dialog stays open
+    const char* latitude = "";   // the fields shown when it stays
+    const char* longitude = "";
+  } cases[] = {
+      {"search, erase, no match, type, clear the search",
+       {Typed("berlin"), Press(Qt::Key_Backspace, 6), Typed("Muenchen"), FocusOn("LatitudeField"),
+        Typed("48.14"), tab, Typed("11.58"), FocusOn("PlaceSearchField"), selectAll, erase, enter},
+       typed},
+      {"no match, then coordinates typed and Enter",
+       {Typed("Muenchen"), FocusOn("LatitudeField"), Typed("48.14"), tab, Typed("11.58"), enter},
+       typed},
+      {"no match, typed, the search changed and cleared",
+       {Typed("Muenchen"), FocusOn("LatitudeField"), Typed("48.14"), tab, Typed("11.58"),
+        FocusOn("PlaceSearchField"), Typed("x"), Press(Qt::Key_Backspace, 9), Typed("madrid"),
+        selectAll, erase, FocusOn("LongitudeField"), enter},
+       typed},
+      {"Tab through the list and back", {tab, back, enter}, std::nullopt},
+      {"Tab through the list, Enter in it", {tab, enter}, std::nullopt},
+      {"Tab, Tab and type", {tab, tab, Typed("48.14"), tab, Typed("11.58"), enter}, typed},
+      {"coordinates typed, then a search: it finds, but does not choose",
+       {FocusOn("LatitudeField"), Typed("48.14"), tab, Typed("11.58"), FocusOn("PlaceSearchField"),
+        Typed("madrid"), enter},
+       std::nullopt,
+       "48.14",
+       "11.58"},
+      {"then Down picks the place found",
+       {FocusOn("LatitudeField"), Typed("48.14"), tab, Typed("11.58"), FocusOn("PlaceSearchField"),
+        Typed("madrid"), down, enter},
+       Place{"Madrid", 40.40, -3.68, "Europe/Madrid"}},
+      {"a place picked, then a coordinate typed over it",
+       {Typed("madrid"), FocusOn("LatitudeField"), selectAll, Typed("12"), enter},
+       Place{"", 12, -3.68, "Europe/Madrid"}},
+      {"an arrow in the list picks its first row",
+       {tab, down, enter},
+       Place{"Abidjan", 5.32, -4.03, "Africa/Abidjan"}},
+      {"Down from the search picks the row found",
+       {Typed("reykjavik"), down, enter},
+       Place{"Reykjavik", 64.15, -21.85, "Atlantic/Reykjavik"}},
+      {"the search's row, taken by Enter",
+       {Typed("new york"), enter},
+       Place{"New York", 40.71, -74.01, "America/New_York"}},
+  };
+  const std::vector<ZonePlace> places = SystemPlaces();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    PlaceDialog dialog(nullptr, places, std::nullopt, "Europe/Berlin");
+    ShowForKeys(dialog);
+    PressKeys(dialog, c.keys);
+    EXPECT_EQ(dialog.result() == QDialog::Accepted, c.taken.has_value());
+    if (c.taken) {
+      EXPECT_EQ(dialog.ChosenPlace(), *c.taken);
+      continue;
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Field<QLineEdit>(dialog, "LatitudeField")->text(), c.latitude);
+    EXPECT_EQ(Field<QLineEdit>(dialog, "LongitudeField")->text(), c.longitude);
+    EXPECT_EQ(Field<QComboBox>(dialog, "TimeZoneField")->currentText(), "Europe/Berlin");
+    auto* list = Field<QListView>(dialog, "PlaceList");
+    EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty());
+    dialog.reject();
   }
 }
 
@@ -343,6 +457,17 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
        "\"1.2.3\" is not a number. The longitude runs from -180 to 180 degrees."},
       {english, "LatitudeField", "north", NAN,
        "\"north\" is not a number. The latitude runs from -90 to 90 degrees."},
+      // No thousands in a coordinate; the point is a decimal point.
+      {english, "LongitudeField", "1,000", NAN,
+       "\"1,000\" is not a number. Write the decimals after a point, as in 1.000."},
+      {german, "LatitudeField", "1.000", 1, ""},
+      // Written right, but past what the computer can hold.
+      {english, "LatitudeField", "1e-400", NAN,
+       "1e-400 is out of range: it is too close to 0 to be worked with. The latitude runs from "
+       "-90 to 90 degrees."},
+      {english, "LongitudeField", "-2E400", NAN,
+       "-2E400 is out of range: it is too large to be worked with. The longitude runs from -180 "
+       "to 180 degrees."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.field << " " << c.typed);
@@ -402,21 +527,77 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
   dialog.reject();
 }
 
+// A zone is a place's zone Qt lists, or an older name the database keeps
+// for one, taken by its current name; anything else is refused as text,
+// before any file is opened: a path, a word, a zone of no place.
+const struct {
+  const char* typed;
+  const char* taken;            // "": refused
+  const char* fieldTakes = "";  // in the dialog, where its field completes the text
+} kZones[] = {
+    {"Etc/UTC", "Etc/UTC"},
+    {"UTC", "Etc/UTC"},
+    {"UTC+05:30", "UTC+05:30"},
+    {"Europe/Kiev", "Europe/Kyiv"},
+    {"Asia/Calcutta", "Asia/Kolkata"},
+    {"America/New_York", "America/New_York"},
+    {"America/Argentina/Buenos_Aires", "America/Argentina/Buenos_Aires"},
+    {"Mars/Olympus", ""},
+    {"../../etc/passwd", ""},
+    {"../../../etc/passwd", ""},
+    {"../../../usr/share/zoneinfo/Asia/Tokyo", ""},
+    {"/usr/share/zoneinfo/Asia/Tokyo", ""},
+    {"Asia/../Asia/Tokyo", ""},
+    {"Asia/Tokyo/", ""},
+    {"asia/tokyo", "", "Asia/Tokyo"},
+    {"Tokyo", ""},
+    {"Madrid", ""},
+    {"ZZZZ", ""},
+    {"localtime", ""},
+    {"Factory", ""},
+    {"posixrules", ""},
+    {"Etc/GMT+5", ""},
+    {"EST5EDT", ""},
+    {"", ""},
+};
+
+TEST(Zones, OnlyAPlacesZoneIsKnownByItsTextAlone) {
+  for (const auto& c : kZones) {
+    SCOPED_TRACE(c.typed);
+    const bool taken = *c.taken != '\0';
+    EXPECT_EQ(KnownZoneId(c.typed), taken ? std::optional<QByteArray>(c.taken) : std::nullopt);
+    EXPECT_EQ(IsUsableZone(c.typed), taken);
+    EXPECT_EQ(IsValidPlace({"", 10, 20, c.typed}), taken || *c.typed == '\0');
+  }
+}
+
+// A zone that names a file no zone is, a named pipe above all, is refused
+// before anything is opened: reading a pipe would wait for ever.
+TEST(Zones, APathToAPipeIsNeverOpened) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString pipe = folder.filePath(QStringLiteral("zone"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString climb = QStringLiteral("../../../..") + pipe;
+  for (const QString& zone : {pipe, climb}) {
+    EXPECT_FALSE(IsUsableZone(zone.toUtf8()));
+    QSettings settings;
+    RememberPlace({"Pipe", 10, 20, zone.toUtf8()});
+    EXPECT_FALSE(RememberedPlace().has_value());
+    PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, zone.toUtf8());
+    Field<QLineEdit>(dialog, "LatitudeField")->setText(QStringLiteral("10"));
+    Field<QLineEdit>(dialog, "LongitudeField")->setText(QStringLiteral("20"));
+    Field<QComboBox>(dialog, "TimeZoneField")->lineEdit()->setText(zone);
+    EXPECT_TRUE(dialog.Problem().contains("is not a time zone")) << dialog.Problem().toStdString();
+    settings.clear();
+  }
+}
+
 // Any zone Qt can keep is taken, by its current name: the machine's own
-// "Etc/UTC", which Qt does not list, and the older names.
+// "Etc/UTC", which Qt does not list, and the older names. A place's name
+// typed for its zone is told the zone it keeps.
 TEST(PlaceDialog, EveryZoneQtCanUseIsTakenByItsCurrentName) {
-  const struct {
-    const char* typed;
-    const char* taken;  // "": refused
-  } cases[] = {
-      {"Etc/UTC", "Etc/UTC"},
-      {"UTC", "Etc/UTC"},
-      {"Europe/Kiev", "Europe/Kyiv"},
-      {"Asia/Calcutta", "Asia/Kolkata"},
-      {"America/New_York", "America/New_York"},
-      {"Mars/Olympus", ""},
-      {"../../etc/passwd", ""},
-  };
+  const auto& cases = kZones;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
@@ -427,16 +608,25 @@ TEST(PlaceDialog, EveryZoneQtCanUseIsTakenByItsCurrentName) {
     EXPECT_EQ(Field<QComboBox>(dialog, "TimeZoneField")->currentText(), "Etc/UTC");
     EXPECT_TRUE(Ok(dialog)->isEnabled());
     auto* zone = Field<QComboBox>(dialog, "TimeZoneField")->lineEdit();
+    zone->setFocus();
     zone->selectAll();
-    Type(zone, QString::fromUtf8(c.typed));
+    QTest::keyClick(zone, Qt::Key_Backspace);
+    QTest::keyClicks(zone, QString::fromUtf8(c.typed));
+    // The zones the text is found in, offered: left as they are.
+    Field<QComboBox>(dialog, "TimeZoneField")->completer()->popup()->hide();
     QTest::keyClick(&dialog, Qt::Key_Tab);
-    const bool taken = *c.taken != '\0';
+    const char* takes = *c.fieldTakes != '\0' ? c.fieldTakes : c.taken;
+    const bool taken = *takes != '\0';
     EXPECT_EQ(Ok(dialog)->isEnabled(), taken);
     if (taken) {
-      EXPECT_EQ(dialog.ChosenPlace(), (Place{"", 50, 30.5, c.taken}));
+      EXPECT_EQ(dialog.ChosenPlace(), (Place{"", 50, 30.5, takes}));
+    } else if (*c.typed == '\0') {
+      EXPECT_EQ(Ok(dialog)->toolTip(), "Choose the time zone.");
     } else {
-      EXPECT_EQ(ShownMessage(dialog, "TimeZoneMessage"),
-                QStringLiteral("\"%1\" is not a time zone this computer knows.").arg(c.typed));
+      QString message =
+          QStringLiteral("\"%1\" is not a time zone this computer knows.").arg(c.typed);
+      if (QByteArray(c.typed) == "Madrid") message += " Madrid, Spain keeps Europe/Madrid.";
+      EXPECT_EQ(ShownMessage(dialog, "TimeZoneMessage"), message);
     }
     dialog.reject();
   }
@@ -630,9 +820,39 @@ TEST(PlaceMenu, TheRememberedPlaceComesBackInTheNextRun) {
   EXPECT_EQ(next->Control<QScrollBar>("LatitudeScrollBarA")->value(), 270);
   ASSERT_NE(next->findChild<QStatusBar*>(), nullptr);
   EXPECT_EQ(next->statusBar()->currentMessage(), why);
+  // Heard once the window is up and has been heard itself, and only once.
+  EXPECT_TRUE(reader.told.isEmpty());
+  next->show();
+  QApplication::setActiveWindow(next.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(next.get()));
+  EXPECT_TRUE(reader.told.isEmpty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !reader.told.isEmpty(); }, 5000));
+  QTest::qWait(600);
   EXPECT_EQ(reader.told, QStringList{SpokenText(why)});
   settings.setValue(QStringLiteral("place/latitude"), QStringLiteral("north"));
   EXPECT_TRUE(ReadRememberedPlace().Problem.contains("its latitude or longitude cannot be read"));
+  settings.clear();
+}
+
+// The settings file may hold anything: a zone that is a path or a word is
+// refused as text, and a name of megabytes is shown cut short.
+TEST(PlaceMenu, WhatTheSettingsHoldIsCheckedAndShownShort) {
+  QSettings settings;
+  const QString huge(10'000'000, u'A');
+  for (const char* zone : {"../../../etc/passwd", "Tokyo", "localtime", "Factory"}) {
+    SCOPED_TRACE(zone);
+    RememberPlace({huge, 35.68, 139.69, zone});
+    const RememberedPlaceRead read = ReadRememberedPlace();
+    EXPECT_FALSE(read.Found.has_value());
+    EXPECT_TRUE(read.Problem.contains("does not know its time zone")) << read.Problem.size();
+    EXPECT_LT(read.Problem.size(), 300);
+  }
+  RememberPlace({huge, 35.68, 139.69, "Asia/Tokyo"});
+  const RememberedPlaceRead read = ReadRememberedPlace();
+  ASSERT_TRUE(read.Found.has_value());
+  EXPECT_EQ(read.Found->TimeZone, "Asia/Tokyo");
+  EXPECT_LE(read.Found->Name.size(), kLongestName + 1);
+  EXPECT_TRUE(read.Found->Name.endsWith(u'…'));
   settings.clear();
 }
 

@@ -44,6 +44,8 @@ const SpokenCase kCases[] = {
     {"Monterrey, Mexico — Durango; Coahuila (most areas)",
      "Monterrey, Mexico, Durango, Coahuila, most areas"},
     {"+4 Minutes", "plus 4 Minutes"},
+    // A refused value quoted: its sign read as a sign.
+    {"\"-95\" is not a number.", "minus 95 is not a number."},
     // Sentences a diagram tells, with units and a parenthesis.
     {"The Earth is 1.016 AU from the Sun, the N. Hemisphere Summer Solstice. At perihelion "
      "(closest to Sun).",
