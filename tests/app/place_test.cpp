@@ -31,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/control_table.h"
@@ -210,6 +211,77 @@ TEST(PlaceDialog, SearchFindsPlacesByAnyWordWithoutAccents) {
   EXPECT_EQ(dialog.ShownPlaces().size(), 5);
 }
 
+// Among the system's places the search finds the older names the
+// database keeps and "UTC", by the start of a word: "utc" is no "Dutch".
+TEST(PlaceDialog, SearchFindsOlderNamesAndUniversalTime) {
+  const struct {
+    const char* typed;
+    const char* found;     // a row that must be shown
+    const char* notFound;  // a row that must not
+  } cases[] = {
+      {"kiev", "Kyiv, Ukraine", nullptr},           {"calcutta", "Kolkata, India", nullptr},
+      {"utc", "Abidjan, Côte d'Ivoire", "Curaçao"}, {"utc", "Reykjavik, Iceland", "London"},
+      {"york", "New York, United States", nullptr},
+  };
+  PlaceDialog dialog(nullptr, SystemPlaces(), std::nullopt, "Etc/UTC");
+  auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    search->setText(QString::fromUtf8(c.typed));
+    const QStringList shown = dialog.ShownPlaces();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& row) {
+      return row.startsWith(QString::fromUtf8(c.found));
+    })) << shown.join(" | ").toStdString();
+    if (c.notFound != nullptr) {
+      EXPECT_FALSE(shown.join(u'|').contains(QString::fromUtf8(c.notFound)))
+          << shown.join(" | ").toStdString();
+    }
+  }
+}
+
+// The zones drop down with the machine's first, each said as a place is.
+TEST(PlaceDialog, TheMachinesZoneComesFirstAndZonesAreSaidAsPlaces) {
+  PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Europe/Berlin");
+  auto* zones = Field<QComboBox>(dialog, "TimeZoneField");
+  EXPECT_EQ(zones->itemText(0), "Europe/Berlin");
+  EXPECT_EQ(zones->currentText(), "Europe/Berlin");
+  EXPECT_EQ(zones->findText(QStringLiteral("Europe/Berlin")), 0);
+  const int addis = zones->findText(QStringLiteral("Africa/Addis_Ababa"));
+  ASSERT_GT(addis, 0);
+  EXPECT_EQ(zones->itemData(addis, Qt::AccessibleTextRole).toString(), "Africa, Addis Ababa");
+  EXPECT_LT(addis, zones->findText(QStringLiteral("America/Belem")));
+  EXPECT_EQ(SpokenZoneId("America/Argentina/Buenos_Aires"), "America, Argentina, Buenos Aires");
+}
+
+// A pasted value of hundreds of characters is refused, quoted short: the
+// dialog keeps its width.
+TEST(PlaceDialog, ALongValueDoesNotWidenTheDialog) {
+  PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
+  ShowForKeys(dialog);
+  const int width = dialog.width();
+  const QString pasted = QString(300, u'7');
+  const QString word = QString(300, u'q');
+  for (const char* name : {"PlaceSearchField", "LatitudeField", "LongitudeField"}) {
+    auto* field = Field<QLineEdit>(dialog, name);
+    field->setFocus();
+    field->setText(QByteArray(name) == "PlaceSearchField" ? word : pasted);
+    QTest::keyClick(field, Qt::Key_Tab);
+  }
+  auto* zone = Field<QComboBox>(dialog, "TimeZoneField")->lineEdit();
+  zone->setFocus();
+  zone->setText(word);
+  QTest::keyClick(zone, Qt::Key_Tab);
+  QApplication::processEvents();
+  for (const char* message :
+       {"PlaceSearchMessage", "LatitudeMessage", "LongitudeMessage", "TimeZoneMessage"}) {
+    SCOPED_TRACE(message);
+    EXPECT_FALSE(ShownMessage(dialog, message).isEmpty());
+    EXPECT_LT(ShownMessage(dialog, message).size(), 120);
+  }
+  EXPECT_EQ(dialog.width(), width);
+  EXPECT_LE(dialog.minimumSizeHint().width(), width);
+}
+
 // A reader walks the list the search leaves: its rows are the rows shown,
 // said in words (a zone's note keeps no dash, semicolon or parenthesis to
 // be read out), and the row it reports selected is the one shown selected.
@@ -247,15 +319,34 @@ TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
   }
 }
 
-// Orca reads the dialog's texts as it opens: each is named in words.
+// Orca reads the dialog's texts as it opens: each is named in words, and
+// a field's caption without its colon.
 TEST(PlaceDialog, ItsTextsAreNamedInWords) {
   PlaceDialog dialog(nullptr, {}, std::nullopt, "Etc/UTC");
   ShowForKeys(dialog);
   static const QRegularExpression kSigns(QStringLiteral("[:;°→\"–—]"));
   for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-    if (label->text().isEmpty() || label->buddy() != nullptr) continue;
-    EXPECT_EQ(label->accessibleName(), SpokenText(label->text()));
+    if (label->text().isEmpty()) continue;
+    if (label->buddy() == nullptr) {
+      EXPECT_EQ(label->accessibleName(), SpokenText(label->text()));
+    }
     EXPECT_FALSE(label->accessibleName().contains(kSigns)) << label->accessibleName().toStdString();
+  }
+  // An empty field is heard with its name and what it takes.
+  for (const auto& [name, heard, hint] :
+       {std::tuple{"LatitudeField", "Latitude, north positive",
+                   "degrees, north positive, south negative"},
+        std::tuple{"LongitudeField", "Longitude, east positive",
+                   "degrees, east of Greenwich positive, west negative"}}) {
+    QAccessibleInterface* field =
+        QAccessible::queryAccessibleInterface(Field<QLineEdit>(dialog, name));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), heard);
+    EXPECT_EQ(field->text(QAccessible::Description), hint);
+    const auto labels = field->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name),
+              QString::fromUtf8(heard).section(u',', 0, 0));
   }
 }
 
