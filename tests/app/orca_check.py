@@ -421,6 +421,11 @@ class Check:
         self.step("Shift+Tab, Ctrl+A: back to the search", ["shift+Tab", "ctrl+a"], quiet=QUIET)
         self.step("Type zzq, Enter: nothing found", ["z", "z", "q", "Return"],
                   [r"^No place matches zzq\.?$"])
+        # The empty Latitude field, met for the first time: its name and hint.
+        self.step("Tab, Tab: the empty Latitude field", ["Tab", "Tab"],
+                  [r"^Latitude\b", r"^degrees, north positive, south negative"])
+        self.step("Shift+Tab, Shift+Tab: back to the search", ["shift+Tab", "shift+Tab"],
+                  quiet=QUIET)
         self.step("Ctrl+A, type syd, Enter: Sydney",
                   ["ctrl+a", "s", "y", "d", "Return"],
                   [r"^Place set to Sydney, Australia, 33 point 9 degrees south\. "
