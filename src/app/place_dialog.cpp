@@ -401,6 +401,7 @@ void PlaceDialog::OpenOn(const Place& current) {
   for (std::size_t i = 0; i < places_.size(); ++i) {
     if (places_[i].City == current.Name && places_[i].TimeZone == current.TimeZone) {
       country_ = places_[i].Country;
+      taken_ = rows_->index(static_cast<int>(i), 0);
       SelectRow(filter_->mapFromSource(rows_->index(static_cast<int>(i), 0)));
       return;
     }
@@ -514,12 +515,7 @@ QString PlaceDialog::Problem() const {
 }
 
 PlaceDialog::Fields PlaceDialog::Current() const {
-  return {latitude_->text(),
-          longitude_->text(),
-          timeZone_->currentText(),
-          name_,
-          country_,
-          QPersistentModelIndex(filter_->mapToSource(SelectedRow()))};
+  return {latitude_->text(), longitude_->text(), timeZone_->currentText(), name_, country_, taken_};
 }
 
 QModelIndex PlaceDialog::SelectedRow() const {
@@ -533,6 +529,7 @@ void PlaceDialog::Restore(const Fields& fields) {
   timeZone_->setCurrentText(fields.Zone);
   name_ = fields.Name;
   country_ = fields.Country;
+  taken_ = fields.Row;
 }
 
 void PlaceDialog::SelectRow(const QModelIndex& row) {
@@ -542,28 +539,43 @@ void PlaceDialog::SelectRow(const QModelIndex& row) {
 
 void PlaceDialog::Search(const QString& text) {
   const QStringList words = SearchWords(text);
+  if (!words.isEmpty() && !beforeSearch_) beforeSearch_ = Current();
+  Filter(words);
   // Once the user has typed in the fields, what was typed stands: the
   // search only filters the list, until a row is picked.
+  searching_ = true;
   if (words.isEmpty()) {
-    filter_->SetWords({});
     // The place chosen before the search, shown again among all.
     if (!typed_ && !SelectedRow().isValid() && beforeSearch_ && beforeSearch_->Row.isValid()) {
       SelectRow(filter_->mapFromSource(beforeSearch_->Row));
     }
     beforeSearch_.reset();
-  } else {
-    if (!beforeSearch_) beforeSearch_ = Current();
-    filter_->SetWords(words);
-    if (!typed_ && filter_->rowCount() == 0) {
-      // Nothing found: the fields go back to what they held before the
-      // search, so no place the search passed on the way stays chosen.
-      Restore(*beforeSearch_);
-    } else if (!typed_ && !SelectedRow().isValid()) {
-      SelectRow(filter_->index(0, 0));
-    }
+  } else if (!typed_ && filter_->rowCount() == 0) {
+    // Nothing found: the fields go back to what they held before the
+    // search, so no place the search passed on the way stays chosen.
+    Restore(*beforeSearch_);
+  } else if (!typed_ && !SelectedRow().isValid()) {
+    SelectRow(filter_->index(0, 0));
   }
+  searching_ = false;
   Show(searchMessage_, SearchProblem());
   Check();
+}
+
+void PlaceDialog::Filter(const QStringList& words) {
+  // Filtering moves the list's selection onto whatever row comes to stand
+  // where the selected one stood: the row selected stays selected while it
+  // is shown, and no other row becomes so.
+  const QPersistentModelIndex kept(filter_->mapToSource(SelectedRow()));
+  filtering_ = true;
+  filter_->SetWords(words);
+  const QModelIndex shown = filter_->mapFromSource(kept);
+  if (!shown.isValid()) {
+    list_->selectionModel()->clear();
+  } else if (SelectedRow() != shown) {
+    SelectRow(shown);
+  }
+  filtering_ = false;
 }
 
 void PlaceDialog::Typed() {
@@ -571,18 +583,24 @@ void PlaceDialog::Typed() {
   // What is typed is no longer the listed city's, nor shown as the row's.
   name_.clear();
   country_.clear();
+  taken_ = QPersistentModelIndex();
   list_->selectionModel()->clear();
 }
 
 void PlaceDialog::TakeSelectedPlace() {
   const QModelIndex row = SelectedRow();
-  if (!row.isValid()) return;
+  // The list tells its selection again as the search moves the rows
+  // around it: the place the fields already hold is not taken anew.
+  if (filtering_ || !row.isValid() || filter_->mapToSource(row) == taken_) return;
   typed_ = false;
   const auto i = static_cast<std::size_t>(row.data(kPlaceRole).toInt());
   if (i >= places_.size()) return;
   const ZonePlace& place = places_[i];
   Restore({locale().toString(place.Latitude, 'f', 2), locale().toString(place.Longitude, 'f', 2),
-           QString::fromUtf8(place.TimeZone), place.City, place.Country, QPersistentModelIndex()});
+           QString::fromUtf8(place.TimeZone), place.City, place.Country,
+           QPersistentModelIndex(filter_->mapToSource(row))});
+  // A row the user picked is what a search that finds nothing comes back to.
+  if (!searching_ && beforeSearch_) beforeSearch_ = Current();
 }
 
 std::array<PlaceDialog::FieldRow, 3> PlaceDialog::FieldRows() const {

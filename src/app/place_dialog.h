@@ -85,6 +85,7 @@ class PlaceDialog : public QDialog {
   void Restore(const Fields& fields);
 
   void Search(const QString& text);
+  void Filter(const QStringList& words);
   // A row shown selected fills in the fields; a value typed in them
   // leaves the list with none.
   void TakeSelectedPlace();
@@ -137,6 +138,11 @@ class PlaceDialog : public QDialog {
   // The user typed in the fields since a row was last taken: no search
   // changes them.
   bool typed_ = false;
+  // The search is selecting the first row it found, or filtering the list.
+  bool searching_ = false;
+  bool filtering_ = false;
+  // The list's row whose place the fields hold, if they hold one.
+  QPersistentModelIndex taken_;
   bool closed_ = false;
   // Enter was pressed while OK could not be: empty fields say so too.
   bool enterRefused_ = false;

@@ -518,6 +518,18 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
   }
 }
 
+// A row picked by an arrow key while the search is on stays chosen when the
+// search goes on to find nothing.
+TEST(PlaceDialog, ARowPickedStaysWhenTheSearchFindsNothing) {
+  PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
+  ShowForKeys(dialog);
+  PressKeys(dialog, {Typed("york"), Press(Qt::Key_Tab), Press(Qt::Key_Down),
+                     FocusOn("PlaceSearchField"), Typed("zzq"), Press(Qt::Key_Return)});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Field<QLineEdit>(dialog, "LatitudeField")->text(), "1.00");
+  EXPECT_EQ(dialog.ChosenPlaceName(), "York, Nowhere");
+}
+
 // A typed latitude or longitude is read in the user's locale, or refused
 // with its reason next to the field, heard once it is left; the field keeps
 // what was typed and OK says why it cannot be pressed.
