@@ -141,6 +141,7 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // The place's clock on a day of the year while Clock Time is on; none
   // otherwise, and the diagrams keep solar time.
   std::optional<PlaceClock> ClockOnDay(std::int64_t day) const override;
+  std::string ClockPlaceName() const override;
   // Moves the shown tab's day or time bar by itself while playing.
   PlayController& Player() const { return *player_; }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -23,6 +24,9 @@
 namespace corvanel {
 
 namespace {
+
+// Whether the last run showed clock time; beside the place it is for.
+constexpr char kClockTimeKey[] = "place/clockTime";
 
 // Asks every tab that tells a time of day to redraw.
 void RedrawClocks(CorvanelWindow& w) {
@@ -104,6 +108,8 @@ bool CorvanelWindow::ViewPlace_Action() {
 
 bool CorvanelWindow::ViewClockTime_Action() {
   clockTime_ = place_.has_value() && !place_->TimeZone.isEmpty() && !clockTime_;
+  // Remembered with the place, for the next run.
+  QSettings().setValue(kClockTimeKey, clockTime_);
   UpdateClockTimeItem();
   RedrawClocks(*this);
   return true;
@@ -128,6 +134,16 @@ std::optional<PlaceClock> CorvanelWindow::ClockOnDay(std::int64_t day) const {
   return ClockOfPlace(*place_, day, ClockYear());
 }
 
+std::string CorvanelWindow::ClockPlaceName() const {
+  if (!ClockTimeShown()) return {};
+  if (!place_->Name.isEmpty()) return place_->Name.toStdString();
+  // Typed coordinates: "43.95°S 176.55°W".
+  const auto angle = [](double degrees, const char* positive, const char* negative) {
+    return FormatNumber(std::fabs(degrees), "#0.00") + "°" + (degrees < 0 ? negative : positive);
+  };
+  return angle(place_->Latitude, "N", "S") + " " + angle(place_->Longitude, "E", "W");
+}
+
 void CorvanelWindow::UpdateClockTimeItem() {
   // The menu bar belongs to the window that shows it last.
   auto* bar = findChild<MainMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -140,7 +156,12 @@ void CorvanelWindow::UpdateClockTimeItem() {
 
 void CorvanelWindow::TakeRememberedPlace() {
   const RememberedPlaceRead remembered = ReadRememberedPlace();
-  if (remembered.Found) SetPlace(*remembered.Found);
+  if (remembered.Found) {
+    SetPlace(*remembered.Found);
+    // Clock Time as the last run left it, where the place has a clock.
+    clockTime_ = !remembered.Found->TimeZone.isEmpty() && QSettings().value(kClockTimeKey).toBool();
+    UpdateClockTimeItem();
+  }
   if (remembered.Problem.isEmpty()) return;
   // Said once, where a teacher looks; the bar goes when the message does.
   QStatusBar* bar = statusBar();

@@ -287,13 +287,19 @@ PlaceClock ClockOfPlace(const Place& place, std::int64_t day, int year) {
   const QDate date(year, month,
                    static_cast<int>(d - kMonthStartDays[static_cast<std::size_t>(month - 1)] + 1));
   const QTimeZone zone(place.TimeZone);
-  // The solar day falls within 13 hours of the date's own in universal
-  // time, whatever the longitude; a little more keeps its ends in.
+  // The solar day whose noon the clocks show on the date: at the longitude
+  // as they count their days, from the time they keep at the date's noon
+  // (beyond the date line a day later or earlier than its own side's).
+  const double longitude = ClockLongitude(
+      place.Longitude, zone.offsetFromUtc(QDateTime(date, QTime(12, 0), zone)) / 3600.0);
+  // Its hours in universal time, and an hour more either side for the
+  // equation of time.
   const QDateTime midnight(date, QTime(0, 0), Qt::UTC);
-  const QDateTime first = midnight.addSecs(-14 * 3600);
-  const QDateTime last = midnight.addSecs(38 * 3600);
+  const auto start = static_cast<qint64>(std::lround(-longitude / 15.0 * 3600.0));
+  const QDateTime first = midnight.addSecs(start - 3600);
+  const QDateTime last = midnight.addSecs(start + 25 * 3600);
   PlaceClock clock;
-  clock.Longitude = place.Longitude;
+  clock.Longitude = longitude;
   const int total = zone.offsetFromUtc(first);
   const int standard = zone.standardTimeOffset(first);
   clock.ZoneHours = standard / 3600.0;

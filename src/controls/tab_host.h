@@ -45,6 +45,9 @@ class TabHost {
   // The class's clock on a day of the year while the place's clock time is
   // shown; none otherwise, and the diagrams keep solar time.
   virtual std::optional<PlaceClock> ClockOnDay(std::int64_t day) const = 0;
+  // The place whose clock that is, as it is shown beside its times: its
+  // city, or its coordinates; empty while the diagrams keep solar time.
+  virtual std::string ClockPlaceName() const { return {}; }
 
  protected:
   TabHost() = default;

@@ -343,7 +343,7 @@ void SolarModelState::SunAboveBelowHorizon(std::int64_t index) {
   // Element k is the map view's path step 15 k: clock hour 6 + k north of
   // the equator and on it, 6 - k south of it.
   const double phi = Latitude(index);
-  const SunAltitudeTest sun(phi, Declination);
+  const SunAltitudeTest sun = SunAltitudeOnDay(*this, phi);
   for (std::int64_t k = 0; k <= 23; ++k) {
     const double hour = phi >= 0 ? 6.0 + static_cast<double>(k) : 6.0 - static_cast<double>(k);
     SunDayNight(k) = sun.IsUp(hour) ? 1 : 0;

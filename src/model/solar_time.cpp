@@ -54,9 +54,16 @@ SkyDirection SunDirection(double latitude, double declination, double solarHours
           sinPhi * cosDelta * cosH - cosPhi * sinDelta, -cosDelta * SinDegrees(hourAngle)};
 }
 
+double ClockLongitude(double longitude, double hoursAhead) {
+  const double meridian = 15.0 * hoursAhead;
+  return meridian + std::remainder(longitude - meridian, 360.0);
+}
+
 ClockReading ReadClock(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes) {
-  // Universal time of the moment, in hours from 0:00 UT of the date.
-  const double universal = solarHours - equationOfTimeMinutes / 60.0 - clock.Longitude / 15.0;
+  // Universal time of the moment, in hours from 0:00 UT of the date: the
+  // clock's own date, where its noon falls.
+  const double longitude = ClockLongitude(clock.Longitude, clock.ZoneHours + clock.SummerHours);
+  const double universal = solarHours - equationOfTimeMinutes / 60.0 - longitude / 15.0;
   double zoneHours = clock.ZoneHours;
   double summerHours = clock.SummerHours;
   const std::string* zone = &clock.Zone;
@@ -76,15 +83,6 @@ ClockReading ReadClock(const PlaceClock& clock, double solarHours, double equati
 std::string ClockText(double hours) {
   const long minutes = ((std::lround(hours * 60.0) % 1440) + 1440) % 1440;
   return std::to_string(minutes / 60) + ":" + FormatNumber(static_cast<double>(minutes % 60), "00");
-}
-
-HorizonTouch SunTouchesHorizon(double hoursOfDaylight) {
-  if (hoursOfDaylight > 0 && hoursOfDaylight < 24) {
-    const std::string told = FormatNumber(hoursOfDaylight, "#0.0");
-    if (told == "24.0") return HorizonTouch::AtMidnight;
-    if (told == "0.0") return HorizonTouch::AtNoon;
-  }
-  return HorizonTouch::None;
 }
 
 ClockSunTimes SunTimesOnClock(const SolarModelState& model, double latitude, double declination,

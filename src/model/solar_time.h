@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/solar_model.h"
+#include "model/sun_altitude.h"
 
 namespace corvanel {
 
@@ -62,7 +63,9 @@ struct ClockChange {
 // A place's clock on one date: what turns its solar time into the time
 // its clocks show.
 struct PlaceClock {
-  double Longitude = 0.0;    // degrees, east of Greenwich positive
+  // Degrees, east of Greenwich positive; counted as ClockLongitude counts
+  // it, whichever side of the date line it is given on.
+  double Longitude = 0.0;
   double ZoneHours = 0.0;    // standard time ahead of Greenwich; its meridian lies 15 times as far
   double SummerHours = 0.0;  // the summer-time shift, 0 in winter
   std::string Zone;          // the zone's short name: "EST", "EDT", "UTC+5:45"
@@ -80,8 +83,16 @@ struct ClockReading {
   std::string Zone;
 };
 
+// The longitude as the place's clocks count their days: within half a
+// turn of the meridian of the time they keep, `hoursAhead` of Greenwich.
+// Near the date line a place may keep the date of its other side: Chatham,
+// at 176.6°W on a clock 12:45 ahead of Greenwich, keeps the days of 183.4°E,
+// and its solar noon falls on the date its clocks show, not the day after.
+double ClockLongitude(double longitude, double hoursAhead);
+
 // clock = solar - equation of time + (zone meridian - longitude) / 15 +
-// summer time, with the zone's hours in force at that moment.
+// summer time, with the zone's hours in force at that moment; the solar
+// day is the one whose noon the clocks show on the date shown.
 ClockReading ReadClock(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes);
 
 // The same, its time of day only.
@@ -91,14 +102,6 @@ inline double ClockHours(const PlaceClock& clock, double solarHours, double equa
 
 // "7:14", "12:09", "0:05": a time of day in hours, to the nearest minute.
 std::string ClockText(double hours);
-
-// A day on which the Sun's centre only touches the horizon, at midnight or
-// at noon: it sets and rises again, or rises and sets, within less than
-// the tenth of an hour that the hours of daylight are told to, so that
-// day has 24.0 or 0.0 hours of daylight and no sunrise or sunset of its
-// own.
-enum class HorizonTouch { None, AtMidnight, AtNoon };
-HorizonTouch SunTouchesHorizon(double hoursOfDaylight);
 
 // The sunrise, noon and sunset of a day at a latitude on a place's clock,
 // where the Sun's centre meets the horizon as the hours of daylight count

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "model/number_format.h"
 
 namespace corvanel {
 
@@ -28,12 +31,33 @@ double CosDegrees(double degrees) {
 
 double SinDegrees(double degrees) { return CosDegrees(90.0 - degrees); }
 
-SunAltitudeTest::SunAltitudeTest(double latitude, double declination)
+HorizonTouch SunTouchesHorizon(double hoursOfDaylight) {
+  if (hoursOfDaylight > 0 && hoursOfDaylight < 24) {
+    const std::string told = FormatNumber(hoursOfDaylight, "#0.0");
+    if (told == "24.0") return HorizonTouch::AtMidnight;
+    if (told == "0.0") return HorizonTouch::AtNoon;
+  }
+  return HorizonTouch::None;
+}
+
+SunAltitudeTest::SunAltitudeTest(double latitude, double declination, HorizonTouch touch)
     : sinTerm_(SinDegrees(latitude) * SinDegrees(declination)),
-      cosTerm_(CosDegrees(latitude) * CosDegrees(declination)) {}
+      cosTerm_(CosDegrees(latitude) * CosDegrees(declination)),
+      touch_(touch) {}
 
 double SunAltitudeTest::AltitudeSine(double hour) const {
   return sinTerm_ + cosTerm_ * CosDegrees(15.0 * (hour - 12.0));
+}
+
+bool SunAltitudeTest::IsUp(double hour) const {
+  if (touch_ == HorizonTouch::AtMidnight) return true;
+  if (touch_ == HorizonTouch::AtNoon && std::remainder(hour - 12.0, 24.0) == 0) return true;
+  return AltitudeSine(hour) >= 0;
+}
+
+SunAltitudeTest SunAltitudeOnDay(const SolarModelState& model, double latitude) {
+  return {latitude, model.Declination,
+          SunTouchesHorizon(model.CalculateHoursOfDaylight(latitude, model.Declination))};
 }
 
 }  // namespace corvanel

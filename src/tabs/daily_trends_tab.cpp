@@ -307,6 +307,7 @@ DailyTrendsInputs ReadInputs(const TabHost& host) {
   in.ShowHours = host.Control<QCheckBox>("ShowTimeCheckBox")->isChecked();
   in.ShowAnalemma = host.Control<QCheckBox>("AnalemmaCheckBox")->isChecked();
   in.Clock = host.ClockOnDay(in.Day);
+  if (in.Clock) in.ClockPlace = host.ClockPlaceName();
   return in;
 }
 

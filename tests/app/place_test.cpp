@@ -899,7 +899,7 @@ TEST(PlaceMenu, TheRememberedPlaceComesBackInTheNextRun) {
     EXPECT_EQ(w->Control<QScrollBar>(bar)->value(), 112) << bar;  // 34.0°S
   }
   EXPECT_TRUE(ClockTimeItem(*w)->isEnabled());
-  EXPECT_FALSE(w->ClockTimeShown());  // each run starts in solar time
+  EXPECT_FALSE(w->ClockTimeShown());  // solar time until Clock Time is chosen
 
   EXPECT_EQ(w->findChild<QStatusBar*>(), nullptr);  // nothing to say
 

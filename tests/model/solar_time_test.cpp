@@ -165,6 +165,43 @@ TEST(ClockTime, SolarTimeOnThePlacesClock) {
   }
 }
 
+// Near the date line a place's clocks may keep the date of its other
+// side: its solar day is the one whose noon they show on the date shown,
+// at the longitude within half a turn of their zone's meridian.
+TEST(ClockTime, TheSolarDayIsTheOneWhoseNoonTheClocksShowOnTheDate) {
+  const struct {
+    const char* place;
+    double longitude, hoursAhead, counted;
+  } longitudes[] = {
+      {"Chatham", -176.55, 12.75, 183.45},
+      {"Chatham in summer", -176.55, 13.75, 183.45},
+      {"Kiritimati", -157.33, 14, 202.67},
+      {"Apia", -171.73, 13, 188.27},
+      {"Adak", -176.66, -10, -176.66},
+      {"Adak in summer", -176.66, -9, -176.66},
+      {"Suva", 178.44, 12, 178.44},
+      {"New York", -74.01, -5, -74.01},
+      {"the date line, east", 180, 12, 180},
+      {"its other side", -180, 12, 180},
+      {"the date line, west", 180, -12, -180},
+      {"Greenwich", 0, 0, 0},
+  };
+  for (const auto& r : longitudes) {
+    EXPECT_NEAR(ClockLongitude(r.longitude, r.hoursAhead), r.counted, 1e-9) << r.place;
+  }
+  // Chatham on a summer day: noon on the clock's own date, not the next.
+  const PlaceClock chatham{-176.55, 12.75, 1, "UTC+13:45", {}};
+  const ClockReading noon = ReadClock(chatham, 12, -3.0);
+  EXPECT_EQ(ClockText(noon.Hours), "13:34");
+  EXPECT_EQ(noon.DayShift, 0);
+  EXPECT_EQ(SunTimesText(Model(), -44, 5.5, -3.0, chatham),
+            "sunrise 7:56, noon 13:34 UTC+13:45, sunset 19:13");
+  // Adak, on the other side of the line, keeps its own.
+  const PlaceClock adak{-176.66, -10, 1, "HDT", {}};
+  EXPECT_EQ(ReadClock(adak, 12, 0).DayShift, 0);
+  EXPECT_EQ(ClockText(ReadClock(adak, 12, 0).Hours), "14:47");
+}
+
 TEST(ClockTime, TextRoundsToTheNearestMinuteRoundTheClock) {
   const struct {
     double hours;

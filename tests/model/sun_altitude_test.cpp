@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string>
 
 #include "model/solar_model.h"
+#include "model/solar_time.h"
 #include "model/sun_altitude.h"
 
 namespace corvanel {
@@ -95,6 +97,44 @@ TEST(SunAltitudeTest, AgreesWithTheModelsAltitude) {
       }
     }
   }
+}
+
+// The Suns are coloured as the day's words tell it, at every latitude the
+// bar gives on every day: "does not set", or touching the horizon at
+// midnight, up at every hour; "does not rise" at none; touching it at noon
+// at noon only; a day with a sunrise and a sunset up at noon and down at
+// midnight.
+TEST(SunAltitudeTest, AgreesWithTheDaysWords) {
+  SolarModelState m;
+  int touching[2] = {0, 0};
+  for (std::int64_t v = 0; v <= 360; ++v) {
+    const double latitude = SolarModelState::ScrollValueToLatitude(v);
+    for (std::int64_t day = 1; day <= 365; ++day) {
+      m.CalculateDeclinationForDay(day, 1000);
+      const ClockSunTimes words = SunTimesOnClock(m, latitude, m.Declination, 0, PlaceClock{});
+      const SunAltitudeTest sun = SunAltitudeOnDay(m, latitude);
+      std::string up;
+      for (int hour = 0; hour <= 24; ++hour) up += sun.IsUp(hour) ? '+' : '-';
+      SCOPED_TRACE(testing::Message() << latitude << " day " << day << ": " << up);
+      if (words.UpAllDay || words.Touch == HorizonTouch::AtMidnight) {
+        EXPECT_EQ(up, std::string(25, '+'));
+      } else if (words.DownAllDay) {
+        EXPECT_EQ(up, std::string(25, '-'));
+      } else if (words.Touch == HorizonTouch::AtNoon) {
+        EXPECT_EQ(up, std::string(12, '-') + "+" + std::string(12, '-'));
+      } else {
+        EXPECT_EQ(up[12], '+');
+        EXPECT_EQ(up[0], '-');
+        EXPECT_EQ(up[24], '-');
+      }
+      if (words.Touch != HorizonTouch::None) {
+        ++touching[words.Touch == HorizonTouch::AtMidnight ? 0 : 1];
+      }
+    }
+  }
+  // The sweep meets both kinds of grazing day.
+  EXPECT_GT(touching[0], 0);
+  EXPECT_GT(touching[1], 0);
 }
 
 TEST(SunAltitudeTest, DegreeSinesAndCosines) {

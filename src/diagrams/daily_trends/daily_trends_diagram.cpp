@@ -1,6 +1,7 @@
 #include "diagrams/daily_trends/daily_trends_diagram.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "diagrams/daily_trends/daily_trends_views.h"
@@ -23,6 +24,21 @@ PoleCase PoleOfScroll(std::int64_t latitudeScroll) {
   if (latitudeScroll == 360) return PoleCase::North;
   if (latitudeScroll == 0) return PoleCase::South;
   return PoleCase::None;
+}
+
+// The text, or as much of it as fits the width with "…" after it.
+std::string FittedText(const Graphics& g, const std::string& text, double width) {
+  if (g.StringWidth(text) <= width) return text;
+  std::string shown = text;
+  while (!shown.empty()) {
+    // A whole character less: its UTF-8 continuation bytes with it.
+    do {
+      shown.pop_back();
+    } while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80);
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    if (g.StringWidth(shown + "…") <= width) break;
+  }
+  return shown + "…";
 }
 
 }  // namespace daily_trends
@@ -88,10 +104,19 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
     // The day's sunrise, noon and sunset on the place's clock under the
     // block, in its colour, as short lines that keep to the corner beside
     // the dial (a zone such as "UTC+13:45" too); drawn over the view, so
-    // no part of it hides them.
+    // no part of it hides them. The place's name heads them, shortened
+    // where it would reach the dial.
     g.SetForeColor(kDarkGrey);
     g.SetTextSize(kClockLineSize);
     double y = kClockLinesTop;
+    if (!in.ClockPlace.empty()) {
+      const double top = y - g.TextAscent();
+      const double dy = static_cast<double>(d.cy) - top;
+      const double room = static_cast<double>(d.cx) -
+                          std::sqrt(std::max(0.0, d.r * d.r - dy * dy)) - 10 - kClockLineSize / 2;
+      g.DrawText(FittedText(g, in.ClockPlace, room), 10, y);
+      y += kClockLineStep;
+    }
     for (const std::string& line :
          SunTimesOnClock(model, model.Latitude(kDailyTrendsTab), model.Declination,
                          EquationOfTime(model, in.Day), *in.Clock)

@@ -48,6 +48,9 @@ struct DailyTrendsInputs {
   // A place's clock on the day: the hour labels then tell its clock time,
   // and the sky views' header adds the day's sunrise, noon and sunset on it.
   std::optional<PlaceClock> Clock;
+  // The place of that clock, named above its times: which place is in
+  // effect. Empty for none.
+  std::string ClockPlace;
 };
 
 // The sky views' lines of the day's sunrise, noon and sunset on the

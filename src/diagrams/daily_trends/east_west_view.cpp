@@ -36,7 +36,7 @@ void DrawEastWestView(Graphics& g, const Dial& d, const SolarModelState& model,
   if (in.SunSize <= 0) return;
 
   g.SetTextSize(16);
-  const SunAltitudeTest sun(model.Latitude(kDailyTrendsTab), model.Declination);
+  const SunAltitudeTest sun = SunAltitudeOnDay(model, model.Latitude(kDailyTrendsTab));
   const HourLabelTexts texts(model, in);
   for (std::int64_t a = 0; a <= 350; a += 15) {
     const PixelPoint p = PathStep(path, a);

@@ -81,7 +81,7 @@ void DrawNorthSouthView(Graphics& g, const Dial& d, const SolarModelState& model
   offsets.north = phi >= 0;
   // P(i) and Q(i) each serve two hours equally far from noon, which stand
   // at the same altitude.
-  const SunAltitudeTest sun(phi, model.Declination);
+  const SunAltitudeTest sun = SunAltitudeOnDay(model, phi);
   const HourLabelTexts texts(model, in);
 
   // The Sun at clock hour h stands at the chord's middle plus cos(15 (h -

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "daily_trends_test_support.h"
+#include "model/sun_altitude.h"
 
 namespace corvanel {
 namespace {
@@ -352,19 +353,35 @@ TEST(SkyViews, HourLabelsStandClearOfTheCompassLetters) {
 // Each Sun takes the day colour exactly when the Sun stands on or above the
 // horizon at its hours, from the latitude, the declination and the hour
 // alone: the three views agree at every latitude and on every canvas,
-// also where the Sun runs along the horizon.
+// also where the Sun runs along the horizon. On a day that only touches
+// the horizon the touching Sun is on it, as the day's words say.
 TEST(SkyViews, ThreeViewsColourEveryHourByTheSunsAltitude) {
   const struct {
     double Latitude;
     std::int64_t Day;
   } cases[] = {
-      {90.0, 80}, {-90.0, 80}, {89.5, 80},  {0.0, 172},   {0.0, 80}, {0.5, 172},  {-0.5, 355},
-      {45.0, 1},  {-45.0, 1},  {66.5, 172}, {-66.5, 172}, {90.0, 1}, {23.5, 265},
+      {90.0, 80},
+      {-90.0, 80},
+      {89.5, 80},
+      {0.0, 172},
+      {0.0, 80},
+      {0.5, 172},
+      {-0.5, 355},
+      {45.0, 1},
+      {-45.0, 1},
+      {66.5, 172},
+      {-66.5, 172},
+      {90.0, 1},
+      {23.5, 265},
+      // 66.5°N touches the horizon at midnight on day 172, and at noon on 355.
+      {66.5, 355},
   };
   const std::pair<int, int> sizes[] = {{kW, kH}, {700, 629}, {800, 700}};
   for (const auto& c : cases) {
     SolarModelState m = OpenedModel(c.Latitude);
     m.CalculateDeclinationForDay(c.Day, 1000);
+    const HorizonTouch touch =
+        SunTouchesHorizon(m.CalculateHoursOfDaylight(c.Latitude, m.Declination));
     for (const auto& [w, h] : sizes) {
       std::vector<std::map<int, bool>> views;
       for (const std::int64_t view : {kNorthSouthView, kEastWestView, kMapView}) {
@@ -376,7 +393,10 @@ TEST(SkyViews, ThreeViewsColourEveryHourByTheSunsAltitude) {
         for (const LabelledSun& sun : LabelledSuns(rec)) {
           for (const int hour : sun.Hours) {
             const double altitude = m.CalculateSunAltitude(c.Latitude, m.Declination, hour);
-            EXPECT_EQ(sun.Yellow(), altitude > -1e-6) << hour << " o'clock, " << altitude << "°";
+            const bool touching =
+                touch == HorizonTouch::AtMidnight || (touch == HorizonTouch::AtNoon && hour == 12);
+            EXPECT_EQ(sun.Yellow(), altitude > -1e-6 || touching)
+                << hour << " o'clock, " << altitude << "°";
             yellow[hour] = sun.Yellow();
           }
         }
