@@ -24,6 +24,7 @@
 
 #include "platform/canvas.h"
 #include "platform/spoken_text.h"
+#include "platform/text_field_accessible.h"
 
 namespace corvanel {
 
@@ -546,6 +547,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (auto* bar = qobject_cast<QTabBar*>(object)) return new TabBarAccessible(bar);
   if (auto* menu = qobject_cast<QComboBox*>(object)) return new MenuAccessible(menu);
   if (auto* stack = qobject_cast<QStackedWidget*>(object)) return new PageStackAccessible(stack);
+  if (QAccessibleInterface* field = TextFieldAccessibleFor(object)) return field;
   if (auto* line = qobject_cast<StatusLine*>(object)) return new StatusLineAccessible(line);
   if (auto* widget = qobject_cast<QWidget*>(object)) {
     if (qobject_cast<StatusLine*>(widget->parent()) != nullptr) {

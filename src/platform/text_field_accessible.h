@@ -1,0 +1,19 @@
+// A one-line text field (the program's own and those inside Qt's dialogs:
+// the file name of Save, the output file of Print) as a screen reader
+// reads it. Qt 6.4's own interface gives each character's text attributes
+// an empty run (from the offset to the offset), and Orca 43 speaks a field
+// by those runs: on focus the field was heard one character short ("Earth's
+// Orbit.pn" for "Earth's Orbit.png"). This one gives the whole text as one
+// run, and otherwise answers as Qt's does.
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+
+namespace corvanel {
+
+// The interface for a line edit of any class (Qt's dialogs use their own
+// subclasses); null for anything else.
+QAccessibleInterface* TextFieldAccessibleFor(QObject* object);
+
+}  // namespace corvanel
