@@ -139,6 +139,13 @@ void CorvanelWindow::SetUpAccessibility() {
     canvas->setFocusPolicy(Qt::TabFocus);
     AccessibleTexts texts;
     texts.Role = tab->Page ? AccessibleRole::Page : AccessibleRole::Picture;
+    // A page showing a picture is a picture, described by its alternative
+    // text, not text to walk.
+    if (tab->ShowsPicture != nullptr) {
+      texts.RoleNow = [this, shows = tab->ShowsPicture] {
+        return shows(*this) ? AccessibleRole::Picture : AccessibleRole::Page;
+      };
+    }
     texts.Name = CanvasName(*tab);
     texts.Description = [this, describe = tab->Describe] { return describe(*this); };
     SetAccessibleTexts(canvas, std::move(texts));

@@ -10,7 +10,7 @@ namespace corvanel {
 
 namespace {
 
-constexpr BarWords kDayWords{"the first day", "the last day"};
+constexpr BarWords kDayWords{"the first day", "the last day", "One day earlier", "One day later"};
 constexpr BarWords kLatitudeWords{"the South Pole", "the North Pole", "Half a degree south",
                                   "Half a degree north"};
 constexpr BarWords kTimeWords{"the start of the day", "the end of the day", "4 minutes earlier",

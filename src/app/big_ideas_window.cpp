@@ -11,6 +11,7 @@
 
 #include "app/corvanel_window.h"
 #include "app/window_fit.h"
+#include "content/teaching_texts.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
 
@@ -98,8 +99,8 @@ void BigIdeasWindow::CreateControls() {
   textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // A typed tab moves the focus instead of entering the text.
   textArea_->setTabChangesFocus(true);
-  // Readers name the text by the window's purpose.
-  textArea_->setAccessibleName(QStringLiteral("Big Ideas"));
+  // Unnamed: the window's title already names it, and its text begins with
+  // the heading "Big Ideas" a reader says as the line at the caret.
   layout_->Add(textArea_, QRect(20, 20, 960, 688), kLockLeft | kLockTop | kLockRight | kLockBottom);
 
   setTabOrder(closeButton_, textArea_);
@@ -126,10 +127,16 @@ void BigIdeasWindow::SetZoom(double zoom) {
 
 void BigIdeasWindow::setVisible(bool visible) {
   const bool wasVisible = isVisible();
-  // A reader given the focus says the text's name and first line, then its
-  // description: the whole text, so that opening the window reads it. Set
-  // before the window shows, as readers keep what they first learn.
-  if (visible) textArea_->setAccessibleDescription(textArea_->toPlainText());
+  // A reader given the focus says the line at the caret, then the text's
+  // description: the whole text, so that opening the window reads it, less
+  // the heading just said. Set before the window shows, as readers keep
+  // what they first learn.
+  if (visible) {
+    const QString text = textArea_->toPlainText();
+    const QString heading = QString::fromUtf8(kBigIdeasHeading) + QLatin1Char('\n');
+    textArea_->setAccessibleDescription(
+        text.startsWith(heading) ? text.mid(heading.size()).trimmed() : text);
+  }
   QWidget::setVisible(visible);
   if (!visible) {
     if (wasVisible && returnFocus_ != nullptr) {

@@ -344,8 +344,14 @@ bool PlayController::SpacePressed(const QWidget& widget, const QKeyEvent& key) {
   }
   const QWidget* focus = QApplication::focusWidget();
   if (focus != nullptr && focus->window() == &window_ && UsesSpace(*focus)) return false;
-  // Only a diagram tab with a bar to play takes Space.
-  if (!playing_ && !CanPlay(PlayKind::Days) && !CanPlay(PlayKind::Hours)) return false;
+  // Only a diagram with a bar to play takes Space; on a diagram whose view
+  // has none, a reader hears why nothing happened. A page of text lets it
+  // go by.
+  if (!playing_ && !CanPlay(PlayKind::Days) && !CanPlay(PlayKind::Hours)) {
+    if (TabAt(window_.CurrentTab()).Page) return false;
+    if (!key.isAutoRepeat()) TellReaders(&window_, QStringLiteral("Nothing plays on this view"));
+    return true;
+  }
   if (!key.isAutoRepeat()) {
     Toggle(focus != nullptr && focus->window() == &window_ ? KindOfBar(focus) : kind_);
   }

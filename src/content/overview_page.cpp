@@ -109,7 +109,7 @@ void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight, bool 
                  tall ? line.TallY : line.CompactY);
     }
     g.SetBold(false);
-  } else if (menuRow == 1) {
+  } else if (OverviewPageIsPicture(menuRow)) {
     // A picture that cannot be loaded leaves the canvas as it is; the next
     // paint asks for it again.
     if (const QImage* sunset = NamedPicture(QStringLiteral("sunset"))) {
@@ -119,9 +119,12 @@ void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight, bool 
   }
 }
 
+bool OverviewPageIsPicture(std::int64_t menuRow) { return menuRow == 1; }
+
 QString DescribeOverviewPage(std::int64_t menuRow) {
-  if (menuRow == 1)
-    return QStringLiteral("A time-lapse photograph of the Sun setting over North Carolina.");
+  // The picture's alternative text, worded as it is said.
+  if (OverviewPageIsPicture(menuRow))
+    return QStringLiteral("A time lapse photograph of the Sun setting over North Carolina.");
   if (menuRow != 0) return QStringLiteral("The Overview page, empty.");
   QStringList lines;
   for (const PageLine& line : kPageLines) {

@@ -19,4 +19,7 @@ void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight, bool 
 // line, for a reader to walk, or a sentence about the picture.
 QString DescribeOverviewPage(std::int64_t menuRow);
 
+// Whether that row shows the picture rather than text.
+bool OverviewPageIsPicture(std::int64_t menuRow);
+
 }  // namespace corvanel

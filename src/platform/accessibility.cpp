@@ -9,14 +9,18 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -52,9 +56,13 @@ const AccessibleTexts* TextsOf(const QObject* object) {
   return entry == nullptr ? nullptr : &entry->Texts;
 }
 
+AccessibleRole RoleIn(const AccessibleTexts& texts) {
+  return texts.RoleNow ? texts.RoleNow() : texts.Role;
+}
+
 AccessibleRole RoleOf(const QObject* object) {
   const AccessibleTexts* texts = TextsOf(object);
-  return texts != nullptr ? texts->Role : AccessibleRole::Default;
+  return texts != nullptr ? RoleIn(*texts) : AccessibleRole::Default;
 }
 
 // A pop-up menu's current row as it is said: its own spoken text where it
@@ -87,7 +95,7 @@ QString RegisteredText(const QObject* object, QAccessible::Text t, bool* found) 
   }
   if (t == QAccessible::Description && texts->Description) {
     *found = true;
-    return texts->Role == AccessibleRole::Page ? QString() : SpokenText(texts->Description());
+    return RoleIn(*texts) == AccessibleRole::Page ? QString() : SpokenText(texts->Description());
   }
   return {};
 }
@@ -168,6 +176,17 @@ class BarAccessible : public QAccessibleWidget,
   }
 
   QString Whole() const override { return text(QAccessible::Value); }
+
+  // A bar named by its caption is not labelled by the caption's label as
+  // well: a reader that says both (Orca's Where Am I) would say it twice.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    const AccessibleTexts* texts = TextsOf(object());
+    if (texts == nullptr || texts->Name.isEmpty()) return found;
+    found.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
+    return found;
+  }
 
  private:
   QAbstractSlider* Bar() const { return static_cast<QAbstractSlider*>(object()); }
@@ -569,7 +588,7 @@ class PageKeys : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     auto* canvas = qobject_cast<Canvas*>(watched);
     Entry* entry = EntryOf(watched);
-    if (canvas == nullptr || entry == nullptr || entry->Texts.Role != AccessibleRole::Page ||
+    if (canvas == nullptr || entry == nullptr || RoleIn(entry->Texts) != AccessibleRole::Page ||
         !entry->Texts.Description) {
       return false;
     }
@@ -627,6 +646,48 @@ PageKeys& PageKeysFilter() {
   return *filter;
 }
 
+// The pop-up menu whose list closed within the current event, if any: the
+// row chosen there is heard from the menu the focus comes back to.
+QPointer<QComboBox>& ListJustClosed() {
+  static QPointer<QComboBox> menu;
+  return menu;
+}
+
+// A pop-up menu's open list. Qt tells a reader only that the list has the
+// focus ("List with 10 items"), not the row it stands on: once the list
+// has the focus, the row is told as the focus. And as the list closes,
+// the menu is marked, for the rest of that event, as just closed.
+class MenuLists : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      if (auto* view = qobject_cast<QAbstractItemView*>(watched)) {
+        // After Qt's own focus news of the list, which follows this event.
+        QTimer::singleShot(0, view, [view] { TellListRow(view); });
+      }
+    } else if (event->type() == QEvent::Hide) {
+      auto* list = qobject_cast<QWidget*>(watched);
+      auto* menu = list != nullptr ? qobject_cast<QComboBox*>(list->parentWidget()) : nullptr;
+      if (menu != nullptr) {
+        ListJustClosed() = menu;
+        QTimer::singleShot(0, menu, [] { ListJustClosed().clear(); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  static void TellListRow(QAbstractItemView* view);
+};
+
+MenuLists& MenuListsFilter() {
+  static auto* filter = new MenuLists(qApp);
+  return *filter;
+}
+
 }  // namespace
 
 void InstallAccessibleFactory() {
@@ -642,6 +703,20 @@ void SayRowsInWords(QComboBox* menu) {
     const QString spoken = SpokenText(menu->itemText(row));
     if (spoken != menu->itemText(row)) menu->setItemData(row, spoken, Qt::AccessibleTextRole);
   }
+  // The list and the frame Qt shows it in (made with the list).
+  menu->view()->installEventFilter(&MenuListsFilter());
+  if (QWidget* frame = menu->view()->parentWidget(); frame != nullptr && frame != menu) {
+    frame->installEventFilter(&MenuListsFilter());
+  }
+}
+
+void SayMessageInWords(QMessageBox* box) {
+  for (QLabel* label : box->findChildren<QLabel*>()) {
+    QString shown = label->text();
+    if (shown.isEmpty()) continue;  // the icon
+    if (Qt::mightBeRichText(shown)) shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
+    label->setAccessibleName(SpokenText(shown));
+  }
 }
 
 void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts) {
@@ -649,7 +724,9 @@ void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts) {
   if (!registry.contains(widget)) {
     QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Registry().remove(gone); });
   }
-  if (texts.Role == AccessibleRole::Page) widget->installEventFilter(&PageKeysFilter());
+  if (texts.Role == AccessibleRole::Page || texts.RoleNow) {
+    widget->installEventFilter(&PageKeysFilter());
+  }
   registry[widget] = Entry{std::move(texts), {}, false, 0};
 }
 
@@ -696,6 +773,21 @@ ReaderLink ReplaceReaderLink(ReaderLink link) {
 
 namespace {
 
+FocusNews& SentFocusNews() {
+  static FocusNews news = [](QAccessibleEvent* event) { QAccessible::updateAccessibility(event); };
+  return news;
+}
+
+}  // namespace
+
+FocusNews ReplaceFocusNews(FocusNews news) {
+  if (!news) news = [](QAccessibleEvent* event) { QAccessible::updateAccessibility(event); };
+  std::swap(SentFocusNews(), news);
+  return news;
+}
+
+namespace {
+
 // Every text told is told as it is said.
 void Tell(QWidget* widget, const QString& text) { Link().Tell(widget->window(), SpokenText(text)); }
 
@@ -704,6 +796,20 @@ void Tell(QWidget* widget, const QString& text) { Link().Tell(widget->window(), 
 void TellReaders(QWidget* widget, const QString& text) {
   if (Link().Listening()) Tell(widget, text);
 }
+
+namespace {
+
+void MenuLists::TellListRow(QAbstractItemView* view) {
+  if (!view->isVisible() || !view->hasFocus() || !Link().Listening()) return;
+  const QModelIndex current = view->currentIndex();
+  if (!current.isValid()) return;
+  // A list's rows are its children, one a row.
+  QAccessibleEvent event(view, QAccessible::Focus);
+  event.setChild(current.row());
+  SentFocusNews()(&event);
+}
+
+}  // namespace
 
 namespace {
 
@@ -754,7 +860,7 @@ bool SendNewDescription(QWidget* widget, Entry& entry, QString* text) {
 }
 
 bool IsPicture(const Entry* entry) {
-  return entry != nullptr && entry->Texts.Role == AccessibleRole::Picture &&
+  return entry != nullptr && RoleIn(entry->Texts) == AccessibleRole::Picture &&
          static_cast<bool>(entry->Texts.Description);
 }
 
@@ -769,9 +875,10 @@ void AnnounceChange(QWidget* widget) {
   if (!Link().Listening()) return;
   QWidget* focus = QApplication::focusWidget();
   if (auto* menu = qobject_cast<QComboBox*>(widget)) {
-    // With its list open, the reader follows the list itself.
+    // With its list open, the reader follows the list itself; the row
+    // chosen there is heard as the focus comes back to the menu.
     const bool listOpen = menu->view() != nullptr && menu->view()->isVisible();
-    if (menu == focus && !listOpen) Tell(menu, MenuRowSaid(*menu));
+    if (menu == focus && !listOpen && menu != ListJustClosed()) Tell(menu, MenuRowSaid(*menu));
     return;
   }
   Entry* entry = EntryOf(widget);

@@ -23,7 +23,9 @@
 
 #include <functional>
 
+class QAccessibleEvent;
 class QComboBox;
+class QMessageBox;
 class QWidget;
 
 namespace corvanel {
@@ -44,6 +46,9 @@ struct AccessibleNumber {
 
 struct AccessibleTexts {
   AccessibleRole Role = AccessibleRole::Default;
+  // A canvas whose role follows what it shows now (a page of text that
+  // shows a picture in one view), asked each time; unset: Role.
+  std::function<AccessibleRole()> RoleNow;
   QString Name;  // empty: Qt's own
   // Each asked for afresh whenever a reader asks; unset: Qt's own. A bar
   // with a value text is a spin button whose text is that value. A page's
@@ -67,8 +72,15 @@ void InstallAccessibleFactory();
 
 // Gives each row of a pop-up menu its text as it is said, where that
 // differs from its caption ("North South View" for "North/South View"):
-// readers hear it as the menu's row and in its open list.
+// readers hear it as the menu's row and in its open list. The list, once
+// open, tells the row it stands on; the row chosen in it is heard once,
+// from the menu the focus comes back to.
 void SayRowsInWords(QComboBox* menu);
+
+// Gives a message box's texts, shown as written, their spoken form for
+// readers, which read an alert's texts out: a quoted name or a command in
+// parentheses is heard in words. Call once its texts are set.
+void SayMessageInWords(QMessageBox* box);
 
 // Gives a widget its texts; they last as long as the widget.
 void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts);
@@ -116,5 +128,11 @@ struct ReaderLink {
   std::function<void(QWidget* bar)> TellValueChanged;
 };
 ReaderLink ReplaceReaderLink(ReaderLink link);
+
+// Where the program's own focus news goes (a list's row given the focus):
+// to Qt's bridge while a reader listens; tests see it instead. An unset
+// one sends to Qt again; the previous one comes back.
+using FocusNews = std::function<void(QAccessibleEvent* event)>;
+FocusNews ReplaceFocusNews(FocusNews news);
 
 }  // namespace corvanel

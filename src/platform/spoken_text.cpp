@@ -101,9 +101,11 @@ QString SpokenTime(const QRegularExpressionMatch& match) {
 }
 
 // A decimal as it is said: "45 point 0", "0 point 9 8 3"; the digits after
-// the point one by one.
+// the point one by one. One shown without its whole part (".5", as the
+// awning's lengths are) is said with its 0.
 QString SpokenDecimal(const QRegularExpressionMatch& match) {
-  QString said = match.captured(1) + QStringLiteral(" point");
+  const QString whole = match.captured(1);
+  QString said = (whole.isEmpty() ? QStringLiteral("0") : whole) + QStringLiteral(" point");
   for (const QChar digit : match.captured(2)) said += QLatin1Char(' ') + digit;
   return said;
 }
@@ -112,7 +114,9 @@ QString SpokenDecimal(const QRegularExpressionMatch& match) {
 
 QString SpokenText(const QString& shown) {
   static const QRegularExpression kTime(QStringLiteral(R"(\b(\d{1,2}):(\d\d)\b)"));
-  static const QRegularExpression kDecimal(QStringLiteral(R"((\d+)\.(\d+))"));
+  // Not after a letter: "v.2" is no number.
+  static const QRegularExpression kDecimal(QStringLiteral(R"((?<![\p{L}\d])(\d*)\.(\d+))"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
   static const QRegularExpression kSpaces(QStringLiteral(R"(\s+)"));
   static const QRegularExpression kSpaceBeforeMark(QStringLiteral(R"(\s+([,.!?]))"));
   static const QRegularExpression kLeadingComma(QStringLiteral(R"(^[\s,]+)"));

@@ -5,7 +5,7 @@
 // "dash", and espeak reads "°N" as "degrees en". Every text the program
 // hands a reader (names, values, descriptions, announcements) passes here
 // first, so a reader hears words where the screen shows signs:
-//   "45.0°N"            "45 point 0 degrees north"
+//   "45.0°N", ".5"      "45 point 0 degrees north", "0 point 5"
 //   "13:28", "12:00"    "13 28", "noon"
 //   "North/South View"  "North South View"
 //   "Challenge #2"      "Challenge 2"

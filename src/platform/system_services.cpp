@@ -25,6 +25,7 @@ namespace {
 
 void RealShowMessage(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Corvanel"), text, QMessageBox::Ok, parent);
+  SayMessageInWords(&box);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
@@ -57,6 +58,17 @@ class SavePictureDialog : public QFileDialog {
   // The path the user chose and agreed to, once accepted.
   const QString& ChosenPath() const { return chosen_; }
 
+ private:
+  bool AgreedToReplace(const QString& path) {
+    QMessageBox question(QMessageBox::Warning, windowTitle(),
+                         QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(path).fileName()),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    SayMessageInWords(&question);
+    return question.exec() == QMessageBox::Yes;
+  }
+
  protected:
   void accept() override {
     const QStringList files = selectedFiles();
@@ -66,14 +78,7 @@ class SavePictureDialog : public QFileDialog {
       return;
     }
     const QString path = WithFilterSuffix(files.front(), selectedNameFilter());
-    if (QFileInfo::exists(path) &&
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                 .arg(QFileInfo(path).fileName()),
-                             QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::No) != QMessageBox::Yes) {
-      return;
-    }
+    if (QFileInfo::exists(path) && !AgreedToReplace(path)) return;
     chosen_ = path;
     QFileDialog::accept();
   }

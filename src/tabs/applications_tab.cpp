@@ -226,7 +226,9 @@ constexpr std::array<ControlSpec, 31> kControls{{
      .Rows = "Summer Solstice\nEquinox\nWinter Solstice",
      .FontSize = 16,
      .HelpTag = "Change season.",
-     .Redraws = kCanvas},
+     .Redraws = kCanvas,
+     // The help tag does not read as a sentence.
+     .Description = "Choose the season the diagram shows."},
     {.Name = "ShowRelativeShadowLengthsCheckBox",
      .Kind = K::CheckBox,
      .Order = 86,
@@ -235,7 +237,9 @@ constexpr std::array<ControlSpec, 31> kControls{{
      .Text = "Shadow Length",
      .FontSize = 16,
      .HelpTag = "Show relative length of shadow",
-     .Redraws = kCanvas},
+     .Redraws = kCanvas,
+     // The help tag does not read as a sentence.
+     .Description = "Shows the relative length of the shadow."},
     {.Name = kCanvas,
      .Kind = K::Canvas,
      .Order = 87,
@@ -251,7 +255,9 @@ constexpr std::array<ControlSpec, 31> kControls{{
      .FontSize = 16,
      .HelpTag = "Change topic of application.",
      .Redraws = kCanvas,
-     .Changed = TopicChanged},
+     .Changed = TopicChanged,
+     // The help tag does not read as a sentence.
+     .Description = "Choose the application the diagram shows."},
     {.Name = "WindowLengthScrollBar",
      .Kind = K::ScrollBar,
      .Order = 89,

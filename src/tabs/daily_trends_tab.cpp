@@ -149,7 +149,9 @@ constexpr std::array<ControlSpec, 22> kControls{{
      .FontSize = 16,
      .HelpTag = "Change vantage point viewing declination circles.",
      .Redraws = kCanvas,
-     .Changed = ViewChanged},
+     .Changed = ViewChanged,
+     // The help tag does not read as a sentence.
+     .Description = "Choose the view of the declination circles, or a template to print."},
     {.Name = "SunSizeSlider",
      .Kind = K::Slider,
      .Order = 8,

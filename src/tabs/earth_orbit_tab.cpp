@@ -123,7 +123,9 @@ constexpr std::array<ControlSpec, 17> kControls{{
      .Text = "Special Latitudes",
      .FontSize = 16,
      .HelpTag = "Show useful latitudes for reference",
-     .Redraws = kCanvas},
+     .Redraws = kCanvas,
+     // The help tag does not read as a sentence.
+     .Description = "Shows useful latitudes for reference."},
     {.Name = kChallengeTextArea,
      .Kind = K::TextArea,
      .Order = 61,

@@ -89,7 +89,9 @@ constexpr std::array<ControlSpec, 18> kControls{{
      .Rows = "View from Equator\nView from Pole",
      .FontSize = 16,
      .HelpTag = "Change vantage point while viewing Earth.",
-     .Redraws = kCanvas},
+     .Redraws = kCanvas,
+     // The help tag does not read as a sentence.
+     .Description = "Choose where the Earth is seen from."},
     {.Name = "ReferenceLatitudesCheckBox",
      .Kind = K::CheckBox,
      .Order = 31,

@@ -52,6 +52,8 @@ void Paint(TabHost& host, Canvas& canvas, Graphics& g) {
 
 QString Describe(const TabHost& host) { return DescribeOverviewPage(PageRow(host)); }
 
+bool ShowsPicture(const TabHost& host) { return OverviewPageIsPicture(PageRow(host)); }
+
 }  // namespace
 
 const TabSpec& OverviewTab() {
@@ -60,6 +62,7 @@ const TabSpec& OverviewTab() {
       .Controls = kControls,
       .Canvas = kCanvas,
       .Page = true,
+      .ShowsPicture = ShowsPicture,
       .Paint = Paint,
       .Describe = Describe,
       .ViewMenu = kPageMenu,

@@ -35,6 +35,8 @@ struct TabSpec {
   const char* Canvas;  // the diagram or page it shows
   // A page of text: read as text, printed at its designed size.
   bool Page = false;
+  // A page that shows a picture instead where this says so; null: never.
+  bool (*ShowsPicture)(const TabHost& host) = nullptr;
   // Draws the whole diagram or page from the tab's controls and the model,
   // on whatever surface it is handed, at that surface's size.
   void (*Paint)(TabHost& host, corvanel::Canvas& canvas, Graphics& g) = nullptr;

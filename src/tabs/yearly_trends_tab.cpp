@@ -51,7 +51,9 @@ constexpr std::array<ControlSpec, 15> kControls{{
              "Equation of Time",
      .FontSize = 16,
      .HelpTag = "Change variable.",
-     .Redraws = kCanvas},
+     .Redraws = kCanvas,
+     // The help tag does not read as a sentence.
+     .Description = "Choose what the Yearly Trends graph shows."},
     {.Name = kLatitudeBar1,
      .Kind = K::ScrollBar,
      .Order = 26,

@@ -110,12 +110,16 @@ const std::vector<TextCase> kControlCases = {
     {"TimeScrollBarE", {{"TimeScrollBarE", 180}}, kValue, "noon"},
     {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kName, "Awning Length"},
     {"AwningLengthScrollBar", {{"AwningLengthScrollBar", 35}}, kValue, "3 point 5"},
+    // Below 1 the label shows ".1": said with its 0.
+    {"WindowLengthScrollBar", {{"WindowLengthScrollBar", 1}}, kValue, "0 point 1"},
+    {"AwningSeparationScrollBar", {{"AwningSeparationScrollBar", 0}}, kValue, "0 point 0"},
     {"SunSizeSlider", {{"SunSizeSlider", 4}}, kName, "Size of Hourly Sun"},
     {"SunSizeSlider", {{"SunSizeSlider", 4}}, kValue, "4 of 16"},
     // A stepper's name says what it does; its description only what the
     // name does not.
     {"DayIncreaseCanvasA", {}, kName, "Next day"},
-    {"DayIncreaseCanvasA", {}, kDescription, ""},
+    {"DayIncreaseCanvasA", {}, kDescription, "One day later"},
+    {"DayDecreaseCanvasC", {}, kDescription, "One day earlier"},
     {"LatitudeDecreaseCanvasB", {}, kName, "Previous latitude"},
     {"LatitudeDecreaseCanvasB", {}, kDescription, "Half a degree south"},
     {"YearlyLat1IncreaseCanvasD", {}, kName, "Next latitude 1"},
@@ -132,6 +136,14 @@ const std::vector<TextCase> kControlCases = {
      "Design east west Template for Printing"},
     {"ChallengePopupMenuA", {{"ChallengePopupMenuA", 2}}, kName, "2, Rotation"},
     {"EarthViewPopupMenu", {}, kDescription, "Choose what the Earth View diagram shows."},
+    // Help tags that are no sentences have one.
+    {"YearlyTrendsPopupMenu", {}, kDescription, "Choose what the Yearly Trends graph shows."},
+    {"ShowSpecialLatitudesCheckBox", {}, kDescription, "Shows useful latitudes for reference."},
+    // The Overview's picture, by its alternative text.
+    {"IntroductionCanvas",
+     {{"IntroductionPopupMenu", 1}},
+     kDescription,
+     "A time lapse photograph of the Sun setting over North Carolina."},
     {"ShowTimeCheckBox", {}, kName, "Hours of Sun Position"},
     {"ShowTimeCheckBox",
      {},
@@ -399,6 +411,11 @@ TEST(AccessibleWindow, RolesMatchWhatTheControlsDo) {
   EXPECT_EQ(RoleOf(*w, "ApplicationsCanvas"), QAccessible::Graphic);
   EXPECT_EQ(RoleOf(*w, "IntroductionCanvas"), QAccessible::EditableText);
   EXPECT_EQ(RoleOf(*w, "AboutCanvas"), QAccessible::EditableText);
+  // The Overview's picture is a picture.
+  w->Control<QComboBox>("IntroductionPopupMenu")->setCurrentIndex(1);
+  EXPECT_EQ(RoleOf(*w, "IntroductionCanvas"), QAccessible::Graphic);
+  w->Control<QComboBox>("IntroductionPopupMenu")->setCurrentIndex(0);
+  EXPECT_EQ(RoleOf(*w, "IntroductionCanvas"), QAccessible::EditableText);
   // A stepper controls its bar.
   const auto controls =
       QAccessible::queryAccessibleInterface(w->Control<QWidget>("DayDecreaseCanvasB"))

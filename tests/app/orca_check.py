@@ -281,6 +281,14 @@ class Check:
         self.step("Orca starts", [], ["Screen reader on"], within=60)
         # Started after Orca, as the README says: Orca has switched the
         # desktop's accessibility on, and Qt's bridge follows it.
+        # An opener that finds no application for any document, whatever
+        # this machine has: the message box it brings is always the same.
+        opener = os.path.join(self.work, "bin")
+        os.makedirs(opener, exist_ok=True)
+        with open(os.path.join(opener, "xdg-open"), "w") as out:
+            out.write("#!/bin/sh\nexit 3\n")
+        os.chmod(os.path.join(opener, "xdg-open"), 0o755)
+        env = dict(env, PATH=opener + os.pathsep + env.get("PATH", ""))
         self.start([self.program], env=env, name="corvanel")
         self.step("Corvanel opens", [],
                   [r"Corvanel frame", r"^Corvanel tabs page tab list", r"^Overview, 1 of 7"],
@@ -381,12 +389,49 @@ class Check:
         if any(DATE.search(line) for line in stopped):
             self.fail("the days played on the Time bar: %r" % stopped)
 
+        self.spoken_forms()
+
         # 9. View → Place…, then keys in the dialog. The list a reader walks
         #    after a search is the list shown, its row the one selected;
         #    Enter on a search that finds nothing keeps the dialog and says
         #    so; a town found, then Enter, sets it, and the choice is told
         #    once.
         self.place()
+
+    def spoken_forms(self):
+        """Values and messages with signs on the screen are heard in words:
+        an awning length below 1 (shown ".1") and a message box."""
+        # From the Time bar back to the topic menu, and on to Design Awning.
+        self.step("Shift+Tab to the topic menu", ["shift+Tab"] * 8, [r"Sundials"])
+        self.step("Up, Up: Design Awning", ["Up", "Up"], [r"^Design Awning\.?$"])
+        for _ in range(8):
+            said = self.step("Tab: the next control", ["Tab"], quiet=1.0)
+            if any(line.startswith("Window Height") for line in said):
+                break
+        else:
+            self.fail("Tab never reached the Window Height bar")
+        self.step("Home: the lowest window", ["Home"], [r"^0 point 1$"])
+        self.step("Space: nothing plays here", ["space"], [r"^Nothing plays on this view\.?$"])
+        for _ in range(8):
+            said = self.step("Shift+Tab: back to the diagram", ["shift+Tab"], quiet=1.0)
+            if any(re.search(r"window height 0 point 1, awning length", line) for line in said):
+                break
+        else:
+            self.fail("the diagram never said the window height in words")
+
+        # A document the system cannot open: its message box, in words.
+        # Alt held while V is pressed (see place()); Right twice from View
+        # to the last menu, whose first row is Key Terms.
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", "v"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        self.step("Right, Right: the documents menu", ["Right", "Right"], quiet=1.0,
+                  document=True)
+        self.step("Enter on Key Terms: a message box", ["Return"],
+                  [r"The document Key Terms could not be opened\. A PDF viewer is needed"])
+        self.step("Enter: the message box closes", ["Return"], quiet=1.0)
 
     def place(self):
         # Alt held while V is pressed, as a hand does: with Orca running, Qt

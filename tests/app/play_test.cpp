@@ -595,15 +595,32 @@ TEST_F(PlayTest, SpaceTogglesOnceAPressUnlessTheFocusUsesIt) {
   window->Control<QCheckBox>("ShowSpecialLatitudesCheckBox")->setChecked(false);
   window->Control<QTextEdit>("ChallengeTextAreaA")->undo();
 
-  // Space with a modifier is not the toggle; nor is Space on a tab with
-  // nothing to play, or on a text page.
+  // Space with a modifier is not the toggle; nor is Space on a text page.
+  // On a diagram whose view has nothing to play, it plays nothing and a
+  // reader hears why, once a press.
   Bar("DayScrollBarA")->setFocus();
   press(Qt::ShiftModifier);
   EXPECT_FALSE(Player().IsPlaying());
-  for (int tab : {0, 4, 6}) {
-    Show(tab);
-    EXPECT_FALSE(Key(window, Qt::Key_Space));
+  const struct {
+    int Tab;
+    int Topic;
+    int View;
+    bool Told;
+  } still[] = {
+      {0, -1, -1, false},
+      {6, -1, -1, false},
+      {4, -1, -1, true},
+      {5, kDesignAwning, -1, true},
+      {5, kDesignAwning + 1, -1, true},
+      {3, -1, 4, true},
+  };
+  for (const auto& c : still) {
+    SCOPED_TRACE("tab " + std::to_string(c.Tab));
+    Show(c.Tab, c.Topic, c.View);
+    const test_support::ToldToReaders reader;
+    EXPECT_EQ(Key(window, Qt::Key_Space), c.Told);
     EXPECT_FALSE(Player().IsPlaying());
+    EXPECT_EQ(reader.told, c.Told ? QStringList{"Nothing plays on this view"} : QStringList{});
   }
 
   // Applications: again what played last there.

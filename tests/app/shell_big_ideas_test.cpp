@@ -137,8 +137,9 @@ TEST_F(BigIdeasTest, LogoClickBringsTheOpenWindowToTheFront) {
 }
 
 // From the keyboard: Space on a focused logo opens the window with the focus
-// on its text, named "Big Ideas" and described by the whole text, so that
-// a reader reads it; Escape, wherever the window's focus is, closes it and
+// on its text, unnamed (the window's title names it) and described by the
+// text after the heading a reader says as the line at the caret, so that a
+// reader reads it all once; Escape, wherever the window's focus is, closes it and
 // gives the focus back to the logo.
 TEST_F(BigIdeasTest, OpenedFromTheKeyboardItsTextHasTheFocusAndEscapeGoesBack) {
   SelectTab(1);
@@ -157,9 +158,11 @@ TEST_F(BigIdeasTest, OpenedFromTheKeyboardItsTextHasTheFocusAndEscapeGoesBack) {
     QTextEdit* area = w->BigIdeasTextArea();
     EXPECT_EQ(QApplication::focusWidget(), area);
     EXPECT_EQ(area->textCursor().position(), 0);
-    EXPECT_EQ(area->accessibleName(), "Big Ideas");
-    EXPECT_EQ(area->accessibleDescription(), area->toPlainText());
-    EXPECT_TRUE(area->toPlainText().startsWith("Big Ideas")) << area->toPlainText().toStdString();
+    EXPECT_EQ(area->accessibleName(), "");
+    EXPECT_TRUE(area->toPlainText().startsWith("Big Ideas\n")) << area->toPlainText().toStdString();
+    EXPECT_FALSE(area->accessibleDescription().isEmpty());
+    EXPECT_FALSE(area->accessibleDescription().contains("Big Ideas"));
+    EXPECT_TRUE(area->toPlainText().endsWith(area->accessibleDescription()));
 
     if (onButton) w->BigIdeasClosePushButton()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
@@ -22,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -150,6 +153,22 @@ TEST_F(Accessibility, ABarTellsItsCaptionAndItsValueInItsOwnUnits) {
   }
 }
 
+// A bar named by its caption is not labelled by the caption's label too,
+// which a reader would say beside the name; one without a name of its own
+// keeps its label.
+TEST_F(Accessibility, ABarNamedByItsCaptionIsNotLabelledTwice) {
+  QWidget page;
+  auto* named = new QScrollBar(Qt::Horizontal, &page);
+  auto* plain = new QScrollBar(Qt::Horizontal, &page);
+  (new QLabel("Day", &page))->setBuddy(named);
+  (new QLabel("Time", &page))->setBuddy(plain);
+  SetAccessibleTexts(named,
+                     Texts(AccessibleRole::Default, "Day", [] { return QString("Jan 19"); }));
+  EXPECT_TRUE(Of(named)->relations(QAccessible::Label).isEmpty());
+  EXPECT_EQ(Of(named)->text(QAccessible::Name), "Day");
+  EXPECT_EQ(Of(plain)->relations(QAccessible::Label).size(), 1);
+}
+
 // A bar whose interface was asked for before it had texts (as a reader may
 // while the window is built) still tells them once they come.
 TEST_F(Accessibility, TextsGivenAfterTheInterfaceWasMadeStillCount) {
@@ -262,6 +281,66 @@ TEST_F(Accessibility, APageIsReadOnlyTextWalkedLineByLine) {
   QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
   QApplication::sendEvent(&page, &other);
   EXPECT_FALSE(other.isAccepted());
+}
+
+// A page that shows a picture in one of its views is a picture there,
+// described by its alternative text, and text again in the others.
+TEST_F(Accessibility, APageShowingAPictureIsAPicture) {
+  Canvas page;
+  page.setFocusPolicy(Qt::TabFocus);
+  bool picture = false;
+  AccessibleTexts texts = Texts(AccessibleRole::Page, "Overview page", {}, [&] {
+    return picture ? QString("A time-lapse photograph of the Sun setting.")
+                   : QString("The Corvanel\nEarth's Orbit");
+  });
+  texts.RoleNow = [&] { return picture ? AccessibleRole::Picture : AccessibleRole::Page; };
+  SetAccessibleTexts(&page, std::move(texts));
+  QAccessibleInterface* iface = Of(&page);
+  EXPECT_EQ(iface->role(), QAccessible::EditableText);
+  EXPECT_NE(iface->textInterface(), nullptr);
+  EXPECT_EQ(iface->text(QAccessible::Description), "");
+
+  picture = true;
+  EXPECT_EQ(iface->role(), QAccessible::Graphic);
+  EXPECT_FALSE(iface->state().readOnly);
+  EXPECT_EQ(iface->textInterface(), nullptr);
+  EXPECT_EQ(iface->text(QAccessible::Description), "A time lapse photograph of the Sun setting.");
+  // No caret to walk: the arrows are left to others.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(&page, &down);
+  EXPECT_FALSE(down.isAccepted());
+
+  picture = false;
+  EXPECT_EQ(iface->role(), QAccessible::EditableText);
+  QKeyEvent again(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(&page, &again);
+  EXPECT_TRUE(again.isAccepted());
+}
+
+// A message box shows its text as written and tells it as it is said: no
+// quote, parenthesis, dash or colon read out. Its buttons keep Qt's own.
+TEST_F(Accessibility, AMessageBoxIsToldAsItIsSaid) {
+  QMessageBox box(QMessageBox::Warning, "Corvanel",
+                  "The document \"Key Terms\" could not be opened. The program that opens "
+                  "documents (xdg-open) is missing: install the package \"xdg-utils\".",
+                  QMessageBox::Ok);
+  box.setInformativeText("Window height .5");
+  SayMessageInWords(&box);
+  box.show();
+  QStringList names;
+  const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* iface) {
+    if (iface->role() == QAccessible::StaticText) names << iface->text(QAccessible::Name);
+    for (int i = 0; i < iface->childCount(); ++i) walk(iface->child(i));
+  };
+  walk(Of(&box));
+  EXPECT_TRUE(
+      names.contains("The document Key Terms could not be opened. The program that opens "
+                     "documents, xdg open, is missing, install the package xdg utils."))
+      << names.join(" | ").toStdString();
+  EXPECT_TRUE(names.contains("Window height 0 point 5")) << names.join(" | ").toStdString();
+  EXPECT_EQ(box.text().left(14), "The document \"");
+  QAbstractButton* ok = box.button(QMessageBox::Ok);
+  EXPECT_EQ(Of(ok)->text(QAccessible::Name), ok->text().remove('&'));
 }
 
 // The tab panel's page stack is passed over, not named on each entry.
@@ -449,6 +528,36 @@ TEST_F(Announcements, AChangeIsToldWhereTheFocusIs) {
   next.Activate();
   EXPECT_TRUE(sent.isEmpty());
   EXPECT_TRUE(told.isEmpty());
+}
+
+// A pop-up menu's list opened from the keyboard tells the row it stands on
+// as the focus, after the list's own focus; the row chosen with Enter is
+// heard from the menu the focus comes back to, not told besides. Stepped
+// with its list closed, the menu still tells its row.
+TEST_F(Announcements, AMenusOpenListSaysItsRowAndTheChoiceIsToldOnce) {
+  SayRowsInWords(&menu);
+  QObject::connect(&menu, &QComboBox::currentIndexChanged, [this] { AnnounceChange(&menu); });
+  Focus(&menu);
+  QList<std::pair<QObject*, int>> focused;
+  const FocusNews previous = ReplaceFocusNews([&](QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) focused.append({event->object(), event->child()});
+  });
+  QTest::keyClick(&menu, Qt::Key_Space);
+  ASSERT_TRUE(menu.view()->isVisible());
+  QApplication::processEvents();
+  ASSERT_FALSE(focused.isEmpty());
+  EXPECT_EQ(focused.back(), (std::pair<QObject*, int>{menu.view(), 0}));
+  QTest::keyClick(menu.view(), Qt::Key_Down);
+  QTest::keyClick(menu.view(), Qt::Key_Return);
+  QApplication::processEvents();
+  ReplaceFocusNews(previous);
+  EXPECT_FALSE(menu.view()->isVisible());
+  EXPECT_EQ(menu.currentIndex(), 1);
+  EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
+
+  Focus(&menu);
+  menu.setCurrentIndex(0);
+  EXPECT_EQ(told, QStringList{"View from Above"});
 }
 
 // While held, the quiet bar's value changes stop at the filter, all else

@@ -57,6 +57,20 @@ const SpokenCase kCases[] = {
     {"Jun 21 at 6:40 at 0°. A shadow 6.2 times its height, pointing south-west.",
      "Jun 21 at 6 40 at 0 degrees. A shadow 6 point 2 times its height, pointing south west."},
     {"Zoom 125%", "Zoom 125 percent"},
+    // The awning's lengths, shown without their whole part below 1.
+    {"Awning Height .0", "Awning Height 0 point 0"},
+    {"Design Awning, window height .1, awning length 1.5.",
+     "Design Awning, window height 0 point 1, awning length 1 point 5."},
+    {"-.5 ft", "minus 0 point 5 ft"},
+    // Message boxes.
+    {"Key Terms file is not present. Please check application files.",
+     "Key Terms file is not present. Please check application files."},
+    {"The document \"Key Terms…\" could not be opened. The program that opens documents "
+     "(xdg-open) is missing: install the package \"xdg-utils\".",
+     "The document Key Terms could not be opened. The program that opens documents, xdg open, is "
+     "missing, install the package xdg utils."},
+    {"Picture could not be saved: permission was denied.",
+     "Picture could not be saved, permission was denied."},
     // Already in words: unchanged.
     {"Jan 2", "Jan 2"},
     {"Earth's Orbit seen from above the orbit, Dec 31.",
@@ -73,7 +87,8 @@ TEST_P(Spoken, AsItIsSaid) {
   EXPECT_EQ(spoken.toStdString(), c.Spoken);
   // Nothing a reader's speech would read out as a sign, and no number run
   // into a word.
-  static const QRegularExpression kSigns(QStringLiteral(R"([:;/=#()°º²\[\]"–—→]|\d\.\d|\p{L}-)"));
+  static const QRegularExpression kSigns(
+      QStringLiteral(R"([:;/=#()°º²\[\]"–—→]|\d\.\d|(^|\s)\.\d|\p{L}-)"));
   EXPECT_FALSE(spoken.contains(kSigns)) << spoken.toStdString();
   // Said twice, the same: a spoken text is its own spoken form.
   EXPECT_EQ(SpokenText(spoken), spoken);
