@@ -289,11 +289,8 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // whole screen in full screen.
   QSize ZoomArea() const;
   // In its normal state the window's frame lies inside the screen's
-  // available area: made smaller where it can be, then moved in. While
-  // settling, also whenever the desktop moves or sizes it in the next
-  // moments.
+  // available area: made smaller where it can be, then moved in.
   void KeepOnScreen();
-  void KeepOnScreenWhileSettling();
   void PlaceStatus();
   // Ctrl with the wheel over a canvas or a text area comes to the window
   // (eventFilter) before the control sees it.
@@ -310,7 +307,15 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   void HoldUpdatesUntilResized();
   void ReleaseUpdates();
   std::optional<int> zoomBeforeFullScreen_;
-  QRect geometryBeforeFullScreen_;
+  // Back from maximised or full screen: the place and size the window
+  // had (its content's rectangle, the frame noted while it was last in
+  // its normal state), given back, within the screen, also while the
+  // desktop is still settling the window.
+  void NoteNormalFrame();
+  void PlaceBackWhileSettling();
+  void PlaceBack();
+  QRect normalPlace_;
+  QMargins normalFrame_;
   bool minimumHeld_ = false;
   bool updatesHeld_ = false;
   bool heldForFullScreen_ = false;

@@ -26,6 +26,10 @@ namespace {
 // again whatever its size.
 constexpr int kHoldMilliseconds = 1500;
 
+// How long after the desktop gives the window back from maximised or full
+// screen it may still be placing it.
+constexpr int kSettleMilliseconds = 1000;
+
 bool IsPlainEscape(const QEvent& event) {
   if (event.type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<const QKeyEvent&>(event);
@@ -48,7 +52,6 @@ bool CorvanelWindow::ViewFullScreen_Action() {
 
 void CorvanelWindow::BeginFullScreen() {
   zoomBeforeFullScreen_ = zoomPercent_;
-  geometryBeforeFullScreen_ = normalGeometry();
   const QScreen* shown = screen();
   if (shown == nullptr) return;
   const QSize area = shown->geometry().size();
@@ -70,6 +73,12 @@ void CorvanelWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
   const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+  constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
+  const bool normal = !(windowState() & (kFilling | Qt::WindowMinimized));
+  if (!(before & (kFilling | Qt::WindowMinimized)) && !normal) {
+    // The place the user gave the window, before the desktop sizes it.
+    normalPlace_ = geometry();
+  }
   if (isFullScreen() && !zoomBeforeFullScreen_) {
     // Made full screen by the desktop itself.
     const QScreen* shown = screen();
@@ -83,15 +92,9 @@ void CorvanelWindow::changeEvent(QEvent* event) {
     // have stretched the window before it had its own size back.
     SetZoom(*std::exchange(zoomBeforeFullScreen_, {}), ZoomKeeps::Window);
     ApplyMinimumSize();
-    if (!isMaximized() && geometryBeforeFullScreen_.isValid()) {
-      setGeometry(geometryBeforeFullScreen_);
-    }
-    KeepOnScreenWhileSettling();
-  } else if ((before & Qt::WindowMaximized) && !(windowState() & Qt::WindowMaximized)) {
-    // Given back by the desktop at the size it had before: a zoom chosen
-    // meanwhile may have made that smaller than the window can be, and
-    // the desktop then grows it past the screen's edges.
-    KeepOnScreenWhileSettling();
+    if (normal) PlaceBackWhileSettling();
+  } else if ((before & Qt::WindowMaximized) && normal) {
+    PlaceBackWhileSettling();
   }
   if (QAction* item = menuBar()->findChild<QAction*>(QStringLiteral("ViewFullScreen"))) {
     item->setChecked(isFullScreen());
@@ -134,13 +137,47 @@ void CorvanelWindow::resizeEvent(QResizeEvent* event) {
     if (full == heldForFullScreen_) ReleaseUpdates();
   }
   PlaceStatus();
+  NoteNormalFrame();
   // The desktop's own placing only, not the program's.
-  if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) KeepOnScreen();
+  if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) PlaceBack();
 }
 
 void CorvanelWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) KeepOnScreen();
+  NoteNormalFrame();
+  if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) PlaceBack();
+}
+
+void CorvanelWindow::NoteNormalFrame() {
+  // Not while the desktop gives the window back: its frame may not be
+  // round it yet.
+  if (isVisible() && keepOnScreenUntil_.hasExpired() &&
+      !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    normalFrame_ = FrameMargins(*this);
+  }
+}
+
+void CorvanelWindow::PlaceBackWhileSettling() {
+  keepOnScreenUntil_.setRemainingTime(kSettleMilliseconds);
+  // Now, and again should the desktop still be giving back the size it
+  // filled: acting on that size would keep the window filling the screen.
+  PlaceBack();
+  QTimer::singleShot(0, this, [this] { PlaceBack(); });
+}
+
+void CorvanelWindow::PlaceBack() {
+  const QScreen* shown = screen();
+  if (!normalPlace_.isValid() || shown == nullptr ||
+      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    KeepOnScreen();
+    return;
+  }
+  // The window's own place and size, its frame as it was then; moved into
+  // the screen only where it would not fit there (a zoom chosen meanwhile
+  // may have made the window larger).
+  const QRect place =
+      FitOnScreen(normalPlace_, normalFrame_, minimumSize(), shown->availableGeometry());
+  if (place != geometry()) setGeometry(place);
 }
 
 void CorvanelWindow::keyPressEvent(QKeyEvent* event) {

@@ -97,23 +97,28 @@ QMargins FrameMargins(const QWidget& window) {
           frame.bottom() - inner.bottom()};
 }
 
+QRect FitOnScreen(QRect place, QMargins frame, QSize minimum, QRect area) {
+  const QSize fitted = place.size().boundedTo(area.size().shrunkBy(frame)).expandedTo(minimum);
+  const QSize whole = fitted.grownBy(frame);
+  const QPoint corner = place.topLeft() - QPoint(frame.left(), frame.top());
+  const QPoint inside(
+      std::max(std::min(corner.x(), area.right() + 1 - whole.width()), area.left()),
+      std::max(std::min(corner.y(), area.bottom() + 1 - whole.height()), area.top()));
+  return {inside + QPoint(frame.left(), frame.top()), fitted};
+}
+
 void KeepWindowOnScreen(QWidget& window) {
   const QScreen* shown = window.screen();
   if (shown == nullptr ||
       (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
     return;
   }
-  const QRect area = shown->availableGeometry();
   const QMargins frame = FrameMargins(window);
-  const QSize fitted =
-      window.size().boundedTo(area.size().shrunkBy(frame)).expandedTo(window.minimumSize());
-  if (fitted != window.size()) window.resize(fitted);
-  // The frame's corner: bottom and right edges inside first, then the top
-  // and left ones.
-  const QSize whole = fitted.grownBy(frame);
-  const QPoint corner(
-      std::max(std::min(window.x(), area.right() + 1 - whole.width()), area.left()),
-      std::max(std::min(window.y(), area.bottom() + 1 - whole.height()), area.top()));
+  const QRect fitted =
+      FitOnScreen(window.geometry(), frame, window.minimumSize(), shown->availableGeometry());
+  if (fitted.size() != window.size()) window.resize(fitted.size());
+  // The frame's corner.
+  const QPoint corner = fitted.topLeft() - QPoint(frame.left(), frame.top());
   if (corner != window.pos()) window.move(corner);
 }
 

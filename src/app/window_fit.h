@@ -82,6 +82,13 @@ StartFit FitAtStart(QSize screen, QRect available, std::optional<int> request, i
 // a title bar's allowance until the window shows).
 QMargins FrameMargins(const QWidget& window);
 
+// Where a window of content rectangle `place`, with `frame` around it,
+// goes in an area: where it is while its whole frame fits there at a size
+// of at least `minimum`; else made smaller where it can be (not below
+// `minimum`, grown to it where smaller), then moved in, bottom and right
+// edges first, then the top and left ones.
+QRect FitOnScreen(QRect place, QMargins frame, QSize minimum, QRect area);
+
 // In its normal state a window's frame lies inside its screen's available
 // area: the window made smaller where it can be, then moved in.
 void KeepWindowOnScreen(QWidget& window);

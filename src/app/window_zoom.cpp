@@ -35,8 +35,8 @@ constexpr int kWheelNotch = 120;
 // How long a message stays at the window's foot.
 constexpr int kStatusMilliseconds = 6000;
 
-// How long after the desktop gives the window back from maximised it may
-// still be placing it.
+// How long after a zoom the window has painted it and the pictures of the
+// old one are freed.
 constexpr int kSettleMilliseconds = 1000;
 
 }  // namespace
@@ -105,11 +105,6 @@ QSize CorvanelWindow::ZoomArea() const {
 }
 
 void CorvanelWindow::KeepOnScreen() { KeepWindowOnScreen(*this); }
-
-void CorvanelWindow::KeepOnScreenWhileSettling() {
-  keepOnScreenUntil_.setRemainingTime(kSettleMilliseconds);
-  QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
-}
 
 void CorvanelWindow::ShowStatus(const QString& text) {
   if (text.isEmpty()) {

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <functional>
@@ -134,6 +135,50 @@ TEST_F(ScreensTest, EveryWayToZoomKeepsTheWholeWindowOnItsScreen) {
         // A zoom taken next takes the message away.
         Trigger("ViewZoomOut");
         EXPECT_EQ(window->StatusMessage(), QString());
+      }
+    }
+  }
+}
+
+// Given back from maximised and from full screen, on every screen, the
+// window is where the user left it, at its size; one left half below the
+// screen's foot comes back whole, its frame standing on the foot.
+TEST_F(ScreensTest, MaximisedOrFullScreenWindowComesBackWhereTheUserLeftIt) {
+  const struct {
+    const char* way;
+    std::function<void()> there, back;
+  } ways[] = {
+      {"maximise, restore", [this] { window->setWindowState(Qt::WindowMaximized); },
+       [this] { window->setWindowState(Qt::WindowNoState); }},
+      {"full screen, back", [] { Trigger("ViewFullScreen"); }, [] { Trigger("ViewFullScreen"); }},
+  };
+  for (const char* name : {"laptop", "laptop free area", "desktop", "projector"}) {
+    QScreen* screen = Screen(QString::fromLatin1(name));
+    ASSERT_NE(screen, nullptr) << name;
+    const QRect available = screen->availableGeometry();
+    for (const auto& way : ways) {
+      for (const bool halfBelow : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << name << ", " << way.way << (halfBelow ? ", half below" : ""));
+        PutOn(*screen);
+        const QSize frameSize = window->frameGeometry().size();
+        window->move(available.left() + 97, halfBelow ? available.bottom() - frameSize.height() / 2
+                                                      : available.top() + 53);
+        QApplication::processEvents();
+        const QRect left = window->frameGeometry();
+        way.there();
+        QApplication::processEvents();
+        ASSERT_NE(window->frameGeometry(), left);
+        way.back();
+        QTest::qWait(20);
+        if (halfBelow) {
+          EXPECT_EQ(window->frameGeometry(),
+                    QRect(left.left(), available.bottom() + 1 - left.height(), left.width(),
+                          left.height()));
+        } else {
+          EXPECT_EQ(window->frameGeometry(), left);
+        }
+        EXPECT_EQ(window->ZoomPercent(), kZoomMinimum);
       }
     }
   }

@@ -47,5 +47,34 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest,
                                   std::to_string(info.param.screen.height());
                          });
 
+// A window given back to its normal state: where it was while it fits,
+// else made smaller and moved in, never below its smallest size. A frame
+// of 1, 20, 1, 5 on a 1920 x 1080 area.
+TEST(FitOnScreenTest, WhereItWasUnlessItWouldNotFit) {
+  const QMargins frame(1, 20, 1, 5);
+  const QRect area(0, 0, 1920, 1080);
+  const struct {
+    const char* what;
+    QRect place;
+    QSize minimum;
+    QRect expected;
+  } cases[] = {
+      {"inside", {301, 170, 1024, 775}, {1024, 700}, {301, 170, 1024, 775}},
+      {"frame on every edge", {1, 20, 1918, 1055}, {1024, 700}, {1, 20, 1918, 1055}},
+      {"half off the right and the foot",
+       {1501, 720, 1024, 775},
+       {1024, 700},
+       {895, 300, 1024, 775}},
+      {"above and left of the area", {-300, -50, 1024, 775}, {1024, 700}, {1, 20, 1024, 775}},
+      {"larger than the area", {200, 100, 2500, 1400}, {1024, 700}, {1, 20, 1918, 1055}},
+      // A zoom chosen meanwhile made the window larger.
+      {"grown to its smallest size", {900, 400, 1024, 775}, {1536, 1050}, {383, 25, 1536, 1050}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FitOnScreen(c.place, frame, c.minimum, area), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace corvanel
