@@ -124,6 +124,16 @@ class PlaceList : public QListView {
     }
   }
 
+  // Without a current row Qt starts every move at the first row: End goes
+  // to the last.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    const int rows = model()->rowCount();
+    if (!currentIndex().isValid() && action == MoveEnd && rows > 0) {
+      return model()->index(rows - 1, 0);
+    }
+    return QListView::moveCursor(action, modifiers);
+  }
+
   void focusInEvent(QFocusEvent* event) override {
     entering_ = true;
     QListView::focusInEvent(event);

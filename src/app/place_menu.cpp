@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "app/corvanel_window.h"
 #include "app/main_menu_bar.h"
@@ -66,17 +67,18 @@ void TellOnceActive(QWidget* window, const QString& text) {
 // starts the reader says the window and where the focus is, which news
 // told at once would cut short, or be cut short by.
 void TellOnceSettled(QWidget* window, const QString& text) {
-  constexpr int kLook = 250;   // ms between looks
-  constexpr int kSettled = 6;  // looks active in a row
+  constexpr int kLook = 250;       // ms between looks
+  constexpr int kSettled = 6;      // looks active in a row
+  constexpr int kMostLooks = 480;  // two minutes: a window never shown says nothing
   auto* waiting = new QTimer(window);
   waiting->setInterval(kLook);
-  auto activeLooks = std::make_shared<int>(0);
-  QObject::connect(waiting, &QTimer::timeout, window, [window, waiting, activeLooks, text] {
-    *activeLooks = window->isActiveWindow() ? *activeLooks + 1 : 0;
-    if (*activeLooks < kSettled) return;
+  auto looks = std::make_shared<std::pair<int, int>>(0, 0);  // in all, active in a row
+  QObject::connect(waiting, &QTimer::timeout, window, [window, waiting, looks, text] {
+    looks->second = window->isActiveWindow() ? looks->second + 1 : 0;
+    if (looks->second < kSettled && ++looks->first < kMostLooks) return;
     waiting->stop();
     waiting->deleteLater();
-    TellReaders(window, text);
+    if (looks->second >= kSettled) TellReaders(window, text);
   });
   waiting->start();
 }

@@ -458,6 +458,7 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
     std::optional<Place> taken;  // none: the dialog stays open
     const char* latitude = "";   // the fields shown when it stays
     const char* longitude = "";
+    const char* said = "Choose a place from the list, or type its latitude and longitude.";
   } cases[] = {
       {"search, erase, no match, type, clear the search",
        {Typed("berlin"), Press(Qt::Key_Backspace, 6), Typed("Muenchen"), FocusOn("LatitudeField"),
@@ -479,7 +480,8 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
         Typed("madrid"), enter},
        std::nullopt,
        "48.14",
-       "11.58"},
+       "11.58",
+       "Press Down to choose among the places found."},
       {"then Down picks the place found",
        {FocusOn("LatitudeField"), Typed("48.14"), tab, Typed("11.58"), FocusOn("PlaceSearchField"),
         Typed("madrid"), down, enter},
@@ -490,6 +492,9 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
       {"an arrow in the list picks its first row",
        {tab, down, enter},
        Place{"Abidjan", 5.32, -4.03, "Africa/Abidjan"}},
+      {"End in the list picks its last row",
+       {tab, Press(Qt::Key_End), enter},
+       Place{"Zurich", 47.38, 8.53, "Europe/Zurich"}},
       {"Down from the search picks the row found",
        {Typed("reykjavik"), down, enter},
        Place{"Reykjavik", 64.15, -21.85, "Atlantic/Reykjavik"}},
@@ -500,6 +505,7 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
   const std::vector<ZonePlace> places = SystemPlaces();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
+    Listener reader;
     PlaceDialog dialog(nullptr, places, std::nullopt, "Europe/Berlin");
     ShowForKeys(dialog);
     PressKeys(dialog, c.keys);
@@ -509,6 +515,8 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
       continue;
     }
     EXPECT_TRUE(dialog.isVisible());
+    ASSERT_FALSE(reader.told.isEmpty());
+    EXPECT_EQ(reader.told.back(), SpokenText(QString::fromUtf8(c.said)));
     EXPECT_EQ(Field<QLineEdit>(dialog, "LatitudeField")->text(), c.latitude);
     EXPECT_EQ(Field<QLineEdit>(dialog, "LongitudeField")->text(), c.longitude);
     EXPECT_EQ(Field<QComboBox>(dialog, "TimeZoneField")->currentText(), "Europe/Berlin");
