@@ -84,9 +84,34 @@ bool CarriesData(const QMimeData* source) {
   return source != nullptr && !source->formats().isEmpty();
 }
 
+// Longer than any line of an area, at any zoom.
+constexpr int kLongestWord = 400;
+
+// Whether some word (a run without spaces) is longer than a line. Such a
+// word is broken anywhere anyway; looking for a word's end on every line
+// of it would take seconds for a long pasted run.
+bool HoldsAWordLongerThanALine(const QTextDocument& text) {
+  for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+    if (block.length() <= kLongestWord) continue;
+    int run = 0;
+    for (const QChar c : block.text()) {
+      run = c.isSpace() ? 0 : run + 1;
+      if (run > kLongestWord) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {}
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
+  connect(document(), &QTextDocument::contentsChanged, this, [this] {
+    const QTextOption::WrapMode wrap = HoldsAWordLongerThanALine(*document())
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != wrap) setWordWrapMode(wrap);
+  });
+}
 
 // The text's layout lets go of the zoomed resolution before it goes.
 TextArea::~TextArea() { document()->documentLayout()->setPaintDevice(nullptr); }

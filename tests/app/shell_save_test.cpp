@@ -382,6 +382,8 @@ constexpr FailureRow kFailureRows[] = {
     {"ReadOnlyDisk", Failure::ReadOnlyDisk, "svg", "the device is read-only or write-protected"},
     {"MissingFolder", Failure::MissingFolder, "png", "the folder \"%1\" does not exist"},
     {"MissingFolder", Failure::MissingFolder, "pdf", "the folder \"%1\" does not exist"},
+    {"FileInTheWay", Failure::FileInTheWay, "png",
+     "a file is in the way: \"%1\" is a file, not a folder"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, SaveFailureTest, ::testing::ValuesIn(kFailureRows),

@@ -165,7 +165,8 @@ command-line)
   upstream=$(dpkg-deb -f "$deb" Version)
   upstream=${upstream%-*}
   # Arguments | exit status | what it prints: "help", "version", or the
-  # usage error's first line on standard error (the usage follows it).
+  # usage error's first line on standard error (a pointer to --help
+  # follows it).
   # Nothing needs a display; Qt's options pass by.
   cases=(
     "--help|0|help"
@@ -202,7 +203,8 @@ command-line)
       ;;
     *)
       [ ! -s "$out" ] && [ "$(head -n1 "$err")" = "$want" ] &&
-        [ "$(sed -n 2p "$err")" = "Usage: corvanel [OPTION]..." ] ||
+        [ "$(sed -n 2p "$err")" = "Try 'corvanel --help' for more information." ] &&
+        [ "$(wc -l <"$err")" = 2 ] ||
         fail "corvanel $arguments printed: $(cat "$out" "$err")"
       ;;
     esac
