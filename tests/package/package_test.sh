@@ -217,7 +217,8 @@ command-line)
   for c in "env -u QT_QPA_PLATFORM|corvanel: no display: $needs" \
     "env QT_QPA_PLATFORM=xcb|corvanel: no display: $needs" \
     "env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland|corvanel: no display: $needs" \
-    "env -u QT_QPA_PLATFORM DISPLAY=:$((RANDOM % 1000 + 5000))|corvanel: cannot open the display \":*\": $needs"; do
+    "env -u QT_QPA_PLATFORM DISPLAY=:$((RANDOM % 1000 + 5000))|corvanel: cannot open the display \":*\": $needs" \
+    "env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-9|corvanel: cannot open an X display, as DISPLAY is not set (the Wayland display \"wayland-9\" was not tried): $needs"; do
     IFS='|' read -r how want <<<"$c"
     status=0
     # shellcheck disable=SC2086 # the words of the environment
