@@ -35,7 +35,7 @@ QTextBlockFormat LineSpacing(int pixelSize) {
   return lines;
 }
 
-// Longer than any line of an area, at any zoom.
+// A word this long fills more than a line of an area at its usual sizes.
 constexpr int kLongestWord = 400;
 
 // Whether some word (a run without spaces) is longer than a line. Such a
@@ -62,7 +62,7 @@ void WrapWordsOf(QTextEdit* area, bool longWord) {
 
 bool HoldsAWordLongerThanALine(const QTextDocument& text) {
   for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-    if (HoldsAWordLongerThanALine(block.text())) return true;
+    if (block.length() > kLongestWord && HoldsAWordLongerThanALine(block.text())) return true;
   }
   return false;
 }
