@@ -120,9 +120,12 @@ QString NoteRows(std::span<const CommandLineNote> notes) {
   return out;
 }
 
+// The one line that says what was wrong, and where the options are told.
 CommandLineReply UsageError(const QString& message) {
-  return {QString(), QStringLiteral("corvanel: %1\n").arg(message) + UsageText(),
-          kUsageErrorStatus};
+  return {
+      QString(),
+      QStringLiteral("corvanel: %1\nTry 'corvanel --help' for more information.\n").arg(message),
+      kUsageErrorStatus};
 }
 
 // The Qt option an argument names, with or without its value joined on.

@@ -88,7 +88,7 @@ inline std::optional<QString> OptionValue(const CommandLine& line, const QString
   return *found;
 }
 
-// The usage line and the program's own options, as a usage error shows them.
+// The usage line and the program's own options, as the help begins.
 QString UsageText();
 // The whole help: usage, description, options, files and environment.
 QString HelpText();

@@ -49,11 +49,9 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     if (m.Category != nullptr && qstrcmp(m.Category, "qt.qpa.xcb") == 0 &&
         m.Text.startsWith(kNoConnection)) {
       const QString display = m.Text.mid(kNoConnection.size()).trimmed();
+      const Environment environment = [](const char* name) { return qEnvironmentVariable(name); };
       std::fprintf(stderr, "%s",
-                   QStringLiteral("corvanel: cannot open the display \"%1\": %2\n")
-                       .arg(display, kNeedsSession)
-                       .toLocal8Bit()
-                       .constData());
+                   CannotOpenDisplayMessage(display, environment).toLocal8Bit().constData());
       std::_Exit(kUsageErrorStatus);
     }
   }
@@ -62,6 +60,21 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 }
 
 }  // namespace
+
+QString CannotOpenDisplayMessage(const QString& display, const Environment& environment) {
+  if (!display.isEmpty()) {
+    return QStringLiteral("corvanel: cannot open the display \"%1\": %2\n")
+        .arg(display, kNeedsSession);
+  }
+  // Qt went to X11, which no display was named for.
+  const QString wayland = environment("WAYLAND_DISPLAY");
+  const QString untried =
+      wayland.isEmpty()
+          ? QString()
+          : QStringLiteral(" (the Wayland display \"%1\" was not tried)").arg(wayland);
+  return QStringLiteral("corvanel: cannot open an X display, as DISPLAY is not set%1: %2\n")
+      .arg(untried, kNeedsSession);
+}
 
 QString MissingDisplayMessage(const CommandLine& line, const Environment& environment) {
   QString platforms =

@@ -22,6 +22,11 @@ using Environment = std::function<QString(const char*)>;
 // when a window may be opened.
 QString MissingDisplayMessage(const CommandLine& line, const Environment& environment);
 
+// The line said when Qt could not connect to the X display `display` (as
+// Qt's message names it): by its name, or, when none was named, that
+// DISPLAY is not set, and which Wayland display went untried.
+QString CannotOpenDisplayMessage(const QString& display, const Environment& environment);
+
 // Watches the start of the application object: while it lives, Qt's
 // messages are held back; when Qt cannot connect to the display named, the
 // run ends there with one line and status 2, and Qt's own messages are

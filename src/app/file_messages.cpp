@@ -11,14 +11,15 @@ namespace {
 
 struct ProblemText {
   FileProblem Problem;
-  const char* Words;  // %1: the folder, or the system's own words
+  const char* Words;  // %1: the folder, or the system's own words; %2: the file in the way
 };
 
-constexpr std::array<ProblemText, 6> kProblemTexts{{
+constexpr std::array<ProblemText, 7> kProblemTexts{{
     {FileProblem::NoSpace, "there is no space left on the device"},
     {FileProblem::PermissionDenied, "permission was denied"},
     {FileProblem::ReadOnly, "the device is read-only or write-protected"},
     {FileProblem::NoFolder, "the folder \"%1\" does not exist"},
+    {FileProblem::FileInTheWay, "a file is in the way of the folder \"%1\": \"%2\" is a file"},
     {FileProblem::Incomplete, "the file on the disk came out incomplete"},
     {FileProblem::Other, "the system reported \"%1\""},
 }};
@@ -29,8 +30,19 @@ QString ReasonWords(const FileOutcome& outcome, const QString& path) {
   for (const ProblemText& text : kProblemTexts) {
     if (text.Problem != outcome.Problem) continue;
     QString words = QString::fromUtf8(text.Words);
+    // The folder the file really goes in, past any link the user named.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(WrittenPath(path)).absolutePath());
     if (outcome.Problem == FileProblem::NoFolder) {
-      words = words.arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+      words = words.arg(folder);
+    } else if (outcome.Problem == FileProblem::FileInTheWay) {
+      // The system says only that a part of the path is no folder.
+      const QString file = outcome.Detail.isEmpty()
+                               ? FolderProblem(QDir::fromNativeSeparators(folder)).Detail
+                               : outcome.Detail;
+      words =
+          folder == file
+              ? QStringLiteral("a file is in the way: \"%1\" is a file, not a folder").arg(folder)
+              : words.arg(folder, file);
     } else if (outcome.Problem == FileProblem::Other) {
       words = words.arg(outcome.Detail);
     }

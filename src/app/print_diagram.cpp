@@ -35,6 +35,12 @@ const QString kLightBackgroundKey = QStringLiteral("print/lightBackground");
 
 const QString kNotPrinted = QStringLiteral("The diagram was not printed");
 
+// Why a page was not made: the temporary folder it is made in, by name.
+QString TempFolderWords(const QString& what) {
+  return QStringLiteral("the %1 could not be made in the temporary folder \"%2\"")
+      .arg(what, QDir::toNativeSeparators(QDir::tempPath()));
+}
+
 // Prints into the PDF file the user named. Qt writes the file itself and
 // ends as done whatever the disk took: the page goes into a file of the
 // program's own, which is read back, checked whole and only then written
@@ -54,10 +60,7 @@ QString PrintToFile(QPrinter& printer, const PagePaint& page, const QString& CR)
     }
   }
   if (!IsWholePdf(pdf)) {
-    const QString reason =
-        QStringLiteral("the PDF could not be made in the temporary folder \"%1\"")
-            .arg(QDir::toNativeSeparators(QDir::tempPath()));
-    return FailureMessage(CR, kNotPrinted, reason, {}, target);
+    return FailureMessage(CR, kNotPrinted, TempFolderWords(QStringLiteral("PDF")), {}, target);
   }
   const FileOutcome outcome = WriteWholeFile(target, pdf);
   if (!outcome.Ok()) {
@@ -82,6 +85,13 @@ QString PrintOnPaper(QPrinter& printer, const PagePaint& page, const QString& CR
     case PrintOutcome::Refused:
       message = QStringLiteral("%1: the printer \"%2\" did not take it.").arg(kNotPrinted, name);
       break;
+    case PrintOutcome::Unanswered:
+      return answer.Server.isEmpty()
+                 ? QStringLiteral("%1: the print system is not answering.").arg(kNotPrinted)
+                 : QStringLiteral("%1: the print server \"%2\" is not answering.")
+                       .arg(kNotPrinted, answer.Server);
+    case PrintOutcome::NoTempFile:
+      return QStringLiteral("%1: %2.").arg(kNotPrinted, TempFolderWords(QStringLiteral("page")));
     case PrintOutcome::Held:
       message = QStringLiteral(
                     "The diagram waits to be printed: the printer \"%1\" is stopped. It prints "

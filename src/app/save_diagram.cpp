@@ -145,7 +145,14 @@ bool CorvanelWindow::FileSaveDiagram_Action() {
     return true;
   }
   settings.setValue(kLastFolderKey, QFileInfo(path).absolutePath());
-  ShowMessage(this, QStringLiteral("Picture was saved"));
+  // Written through a link: where the picture really is, never silently
+  // elsewhere.
+  const QString really = WrittenPath(path);
+  ShowMessage(this, really == path ? QStringLiteral("Picture was saved")
+                                   : QStringLiteral("Picture was saved in \"%1\", where the "
+                                                    "link \"%2\" points.")
+                                         .arg(QDir::toNativeSeparators(really),
+                                              QDir::toNativeSeparators(path)));
   return true;
 }
 

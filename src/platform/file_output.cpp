@@ -23,13 +23,14 @@ FileOutcome ProblemOf(const QFileDevice& file) {
     int Error;
     FileProblem Problem;
   };
-  static constexpr std::array<Known, 6> kKnown{{
+  static constexpr std::array<Known, 7> kKnown{{
       {ENOSPC, FileProblem::NoSpace},
       {EDQUOT, FileProblem::NoSpace},
       {EACCES, FileProblem::PermissionDenied},
       {EPERM, FileProblem::PermissionDenied},
       {EROFS, FileProblem::ReadOnly},
       {ENOENT, FileProblem::NoFolder},
+      {ENOTDIR, FileProblem::FileInTheWay},
   }};
   const QString said = file.errorString();
   for (const Known& known : kKnown) {
@@ -38,9 +39,36 @@ FileOutcome ProblemOf(const QFileDevice& file) {
   return {FileProblem::Other, said, false};
 }
 
+QString WrittenPath(const QString& path) {
+  // As deep as the system itself follows links; a loop ends here too.
+  constexpr int kMostLinks = 40;
+  QFileInfo at(path);
+  for (int depth = 0; depth < kMostLinks && at.isSymLink(); ++depth) {
+    at.setFile(at.symLinkTarget());
+  }
+  return at.isSymLink() ? path : at.filePath();
+}
+
+FileOutcome FolderProblem(const QString& folder) {
+  // The nearest part of the path that is there tells which: a file in the
+  // way, or a folder that is gone.
+  QFileInfo part(folder);
+  while (!part.exists() && !part.isRoot()) {
+    part.setFile(part.absolutePath());
+  }
+  if (part.isDir()) {
+    return part.absoluteFilePath() == QFileInfo(folder).absoluteFilePath()
+               ? FileOutcome{}
+               : FileOutcome{FileProblem::NoFolder, {}, false};
+  }
+  if (!part.exists()) return {FileProblem::NoFolder, {}, false};
+  return {FileProblem::FileInTheWay, QDir::toNativeSeparators(part.absoluteFilePath()), false};
+}
+
 FileOutcome WriteWholeFile(const QString& path, const QByteArray& bytes) {
-  const QFileInfo target(path);
-  if (!QFileInfo(target.absolutePath()).isDir()) return {FileProblem::NoFolder, {}, false};
+  const QFileInfo target(WrittenPath(path));
+  const FileOutcome folder = FolderProblem(target.absolutePath());
+  if (!folder.Ok()) return folder;
   // QSaveFile refuses an existing file it may not write, in words of its
   // own.
   if (target.exists() && !target.isWritable()) {

@@ -17,6 +17,7 @@ enum class FileProblem {
   PermissionDenied,  // the folder or the file may not be written
   ReadOnly,          // the device is read-only or write-protected
   NoFolder,          // the folder to write in does not exist
+  FileInTheWay,      // a file stands where a folder of the path should be: see Detail
   Incomplete,        // the file on the disk did not hold every byte
   Other,             // see Detail
 };
@@ -35,6 +36,15 @@ struct FileOutcome {
 
 // The problem a file device reports after a failed open, write or flush.
 FileOutcome ProblemOf(const QFileDevice& file);
+
+// Where a file written at `path` really lands: a symbolic link is followed
+// to its target (at any depth, even where no file is yet), as the writing
+// does; any other path is itself.
+QString WrittenPath(const QString& path);
+
+// Why the folder a file is written in cannot hold it: missing, or a file in
+// the way of it (Detail: that file's path); None when it is a folder.
+FileOutcome FolderProblem(const QString& folder);
 
 // Writes `bytes` to `path` whole or not at all. On any failure the file at
 // `path` is as it was and no temporary file is left; after the new file has

@@ -35,6 +35,11 @@ struct CupsLibrary {
   decltype(&cupsPrintFile2) PrintFile2;
   decltype(&cupsDoRequest) DoRequest;
   decltype(&cupsLastErrorString) LastErrorString;
+  decltype(&cupsServer) Server;
+  decltype(&ippPort) Port;
+  decltype(&cupsEncryption) Encryption;
+  decltype(&httpConnect2) Connect;
+  decltype(&httpClose) Close;
   decltype(&ippNewRequest) NewRequest;
   decltype(&ippAddString) AddString;
   decltype(&ippFindAttribute) FindAttribute;
@@ -60,6 +65,11 @@ const CupsLibrary* Cups() {
     resolve(cups.PrintFile2, "cupsPrintFile2");
     resolve(cups.DoRequest, "cupsDoRequest");
     resolve(cups.LastErrorString, "cupsLastErrorString");
+    resolve(cups.Server, "cupsServer");
+    resolve(cups.Port, "ippPort");
+    resolve(cups.Encryption, "cupsEncryption");
+    resolve(cups.Connect, "httpConnect2");
+    resolve(cups.Close, "httpClose");
     resolve(cups.NewRequest, "ippNewRequest");
     resolve(cups.AddString, "ippAddString");
     resolve(cups.FindAttribute, "ippFindAttribute");
@@ -115,11 +125,36 @@ class CupsPrintSystem final : public PrintSystem {
                                     QFile::encodeName(file).constData(), title.toUtf8().constData(),
                                     static_cast<int>(list.size()), list.data());
     if (id > 0) return {id, {}};
-    // The answer to this very request.
-    return {0, QString::fromLocal8Bit(cups->LastErrorString())};
+    // The answer to this very request; a server that cannot be reached
+    // gives none (its words speak of a missing file), and is named when it
+    // is not this computer.
+    const QString words = QString::fromLocal8Bit(cups->LastErrorString());
+    if (Answers(*cups)) return {0, words};
+    return {0, words, true, OtherComputer(QString::fromLocal8Bit(cups->Server()))};
   }
 
  private:
+  // Whether the print server takes a connection at all.
+  static bool Answers(const CupsLibrary& cups) {
+    constexpr int kWaitMs = 3000;
+    http_t* http = cups.Connect(cups.Server(), cups.Port(), nullptr, AF_UNSPEC, cups.Encryption(),
+                                1, kWaitMs, nullptr);
+    cups.Close(http);
+    return http != nullptr;
+  }
+
+  // The server's name when it is another computer; empty for this one (a
+  // local socket or a loopback address).
+  static QString OtherComputer(const QString& server) {
+    const QString host = server.startsWith(QLatin1Char('['))
+                             ? server.section(QLatin1Char(']'), 0, 0).mid(1)
+                             : server.section(QLatin1Char(':'), 0, 0);
+    const bool here = server.startsWith(QLatin1Char('/')) ||
+                      host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+                      host.startsWith(QLatin1String("127.")) || host == QLatin1String("::1");
+    return here ? QString() : server;
+  }
+
   static QString StateMessage(const CupsLibrary& cups, const char* printerUri) {
     ipp_t* request = cups.NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
@@ -192,6 +227,9 @@ PrintSystem& MachinePrintSystem() {
 PrintAnswer HandToPrintSystem(PrintSystem& system, const PrintQueue& queue, const QString& file,
                               const QString& title, const JobOptions& options) {
   const JobHanded job = system.Submit(queue, file, title, options);
+  // Nobody to ask about the queue either: its state would only say it is
+  // not known.
+  if (job.Id <= 0 && job.Unanswered) return {PrintOutcome::Unanswered, {}, job.Server};
   const QueueState state = system.StateOf(queue);
   if (job.Id > 0) {
     if (state.Found && state.Stopped) return {PrintOutcome::Held, state.Message};
@@ -216,8 +254,10 @@ PrintAnswer PrintThrough(PrintSystem& system, QPrinter& printer, const PagePaint
   // The printer's own engine paints the page as it would for the print
   // system, into a file of its own instead (a name without ".pdf" keeps
   // the printer and every choice made for it).
+  // Until the page is whole in the temporary folder, only that folder can
+  // have failed (full, gone or locked).
   QTemporaryFile page(QDir::temp().filePath(QStringLiteral("corvanel-page-XXXXXX")));
-  if (!page.open()) return {PrintOutcome::NotStarted, {}};
+  if (!page.open()) return {PrintOutcome::NoTempFile, {}};
   page.close();
   const JobOptions options = JobOptionsOf(printer);
   printer.setOutputFileName(page.fileName());
@@ -225,7 +265,7 @@ PrintAnswer PrintThrough(PrintSystem& system, QPrinter& printer, const PagePaint
   printer.setOutputFileName({});
   QFile written(page.fileName());
   if (!painted || !written.open(QIODevice::ReadOnly) || !IsWholePdf(written.readAll()))
-    return {PrintOutcome::NotStarted, {}};
+    return {PrintOutcome::NoTempFile, {}};
   return HandToPrintSystem(system, QueueOf(printer.printerName()), page.fileName(),
                            printer.docName(), options);
 }

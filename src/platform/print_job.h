@@ -25,12 +25,17 @@ enum class PrintOutcome {
   NotStarted,  // the printer or its file could not be opened
   Refused,     // the print system took no job
   Held,        // the job waits in the queue of a stopped printer
+  Unanswered,  // the print system could not be reached: see Server
+  NoTempFile,  // the page could not be made in the temporary folder
 };
 
 struct PrintAnswer {
   PrintOutcome Outcome = PrintOutcome::Printed;
   // What the print system said, in its own words; may be empty.
   QString SystemWords;
+  // The print server that did not answer, when it is another computer;
+  // empty for this one.
+  QString Server = {};
 };
 
 // A print queue as Qt names it: "Office", or "Office/duplex" for one of
@@ -64,6 +69,10 @@ struct JobHanded {
   int Id = 0;  // the job's number; 0 when the system did not take it
   // Why it did not, in the system's own words.
   QString Words;
+  // True when the print server was not there to ask at all.
+  bool Unanswered = false;
+  // The server asked, when it is another computer; empty for this one.
+  QString Server = {};
 };
 
 // The print system as a print job meets it: the system's library in the

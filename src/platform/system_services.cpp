@@ -2,9 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -55,19 +59,32 @@ class SavePictureDialog : public QFileDialog {
     setFileMode(QFileDialog::AnyFile);
   }
 
+  // Tells under the name, as it is typed, why no file can have it: Qt
+  // only greys out Save for a name that is too long.
+  void WatchTheName() {
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (edit == nullptr || grid == nullptr) return;
+    auto* problem = new QLabel(this);
+    problem->setObjectName(QStringLiteral("NameProblemLabel"));
+    problem->setWordWrap(true);
+    problem->hide();
+    grid->addWidget(problem, grid->rowCount(), 0, 1, grid->columnCount());
+    const auto check = [this, edit, problem] {
+      const QString typed = edit->text();
+      const QString said =
+          typed.isEmpty()
+              ? QString()
+              : CheckedPictureName(directory().filePath(typed), selectedNameFilter()).Problem;
+      problem->setText(said);
+      problem->setVisible(!said.isEmpty());
+    };
+    connect(edit, &QLineEdit::textChanged, this, check);
+    connect(this, &QFileDialog::filterSelected, this, check);
+  }
+
   // The path the user chose and agreed to, once accepted.
   const QString& ChosenPath() const { return chosen_; }
-
- private:
-  bool AgreedToReplace(const QString& path) {
-    QMessageBox question(QMessageBox::Warning, windowTitle(),
-                         QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                             .arg(QFileInfo(path).fileName()),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(QMessageBox::No);
-    SayMessageInWords(&question);
-    return question.exec() == QMessageBox::Yes;
-  }
 
  protected:
   void accept() override {
@@ -77,13 +94,64 @@ class SavePictureDialog : public QFileDialog {
       QFileDialog::accept();
       return;
     }
-    const QString path = WithFilterSuffix(files.front(), selectedNameFilter());
-    if (QFileInfo::exists(path) && !AgreedToReplace(path)) return;
-    chosen_ = path;
+    const PictureName name = CheckedPictureName(files.front(), selectedNameFilter());
+    if (!name.Problem.isEmpty()) {
+      Warn(name.Problem);
+      return;
+    }
+    const QFileInfo file(name.Path);
+    if (file.isDir()) {
+      Warn(QStringLiteral("\"%1\" is a folder.\nChoose another name for the picture.")
+               .arg(file.fileName()));
+      return;
+    }
+    // A suffix no filter names is refused once the dialog has closed,
+    // before anything is asked or written.
+    if (WritesSuffix(file.suffix()) && !AgreedToWrite(file)) return;
+    chosen_ = name.Path;
     QFileDialog::accept();
   }
 
  private:
+  void Warn(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    SayMessageInWords(&box);
+    box.exec();
+  }
+
+  bool WritesSuffix(const QString& suffix) const {
+    for (const QString& filter : nameFilters()) {
+      if (FilterSuffix(filter).compare(suffix, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+  }
+
+  // Asked before a file is replaced, and before a picture is written
+  // through a link: where it will really be.
+  bool AgreedToWrite(const QFileInfo& file) {
+    QString question;
+    if (file.isSymLink()) {
+      const QFileInfo target(WrittenPath(file.filePath()));
+      question = target.exists() ? QStringLiteral(
+                                       "%1 is a link to \"%2\", which already exists.\nDo you "
+                                       "want to replace it?")
+                                 : QStringLiteral(
+                                       "%1 is a link: the picture will be written to \"%2\".\n"
+                                       "Do you want to save it there?");
+      question = question.arg(file.fileName(), QDir::toNativeSeparators(target.filePath()));
+    } else if (file.exists()) {
+      question =
+          QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName());
+    } else {
+      return true;
+    }
+    QMessageBox box(QMessageBox::Warning, windowTitle(), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    SayMessageInWords(&box);
+    return box.exec() == QMessageBox::Yes;
+  }
+
   QString chosen_;
 };
 
@@ -111,6 +179,7 @@ QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
     }
   }
   dialog.selectFile(proposed.fileName());
+  dialog.WatchTheName();
   auto* light = LightBackgroundBox(kLightBackground + QStringLiteral(" for PDF and SVG"),
                                    question.LightBackground, &dialog);
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
@@ -120,6 +189,37 @@ QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
   if (dialog.exec() != QDialog::Accepted || dialog.ChosenPath().isEmpty()) return {};
   question.LightBackground = light->isChecked();
   return dialog.ChosenPath();
+}
+
+// Whether a PDF file can be written at `path` as far as the folder and any
+// file there show, without writing.
+bool LooksWritable(const QString& path) {
+  const QFileInfo file(WrittenPath(path));
+  if (file.exists()) return file.isWritable();
+  const QFileInfo folder(file.absolutePath());
+  return folder.isDir() && folder.isWritable();
+}
+
+// Print to File onto a disk or folder that cannot take the file: Qt's own
+// check would refuse it with "is not writable" alone. The dialog lets it
+// through, and the print then tells why, naming the file, as a saved
+// picture does. Any other file Qt checks as before (a folder of that name,
+// the question before a file is replaced).
+void TellWhyAFileCannotBeWritten(QPrintDialog& dialog) {
+  auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (fileName == nullptr) return;
+  for (auto* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+    if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields()))) {
+      continue;
+    }
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
+      if (fileName->isEnabled() && !LooksWritable(fileName->text())) {
+        dialog.accept();
+      } else {
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+      }
+    });
+  }
 }
 
 bool RealAskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {
@@ -146,6 +246,7 @@ bool RealAskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {
   if (auto* browse = dialog.findChild<QToolButton*>(QStringLiteral("fileBrowser"))) {
     browse->setAccessibleName(QStringLiteral("Choose the file"));
   }
+  TellWhyAFileCannotBeWritten(dialog);
   dialog.setWindowModality(Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return false;
   lightBackground = light->isChecked();
@@ -221,6 +322,34 @@ QString WithFilterSuffix(const QString& path, const QString& filter) {
   QString result = path;
   if (!result.endsWith(QLatin1Char('.'))) result += QLatin1Char('.');
   return result + suffix;
+}
+
+PictureName CheckedPictureName(const QString& path, const QString& filter) {
+  // The most bytes a file name may take on the disks Corvanel writes to.
+  constexpr qsizetype kNameBytes = 255;
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/')) + 1;
+  QString name = path.mid(slash);
+  for (const QChar c : name) {
+    if (c.category() == QChar::Other_Control) {
+      return {{},
+              QStringLiteral("A file name cannot hold a tab, a line break or another control "
+                             "character.\nType the name again without it.")};
+    }
+  }
+  while (name.endsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char('.'))) name.chop(1);
+  if (name.isEmpty()) {
+    return {{}, QStringLiteral("A file name needs more than dots and spaces.")};
+  }
+  const QString result = WithFilterSuffix(path.left(slash) + name, filter);
+  const qsizetype bytes = result.mid(slash).toUtf8().size();
+  if (bytes > kNameBytes) {
+    return {{},
+            QStringLiteral("The file name is too long: it takes %1 bytes, and a file name holds "
+                           "at most %2 (an accented letter takes two).")
+                .arg(bytes)
+                .arg(kNameBytes)};
+  }
+  return {result, {}};
 }
 
 void ShowMessage(QWidget* parent, const QString& text) { Current().showMessage(parent, text); }

@@ -59,6 +59,17 @@ PrintAnswer PrintPage(QPrinter& printer, const PagePaint& paint);
 // path has none; empty stays empty.
 QString WithFilterSuffix(const QString& path, const QString& filter);
 
+// A name the save dialog was given, as the file it will be: trailing
+// spaces and dots trimmed (as file managers do), then the filter's suffix
+// added when it has none (WithFilterSuffix); or why no file can have it.
+struct PictureName {
+  QString Path;
+  // The message when the name cannot be used (a control character, more
+  // than a file name's 255 bytes); empty when it can.
+  QString Problem;
+};
+PictureName CheckedPictureName(const QString& path, const QString& filter);
+
 // What became of a document handed to the system.
 enum class DocumentOpening {
   Opened,

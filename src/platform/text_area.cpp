@@ -35,6 +35,38 @@ QTextBlockFormat LineSpacing(int pixelSize) {
   return lines;
 }
 
+// A word this long fills more than a line of an area at its usual sizes.
+constexpr int kLongestWord = 400;
+
+// Whether some word (a run without spaces) is longer than a line. Such a
+// word is broken anywhere anyway; looking for a word's end on every line
+// of it would take seconds for a long pasted run.
+bool HoldsAWordLongerThanALine(const QString& text) {
+  if (text.size() <= kLongestWord) return false;
+  int run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kLongestWord) return true;
+  }
+  return false;
+}
+
+QTextOption::WrapMode WrapFor(bool longWord) {
+  return longWord ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+// Set before a text is laid out, which it is as soon as it is in.
+void WrapWordsOf(QTextEdit* area, bool longWord) {
+  if (area->wordWrapMode() != WrapFor(longWord)) area->setWordWrapMode(WrapFor(longWord));
+}
+
+bool HoldsAWordLongerThanALine(const QTextDocument& text) {
+  for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+    if (block.length() > kLongestWord && HoldsAWordLongerThanALine(block.text())) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void SetStyledText(QTextEdit* area, const QString& text, const QString& font, int pixelSize) {
@@ -48,6 +80,7 @@ void SetStyledText(QTextEdit* area, const QString& text, const QString& font, in
   // The text area keeps the format at its cursor across a new text (a bold
   // start would spread over it): start plain and set the format over all.
   area->setCurrentCharFormat(format);
+  WrapWordsOf(area, HoldsAWordLongerThanALine(text));
   area->setPlainText(text);
   QTextCursor cursor(area->document());
   cursor.select(QTextCursor::Document);
@@ -86,7 +119,12 @@ bool CarriesData(const QMimeData* source) {
 
 }  // namespace
 
-TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {}
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent) {
+  // After an edit (typed, cut, undone): words kept whole again once no
+  // long run is left.
+  connect(document(), &QTextDocument::contentsChanged, this,
+          [this] { WrapWordsOf(this, HoldsAWordLongerThanALine(*document())); });
+}
 
 // The text's layout lets go of the zoomed resolution before it goes.
 TextArea::~TextArea() { document()->documentLayout()->setPaintDevice(nullptr); }
@@ -96,7 +134,9 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
-  if (CarriesData(source)) QTextEdit::insertFromMimeData(source);
+  if (!CarriesData(source)) return;
+  if (source->hasText() && HoldsAWordLongerThanALine(source->text())) WrapWordsOf(this, true);
+  QTextEdit::insertFromMimeData(source);
 }
 
 // Lays each piece of the text's zoomed size over it, where the text is

@@ -18,10 +18,11 @@ QString Outcome(const CommandLine& line) {
   const CommandLineReply& reply = *line.Reply;
   if (reply.Out == HelpText() && reply.Err.isEmpty() && reply.ExitStatus == 0) return "help";
   if (reply.Out == VersionText() && reply.Err.isEmpty() && reply.ExitStatus == 0) return "version";
-  // A usage error: its message, then the usage, on standard error alone.
+  // A usage error: its message, then where the options are told, on
+  // standard error alone.
   const QString message = reply.Err.section('\n', 0, 0);
   if (reply.Out.isEmpty() && reply.ExitStatus == kUsageErrorStatus &&
-      reply.Err == message + "\n" + UsageText()) {
+      reply.Err == message + "\nTry 'corvanel --help' for more information.\n") {
     return message;
   }
   return "unexpected reply: " + reply.Out + reply.Err;
@@ -122,6 +123,29 @@ TEST(CommandLine, NoDisplayIsToldBeforeQtStarts) {
                      .toStdString());
     const Environment environment = [&](const char* name) { return c.environment.value(name); };
     EXPECT_EQ(MissingDisplayMessage(ParseCommandLine(c.arguments), environment), c.message);
+  }
+}
+
+// Qt could not reach the X display: the line names it, or says none was
+// named and which Wayland display Qt left untried, never a display "".
+TEST(CommandLine, AnUnreachableDisplayIsNamedTruly) {
+  const QString needs = ": Corvanel needs a graphical session (DISPLAY or WAYLAND_DISPLAY)\n";
+  const struct {
+    QString display;
+    QMap<QString, QString> environment;
+    QString message;
+  } cases[] = {
+      {":5123", {{"DISPLAY", ":5123"}}, "corvanel: cannot open the display \":5123\"" + needs},
+      {"", {}, "corvanel: cannot open an X display, as DISPLAY is not set" + needs},
+      {"",
+       {{"WAYLAND_DISPLAY", "wayland-0"}},
+       "corvanel: cannot open an X display, as DISPLAY is not set (the Wayland display "
+       "\"wayland-0\" was not tried)" +
+           needs},
+  };
+  for (const auto& c : cases) {
+    const Environment environment = [&](const char* name) { return c.environment.value(name); };
+    EXPECT_EQ(CannotOpenDisplayMessage(c.display, environment), c.message);
   }
 }
 

@@ -1,7 +1,8 @@
 // Folders where writing a file fails as it does on a classroom machine: a
 // disk with no room left, a folder the user may not write in, a
-// write-protected disk, a folder that is gone, and a plain folder for a
-// write that the system stops part way (the test puts that writer in place).
+// write-protected disk, a folder that is gone, a file standing where the
+// folder should be, and a plain folder for a write that the system stops
+// part way (the test puts that writer in place).
 // The disks are real: small tmpfs mounts, made when the test runs as root
 // (which may mount); elsewhere those cases are skipped. Root may write
 // anywhere, so the locked folder is written as the unprivileged "nobody".
@@ -27,7 +28,14 @@
 
 namespace corvanel::test_support {
 
-enum class Failure { WriterStops, FullDisk, NoPermission, ReadOnlyDisk, MissingFolder };
+enum class Failure {
+  WriterStops,
+  FullDisk,
+  NoPermission,
+  ReadOnlyDisk,
+  MissingFolder,
+  FileInTheWay
+};
 
 class FailingFolder {
  public:
@@ -39,6 +47,11 @@ class FailingFolder {
                                             QFile::ExeGroup);
     folder_ = base_.filePath(kind == Failure::MissingFolder ? "gone" : "folder");
     if (kind == Failure::MissingFolder) return;
+    if (kind == Failure::FileInTheWay) {
+      QFile inTheWay(folder_);
+      if (inTheWay.open(QIODevice::WriteOnly)) inTheWay.write("notes");
+      return;
+    }
     QDir().mkpath(folder_);
     if (kind == Failure::FullDisk || kind == Failure::ReadOnlyDisk) {
       if (geteuid() != 0) {
@@ -68,9 +81,9 @@ class FailingFolder {
 
   // Puts a file there, then makes the folder fail: fills the disk to its
   // last page, write-protects it, or locks the folder. Nothing to put in a
-  // missing folder.
+  // missing folder or one a file stands in the way of.
   void PutThenFail(const QString& name, const QByteArray& bytes) {
-    if (kind_ != Failure::MissingFolder) {
+    if (kind_ != Failure::MissingFolder && kind_ != Failure::FileInTheWay) {
       QFile file(FilePath(name));
       if (file.open(QIODevice::WriteOnly)) file.write(bytes);
     }
@@ -99,11 +112,12 @@ class FailingFolder {
     if (asNobody) setfsuid(0);
   }
 
-  // Every file in the folder (the base, for a missing folder) with its
-  // bytes, the filler left out.
+  // Every file in the folder (the base, for a missing folder or a file in
+  // its way) with its bytes, the filler left out.
   QMap<QString, QByteArray> Contents() const {
     QMap<QString, QByteArray> contents;
-    const QString where = kind_ == Failure::MissingFolder ? base_.path() : folder_;
+    const bool noFolder = kind_ == Failure::MissingFolder || kind_ == Failure::FileInTheWay;
+    const QString where = noFolder ? base_.path() : folder_;
     for (const QString& name :
          QDir(where).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)) {
       if (name == QLatin1String(".filler")) continue;
@@ -132,14 +146,15 @@ inline std::function<FileOutcome(QFileDevice&, const QByteArray&)> DiskFullAfter
 }
 
 // The message a failure in `folder` gives: `opening` ("The picture was not
-// saved"), the reason (%1: the missing folder) and what became of `path`.
+// saved"), the reason (%1: the missing folder, or the file in its way) and
+// what became of `path`.
 inline QString FailureText(const QString& opening, const char* reason, const FailingFolder& folder,
                            Failure kind, const QString& path) {
   QString words = QString::fromUtf8(reason);
-  if (kind == Failure::MissingFolder) words = words.arg(folder.Folder());
-  const QString left = kind == Failure::MissingFolder
-                           ? QStringLiteral("No file was made at \"%1\".").arg(path)
-                           : QStringLiteral("The file \"%1\" is unchanged.").arg(path);
+  const bool noFolder = kind == Failure::MissingFolder || kind == Failure::FileInTheWay;
+  if (noFolder) words = words.arg(folder.Folder());
+  const QString left = noFolder ? QStringLiteral("No file was made at \"%1\".").arg(path)
+                                : QStringLiteral("The file \"%1\" is unchanged.").arg(path);
   return QStringLiteral("%1: %2.\r\r%3").arg(opening, words, left);
 }
 

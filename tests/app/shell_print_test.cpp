@@ -74,6 +74,12 @@ class PrintDiagramTest : public ShellTest {
     return printer.pageLayout().paintRect(QPageLayout::Point);
   }
 
+  // Last week's handout, already where the PDF is to go.
+  static bool PutHandout(const QString& path) {
+    QFile old(path);
+    return old.open(QIODevice::WriteOnly) && old.write("last week's handout") > 0;
+  }
+
   // The files the program left in the temporary folder.
   QStringList ProgramsOwnFiles() const {
     return QDir(temp.path()).entryList({"corvanel*"}, QDir::Files | QDir::Hidden);
@@ -242,6 +248,12 @@ TEST_F(PrintDiagramTest, PrintSystemsAnswerIsTold) {
       {{PrintOutcome::Held, "Paused by the teacher"},
        "The diagram waits to be printed: the printer \"Office\" is stopped. It prints once the "
        "printer is started again.\r\rThe print system says: Paused by the teacher"},
+      // The print server stopped: not a printer gone.
+      {{PrintOutcome::Unanswered, {}, {}},
+       "The diagram was not printed: the print system is not answering."},
+      {{PrintOutcome::Unanswered, {}, "printing.school.example"},
+       "The diagram was not printed: the print server \"printing.school.example\" is not "
+       "answering."},
   };
   printerName = "Office";
   SelectTab(2);
@@ -259,6 +271,31 @@ TEST_F(PrintDiagramTest, PrintSystemsAnswerIsTold) {
   }
 }
 
+// A temporary folder on a full disk: the page for a printer, or the PDF
+// for a file, could not be made there, and the message says so (the
+// printer was never reached); a file already there keeps its bytes.
+TEST_F(PrintDiagramTest, AFullTemporaryFolderIsTheReason) {
+  FailingFolder full(Failure::FullDisk);
+  if (full.Unavailable() != nullptr) GTEST_SKIP() << full.Unavailable();
+  full.PutThenFail("other.txt", "x");
+  qputenv("TMPDIR", full.Folder().toLocal8Bit());
+  SelectTab(1);
+  printPath = dir.filePath("orbit.pdf");
+  ASSERT_TRUE(PutHandout(printPath));
+  EXPECT_TRUE(window->FilePrintDiagram_Action());
+  printPath.clear();
+  printerName = "Taking";
+  printJob = [](QPrinter&, const PagePaint&) { return PrintAnswer{PrintOutcome::NoTempFile, {}}; };
+  EXPECT_TRUE(window->FilePrintDiagram_Action());
+  const QString where = "the temporary folder \"" + full.Folder() + "\"";
+  EXPECT_EQ(
+      messages,
+      (QStringList{"The diagram was not printed: the PDF could not be made in " + where +
+                       ".\r\rThe file \"" + dir.filePath("orbit.pdf") + "\" is unchanged.",
+                   "The diagram was not printed: the page could not be made in " + where + "."}));
+  EXPECT_EQ(ReadAll(dir.filePath("orbit.pdf")), "last week's handout");
+}
+
 // Qt ends a print into a PDF file as done even when the disk took only
 // part of it: a file that comes out short is caught and never replaces
 // the one already there.
@@ -273,10 +310,7 @@ TEST_F(PrintDiagramTest, PdfThatCameOutShortIsCaught) {
   };
   SelectTab(1);
   printPath = dir.filePath("orbit.pdf");
-  QFile old(printPath);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("last week's handout");
-  old.close();
+  ASSERT_TRUE(PutHandout(printPath));
   EXPECT_TRUE(window->FilePrintDiagram_Action());
   EXPECT_EQ(messages,
             QStringList{"The diagram was not printed: the PDF could not be made in the temporary "
@@ -326,6 +360,7 @@ constexpr PrintFailureRow kPrintFailureRows[] = {
     {"NoPermission", Failure::NoPermission, "permission was denied"},
     {"ReadOnlyDisk", Failure::ReadOnlyDisk, "the device is read-only or write-protected"},
     {"MissingFolder", Failure::MissingFolder, "the folder \"%1\" does not exist"},
+    {"FileInTheWay", Failure::FileInTheWay, "a file is in the way: \"%1\" is a file, not a folder"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, PrintFailureTest, ::testing::ValuesIn(kPrintFailureRows),

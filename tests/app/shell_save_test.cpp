@@ -313,6 +313,31 @@ TEST_F(SaveDiagramTest, UnknownSuffixIsRefusedBeforeWriting) {
   }
 }
 
+// A name that is a link, even one pointing where no file is yet: the
+// picture goes where the link points, and the message says where, never
+// only that it was saved; a link into a folder that is gone names that
+// folder.
+TEST_F(SaveDiagramTest, ALinkIsWrittenWhereItPointsAndTold) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
+  const QString target = dir.filePath("elsewhere/orbit.png");
+  answerPath = dir.filePath("link.png");
+  ASSERT_TRUE(QFile::link(target, answerPath));
+  SelectTab(1);
+  EXPECT_TRUE(window->FileSaveDiagram_Action());
+  EXPECT_EQ(messages, QStringList{"Picture was saved in \"" + target + "\", where the link \"" +
+                                  answerPath + "\" points."});
+  EXPECT_EQ(QImage(target).size(), QSize(800, 700));
+  EXPECT_TRUE(QFileInfo(answerPath).isSymLink());
+
+  messages.clear();
+  answerPath = dir.filePath("gone.png");
+  ASSERT_TRUE(QFile::link(dir.filePath("gone/orbit.png"), answerPath));
+  EXPECT_TRUE(window->FileSaveDiagram_Action());
+  EXPECT_EQ(messages,
+            QStringList{"The picture was not saved: the folder \"" + dir.filePath("gone") +
+                        "\" does not exist.\r\rNo file was made at \"" + answerPath + "\"."});
+}
+
 // A file that came out short after it replaced the old one (a system that
 // takes fewer bytes than it says) is removed, and the message says so.
 TEST_F(SaveDiagramTest, FileThatCameOutShortIsRemovedAndTold) {
@@ -382,6 +407,8 @@ constexpr FailureRow kFailureRows[] = {
     {"ReadOnlyDisk", Failure::ReadOnlyDisk, "svg", "the device is read-only or write-protected"},
     {"MissingFolder", Failure::MissingFolder, "png", "the folder \"%1\" does not exist"},
     {"MissingFolder", Failure::MissingFolder, "pdf", "the folder \"%1\" does not exist"},
+    {"FileInTheWay", Failure::FileInTheWay, "png",
+     "a file is in the way: \"%1\" is a file, not a folder"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, SaveFailureTest, ::testing::ValuesIn(kFailureRows),

@@ -165,7 +165,8 @@ command-line)
   upstream=$(dpkg-deb -f "$deb" Version)
   upstream=${upstream%-*}
   # Arguments | exit status | what it prints: "help", "version", or the
-  # usage error's first line on standard error (the usage follows it).
+  # usage error's first line on standard error (a pointer to --help
+  # follows it).
   # Nothing needs a display; Qt's options pass by.
   cases=(
     "--help|0|help"
@@ -202,7 +203,8 @@ command-line)
       ;;
     *)
       [ ! -s "$out" ] && [ "$(head -n1 "$err")" = "$want" ] &&
-        [ "$(sed -n 2p "$err")" = "Usage: corvanel [OPTION]..." ] ||
+        [ "$(sed -n 2p "$err")" = "Try 'corvanel --help' for more information." ] &&
+        [ "$(wc -l <"$err")" = 2 ] ||
         fail "corvanel $arguments printed: $(cat "$out" "$err")"
       ;;
     esac
@@ -215,7 +217,8 @@ command-line)
   for c in "env -u QT_QPA_PLATFORM|corvanel: no display: $needs" \
     "env QT_QPA_PLATFORM=xcb|corvanel: no display: $needs" \
     "env -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland|corvanel: no display: $needs" \
-    "env -u QT_QPA_PLATFORM DISPLAY=:$((RANDOM % 1000 + 5000))|corvanel: cannot open the display \":*\": $needs"; do
+    "env -u QT_QPA_PLATFORM DISPLAY=:$((RANDOM % 1000 + 5000))|corvanel: cannot open the display \":*\": $needs" \
+    "env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-9|corvanel: cannot open an X display, as DISPLAY is not set (the Wayland display \"wayland-9\" was not tried): $needs"; do
     IFS='|' read -r how want <<<"$c"
     status=0
     # shellcheck disable=SC2086 # the words of the environment

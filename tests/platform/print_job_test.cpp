@@ -109,6 +109,23 @@ TEST(PrintJobTest, TheJobsNumberAndTheQueuesStateDecideWhatTheUserIsTold) {
   }
 }
 
+// A print server that cannot be reached is told as that, by its name when
+// it is another computer; the queue's state, which it cannot give, is not
+// asked.
+TEST(PrintJobTest, AServerThatDoesNotAnswerIsNotAMissingPrinter) {
+  for (const char* server : {"", "printing.school.example:631"}) {
+    SCOPED_TRACE(server);
+    AnsweringPrintSystem system({0, "No such file or directory", true, server},
+                                {false, false, "The printer or class does not exist."});
+    const PrintAnswer answer =
+        HandToPrintSystem(system, QueueOf("Office"), "/tmp/page", "Corvanel - Earth View", {});
+    EXPECT_EQ(answer.Outcome, PrintOutcome::Unanswered);
+    EXPECT_EQ(answer.Server, QString::fromUtf8(server));
+    EXPECT_TRUE(answer.SystemWords.isEmpty());
+    EXPECT_TRUE(system.asked_.isEmpty());
+  }
+}
+
 // The choices made in the print dialog go with the job as Qt hands them
 // over: the paper by its name, the copies collated or not, the sides, the
 // orientation.

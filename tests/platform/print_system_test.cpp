@@ -17,6 +17,7 @@
 #include <arpa/inet.h>
 #include <cups/cups.h>
 #include <netinet/in.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -229,6 +230,72 @@ TEST_F(PrintSystemTest, EachQueueAnswersAsItsKeeperSetIt) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(IsWholePdf(file.readAll())) << document.toStdString();
   }
+}
+
+// The page for a printer is made in the temporary folder first: where that
+// folder's disk has no room, that is the reason, and nothing reaches the
+// queue. The full disk is a real one: a small tmpfs, which only root may
+// mount.
+TEST_F(PrintSystemTest, APageTheTemporaryFolderCannotTakeIsToldSo) {
+  if (geteuid() != 0) GTEST_SKIP() << "a real full disk needs root, which may mount one";
+  AddQueue("Taking");
+  if (HasFatalFailure()) return;
+  const QString full = dir_.filePath("full");
+  ASSERT_TRUE(QDir().mkpath(full));
+  ASSERT_EQ(mount("tmpfs", full.toLocal8Bit().constData(), "tmpfs", 0, "size=16k"), 0);
+  {
+    QFile filler(QDir(full).filePath("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(4096, 'f')) > 0 && filler.flush()) {
+    }
+  }
+  const QByteArray previousTemp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", full.toLocal8Bit());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName(QStringLiteral("Taking"));
+  const PrintAnswer answer =
+      PrintOnPrinter(printer, [](QPainter& painter) { painter.drawLine(0, 0, 100, 100); });
+  qputenv("TMPDIR", previousTemp);
+  umount2(full.toLocal8Bit().constData(), MNT_DETACH);
+  EXPECT_EQ(answer.Outcome, PrintOutcome::NoTempFile);
+  EXPECT_TRUE(JobTitles("Taking").isEmpty());
+}
+
+// A print server that has stopped answering is told as that, not as a
+// printer that does not exist; it is named when it is another computer,
+// and nothing is left of the page in the temporary folder.
+TEST_F(PrintSystemTest, AServerThatDoesNotAnswerIsToldSo) {
+  AddQueue("Taking");
+  if (HasFatalFailure()) return;
+  // The printer as the dialog left it, chosen while the server answered.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName(QStringLiteral("Taking"));
+  ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+  cupsd_.terminate();
+  ASSERT_TRUE(cupsd_.waitForFinished(5000));
+  const QString port = server_.section(':', 1);
+  const struct {
+    QString Server;
+    const char* Named;  // as the answer names it: nobody for this computer
+  } cases[] = {
+      {server_, ""},
+      {"localhost:" + port, ""},
+      // No such computer can be found: the print system is not reached.
+      {"printing.invalid", "printing.invalid"},
+  };
+  const QTemporaryDir temp;
+  const QByteArray previousTemp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", temp.path().toLocal8Bit());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Server.toStdString());
+    cupsSetServer(c.Server.toUtf8().constData());
+    const PrintAnswer answer =
+        PrintOnPrinter(printer, [](QPainter& painter) { painter.drawLine(0, 0, 100, 100); });
+    EXPECT_EQ(answer.Outcome, PrintOutcome::Unanswered);
+    EXPECT_EQ(answer.Server, QString::fromUtf8(c.Named));
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
+  }
+  qputenv("TMPDIR", previousTemp);
 }
 
 }  // namespace

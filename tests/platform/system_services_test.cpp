@@ -8,14 +8,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -185,7 +189,7 @@ TEST(RealDialogsTest, SaveDialogProposesAFileAndHoldsTheBackgroundChoice) {
 }
 
 // Answers every question a message box asks while it lives, by a key, and
-// notes the questions.
+// notes the questions (and what a box only tells).
 class QuestionAnswerer {
  public:
   explicit QuestionAnswerer(Qt::Key key) {
@@ -196,7 +200,8 @@ class QuestionAnswerer {
       if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) return;
       box->setProperty("answered", true);
       asked_ << box->text();
-      QTest::keyClick(box, key);
+      // A box that only tells is closed.
+      QTest::keyClick(box, box->button(QMessageBox::Yes) == nullptr ? Qt::Key_Return : key);
     });
     timer_.start();
   }
@@ -260,6 +265,126 @@ TEST(RealDialogsTest, SaveDialogAsksAboutTheNameTheFileWillHave) {
   EXPECT_EQ(existing.readAll(), "keep");
 }
 
+// Types a name into the real save dialog (as pasted, so that a tab stays
+// in it) and presses Enter; the dialog then closes by Escape if it stayed.
+void TypeNameAndSave(QFileDialog& dialog, const QString& typed) {
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  name->setText(typed);
+  QTest::keyClick(name, Qt::Key_Return);
+  if (dialog.isVisible()) QTest::keyClick(&dialog, Qt::Key_Escape);
+}
+
+// The save dialog refuses, with the reason, a name no file can have and a
+// folder of the name; it asks nothing about a name whose suffix Corvanel
+// does not write (refused after it), and about a link it names where the
+// picture will really be written.
+TEST(RealDialogsTest, SaveDialogRefusesOrAsksBeforeAnythingIsWritten) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("Folder.png"));
+  QFile existing(dir.filePath("notes.xyz"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("keep") == 4);
+  existing.close();
+  const QString elsewhere = dir.filePath("elsewhere/orbit.png");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
+  ASSERT_TRUE(QFile::link(elsewhere, dir.filePath("link.png")));
+  const struct {
+    QString typed;
+    QString asked;      // the refusal or the question, or none
+    const char* saved;  // the name handed back; nullptr: none
+  } cases[] = {
+      {"a\tb.png",
+       "A file name cannot hold a tab, a line break or another control character.\nType the "
+       "name again without it.",
+       nullptr},
+      {QString(130, QChar(0xe9)),
+       "The file name is too long: it takes 264 bytes, and a file name holds at most 255 (an "
+       "accented letter takes two).",
+       nullptr},
+      {"Folder", "\"Folder.png\" is a folder.\nChoose another name for the picture.", nullptr},
+      {"notes.xyz", {}, "notes.xyz"},
+      {"a.png.", {}, "a.png"},
+      {"link",
+       "link.png is a link: the picture will be written to \"" + elsewhere +
+           "\".\nDo you want to save it there?",
+       "link.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.left(20).toStdString());
+    SaveQuestion question{{"PNG (*.png)", "PDF (*.pdf)"}, dir.filePath("Earth View.png"), true};
+    QuestionAnswerer answerer(c.saved != nullptr ? Qt::Key_Y : Qt::Key_Return);
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) { TypeNameAndSave(dialog, c.typed); });
+    const QString path = AskSavePicturePath(nullptr, question);
+    EXPECT_EQ(answerer.Asked().join('|'), c.asked);
+    EXPECT_EQ(path, c.saved != nullptr ? dir.filePath(c.saved) : QString());
+  }
+  EXPECT_FALSE(QFileInfo::exists(elsewhere));
+}
+
+// A name longer than a file name may be is told under it as it is typed
+// (Qt only greys out Save), and the words go once the name is shortened.
+TEST(RealDialogsTest, SaveDialogTellsATooLongNameAsItIsTyped) {
+  QTemporaryDir dir;
+  SaveQuestion question{{"PNG (*.png)"}, dir.filePath("Earth View.png"), true};
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    auto* problem = dialog.findChild<QLabel*>("NameProblemLabel");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->isHidden());
+    name->setText(QString(300, 'a'));
+    EXPECT_FALSE(problem->isHidden());
+    EXPECT_EQ(problem->text(),
+              "The file name is too long: it takes 304 bytes, and a file name holds at most 255 "
+              "(an accented letter takes two).");
+    name->setText("orbit");
+    EXPECT_TRUE(problem->isHidden());
+    dialog.reject();
+  });
+  EXPECT_EQ(AskSavePicturePath(nullptr, question), QString());
+}
+
+// Print to File onto a folder that is gone or a disk that cannot be
+// written: the dialog lets the file through, unasked, for the print to
+// say why, naming it, as a saved picture does; a file already there is
+// still asked about before it is replaced.
+TEST(RealDialogsTest, PrintDialogLeavesAnUnwritableFileToThePrintToTell) {
+  QTemporaryDir dir;
+  QFile existing(dir.filePath("handout.pdf"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("keep") == 4);
+  existing.close();
+  const struct {
+    QString file;
+    QString asked;
+  } cases[] = {
+      {dir.filePath("gone/handout.pdf"), {}},
+      {dir.filePath("handout.pdf/inside.pdf"), {}},
+      {dir.filePath("handout.pdf"),
+       dir.filePath("handout.pdf") + " already exists.\nDo you want to overwrite it?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    QPrinter printer;
+    bool light = true;
+    QuestionAnswerer answerer(Qt::Key_Y);
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+      auto* printers = dialog.findChild<QComboBox*>("printers");
+      auto* file = dialog.findChild<QLineEdit*>("filename");
+      auto* buttons = dialog.findChild<QDialogButtonBox*>();
+      ASSERT_TRUE(printers != nullptr && file != nullptr && buttons != nullptr);
+      printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
+      ASSERT_TRUE(file->isEnabled());
+      file->setText(c.file);
+      buttons->button(QDialogButtonBox::Ok)->click();
+      if (dialog.isVisible()) dialog.reject();
+    });
+    EXPECT_TRUE(AskPrinter(nullptr, printer, light));
+    EXPECT_EQ(answerer.Asked().join('|'), c.asked);
+    EXPECT_EQ(printer.outputFileName(), c.file);
+  }
+}
+
 // The real print dialog holds "Light background (saves ink)" among its
 // options, shown as given; a cancel leaves the choice as it was. The
 // button that shows "..." is named for readers.
@@ -310,6 +435,48 @@ INSTANTIATE_TEST_SUITE_P(
                     SuffixCase{"/tmp/v1.2/orbit", "BMP (*.bmp)", "/tmp/v1.2/orbit.bmp"},
                     SuffixCase{"/tmp/orbit", "All files (*)", "/tmp/orbit"},
                     SuffixCase{"", "PNG image (*.png)", ""}));
+
+// A name as the file it will be: trailing spaces and dots go, as file
+// managers take them off; a control character, or more than a file name's
+// 255 bytes (an accented letter takes two), is refused with the reason.
+TEST(PictureNameTest, TrimsTrailingSpacesAndDotsAndRefusesWhatNoFileCanBeNamed) {
+  const QString control =
+      "A file name cannot hold a tab, a line break or another control character.\nType the "
+      "name again without it.";
+  const auto tooLong = [](int bytes) {
+    return QStringLiteral(
+               "The file name is too long: it takes %1 bytes, and a file name holds "
+               "at most 255 (an accented letter takes two).")
+        .arg(bytes);
+  };
+  const struct {
+    QString typed;
+    QString path;
+    QString problem;
+  } cases[] = {
+      {"/tmp/a.png.", "/tmp/a.png", {}},
+      {"/tmp/a.png. . ", "/tmp/a.png", {}},
+      {"/tmp/Earth View ", "/tmp/Earth View.png", {}},
+      {"/tmp/Earth View.", "/tmp/Earth View.png", {}},
+      {"/tmp/v1.2/ orbit", "/tmp/v1.2/ orbit.png", {}},
+      {"/tmp/a\tb.png", {}, control},
+      {"/tmp/a.png\n", {}, control},
+      {"/tmp/a\x7f.png", {}, control},
+      {"/tmp/. .", {}, "A file name needs more than dots and spaces."},
+      {"/tmp/" + QString(251, 'a'), "/tmp/" + QString(251, 'a') + ".png", {}},
+      {"/tmp/" + QString(252, 'a'), {}, tooLong(256)},
+      {"/tmp/" + QString(125, QChar(0xe9)) + "a",
+       "/tmp/" + QString(125, QChar(0xe9)) + "a.png",
+       {}},
+      {"/tmp/" + QString(126, QChar(0xe9)) + ".png", {}, tooLong(256)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.left(40).toStdString());
+    const PictureName name = CheckedPictureName(c.typed, "PNG (*.png)");
+    EXPECT_EQ(name.Path, c.path);
+    EXPECT_EQ(name.Problem, c.problem);
+  }
+}
 
 }  // namespace
 }  // namespace corvanel

@@ -262,5 +262,28 @@ TEST(TextAreaTest, AZoomMagnifiesTheTextAndKeepsItsUndoHistory) {
   EXPECT_EQ(after.pixelSize, before.pixelSize);
 }
 
+// A run of 220,000 letters pasted into an area is broken anywhere, as it
+// would be at the end of each line anyway: looking for a word's end on
+// every line of it took seconds at each zoom step. Prose keeps its words
+// whole, and so does the area once the run is gone.
+TEST(TextAreaTest, AWordLongerThanALineIsBrokenAnywhere) {
+  TextArea area;
+  area.resize(280, 340);
+  area.show();
+  SetStyledText(&area, "The Sun stands highest at noon. " + QString(600, 'x'), "Helvetica", 16);
+  EXPECT_EQ(area.wordWrapMode(), QTextOption::WrapAnywhere);
+  SetStyledText(&area, QString("The Sun stands highest at noon. ").repeated(6000), "Helvetica", 16);
+  EXPECT_EQ(area.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+  QMimeData pasted;
+  pasted.setText(QString(220000, 'x'));
+  area.insertFromMimeData(&pasted);
+  EXPECT_EQ(area.wordWrapMode(), QTextOption::WrapAnywhere);
+  area.SetZoom(1.25);
+  EXPECT_GT(area.document()->documentLayout()->documentSize().height(), 1000);
+  area.undo();
+  EXPECT_EQ(area.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 }  // namespace
 }  // namespace corvanel
