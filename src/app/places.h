@@ -122,7 +122,8 @@ int LatitudeScrollValue(double latitude);
 
 // The place's clock on a day of the model's year (1 to 365) in that
 // calendar year: the zone's standard offset, summer time and short name
-// at the start of the day's solar hours, and each change within them.
+// at the start of the solar day whose noon its clocks show on that date,
+// and each change within its hours.
 PlaceClock ClockOfPlace(const Place& place, std::int64_t day, int year);
 
 }  // namespace corvanel

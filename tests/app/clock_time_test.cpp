@@ -23,6 +23,7 @@
 #include "model/solar_time.h"
 #include "platform/canvas.h"
 #include "support/window_probe.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {
@@ -149,6 +150,9 @@ TEST(ClockTimeBeyondTheDateLine, ThePlaceIsNamedAboveItsTimes) {
   const auto first = std::find(clock.begin(), clock.end(), "Chatham");
   ASSERT_NE(first, clock.end());
   EXPECT_EQ(std::vector<std::string>(first, first + static_cast<long>(lines.size())), lines);
+  // And heard.
+  const QString heard = TabAt(TabOfCanvas(QStringLiteral("DailyTrendsCanvas"))).Describe(*w);
+  EXPECT_TRUE(heard.contains("On the clock of Chatham, sunrise 7:5")) << heard.toStdString();
 
   // Typed coordinates are named by their degrees.
   w->SetPlace({"", -43.95, -176.55, "Pacific/Chatham"});

@@ -160,7 +160,9 @@ std::string DescribeDailyTrends(SolarModelState& model, const DailyTrendsInputs&
     if (TellsMirroredAnalemma(side, latitude)) text += " " + std::string(kMirroredAnalemmaNote);
   }
   if (in.Clock) {
-    text += " On the place's clock, " +
+    const std::string clock =
+        in.ClockPlace.empty() ? "the place's clock" : "the clock of " + in.ClockPlace;
+    text += " On " + clock + ", " +
             SunTimesText(model, latitude, model.Declination, equation, *in.Clock) + ".";
   }
   return text;
