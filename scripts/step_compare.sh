@@ -54,7 +54,10 @@ diagrams=$(cut -d/ -f1 <<<"$common" | sort -u)
 
 run() {  # build, label, diagram, round
   local pattern
-  pattern="^($(grep "^$3/" <<<"$common" | sed 's/[.]/[.]/g' | paste -sd'|'))/"
+  # The diagram's floor first: a window manager maps the window a while
+  # after it is shown, and a benchmark that does not wait for that would
+  # time its first steps on a window that shows nothing.
+  pattern="^($3/floor\$|$(grep "^$3/" <<<"$common" | sed 's/[.]/[.]/g' | paste -sd'|'))(/|\$)"
   "$1/bench/corvanel_bench" --benchmark_filter="$pattern" --benchmark_format=json \
     >"$results/$2.$3.$4.json" 2>/dev/null
 }
