@@ -58,7 +58,8 @@ run() {  # build, label, diagram, round
   # after it is shown, and a benchmark that does not wait for that would
   # time its first steps on a window that shows nothing.
   pattern="^($3/floor\$|$(grep "^$3/" <<<"$common" | sed 's/[.]/[.]/g' | paste -sd'|'))(/|\$)"
-  "$1/bench/corvanel_bench" --benchmark_filter="$pattern" --benchmark_format=json \
+  "$1/bench/corvanel_bench" --benchmark_filter="$pattern" --benchmark_min_time=0.05 \
+    --benchmark_format=json \
     >"$results/$2.$3.$4.json" 2>/dev/null
 }
 for ((round = 1; round <= rounds; round++)); do
