@@ -47,6 +47,19 @@ namespace {
 
 CorvanelWindow& Window() { return *CorvanelWindow::CorvanelWindowInstance(); }
 
+// The window shown and exposed: paints reach the screen only then. A window
+// manager may map a window just shown a while later; a step timed before
+// that paints nowhere and looks as quick as nothing.
+CorvanelWindow& ShownWindow() {
+  CorvanelWindow& w = Window();
+  w.show();
+  for (int wait = 0; wait < 200 && !w.windowHandle()->isExposed(); ++wait) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  QApplication::processEvents();
+  return w;
+}
+
 // The value below which that fraction of the samples lie.
 double Percentile(std::vector<double> samples, double fraction) {
   std::sort(samples.begin(), samples.end());
@@ -81,9 +94,7 @@ void PaintView(benchmark::State& state, const DiagramUnderTest& d, const std::ve
 // iterations it reports the median and the 95th percentile of the steps,
 // in wall time: the tail a user sees as a stutter.
 void DayStep(benchmark::State& state, const DiagramUnderTest& d) {
-  CorvanelWindow& w = Window();
-  w.show();
-  QApplication::processEvents();  // exposes the window: only then do paints reach it
+  CorvanelWindow& w = ShownWindow();
   w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
   // The first combination with a view chosen (further menus add rows
   // with no view before it).
@@ -151,9 +162,7 @@ class FloorWidget : public QWidget {
 // run: on a real X server (QT_QPA_PLATFORM=xcb) the floor includes handing
 // the pixels to the display.
 void FloorStep(benchmark::State& state, const DiagramUnderTest& d) {
-  CorvanelWindow& w = Window();
-  w.show();
-  QApplication::processEvents();
+  CorvanelWindow& w = ShownWindow();
   w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
   Canvas* canvas = w.CanvasControl(d.Canvas);
   QApplication::processEvents();
@@ -229,9 +238,7 @@ std::vector<std::vector<int>> SteppedViews(CorvanelWindow& w, const DiagramUnder
 // the bar, as the window shows them, are saved there as well.
 void ViewStep(benchmark::State& state, const DiagramUnderTest& d, const std::vector<int>& rows,
               const std::string& name) {
-  CorvanelWindow& w = Window();
-  w.show();
-  QApplication::processEvents();
+  CorvanelWindow& w = ShownWindow();
   w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
   SetParameters(w, d, 172, 270, rows, 0b11);
   QAbstractSlider* bar = StepBar(w, d);
@@ -330,9 +337,7 @@ double ThreadCpuMs() {
 // the frames of every iteration, in wall time and in the thread's
 // processor time.
 void PlayYear(benchmark::State& state, const DiagramUnderTest& d, PlayKind kind) {
-  CorvanelWindow& w = Window();
-  w.show();
-  QApplication::processEvents();
+  CorvanelWindow& w = ShownWindow();
   w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
   PlayController& player = w.Player();
   // The first view, topic and further menu rows where the tab plays.

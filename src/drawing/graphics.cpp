@@ -401,8 +401,8 @@ namespace {
 // back paint after paint over what changes beneath them. Qt's one-pixel
 // path covers each pixel of a single segment once, by a fraction that
 // depends on the segment's place alone, and blends the colour by it as a
-// picture laid over blends: that coverage is kept and laid again, the
-// second time a segment comes, checked once against Qt drawing it.
+// picture laid over blends: that coverage is kept and laid again once a
+// segment has come often, checked once against Qt drawing it.
 struct LineKey {
   double x1;
   double y1;
@@ -424,25 +424,62 @@ struct KeptLine {
   bool exact = false;  // laid as Qt draws it, or drawn as it comes
   QRect bounds;
   std::vector<LinePixel> pixels;
+  std::uint64_t lastLaid = 0;  // the line count when it last came
 };
 
 struct KeptLines {
   std::map<LineKey, KeptLine> lines;
-  std::set<LineKey> seen;
+  // How often each line not kept has come.
+  std::map<LineKey, int> seen;
+  std::uint64_t count = 0;  // lines that have come
+  std::int64_t laid = 0;    // lines laid from their kept coverage
 };
 
 constexpr std::size_t kKeptLines = 256;
+// A line is kept once it has come this often. Its check costs what
+// drawing it a few hundred times costs, so a line that follows a dragged
+// bar but stays on the same pixels for a few steps (a chord whose ends are
+// whole pixels) is drawn as it comes; the lines that stay while the bar
+// moves pass this within a second of dragging.
+constexpr int kKeptAfter = 24;
 
 KeptLines& LinesKept() {
   static KeptLines kept;
   return kept;
 }
 
-// Every shade in each channel, for the check of a kept line.
+// Makes room for a line to keep: forgets the lines that have not come
+// among the last kKeptLines lines (those drawn with the day a while ago),
+// or, when every kept line came that recently, all of them.
+void ForgetOldLines(KeptLines& kept) {
+  const std::uint64_t recent = kept.count > kKeptLines ? kept.count - kKeptLines : 0;
+  std::erase_if(kept.lines, [recent](const auto& line) { return line.second.lastLaid < recent; });
+  if (kept.lines.size() >= kKeptLines) kept.lines.clear();
+}
+
+// Counts a line not kept; true once it has come often enough to be kept.
+// Where too many lines wait, those that came once are forgotten (and all
+// of them when that is not enough).
+bool ComesOften(KeptLines& kept, const LineKey& key) {
+  if (++kept.seen[key] < kKeptAfter) {
+    if (kept.seen.size() > kKeptLines) {
+      std::erase_if(kept.seen, [](const auto& line) { return line.second == 1; });
+      if (kept.seen.size() > kKeptLines / 2) kept.seen.clear();
+    }
+    return false;
+  }
+  kept.seen.erase(key);
+  return true;
+}
+
+// Every shade in each channel, for the check of a kept line: the pixel
+// setPixel writes for each, row by row.
 void FillShades(QImage& picture) {
+  const QRgb opaque = picture.format() == QImage::Format_RGB32 ? 0xff000000U : 0U;
   for (int y = 0; y < picture.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < picture.width(); ++x) {
-      picture.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (y * 5 + x * x) % 256, (x * y) % 256));
+      row[x] = opaque | qRgb((x * 7 + y * 3) % 256, (y * 5 + x * x) % 256, (x * y) % 256);
     }
   }
 }
@@ -478,15 +515,13 @@ bool Graphics::LayKeptLine() {
   const LineKey key{a.x(), a.y(), b.x(), b.y(), pen_.widthF(), static_cast<int>(pen_.capStyle()),
                     scale};
   KeptLines& kept = LinesKept();
+  ++kept.count;
   auto found = kept.lines.find(key);
   if (found == kept.lines.end()) {
-    // A line seen once only (one that follows a dragged bar) is drawn as
-    // it comes.
-    if (kept.seen.insert(key).second) {
-      if (kept.seen.size() > kKeptLines) kept.seen.clear();
-      return false;
-    }
-    if (kept.lines.size() >= kKeptLines) kept.lines.clear();
+    // A line that comes now and then (one that follows a dragged bar) is
+    // drawn as it comes.
+    if (!ComesOften(kept, key)) return false;
+    if (kept.lines.size() >= kKeptLines) ForgetOldLines(kept);
     KeptLine line;
     auto draw = [&](QImage& on, const QColor& color) {
       QPainter p(&on);
@@ -503,8 +538,9 @@ bool Graphics::LayKeptLine() {
     cover.fill(Qt::transparent);
     draw(cover, Qt::white);
     for (int y = 0; y < cover.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(cover.constScanLine(y));
       for (int x = 0; x < cover.width(); ++x) {
-        if (const int c = qAlpha(cover.pixel(x, y))) {
+        if (const int c = qAlpha(row[x])) {
           line.pixels.push_back(
               {x + bounds.left(), y + bounds.top(), static_cast<std::uint32_t>(c)});
         }
@@ -524,7 +560,9 @@ bool Graphics::LayKeptLine() {
     line.exact = drawn == laid;
     found = kept.lines.emplace(key, std::move(line)).first;
   }
+  found->second.lastLaid = kept.count;
   if (!found->second.exact) return false;
+  ++kept.laid;
   // Written in place, as a layer's copy is.
   uchar* bits = const_cast<uchar*>(picture->constBits());
   const QRgb color = pen_.color().rgba();
@@ -535,6 +573,8 @@ bool Graphics::LayKeptLine() {
   }
   return true;
 }
+
+std::int64_t Graphics::KeptLinesLaid() { return LinesKept().laid; }
 
 void Graphics::DrawPendingLine() {
   if (!vector_ && penWidth_ <= 1.0 && pendingLine_.size() == 2 && LayKeptLine()) return;

@@ -225,6 +225,8 @@ class Graphics {
   // How many times this process has laid a layer from its kept picture:
   // tests that compare such paints with direct ones see that they did.
   static std::int64_t KeptLayersLaid();
+  // The same for one-pixel lines laid from the coverage kept of them.
+  static std::int64_t KeptLinesLaid();
 
   // Recording: every call after StartRecording() is kept. A buffer handed
   // in is cleared and reused, so a long series of recorded paints does not

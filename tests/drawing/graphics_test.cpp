@@ -524,12 +524,16 @@ TEST(GraphicsTest, LinesThatComeAgainShowWhatQtDraws) {
       painter.end();
       return image;
     };
-    for (int shade = 0; shade < 4; ++shade) {
+    // Often enough that the lines are kept and laid, as they are when a
+    // bar is dragged for a second.
+    const std::int64_t laidBefore = Graphics::KeptLinesLaid();
+    for (int shade = 0; shade < 40; ++shade) {
       const QImage laid = paint(true, shade);
       const QImage drawn = paint(false, shade);
       ASSERT_EQ(laid, drawn) << "paint " << shade << ", "
                              << diagram_test::FirstDifference(laid, drawn);
     }
+    EXPECT_GT(Graphics::KeptLinesLaid() - laidBefore, 0);
   }
 }
 
