@@ -239,7 +239,8 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // Paints read several controls on every frame: the table kept at
   // creation finds them without walking the widget tree.
   QObject* FindControl(const QString& name, const QMetaObject& type) const override;
-  // Escape at the menu bar, once no menu is open, leaves full screen too;
+  // Escape at the menu bar, once no menu is open nor its title lit,
+  // leaves full screen too;
   // Ctrl with the wheel over a diagram or a text area zooms.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -198,10 +198,11 @@ bool CorvanelWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // A menu closed with Escape leaves the menu bar holding the keys, its
-  // title lit: the next Escape would only put the light out. With no menu
-  // open it leaves full screen as well.
+  // title lit: the next Escape puts the light out and nothing more, so
+  // that a teacher closing a menu stays in full screen. With no menu open
+  // and no title lit it leaves full screen.
   if (watched == menuBar() && IsPlainEscape(*event) && isFullScreen() &&
-      QApplication::activePopupWidget() == nullptr) {
+      QApplication::activePopupWidget() == nullptr && menuBar()->activeAction() == nullptr) {
     ViewFullScreen_Action();
   }
   return QMainWindow::eventFilter(watched, event);
