@@ -136,7 +136,6 @@ void CorvanelWindow::resizeEvent(QResizeEvent* event) {
     const bool full = shown != nullptr && size() == shown->geometry().size();
     if (full == heldForFullScreen_) ReleaseUpdates();
   }
-  PlaceStatus();
   NoteNormalFrame();
   // The desktop's own placing only, not the program's.
   if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) PlaceBack();

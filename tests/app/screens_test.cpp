@@ -8,6 +8,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -208,6 +209,15 @@ TEST_F(ScreensTest, AStartUpZoomThatDoesNotFitIsLoweredAndSaid) {
     EXPECT_EQ(window->StatusMessage(),
               c.asked == c.shown ? QString() : ZoomNotFittingMessage(c.asked, c.shown));
     EXPECT_TRUE(screen->availableGeometry().contains(window->frameGeometry()));
+    // Said where it covers nothing of the content, whole.
+    if (c.asked != c.shown) {
+      const auto* said = window->findChild<QLabel*>("WindowStatus");
+      ASSERT_NE(said, nullptr);
+      ASSERT_TRUE(said->isVisible());
+      const QRect content(window->Content()->mapTo(window, QPoint()), window->Content()->size());
+      EXPECT_FALSE(QRect(said->mapTo(window, QPoint()), said->size()).intersects(content));
+      EXPECT_GE(said->width(), said->sizeHint().width());
+    }
   }
 }
 
