@@ -142,8 +142,16 @@ QSize ZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
   // the desktop's style gives in pixels: as much larger as the text.
   if (type == CT_MenuBarItem) {
     whole = size + (whole - size).expandedTo(QSize(0, 0)) * InterfaceZoom();
-  } else if (type == CT_MenuItem && whole.height() > size.height()) {
-    whole.setHeight(size.height() + ZoomedLength(whole.height() - size.height(), InterfaceZoom()));
+  } else if (type == CT_MenuItem) {
+    // The check column and the margins a row draws its text between grow
+    // with the zoom: without as much more room the text is cut short.
+    if (whole.width() > size.width()) {
+      whole.setWidth(size.width() + ZoomedLength(whole.width() - size.width(), InterfaceZoom()));
+    }
+    if (whole.height() > size.height()) {
+      whole.setHeight(size.height() +
+                      ZoomedLength(whole.height() - size.height(), InterfaceZoom()));
+    }
   }
   return whole;
 }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
@@ -30,6 +31,53 @@
 
 namespace corvanel {
 namespace {
+
+// The texts a widget draws, as it hands them to the paint engine (never
+// its glyphs' pixels).
+class TextRecorder : public QPaintDevice {
+ public:
+  explicit TextRecorder(QSize size) : size_(size) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  QStringList Texts() const { return engine_.texts; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return size_.width();
+      case PdmHeight:
+        return size_.height();
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmDepth:
+        return 32;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return 1;
+    }
+  }
+
+ private:
+  struct Engine : QPaintEngine {
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    // (The base engine's two polygon calls call each other.)
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return User; }
+    QStringList texts;
+  };
+  QSize size_;
+  mutable Engine engine_;
+};
 
 class ScreensTest : public ShellTest {
  protected:
@@ -218,6 +266,32 @@ TEST_F(ScreensTest, AStartUpZoomThatDoesNotFitIsLoweredAndSaid) {
       EXPECT_FALSE(QRect(said->mapTo(window, QPoint()), said->size()).intersects(content));
       EXPECT_GE(said->width(), said->sizeHint().width());
     }
+  }
+}
+
+// At 250% every row of every menu shows its whole text: the rows are as
+// wide as their scaled text and what the style puts beside it.
+TEST_F(ScreensTest, EveryMenuRowShowsItsWholeTextAt250) {
+  PutOn(*Screen("projector"));
+  window->SetZoom(250, CorvanelWindow::ZoomKeeps::Layout);
+  QApplication::processEvents();
+  const QList<QMenu*> menus = window->menuBar()->findChildren<QMenu*>();
+  ASSERT_GE(menus.size(), 5);
+  for (QMenu* menu : menus) {
+    SCOPED_TRACE(menu->objectName().toStdString());
+    menu->popup(Screen("projector")->geometry().topLeft() + QPoint(100, 100));
+    QApplication::processEvents();
+    TextRecorder drawn(menu->size());
+    menu->render(&drawn);
+    // An underlined key letter is drawn as a piece of its own.
+    const QString all = drawn.Texts().join(QString());
+    for (const QAction* item : menu->actions()) {
+      if (item->isSeparator() || item->text().isEmpty()) continue;
+      const QString text = item->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+      EXPECT_TRUE(all.contains(text))
+          << text.toStdString() << " drawn as " << drawn.Texts().join(" | ").toStdString();
+    }
+    menu->hide();
   }
 }
 
