@@ -230,14 +230,7 @@ class DialogZoom : public QObject {
       return false;
     }
     dialog->setProperty(kGrown, true);
-    QSize size = ZoomedRect(QRect(QPoint(), dialog->size()), InterfaceZoom()).size();
-    // Where Qt will place it: over the window it belongs to.
-    const QWidget* over =
-        dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : dialog;
-    if (const QScreen* screen = over->screen()) {
-      size = size.boundedTo(screen->availableGeometry().size() - QSize(0, kTitleBarAllowance));
-    }
-    dialog->resize(size.expandedTo(dialog->minimumSizeHint()));
+    SizeDialogForZoom(*dialog, dialog->size());
     return false;
   }
 
@@ -246,6 +239,17 @@ class DialogZoom : public QObject {
 };
 
 }  // namespace
+
+void SizeDialogForZoom(QWidget& dialog, QSize actualSize) {
+  QSize size = ZoomedRect(QRect(QPoint(), actualSize), InterfaceZoom()).size();
+  // Where Qt will place it: over the window it belongs to.
+  const QWidget* over =
+      dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : &dialog;
+  if (const QScreen* screen = over->screen()) {
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(0, kTitleBarAllowance));
+  }
+  dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+}
 
 void SetInterfaceZoom(double zoom) {
   if (!(zoom > 0.0) || zoom == Zoom()) return;

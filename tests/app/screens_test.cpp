@@ -7,6 +7,7 @@
 // zoom that was lowered says so. Menus and dialogs grow with the zoom.
 #include <QtTest/qtestspontaneevent.h>
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QPaintEngine>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
@@ -26,6 +28,7 @@
 #include "app/zoom.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
+#include "platform/system_services.h"
 #include "shell_fixture.h"
 #include "support/window_probe.h"
 
@@ -319,6 +322,23 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
     return QFontInfo(message.font()).pixelSize();
   };
   const int messageBefore = messageFont();
+  // The program's real Save dialog, as it opens, then cancelled.
+  auto saveDialogSize = [this] {
+    const SystemServices fakes = ReplaceSystemServices(SystemServices{});
+    QSize shown;
+    QTimer::singleShot(0, [&shown] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) return;
+      shown = dialog->size();
+      dialog->close();
+    });
+    SaveQuestion question{{"PNG image (*.png)"}, QDir::temp().filePath("diagram.png"), true};
+    AskSavePicturePath(window, question);
+    ReplaceSystemServices(fakes);
+    return shown;
+  };
+  const QSize saveBefore = saveDialogSize();
+  ASSERT_FALSE(saveBefore.isEmpty());
 
   window->SetZoom(283, CorvanelWindow::ZoomKeeps::Layout);
   QApplication::processEvents();
@@ -330,6 +350,10 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
                               .size()
                               .boundedTo(window->screen()->availableGeometry().size()));
   EXPECT_NEAR(messageFont(), messageBefore * 2.83, 1);
+  // The Save dialog as roomy for its text as at 100%, not a few rows.
+  EXPECT_EQ(saveDialogSize(), ZoomedRect(QRect(QPoint(), saveBefore), 2.83)
+                                  .size()
+                                  .boundedTo(window->screen()->availableGeometry().size()));
 
   window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
   QApplication::processEvents();
@@ -338,6 +362,7 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
   EXPECT_EQ(viewMenu->sizeHint(), menuBefore);
   EXPECT_EQ(dialogSize(), placeBefore);
   EXPECT_EQ(messageFont(), messageBefore);
+  EXPECT_EQ(saveDialogSize(), saveBefore);
 }
 
 }  // namespace
