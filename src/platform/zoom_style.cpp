@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleOption>
@@ -221,6 +222,10 @@ class DialogZoom : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Polish || InterfaceZoom() == 1.0) return false;
+    if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+      WidenMessage(*box);
+      return false;
+    }
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (dialog == nullptr || !dialog->isWindow() || !dialog->testAttribute(Qt::WA_Resized) ||
         qobject_cast<QMessageBox*>(dialog) != nullptr ||
@@ -235,7 +240,22 @@ class DialogZoom : public QObject {
   }
 
  private:
+  // Qt wraps a message's text at 500 pixels whatever its font, and past
+  // 1,000 it breaks words: as wide as the zoom makes its 500, below that.
+  static void WidenMessage(QMessageBox& box) {
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (text == nullptr) return;
+    const int widest =
+        kMessageBreaksWords - 2 * box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    const int wanted = std::min(ZoomedLength(kMessageWraps, InterfaceZoom()), widest);
+    // Never wider than the text on one line.
+    const int line = text->fontMetrics().horizontalAdvance(text->text());
+    text->setMinimumWidth(std::min(wanted, line));
+  }
+
   static constexpr const char* kGrown = "corvanelGrownByZoom";
+  static constexpr int kMessageWraps = 500;
+  static constexpr int kMessageBreaksWords = 1000;
 };
 
 }  // namespace

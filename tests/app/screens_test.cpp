@@ -322,6 +322,17 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
     return QFontInfo(message.font()).pixelSize();
   };
   const int messageBefore = messageFont();
+  // Two sentences, wrapped as the box is wide: in as many lines at any zoom.
+  auto messageLines = [] {
+    QMessageBox message(QMessageBox::NoIcon, "Corvanel",
+                        "The diagram could not be saved: the folder cannot be written to. "
+                        "Choose another folder, or ask for the right to write to this one.");
+    message.show();
+    QApplication::processEvents();
+    const auto* text = message.findChild<QLabel*>("qt_msgbox_label");
+    return text->height() / text->fontMetrics().lineSpacing();
+  };
+  const int linesBefore = messageLines();
   // The program's real Save dialog, as it opens, then cancelled.
   auto saveDialogSize = [this] {
     const SystemServices fakes = ReplaceSystemServices(SystemServices{});
@@ -350,6 +361,7 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
                               .size()
                               .boundedTo(window->screen()->availableGeometry().size()));
   EXPECT_NEAR(messageFont(), messageBefore * 2.83, 1);
+  EXPECT_LE(messageLines(), linesBefore + 1);
   // The Save dialog as roomy for its text as at 100%, not a few rows.
   EXPECT_EQ(saveDialogSize(), ZoomedRect(QRect(QPoint(), saveBefore), 2.83)
                                   .size()
