@@ -29,7 +29,8 @@
 #include "model/solar_time.h"
 
 class QScrollBar;
-class QStatusBar;
+class QLabel;
+class QTimer;
 class QTabWidget;
 
 namespace corvanel {
@@ -160,7 +161,7 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // Sets the zoom (clamped to 50 to 300) as it is, whatever the screen;
   // remembers nothing.
   void SetZoom(int percent, ZoomKeeps keeps);
-  // A short message at the window's foot for a few seconds, for example
+  // A short message at the menu bar's right for a few seconds, for example
   // that a zoom asked for does not fit the screen; screen readers hear it
   // at once (an empty text takes the message away). The message shown
   // now, empty when none.
@@ -240,7 +241,8 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // Paints read several controls on every frame: the table kept at
   // creation finds them without walking the widget tree.
   QObject* FindControl(const QString& name, const QMetaObject& type) const override;
-  // Escape at the menu bar, once no menu is open, leaves full screen too;
+  // Escape at the menu bar, once no menu is open nor its title lit,
+  // leaves full screen too;
   // Ctrl with the wheel over a diagram or a text area zooms.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -291,14 +293,14 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // In its normal state the window's frame lies inside the screen's
   // available area: made smaller where it can be, then moved in.
   void KeepOnScreen();
-  void PlaceStatus();
   // Ctrl with the wheel over a canvas or a text area comes to the window
   // (eventFilter) before the control sees it.
   void WatchWheelOver(QWidget& widget);
   int zoomPercent_ = 100;
   int menuBarDesignHeight_ = 0;  // the menu bar's height at 100%
   QDeadlineTimer keepOnScreenUntil_;
-  QStatusBar* status_ = nullptr;
+  QPointer<QLabel> status_;  // the message at the menu bar's right
+  QTimer* statusTimer_ = nullptr;
   // Full screen: its zoom fitted before the switch; the smallest size
   // held back until the window fills the screen; nothing painted until
   // the window has its new size.

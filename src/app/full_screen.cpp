@@ -136,7 +136,6 @@ void CorvanelWindow::resizeEvent(QResizeEvent* event) {
     const bool full = shown != nullptr && size() == shown->geometry().size();
     if (full == heldForFullScreen_) ReleaseUpdates();
   }
-  PlaceStatus();
   NoteNormalFrame();
   // The desktop's own placing only, not the program's.
   if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) PlaceBack();
@@ -198,10 +197,11 @@ bool CorvanelWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // A menu closed with Escape leaves the menu bar holding the keys, its
-  // title lit: the next Escape would only put the light out. With no menu
-  // open it leaves full screen as well.
+  // title lit: the next Escape puts the light out and nothing more, so
+  // that a teacher closing a menu stays in full screen. With no menu open
+  // and no title lit it leaves full screen.
   if (watched == menuBar() && IsPlainEscape(*event) && isFullScreen() &&
-      QApplication::activePopupWidget() == nullptr) {
+      QApplication::activePopupWidget() == nullptr && menuBar()->activeAction() == nullptr) {
     ViewFullScreen_Action();
   }
   return QMainWindow::eventFilter(watched, event);

@@ -4,9 +4,10 @@
 // not fit the screen is lowered to one that does, and the window is kept
 // on its screen.
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -32,8 +33,9 @@ namespace {
 // One notch of a common wheel.
 constexpr int kWheelNotch = 120;
 
-// How long a message stays at the window's foot.
+// How long a message stays in the menu bar, and its room either side.
 constexpr int kStatusMilliseconds = 6000;
+constexpr int kStatusMargin = 12;
 
 // How long after a zoom the window has painted it and the pictures of the
 // old one are freed.
@@ -107,39 +109,36 @@ QSize CorvanelWindow::ZoomArea() const {
 void CorvanelWindow::KeepOnScreen() { KeepWindowOnScreen(*this); }
 
 void CorvanelWindow::ShowStatus(const QString& text) {
+  if (status_.isNull()) {
+    // At the right of the menu bar, where it covers nothing: laid over the
+    // content, it would hide the foot of the diagrams while it shows.
+    status_ = new QLabel(menuBar());
+    status_->setObjectName(QStringLiteral("WindowStatus"));
+    status_->setContentsMargins(kStatusMargin, 0, kStatusMargin, 0);
+    status_->hide();
+  }
+  if (statusTimer_ == nullptr) {
+    statusTimer_ = new QTimer(this);
+    statusTimer_->setSingleShot(true);
+    connect(statusTimer_, &QTimer::timeout, this, [this] { ShowStatus(QString()); });
+  }
+  status_->setText(text);
   if (text.isEmpty()) {
-    if (status_ != nullptr) status_->clearMessage();
+    statusTimer_->stop();
+    menuBar()->setCornerWidget(nullptr, Qt::TopRightCorner);
+    status_->hide();
     return;
   }
-  if (status_ == nullptr) {
-    // Laid over the content's foot rather than below it, so that it takes
-    // no room from the layout and the window keeps its size; clicks pass
-    // through to the controls under it.
-    status_ = new QStatusBar(this);
-    status_->setObjectName(QStringLiteral("WindowStatus"));
-    status_->setSizeGripEnabled(false);
-    status_->setAutoFillBackground(true);
-    status_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(status_, &QStatusBar::messageChanged, this, [this](const QString& message) {
-      status_->setVisible(!message.isEmpty());
-      PlaceStatus();
-    });
+  if (menuBar()->cornerWidget(Qt::TopRightCorner) != status_) {
+    menuBar()->setCornerWidget(status_, Qt::TopRightCorner);
   }
-  status_->showMessage(text, kStatusMilliseconds);
   status_->show();
-  PlaceStatus();
+  statusTimer_->start(kStatusMilliseconds);
   TellReaders(this, text);
 }
 
 QString CorvanelWindow::StatusMessage() const {
-  return status_ != nullptr ? status_->currentMessage() : QString();
-}
-
-void CorvanelWindow::PlaceStatus() {
-  if (status_ == nullptr || status_->isHidden()) return;
-  const int height = status_->sizeHint().height();
-  status_->setGeometry(0, this->height() - height, width(), height);
-  status_->raise();
+  return !status_.isNull() ? status_->text() : QString();
 }
 
 bool CorvanelWindow::ViewZoomIn_Action() {

@@ -92,7 +92,7 @@ const TabTeachingTexts& OverviewTexts() {
   return texts;
 }
 
-void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight, bool fullScreen) {
+void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight) {
   if (menuRow == 0) {
     g.SetForeColor({255, 255, 255});
     g.FillRect(0, 0, g.Width(), g.Height());
@@ -100,9 +100,10 @@ void DrawOverviewPage(Graphics& g, std::int64_t menuRow, int canvasHeight, bool 
     g.SetTextFont("Helvetica");
     g.SetForeColor({0, 0, 0});
     const bool tall = canvasHeight >= kTallHeight;
-    // In full screen the page is as wide as the screen makes it: the lines
-    // stand in its middle rather than leaving its right side empty.
-    const double across = fullScreen ? std::max(0.0, (g.Width() - kPageWidth) / 2.0) : 0.0;
+    // A page wider than designed (full screen, a maximised or enlarged
+    // window): the lines stand in its middle rather than leaving its right
+    // side empty.
+    const double across = std::max(0.0, (g.Width() - kPageWidth) / 2.0);
     for (const PageLine& line : kPageLines) {
       g.SetBold(line.Bold);
       g.DrawText(line.Text, across + (tall ? line.TallX : line.CompactX),

@@ -22,6 +22,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/spoken_text.h"
+#include "platform/zoom_style.h"
 
 namespace corvanel {
 
@@ -57,6 +58,9 @@ class SavePictureDialog : public QFileDialog {
     setOption(QFileDialog::DontConfirmOverwrite);
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
+    // Qt sizes it by its fonts, which leaves it cramped when zoomed: its
+    // size at 100%, grown by the zoom.
+    SizeDialogForZoom(*this, kActualSize);
   }
 
   // Tells under the name, as it is typed, why no file can have it: Qt
@@ -85,6 +89,9 @@ class SavePictureDialog : public QFileDialog {
 
   // The path the user chose and agreed to, once accepted.
   const QString& ChosenPath() const { return chosen_; }
+
+  // Qt's size for it on this desktop at 100%.
+  static constexpr QSize kActualSize{624, 412};
 
  protected:
   void accept() override {

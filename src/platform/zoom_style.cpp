@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleOption>
@@ -142,8 +143,16 @@ QSize ZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
   // the desktop's style gives in pixels: as much larger as the text.
   if (type == CT_MenuBarItem) {
     whole = size + (whole - size).expandedTo(QSize(0, 0)) * InterfaceZoom();
-  } else if (type == CT_MenuItem && whole.height() > size.height()) {
-    whole.setHeight(size.height() + ZoomedLength(whole.height() - size.height(), InterfaceZoom()));
+  } else if (type == CT_MenuItem) {
+    // The check column and the margins a row draws its text between grow
+    // with the zoom: without as much more room the text is cut short.
+    if (whole.width() > size.width()) {
+      whole.setWidth(size.width() + ZoomedLength(whole.width() - size.width(), InterfaceZoom()));
+    }
+    if (whole.height() > size.height()) {
+      whole.setHeight(size.height() +
+                      ZoomedLength(whole.height() - size.height(), InterfaceZoom()));
+    }
   }
   return whole;
 }
@@ -213,6 +222,10 @@ class DialogZoom : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Polish || InterfaceZoom() == 1.0) return false;
+    if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+      WidenMessage(*box);
+      return false;
+    }
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (dialog == nullptr || !dialog->isWindow() || !dialog->testAttribute(Qt::WA_Resized) ||
         qobject_cast<QMessageBox*>(dialog) != nullptr ||
@@ -222,22 +235,41 @@ class DialogZoom : public QObject {
       return false;
     }
     dialog->setProperty(kGrown, true);
-    QSize size = ZoomedRect(QRect(QPoint(), dialog->size()), InterfaceZoom()).size();
-    // Where Qt will place it: over the window it belongs to.
-    const QWidget* over =
-        dialog->parentWidget() != nullptr ? dialog->parentWidget()->window() : dialog;
-    if (const QScreen* screen = over->screen()) {
-      size = size.boundedTo(screen->availableGeometry().size() - QSize(0, kTitleBarAllowance));
-    }
-    dialog->resize(size.expandedTo(dialog->minimumSizeHint()));
+    SizeDialogForZoom(*dialog, dialog->size());
     return false;
   }
 
  private:
+  // Qt wraps a message's text at 500 pixels whatever its font, and past
+  // 1,000 it breaks words: as wide as the zoom makes its 500, below that.
+  static void WidenMessage(QMessageBox& box) {
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (text == nullptr) return;
+    const int widest =
+        kMessageBreaksWords - 2 * box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    const int wanted = std::min(ZoomedLength(kMessageWraps, InterfaceZoom()), widest);
+    // Never wider than the text on one line.
+    const int line = text->fontMetrics().horizontalAdvance(text->text());
+    text->setMinimumWidth(std::min(wanted, line));
+  }
+
   static constexpr const char* kGrown = "corvanelGrownByZoom";
+  static constexpr int kMessageWraps = 500;
+  static constexpr int kMessageBreaksWords = 1000;
 };
 
 }  // namespace
+
+void SizeDialogForZoom(QWidget& dialog, QSize actualSize) {
+  QSize size = ZoomedRect(QRect(QPoint(), actualSize), InterfaceZoom()).size();
+  // Where Qt will place it: over the window it belongs to.
+  const QWidget* over =
+      dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : &dialog;
+  if (const QScreen* screen = over->screen()) {
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(0, kTitleBarAllowance));
+  }
+  dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+}
 
 void SetInterfaceZoom(double zoom) {
   if (!(zoom > 0.0) || zoom == Zoom()) return;

@@ -56,4 +56,8 @@ void SetInterfaceZoom(double zoom);
 // Makes ZoomStyle the application's style, once.
 void InstallZoomStyle();
 
+// A dialog given the size it has at 100% grown by the zoom, within the
+// screen of the window it belongs to, never below its smallest size.
+void SizeDialogForZoom(QWidget& dialog, QSize actualSize);
+
 }  // namespace corvanel

@@ -7,12 +7,16 @@
 // zoom that was lowered says so. Menus and dialogs grow with the zoom.
 #include <QtTest/qtestspontaneevent.h>
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
@@ -24,11 +28,59 @@
 #include "app/zoom.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
+#include "platform/system_services.h"
 #include "shell_fixture.h"
 #include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
+
+// The texts a widget draws, as it hands them to the paint engine (never
+// its glyphs' pixels).
+class TextRecorder : public QPaintDevice {
+ public:
+  explicit TextRecorder(QSize size) : size_(size) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  QStringList Texts() const { return engine_.texts; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return size_.width();
+      case PdmHeight:
+        return size_.height();
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmDepth:
+        return 32;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return 1;
+    }
+  }
+
+ private:
+  struct Engine : QPaintEngine {
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    // (The base engine's two polygon calls call each other.)
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    Type type() const override { return User; }
+    QStringList texts;
+  };
+  QSize size_;
+  mutable Engine engine_;
+};
 
 class ScreensTest : public ShellTest {
  protected:
@@ -208,6 +260,41 @@ TEST_F(ScreensTest, AStartUpZoomThatDoesNotFitIsLoweredAndSaid) {
     EXPECT_EQ(window->StatusMessage(),
               c.asked == c.shown ? QString() : ZoomNotFittingMessage(c.asked, c.shown));
     EXPECT_TRUE(screen->availableGeometry().contains(window->frameGeometry()));
+    // Said where it covers nothing of the content, whole.
+    if (c.asked != c.shown) {
+      const auto* said = window->findChild<QLabel*>("WindowStatus");
+      ASSERT_NE(said, nullptr);
+      ASSERT_TRUE(said->isVisible());
+      const QRect content(window->Content()->mapTo(window, QPoint()), window->Content()->size());
+      EXPECT_FALSE(QRect(said->mapTo(window, QPoint()), said->size()).intersects(content));
+      EXPECT_GE(said->width(), said->sizeHint().width());
+    }
+  }
+}
+
+// At 250% every row of every menu shows its whole text: the rows are as
+// wide as their scaled text and what the style puts beside it.
+TEST_F(ScreensTest, EveryMenuRowShowsItsWholeTextAt250) {
+  PutOn(*Screen("projector"));
+  window->SetZoom(250, CorvanelWindow::ZoomKeeps::Layout);
+  QApplication::processEvents();
+  const QList<QMenu*> menus = window->menuBar()->findChildren<QMenu*>();
+  ASSERT_GE(menus.size(), 5);
+  for (QMenu* menu : menus) {
+    SCOPED_TRACE(menu->objectName().toStdString());
+    menu->popup(Screen("projector")->geometry().topLeft() + QPoint(100, 100));
+    QApplication::processEvents();
+    TextRecorder drawn(menu->size());
+    menu->render(&drawn);
+    // An underlined key letter is drawn as a piece of its own.
+    const QString all = drawn.Texts().join(QString());
+    for (const QAction* item : menu->actions()) {
+      if (item->isSeparator() || item->text().isEmpty()) continue;
+      const QString text = item->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+      EXPECT_TRUE(all.contains(text))
+          << text.toStdString() << " drawn as " << drawn.Texts().join(" | ").toStdString();
+    }
+    menu->hide();
   }
 }
 
@@ -235,6 +322,34 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
     return QFontInfo(message.font()).pixelSize();
   };
   const int messageBefore = messageFont();
+  // Two sentences, wrapped as the box is wide: in as many lines at any zoom.
+  auto messageLines = [] {
+    QMessageBox message(QMessageBox::NoIcon, "Corvanel",
+                        "The diagram could not be saved: the folder cannot be written to. "
+                        "Choose another folder, or ask for the right to write to this one.");
+    message.show();
+    QApplication::processEvents();
+    const auto* text = message.findChild<QLabel*>("qt_msgbox_label");
+    return text->height() / text->fontMetrics().lineSpacing();
+  };
+  const int linesBefore = messageLines();
+  // The program's real Save dialog, as it opens, then cancelled.
+  auto saveDialogSize = [this] {
+    const SystemServices fakes = ReplaceSystemServices(SystemServices{});
+    QSize shown;
+    QTimer::singleShot(0, [&shown] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) return;
+      shown = dialog->size();
+      dialog->close();
+    });
+    SaveQuestion question{{"PNG image (*.png)"}, QDir::temp().filePath("diagram.png"), true};
+    AskSavePicturePath(window, question);
+    ReplaceSystemServices(fakes);
+    return shown;
+  };
+  const QSize saveBefore = saveDialogSize();
+  ASSERT_FALSE(saveBefore.isEmpty());
 
   window->SetZoom(283, CorvanelWindow::ZoomKeeps::Layout);
   QApplication::processEvents();
@@ -246,6 +361,11 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
                               .size()
                               .boundedTo(window->screen()->availableGeometry().size()));
   EXPECT_NEAR(messageFont(), messageBefore * 2.83, 1);
+  EXPECT_LE(messageLines(), linesBefore + 1);
+  // The Save dialog as roomy for its text as at 100%, not a few rows.
+  EXPECT_EQ(saveDialogSize(), ZoomedRect(QRect(QPoint(), saveBefore), 2.83)
+                                  .size()
+                                  .boundedTo(window->screen()->availableGeometry().size()));
 
   window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
   QApplication::processEvents();
@@ -254,6 +374,7 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
   EXPECT_EQ(viewMenu->sizeHint(), menuBefore);
   EXPECT_EQ(dialogSize(), placeBefore);
   EXPECT_EQ(messageFont(), messageBefore);
+  EXPECT_EQ(saveDialogSize(), saveBefore);
 }
 
 }  // namespace

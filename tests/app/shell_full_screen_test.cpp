@@ -122,9 +122,10 @@ TEST_F(FullScreenTest, FullScreenTakesTheFittedZoomAndGivesTheEarlierOneBack) {
   }
 }
 
-// A menu of the bar closed with Escape leaves the bar holding the keys;
-// the next Escape still leaves full screen, the menu bar let go as well.
-TEST_F(FullScreenTest, OneEscapeAfterAMenuClosedWithEscapeLeavesFullScreen) {
+// A menu of the bar closed with Escape leaves the bar holding the keys,
+// its title lit: the next Escape puts the light out and full screen stays;
+// one more, with nothing open, leaves it.
+TEST_F(FullScreenTest, EscapesThatCloseAMenuKeepFullScreen) {
   Item()->trigger();
   ASSERT_TRUE(FullScreen());
   QMenuBar* bar = window->menuBar();
@@ -137,10 +138,15 @@ TEST_F(FullScreenTest, OneEscapeAfterAMenuClosedWithEscapeLeavesFullScreen) {
   QApplication::processEvents();
   ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_TRUE(FullScreen());
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus != nullptr ? focus : window, Qt::Key_Escape);
-  EXPECT_FALSE(FullScreen());
+  const auto escape = [] {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : QApplication::activeWindow(), Qt::Key_Escape);
+  };
+  escape();
+  EXPECT_TRUE(FullScreen());
   EXPECT_EQ(bar->activeAction(), nullptr);
+  escape();
+  EXPECT_FALSE(FullScreen());
 }
 
 TEST_F(FullScreenTest, MaximisedWindowComesBackMaximised) {

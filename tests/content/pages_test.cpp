@@ -129,9 +129,10 @@ TEST_F(Pages, OverviewLayoutsAroundTheDesignHeight) {
   }
 }
 
-// In full screen the page is as wide as the screen makes it, and its lines
-// stand in its middle; in a window they keep their places, however wide.
-TEST_F(Pages, OverviewLinesStandInTheMiddleOfAFullScreenPage) {
+// A page wider than designed, in full screen or in an enlarged window,
+// has its lines in its middle; at the designed width they keep their
+// places.
+TEST_F(Pages, OverviewLinesStandInTheMiddleOfAWiderPage) {
   for (const bool full : {false, true}) {
     SCOPED_TRACE(full ? "full screen" : "window");
     if (full) w->ViewFullScreen_Action();
@@ -141,7 +142,7 @@ TEST_F(Pages, OverviewLinesStandInTheMiddleOfAFullScreenPage) {
       SCOPED_TRACE(width);
       const std::vector<DrawCall> texts = TextCalls(Paint("IntroductionCanvas", width, 561));
       ASSERT_EQ(texts.size(), std::size(kOverview));
-      const double across = full ? (width - 962) / 2.0 : 0.0;
+      const double across = (width - 962) / 2.0;
       for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].Coords,
                   (std::vector<double>{across + kOverview[i].TallX, kOverview[i].TallY}));
