@@ -24,7 +24,8 @@ class TabHost {
   SolarModelState Model;
   QString CR;  // the line break joining the paragraphs of every text
   // The two latitudes of the "Yearly Trends" bars, as their handlers keep
-  // them.
+  // them: each handler writes its field and writes the bar's label from
+  // it. The diagram reads the bars themselves.
   double YearlyLat1 = 0.0;
   double YearlyLat2 = 0.0;
 
@@ -45,6 +46,9 @@ class TabHost {
   // The class's clock on a day of the year while the place's clock time is
   // shown; none otherwise, and the diagrams keep solar time.
   virtual std::optional<PlaceClock> ClockOnDay(std::int64_t day) const = 0;
+
+  // Whether the window fills the screen (full screen).
+  virtual bool FullScreen() const = 0;
 
  protected:
   TabHost() = default;

@@ -46,8 +46,7 @@ std::int64_t PageRow(const TabHost& host) {
 }
 
 void Paint(TabHost& host, Canvas& canvas, Graphics& g) {
-  DrawOverviewPage(g, PageRow(host), canvas.DrawingSize().height(),
-                   canvas.window()->isFullScreen());
+  DrawOverviewPage(g, PageRow(host), canvas.DrawingSize().height(), host.FullScreen());
 }
 
 QString Describe(const TabHost& host) { return DescribeOverviewPage(PageRow(host)); }
