@@ -26,7 +26,8 @@ run=(
 # program needs), and the manual page, made from the program's --help.
 package=(git dpkg-dev file help2man)
 
-# Every test: GoogleTest and Google Benchmark; the formatting check; the
+# Every test: GoogleTest and Google Benchmark; ccache, which the
+# developer's loop (README) builds through; the formatting check; the
 # packaging tools that check the package (lintian, hardening-check from
 # devscripts, the desktop entry's and the metadata's validators); the
 # screen reader checks: a display, a session bus, the accessibility bus and
@@ -37,6 +38,7 @@ package=(git dpkg-dev file help2man)
 # queues (it never uses the machine's).
 test=(
   libgtest-dev libbenchmark-dev
+  ccache
   clang-format
   lintian devscripts desktop-file-utils appstream
   xvfb dbus-daemon at-spi2-core python3-pyatspi

@@ -1,4 +1,4 @@
-// The main window's 108 controls and their 94 event bindings as data: one
+// The main window's controls and their event bindings as data: one
 // row per control in creation order, with everything its design settings
 // fix and what a change of it does, and one row per (control, event) pair
 // bound to a handler.
@@ -20,9 +20,9 @@ struct TabSpec;
 
 // In creation order.
 std::span<const ControlSpec> ControlTable();
-// The 22 arrow steppers, in creation order.
+// The arrow steppers, in creation order.
 std::vector<const ControlSpec*> StepperRows();
-// The six logo canvases, whose backdrop is the maker's logo.
+// The logo canvases, whose backdrop is the maker's logo.
 bool IsLogoCanvas(const ControlSpec& spec);
 // The tab panel's pages and their captions, one for each tab.
 QStringList TabCaptions();
@@ -44,13 +44,13 @@ enum class BindingServer { TabPanel, TabPaint, TabLogo, TabChallengeMenu, Steppe
 struct BindingSpec {
   QString Control;
   ControlEvent Event;
-  QString Handler;  // "<control>_<event>"
+  QString Handler;  // "<control>_<event>": the window's handler that runs
   BindingServer By;
   const TabSpec* Tab;      // TabPaint, TabLogo, TabChallengeMenu: the tab
   const ControlSpec* Row;  // the control's row
 };
 
-// All 94, in creation order.
+// All, in creation order.
 const std::vector<BindingSpec>& BindingTable();
 // The bindings of one control in binding order.
 std::vector<const BindingSpec*> BindingsOf(const QString& control);

@@ -1,5 +1,5 @@
 // The main window: it holds the solar model, the line-break field and the
-// 108 controls of the seven tabs, makes the controls from their rows and
+// controls of its seven tabs, makes the controls from their rows and
 // binds each to what serves it, and carries the menus, Place, Play and the
 // zoom. Its tabs (tabs/, each with its controls, paint and texts), the
 // controls' shared handlers (controls/) and the teaching content
@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -171,9 +172,24 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   WindowChrome Chrome() const;
 
   // ---- Handlers by name (app/tab_handlers.cpp) ---------------------------
-  // Each the handler the window binds to that control and event: a tab's
-  // paint, logo or challenge menu as the tabs' registry says, or what a
-  // change of the control does as its row says.
+  // Each is what runs when its control changes, paints or is pressed: the
+  // window binds each binding row (app/control_table.h) to the handler the
+  // row names, and a row naming none stops the window at creation. Each
+  // hands its control on to what serves it: a tab's paint, logo or
+  // challenge menu as the tabs' registry says, or what a change of the
+  // control does as its row says. (The tab panel's handler is above, the
+  // arrow steppers' are their rows' own.)
+  using ChangeHandler = void (CorvanelWindow::*)();
+  using PaintHandler = void (CorvanelWindow::*)(Canvas&, Graphics&);
+  using MouseDownHandler = bool (CorvanelWindow::*)(std::int64_t, std::int64_t);
+  // The handler of that name; throws std::logic_error when there is none.
+  static ChangeHandler ChangeHandlerNamed(const QString& handler);
+  static PaintHandler PaintHandlerNamed(const QString& handler);
+  static MouseDownHandler MouseDownHandlerNamed(const QString& handler);
+  // Every handler below by name.
+  static QStringList NamedHandlers();
+  // How many times the named handler of that control has run.
+  std::int64_t HandlerRuns(const QString& control) const;
   void IntroductionCanvas_Paint(Canvas& canvas, Graphics& g);
   void EarthOrbitCanvas_Paint(Canvas& canvas, Graphics& g);
   void EarthViewCanvas_Paint(Canvas& canvas, Graphics& g);
@@ -216,6 +232,7 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   void DirectionCheckBox_Action();
   void SunSizeSlider_ValueChanged();
   void ShowTimeCheckBox_Action();
+  void AnalemmaCheckBox_Action();
   void YearlyTrendsPopupMenu_Change();
   void SeasonPopupMenu_Change();
   void ShowRelativeShadowLengthsCheckBox_Action();
@@ -268,6 +285,8 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   bool TabLogoPressed(const char* logo);
   void TabChallengeChanged(const char* menu);
   void RowChanged(const char* control);
+  void CountRun(const char* control);
+  QHash<QString, std::int64_t> handlerRuns_;
 
   // -- play (app/play_controller.cpp) --
   std::unique_ptr<PlayController> player_;

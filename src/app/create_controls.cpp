@@ -1,4 +1,4 @@
-// Control creation: the 108 controls made from their table rows, one after
+// Control creation: the controls made from their table rows, one after
 // another, each taking all its design settings before its events are bound,
 // so that no handler runs for a design start value.
 #include <QAbstractSlider>

@@ -1,6 +1,8 @@
 // Event binding: each control's handlers from the bindings table, each
-// stepper's Paint before its MouseDown. A binding that fits no control
-// throws, so a table error shows at start-up rather than as a dead control.
+// stepper's Paint before its MouseDown; every other binding runs the
+// window's handler its row names. A binding that fits no control, or
+// names no handler, throws, so a table error shows at start-up rather than
+// as a dead control.
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,14 +11,10 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app/big_ideas_window.h"
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
-#include "controls/control_change.h"
 #include "controls/steppers.h"
 #include "platform/canvas.h"
-#include "tabs/challenge_menus.h"
-#include "tabs/tab_spec.h"
 
 namespace corvanel {
 
@@ -61,7 +59,6 @@ bool ConnectPlain(QWidget& widget, ControlEvent event, QObject* receiver,
 void CorvanelWindow::BindEvents(QWidget& widget) {
   for (const BindingSpec* binding : BindingsOf(widget.objectName())) {
     auto* canvas = qobject_cast<Canvas*>(&widget);
-    const TabSpec* tab = binding->Tab;
     const ControlSpec* row = binding->Row;
     const bool paint = canvas != nullptr && binding->Event == ControlEvent::Paint;
     const bool press = canvas != nullptr && binding->Event == ControlEvent::MouseDown;
@@ -71,23 +68,24 @@ void CorvanelWindow::BindEvents(QWidget& widget) {
         bound = ConnectPlain(widget, binding->Event, this, [this] { NavigationTabPanel_Change(); });
         break;
       case BindingServer::ControlChange:
-        bound = ConnectPlain(widget, binding->Event, this,
-                             [this, row] { ControlChanged(*this, *row); });
+      case BindingServer::TabChallengeMenu: {
+        const ChangeHandler handler = ChangeHandlerNamed(binding->Handler);
+        bound = ConnectPlain(widget, binding->Event, this, [this, handler] { (this->*handler)(); });
         break;
-      case BindingServer::TabChallengeMenu:
-        bound = ConnectPlain(widget, binding->Event, this,
-                             [this, tab] { ChallengeMenuChanged(*this, *tab); });
-        break;
+      }
       case BindingServer::TabPaint:
         if (paint) {
-          canvas->AddPaintHandler([this, tab](Canvas& c, Graphics& g) { tab->Paint(*this, c, g); });
+          const PaintHandler handler = PaintHandlerNamed(binding->Handler);
+          canvas->AddPaintHandler(
+              [this, handler](Canvas& c, Graphics& g) { (this->*handler)(c, g); });
           bound = true;
         }
         break;
       case BindingServer::TabLogo:
         if (press) {
-          canvas->AddMouseDownHandler([this, tab](Canvas&, std::int64_t, std::int64_t) {
-            return ShowBigIdeasOf(*this, *tab);
+          const MouseDownHandler handler = MouseDownHandlerNamed(binding->Handler);
+          canvas->AddMouseDownHandler([this, handler](Canvas&, std::int64_t x, std::int64_t y) {
+            return (this->*handler)(x, y);
           });
           bound = true;
         }

@@ -12,6 +12,7 @@
 #include "app/window_fit.h"
 #include "app/zoom.h"
 #include "content/teaching_texts.h"
+#include "model/tab_numbers.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
 #include "tabs/tab_registry.h"
@@ -68,8 +69,10 @@ void OpenOnScreen(CorvanelWindow& window, const ScreenFit& fit) {
 
   window.CR = QStringLiteral("\r");
 
-  // Tab 0 ("Overview") has no latitude and keeps 0.0 and the empty text.
-  for (std::int64_t tab = 1; tab <= 5; ++tab) {
+  // The tabs without a latitude ("Overview", "About") keep 0.0 and the
+  // empty text.
+  for (std::int64_t tab = 0; tab < kTabCount; ++tab) {
+    if (!KeepsLatitude(tab)) continue;
     window.Model.Latitude(tab) = 45.0;
     window.Model.LatitudeOut(tab) = "45.0\u00b0N";
   }

@@ -2,6 +2,7 @@
 
 #include <QAbstractSlider>
 #include <QLabel>
+#include <QWidget>
 
 #include <optional>
 #include <string>
@@ -33,11 +34,11 @@ std::optional<std::string> ShownValue(TabHost& host, const ControlSpec& row, std
       // into that tab's slot, and past the slots on "About".
       host.Model.UpdateVariableOutput(row.Tab, value);
       return host.Model.LatitudeOut(row.Tab);
-    case BarShows::Latitude: {
-      const double latitude = SolarModelState::ScrollValueToLatitude(value);
-      host.*row.Keeps = latitude;
-      return SolarModelState::FormatLatitude(latitude);
-    }
+    case BarShows::Latitude:
+      // The field is the latitude's one keeping: its label is written
+      // from what it holds.
+      host.*row.Keeps = SolarModelState::ScrollValueToLatitude(value);
+      return SolarModelState::FormatLatitude(host.*row.Keeps);
     case BarShows::Tenths:
       return FormatNumber(static_cast<double>(value) / 10.0, "#.0");
     case BarShows::Number:
@@ -48,6 +49,11 @@ std::optional<std::string> ShownValue(TabHost& host, const ControlSpec& row, std
 }
 
 }  // namespace
+
+void ShowControl(const TabHost& host, const char* name, bool shown) {
+  auto* control = host.Control<QWidget>(QString::fromUtf8(name));
+  if (control->isHidden() == shown) control->setVisible(shown);
+}
 
 std::int64_t BarValue(const TabHost& host, const char* bar) {
   return host.Control<QAbstractSlider>(bar)->value();

@@ -18,6 +18,12 @@ struct ControlSpec;
 // paint.
 void ControlChanged(TabHost& host, const ControlSpec& row);
 
+// Shows or hides a control of the page, as a tab's paint or menu handler
+// fits its page to a view. Only a real change touches the control: showing
+// or hiding asks for painting, and a paint must not ask for another of its
+// own.
+void ShowControl(const TabHost& host, const char* name, bool shown);
+
 // A bar's or slider's value: the one place its day, latitude, time or
 // length is kept, read alike by its handler and by its tab's paint.
 std::int64_t BarValue(const TabHost& host, const char* bar);

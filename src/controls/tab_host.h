@@ -24,7 +24,8 @@ class TabHost {
   SolarModelState Model;
   QString CR;  // the line break joining the paragraphs of every text
   // The two latitudes of the "Yearly Trends" bars, as their handlers keep
-  // them.
+  // them: each handler writes its field and writes the bar's label from
+  // it. The diagram reads the bars themselves.
   double YearlyLat1 = 0.0;
   double YearlyLat2 = 0.0;
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/bounded_array.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
 
@@ -71,7 +72,9 @@ class SolarModelState {
   double Pi = kPi;
   double DtR = kPi / 180.0;
   double Obliquity = 23.5;
-  BoundedArray<double, 5> Latitude;
+  // Indexed by tab number, for the tabs up to the last that keeps a
+  // latitude (model/tab_numbers.h).
+  BoundedArray<double, kLastLatitudeTab> Latitude;
   double Eccentricity = 0.017;
   double Precession = 256.0;
   double MajorEllipticalAxis = 0.0;
@@ -85,7 +88,7 @@ class SolarModelState {
   std::int64_t AmountLatitudeCircleToDraw = 0;
   BoundedArray<double, 360> EllipseX;
   BoundedArray<double, 360> EllipseY;
-  BoundedArray<std::string, 5> LatitudeOut;
+  BoundedArray<std::string, kLastLatitudeTab> LatitudeOut;
   BoundedArray<double, 366> yDec;
   std::int64_t DaySpringEquinox = 0;
   std::int64_t DayFallEquinox = 0;

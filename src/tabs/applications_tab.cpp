@@ -86,13 +86,10 @@ bool Shown(UsedBy use, std::int64_t topic) {
   return false;
 }
 
-// Only a real change touches a control, so a paint never queues another.
 void ShowTopicControls(const TabHost& w, std::int64_t topic) {
   if (!SetsControls(topic)) return;
   for (const TopicControl& control : kTopicControls) {
-    auto* widget = w.Control<QWidget>(QString::fromUtf8(control.Name));
-    const bool shown = Shown(control.Use, topic);
-    if (widget->isHidden() == shown) widget->setVisible(shown);
+    ShowControl(w, control.Name, Shown(control.Use, topic));
   }
 }
 

@@ -82,7 +82,7 @@ void ViewChanged(TabHost& host) {
                        : r == 2 ? control.MapView
                        : r == 3 ? control.DeclinationGraph
                                 : control.Templates;
-    host.Control<QWidget>(QString::fromUtf8(control.Name))->setVisible(shown);
+    ShowControl(host, control.Name, shown);
   }
 }
 

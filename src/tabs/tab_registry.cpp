@@ -15,11 +15,55 @@ const TabSpec& YearlyTrendsTab();
 const TabSpec& ApplicationsTab();
 const TabSpec& AboutTab();
 
+namespace {
+
+// Each tab under its number; the list's order is the tab panel's.
+struct NumberedTab {
+  TabNumber Number;
+  const TabSpec& (*Spec)();
+};
+
+constexpr std::array<NumberedTab, kTabCount> kTabs{{
+    {kOverviewTab, &OverviewTab},
+    {kEarthOrbitTab, &EarthOrbitTab},
+    {kEarthViewTab, &EarthViewTab},
+    {kDailyTrendsTab, &DailyTrendsTab},
+    {kYearlyTrendsTab, &YearlyTrendsTab},
+    {kApplicationsTab, &ApplicationsTab},
+    {kAboutTab, &AboutTab},
+}};
+
+// Every number has its tab, at its own place in the list.
+constexpr bool EachTabAtItsNumber() {
+  for (std::size_t place = 0; place < kTabs.size(); ++place) {
+    if (kTabs[place].Spec == nullptr) return false;
+    if (kTabs[place].Number != static_cast<std::int64_t>(place)) return false;
+  }
+  return true;
+}
+static_assert(EachTabAtItsNumber(),
+              "the tabs must be listed in the order of their numbers (model/tab_numbers.h)");
+
+}  // namespace
+
 std::span<const TabSpec* const> TabSpecs() {
-  static const std::array<const TabSpec*, 7> tabs{
-      &OverviewTab(),     &EarthOrbitTab(),   &EarthViewTab(), &DailyTrendsTab(),
-      &YearlyTrendsTab(), &ApplicationsTab(), &AboutTab(),
-  };
+  static const std::array<const TabSpec*, kTabCount> tabs = [] {
+    std::array<const TabSpec*, kTabCount> specs{};
+    for (std::size_t place = 0; place < kTabs.size(); ++place) {
+      specs[place] = &kTabs[place].Spec();
+      // A latitude bar writes its tab's slot in the model: a tab without
+      // one would send it past the slots.
+      for (const ControlSpec& row : specs[place]->Controls) {
+        if (row.Shows == BarShows::TabLatitude &&
+            !KeepsLatitude(static_cast<std::int64_t>(place))) {
+          throw std::logic_error(std::string(row.Name) +
+                                 " needs its tab's latitude slot: mark tab " +
+                                 std::to_string(place) + " as keeping a latitude");
+        }
+      }
+    }
+    return specs;
+  }();
   return tabs;
 }
 

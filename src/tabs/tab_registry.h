@@ -1,5 +1,6 @@
 // The main window's tabs, in the order the tab panel shows them: a tab's
-// number is its place in this list.
+// number is its place in this list, and the list is kept in the order of
+// the numbers model/tab_numbers.h gives (checked when it compiles).
 #pragma once
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "model/tab_numbers.h"
 #include "tabs/tab_spec.h"
 
 namespace corvanel {

@@ -196,13 +196,8 @@ YearlyTrendsInputs ReadInputs(const TabHost& host) {
 void Paint(TabHost& host, Canvas& /*canvas*/, Graphics& g) {
   const YearlyTrendsInputs in = ReadInputs(host);
 
-  // Only a real change of a control's state is applied: showing or hiding
-  // asks for painting, and a paint must not ask for another of its own.
   if (const std::optional<bool> shown = LatitudeControlsShown(in.Row)) {
-    for (const char* name : kLatitudeControls) {
-      auto* control = host.Control<QWidget>(QString::fromUtf8(name));
-      if (control->isHidden() == *shown) control->setVisible(*shown);
-    }
+    for (const char* name : kLatitudeControls) ShowControl(host, name, *shown);
   }
 
   DrawYearlyTrends(g, host.Model, in);

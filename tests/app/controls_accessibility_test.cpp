@@ -27,6 +27,7 @@
 #include "app/open_handler.h"
 #include "app/window_fit.h"
 #include "drawing/graphics.h"
+#include "model/tab_numbers.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/spoken_text.h"
@@ -431,12 +432,13 @@ TEST(AccessibleWindow, TheTabRowSaysWhereTheTopicsAre) {
   const auto w = OpenedWindow();
   QAccessibleInterface* row = QAccessible::queryAccessibleInterface(Tabs(*w)->tabBar());
   EXPECT_EQ(row->text(kName), "Corvanel tabs");
-  EXPECT_EQ(row->text(kDescription), "Overview, 1 of 7");
-  Tabs(*w)->setCurrentIndex(3);
-  EXPECT_EQ(row->text(kDescription), "Daily Trends, 4 of 7");
-  ASSERT_EQ(row->childCount(), 7);
-  EXPECT_EQ(row->child(6)->text(kName), "About");
-  EXPECT_EQ(row->child(6)->text(kDescription), "7 of 7");
+  const QString of = QStringLiteral(" of %1").arg(kTabCount);
+  EXPECT_EQ(row->text(kDescription), "Overview, 1" + of);
+  Tabs(*w)->setCurrentIndex(kDailyTrendsTab);
+  EXPECT_EQ(row->text(kDescription), "Daily Trends, " + QString::number(kDailyTrendsTab + 1) + of);
+  ASSERT_EQ(row->childCount(), kTabCount);
+  EXPECT_EQ(row->child(kAboutTab)->text(kName), "About");
+  EXPECT_EQ(row->child(kAboutTab)->text(kDescription), QString::number(kAboutTab + 1) + of);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(w.get())->text(kName), "Quenmoor, Corvanel");
 }
 
@@ -653,7 +655,7 @@ TEST_F(KeyboardWindow, TabFollowsTheScreenOnEveryPage) {
 }
 
 TEST_F(KeyboardWindow, SpaceAndEnterPressAFocusedStepperOncePerKey) {
-  Tabs(*w)->setCurrentIndex(1);
+  Tabs(*w)->setCurrentIndex(kEarthOrbitTab);
   Canvas* next = w->CanvasControl("DayIncreaseCanvasA");
   next->setFocus();
   ASSERT_TRUE(next->hasFocus());
@@ -669,7 +671,7 @@ TEST_F(KeyboardWindow, SpaceAndEnterPressAFocusedStepperOncePerKey) {
 }
 
 TEST_F(KeyboardWindow, SpaceOnAFocusedLogoOpensBigIdeas) {
-  Tabs(*w)->setCurrentIndex(4);
+  Tabs(*w)->setCurrentIndex(kYearlyTrendsTab);
   Canvas* logo = w->CanvasControl("QuenmoorCanvasD");
   logo->setFocus();
   BigIdeasWindow::BigIdeasWindowInstance()->hide();
@@ -684,7 +686,7 @@ TEST_F(KeyboardWindow, ASteppersSpaceComesBeforeTheWindowsShortcut) {
   int shortcuts = 0;
   QShortcut space(QKeySequence(Qt::Key_Space), w.get());
   QObject::connect(&space, &QShortcut::activated, [&] { ++shortcuts; });
-  Tabs(*w)->setCurrentIndex(2);
+  Tabs(*w)->setCurrentIndex(kEarthViewTab);
   Canvas* stepper = w->CanvasControl("LatitudeDecreaseCanvasB");
   stepper->setFocus();
   QTest::keyClick(stepper, Qt::Key_Space);
@@ -745,7 +747,7 @@ TEST(AccessibleWindow, AListeningReaderHearsEachChangeWhereTheFocusIs) {
   w->show();
   QApplication::setActiveWindow(w.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  Tabs(*w)->setCurrentIndex(2);
+  Tabs(*w)->setCurrentIndex(kEarthViewTab);
   bool listening = true;
   QStringList sent;  // "<control>: <its description>"
   QStringList told;

@@ -1,12 +1,23 @@
-// The 94 event bindings as made at creation: which handlers each control
-// got, in which order, and that the table's stepper and tab rows agree
-// with what the canvases carry.
+// The event bindings as made at creation: which handlers each control
+// got, in which order, that the table's stepper and tab rows agree with
+// what the canvases carry, and that each row's named handler is what runs
+// when its control changes, paints or is pressed.
 #include <gtest/gtest.h>
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
 
+#include <map>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
+#include "app/big_ideas_window.h"
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
+#include "drawing/graphics.h"
 #include "platform/canvas.h"
 
 namespace corvanel {
@@ -40,10 +51,10 @@ QList<QString> ExpectedHandlers(const ControlSpec& row) {
   return {};
 }
 
-TEST(ControlsBindings, EachOfTheNinetyFourBindingsIsMadeOnce) {
+TEST(ControlsBindings, EachBindingRowIsMadeOnce) {
   CorvanelWindow w;
   std::set<QString> seen;
-  int total = 0;
+  std::size_t total = 0;
   for (const ControlSpec& row : ControlTable()) {
     const QList<QString> bound = w.BoundHandlers(QString::fromUtf8(row.Name));
     EXPECT_EQ(bound, ExpectedHandlers(row)) << row.Name;
@@ -52,8 +63,102 @@ TEST(ControlsBindings, EachOfTheNinetyFourBindingsIsMadeOnce) {
       ++total;
     }
   }
-  EXPECT_EQ(total, 94);
-  EXPECT_EQ(BindingTable().size(), 94u);
+  EXPECT_EQ(total, BindingTable().size());
+}
+
+// The bindings served by a handler of the window's own, by name: all but
+// the tab panel's and the arrow steppers'.
+std::vector<const BindingSpec*> NamedBindings() {
+  std::vector<const BindingSpec*> named;
+  for (const BindingSpec& binding : BindingTable()) {
+    if (binding.By != BindingServer::TabPanel && binding.By != BindingServer::Stepper) {
+      named.push_back(&binding);
+    }
+  }
+  return named;
+}
+
+TEST(ControlsBindings, EachNamedHandlerServesExactlyOneBindingRow) {
+  QStringList rows;
+  for (const BindingSpec* binding : NamedBindings()) rows << binding->Handler;
+  QStringList handlers = CorvanelWindow::NamedHandlers();
+  rows.sort();
+  handlers.sort();
+  EXPECT_EQ(handlers, rows);
+  EXPECT_THROW(CorvanelWindow::ChangeHandlerNamed("NoSuchControl_Change"), std::logic_error);
+}
+
+// The window header's handlers by name are the ones the rows name: none
+// declared there that nothing binds.
+TEST(ControlsBindings, TheHeaderDeclaresTheHandlersThatRun) {
+  QFile header(QStringLiteral(CORVANEL_WINDOW_HEADER));
+  ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(header.readAll());
+  const qsizetype from = text.indexOf(QStringLiteral("---- Handlers by name"));
+  const qsizetype to = text.indexOf(QStringLiteral(" protected:"), from);
+  ASSERT_GE(from, 0);
+  ASSERT_GT(to, from);
+  QStringList declared;
+  static const QRegularExpression handler(
+      QStringLiteral("\\b(\\w+_(?:Change|ValueChanged|Action|Paint|MouseDown))\\("));
+  for (const QRegularExpressionMatch& m : handler.globalMatch(text.mid(from, to - from))) {
+    declared << m.captured(1);
+  }
+  QStringList named = CorvanelWindow::NamedHandlers();
+  declared.sort();
+  named.sort();
+  EXPECT_EQ(declared, named);
+}
+
+// Drives the control of a binding as a user would (a bar moved, another
+// menu row, a click, a paint, a press).
+void Drive(CorvanelWindow& w, const BindingSpec& binding) {
+  switch (binding.Event) {
+    case ControlEvent::ValueChanged: {
+      auto* bar = w.Control<QAbstractSlider>(binding.Control);
+      bar->setValue(bar->value() < bar->maximum() ? bar->value() + 1 : bar->value() - 1);
+      return;
+    }
+    case ControlEvent::Change: {
+      auto* menu = w.Control<QComboBox>(binding.Control);
+      menu->setCurrentIndex((menu->currentIndex() + 1) % menu->count());
+      return;
+    }
+    case ControlEvent::Action:
+      w.Control<QCheckBox>(binding.Control)->click();
+      return;
+    case ControlEvent::Paint: {
+      Canvas* canvas = w.CanvasControl(binding.Control);
+      Graphics g(nullptr, canvas->width(), canvas->height());
+      canvas->PaintOn(g);
+      return;
+    }
+    case ControlEvent::MouseDown:
+      w.CanvasControl(binding.Control)->MouseDown(10, 10);
+      if (BigIdeasWindow* ideas = BigIdeasWindow::ExistingInstance()) ideas->hide();
+      return;
+  }
+}
+
+TEST(ControlsBindings, EachRowRunsTheHandlerItNamesAndThatOneOnly) {
+  CorvanelWindow w;
+  for (const BindingSpec* binding : NamedBindings()) {
+    std::map<QString, std::int64_t> before;
+    for (const BindingSpec* other : NamedBindings()) {
+      before[other->Control] = w.HandlerRuns(other->Control);
+    }
+    Drive(w, *binding);
+    for (const BindingSpec* other : NamedBindings()) {
+      const std::int64_t runs = w.HandlerRuns(other->Control) - before[other->Control];
+      if (other == binding) {
+        EXPECT_EQ(runs, 1) << binding->Handler.toStdString() << " did not run";
+      } else if (other->Event != ControlEvent::Paint) {
+        // A change may ask for paints; it runs no other control's handler.
+        EXPECT_EQ(runs, 0) << binding->Handler.toStdString() << " ran "
+                           << other->Handler.toStdString();
+      }
+    }
+  }
 }
 
 TEST(ControlsBindings, CanvasesCarryExactlyTheirBoundHandlers) {
@@ -67,12 +172,12 @@ TEST(ControlsBindings, CanvasesCarryExactlyTheirBoundHandlers) {
     EXPECT_EQ(canvas->PaintHandlerCount(), logo ? 0 : 1) << name.toStdString();
     EXPECT_EQ(canvas->MouseDownHandlerCount(), logo || stepper ? 1 : 0) << name.toStdString();
   }
-  EXPECT_EQ(steppers, 22);
+  EXPECT_EQ(steppers, static_cast<int>(StepperRows().size()));
 }
 
 TEST(ControlsBindings, StepperRowsServeTheirOwnStepper) {
   const std::vector<const ControlSpec*> steppers = StepperRows();
-  EXPECT_EQ(steppers.size(), 22u);
+  EXPECT_FALSE(steppers.empty());
   for (const ControlSpec* stepper : steppers) {
     const auto rows = BindingsOf(QString::fromUtf8(stepper->Name));
     ASSERT_EQ(rows.size(), 2u) << stepper->Name;

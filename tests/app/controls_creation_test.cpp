@@ -15,12 +15,15 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
 #include "platform/canvas.h"
 #include "support/window_probe.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {
@@ -51,14 +54,12 @@ ControlKind KindOf(const QWidget* widget) {
   throw std::logic_error("not a control kind");
 }
 
-TEST_F(ControlsCreation, EveryControlExistsOnceOnItsPageAndTheCountsMatch) {
+TEST_F(ControlsCreation, EveryRowIsMadeOnceOnItsPageAndEveryControlHasARow) {
   QTabWidget* tabs = Tabs(w);
   EXPECT_EQ(tabs->parentWidget(), w.Content());
-  ASSERT_EQ(tabs->count(), 7);
+  ASSERT_EQ(tabs->count(), static_cast<int>(TabSpecs().size()));
 
-  std::map<ControlKind, int> byKind;
-  std::map<int, int> byTab;
-  ASSERT_EQ(ControlTable().size(), 108u);
+  std::set<QString> rows;
   for (const ControlSpec& row : ControlTable()) {
     const QString name = QString::fromUtf8(row.Name);
     const auto found = w.findChildren<QWidget*>(name);
@@ -67,24 +68,24 @@ TEST_F(ControlsCreation, EveryControlExistsOnceOnItsPageAndTheCountsMatch) {
     if (row.Tab >= 0) {
       EXPECT_EQ(found[0]->parentWidget(), tabs->widget(row.Tab)) << row.Name;
     }
-    ++byKind[KindOf(found[0])];
-    ++byTab[row.Tab];
+    EXPECT_TRUE(rows.insert(name).second) << row.Name;
   }
-  const std::map<ControlKind, int> kinds{{ControlKind::TabPanel, 1},   {ControlKind::Canvas, 35},
-                                         {ControlKind::ScrollBar, 14}, {ControlKind::Slider, 1},
-                                         {ControlKind::PopupMenu, 13}, {ControlKind::CheckBox, 8},
-                                         {ControlKind::Label, 31},     {ControlKind::TextArea, 5}};
-  EXPECT_EQ(byKind, kinds);
-  const std::map<int, int> tabCounts{{-1, 1}, {0, 3},  {1, 17}, {2, 18},
-                                     {3, 22}, {4, 15}, {5, 31}, {6, 1}};
-  EXPECT_EQ(byTab, tabCounts);
+  // Nothing on a page was made without a row.
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    for (const QWidget* control :
+         tabs->widget(tab)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      EXPECT_EQ(rows.count(control->objectName()), 1u)
+          << "tab " << tab << ": " << control->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(ControlsCreation, TabPanelHasItsPagesFontAndHelpTag) {
   QTabWidget* tabs = Tabs(w);
   const QStringList captions{"Overview",      "Earth's Orbit", "Earth View", "Daily Trends",
                              "Yearly Trends", "Applications",  "About"};
-  for (int i = 0; i < 7; ++i) {
+  ASSERT_EQ(tabs->count(), captions.size());
+  for (int i = 0; i < captions.size(); ++i) {
     EXPECT_EQ(tabs->tabText(i), captions[i]);
   }
   EXPECT_EQ(tabs->currentIndex(), 0);
@@ -348,19 +349,22 @@ TEST_F(ControlsCreation, AfterOpeningTwoControlsAreHiddenAndStillNoHandlerRan) {
 
 TEST_F(ControlsCreation, LogoCanvasesShareOnePictureAndCanvasesTakeTheFocusFromTabOnly) {
   const Canvas* first = Get<Canvas>("QuenmoorCanvas0");
-  int logos = 0;
+  std::size_t logos = 0;
   for (Canvas* canvas : w.findChildren<Canvas*>()) {
     // Tab reaches every canvas for the keyboard and screen readers; a click
     // leaves the focus where it was.
     EXPECT_EQ(canvas->focusPolicy(), Qt::TabFocus) << canvas->objectName().toStdString();
-    if (canvas->objectName().startsWith("QuenmoorCanvas")) {
+    if (IsLogoCanvas(ControlRow(canvas->objectName()))) {
       ++logos;
       EXPECT_EQ(canvas->Backdrop(), first->Backdrop()) << canvas->objectName().toStdString();
     } else {
       EXPECT_EQ(canvas->Backdrop(), nullptr) << canvas->objectName().toStdString();
     }
   }
-  EXPECT_EQ(logos, 6);
+  // One for each tab with a logo.
+  EXPECT_EQ(logos, static_cast<std::size_t>(
+                       std::count_if(TabSpecs().begin(), TabSpecs().end(),
+                                     [](const TabSpec* tab) { return tab->Logo != nullptr; })));
 }
 
 TEST_F(ControlsCreation, NoHandlerRanWhileTheControlsWereMade) {

@@ -30,6 +30,7 @@
 #include "app/play_controller.h"
 #include "diagrams/applications/applications_diagram.h"
 #include "model/solar_model.h"
+#include "model/tab_numbers.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "shell_fixture.h"
@@ -454,7 +455,9 @@ TEST_F(PlayTest, LeavingTheDiagramStopsIt) {
     bool Stops;
   } cases[] = {
       {"another tab",
-       [](CorvanelWindow& w) { w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(2); },
+       [](CorvanelWindow& w) {
+         w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(kEarthViewTab);
+       },
        true},
       {"minimising", [](CorvanelWindow& w) { w.showMinimized(); }, true},
       {"hiding", [](CorvanelWindow& w) { w.hide(); }, true},
@@ -463,7 +466,9 @@ TEST_F(PlayTest, LeavingTheDiagramStopsIt) {
       {"a speed", [](CorvanelWindow&) { Item("ViewSpeedSlow")->trigger(); }, false},
       {"Play Days again", [](CorvanelWindow&) { Item("ViewPlayDays")->trigger(); }, false},
       {"the tab panel's current tab",
-       [](CorvanelWindow& w) { w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(1); },
+       [](CorvanelWindow& w) {
+         w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(kEarthOrbitTab);
+       },
        false},
   };
   SetDocsSearchFolders({"/nonexistent-corvanel-folder"});

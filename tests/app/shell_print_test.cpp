@@ -19,6 +19,7 @@
 
 #include "app/drawn_texts.h"
 #include "failing_folders.h"
+#include "model/tab_numbers.h"
 #include "shell_fixture.h"
 #include "support/pdf_text.h"
 #include "support/vector_readback.h"
@@ -117,7 +118,7 @@ TEST_F(PrintDiagramTest, EveryTabPrintsItsOwnPaintOnOnePage) {
     // is a picture by nature, but an opaque one: a picture with
     // transparency would make a printer's driver turn the whole page into
     // one picture.
-    EXPECT_EQ(test_support::PdfImageCount(pdf), t.tab == 6 ? 1 : 0);
+    EXPECT_EQ(test_support::PdfImageCount(pdf), t.tab == kAboutTab ? 1 : 0);
     EXPECT_FALSE(test_support::PdfHasTransparentPictures(pdf));
 
     const QRectF area = PrintableArea(QPageLayout::Landscape);
@@ -379,7 +380,7 @@ TEST_F(PrintDiagramTest, DailyTrendsTemplatesFillThePage) {
       SCOPED_TRACE(::testing::Message() << "view " << view << " orientation " << orientation);
       printOrientation = orientation;
       const QByteArray pdf =
-          Print(3, QStringLiteral("template%1-%2.pdf").arg(view).arg(orientation));
+          Print(kDailyTrendsTab, QStringLiteral("template%1-%2.pdf").arg(view).arg(orientation));
       EXPECT_EQ(printOrientations.back(), QPageLayout::Portrait);
       EXPECT_FALSE(test_support::PdfHasImages(pdf));
       // The compass letters left and right stand just outside the dial,

@@ -17,6 +17,7 @@
 
 #include "app/drawn_texts.h"
 #include "failing_folders.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 #include "platform/file_output.h"
 #include "shell_fixture.h"
@@ -186,9 +187,9 @@ QStringList MissingTexts(CorvanelWindow& window, int tab, const QStringList& hel
 TEST_F(SaveDiagramTest, VectorPicturesHoldTheTabsTextsAndShapes) {
   window->Control<QComboBox>("EarthViewPopupMenu")->setCurrentIndex(3);
   window->Control<QComboBox>("ViewEarthPopupMenu")->setCurrentIndex(1);
-  for (int tab = 1; tab <= 6; ++tab) {
+  for (int tab = 1; tab < kTabCount; ++tab) {
     SCOPED_TRACE(::testing::Message() << "tab " << tab);
-    const int pictures = tab == 6 ? 1 : 0;
+    const int pictures = tab == kAboutTab ? 1 : 0;
     messages.clear();
     SaveTab(tab, QStringLiteral("tab%1.pdf").arg(tab));
     const QByteArray pdf = ReadAll(answerPath);

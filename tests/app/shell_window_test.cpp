@@ -20,6 +20,7 @@
 #include "app/window_fit.h"
 #include "content/teaching_texts.h"
 #include "drawing/graphics.h"
+#include "model/tab_numbers.h"
 #include "shell_fixture.h"
 #include "tabs/tab_registry.h"
 
@@ -253,10 +254,10 @@ TEST_F(MainWindowTest, PaintTabOnKnowsEveryTab) {
   image.fill(Qt::white);
   QPainter painter(&image);
   Graphics g(&painter, 800, 700);
-  EXPECT_TRUE(window->PaintTabOn(0, g));
-  EXPECT_TRUE(window->PaintTabOn(6, g));
+  EXPECT_TRUE(window->PaintTabOn(kOverviewTab, g));
+  EXPECT_TRUE(window->PaintTabOn(kAboutTab, g));
   EXPECT_FALSE(window->PaintTabOn(-1, g));
-  EXPECT_FALSE(window->PaintTabOn(7, g));
+  EXPECT_FALSE(window->PaintTabOn(kTabCount, g));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/window_fit.h"
 #include "content/content_fixture.h"
 #include "content/teaching_texts.h"
+#include "model/tab_numbers.h"
 #include "tabs/tab_registry.h"
 
 namespace corvanel {
@@ -214,17 +215,17 @@ TEST_F(ChallengeMenus, IntroductionsFitTheirAreasAtDesignSize) {
     test_support::Tabs(*w)->setCurrentIndex(t.Tab);
     expectWhole(Area(t.Area), std::string(t.Area) + " as opened");
   }
-  test_support::Tabs(*w)->setCurrentIndex(3);
+  test_support::Tabs(*w)->setCurrentIndex(kDailyTrendsTab);
   for (int view : {3, 4}) {
     Choose("ViewDeclinationCirclePopupMenu", view);
     Choose("ChallengePopupMenuC", 0);
     expectWhole(Area("ChallengeTextAreaC"), "Daily Trends view " + std::to_string(view));
   }
-  test_support::Tabs(*w)->setCurrentIndex(5);
+  test_support::Tabs(*w)->setCurrentIndex(kApplicationsTab);
   Choose("ApplicationsPopupMenu", 1);
   Choose("ChallengePopupMenuE", 0);
   expectWhole(Area("ChallengeTextAreaE"), "Test Awning");
-  test_support::Tabs(*w)->setCurrentIndex(0);
+  test_support::Tabs(*w)->setCurrentIndex(kOverviewTab);
 }
 
 }  // namespace

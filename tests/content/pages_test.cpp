@@ -13,6 +13,7 @@
 #include "content/content_fixture.h"
 #include "content/named_pictures.h"
 #include "drawing/graphics.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 
 namespace corvanel {
@@ -217,7 +218,7 @@ TEST_F(Pages, SunsetKeepsItsAngleAtEverySize) {
     } else {
       Graphics g(nullptr, s.Width, s.Height);
       g.StartRecording();
-      ASSERT_TRUE(w->PaintTabOn(0, g));
+      ASSERT_TRUE(w->PaintTabOn(kOverviewTab, g));
       calls = g.TakeRecording();
     }
     ASSERT_EQ(calls.size(), 1u);

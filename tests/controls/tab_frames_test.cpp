@@ -10,6 +10,7 @@
 #include "app/corvanel_window.h"
 #include "content/named_pictures.h"
 #include "drawing/graphics.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 #include "support/window_probe.h"
 
@@ -74,7 +75,7 @@ TEST_F(TabFrames, ApplicationsShowsTheControlsOfItsTopic) {
 
 // Save Diagram and redraws asked in code paint while another tab shows.
 TEST_F(TabFrames, EarthViewAndApplicationsPaintsKeepTheLatitudeOfTheirOwnTab) {
-  Tabs(w)->setCurrentIndex(6);
+  Tabs(w)->setCurrentIndex(kAboutTab);
   w.Control<QScrollBar>("LatitudeScrollBarB")->setValue(200);
   w.Model.Latitude(2) = 0.0;
   ASSERT_NO_THROW(PaintCanvas("EarthViewCanvas"));

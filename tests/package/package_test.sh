@@ -348,8 +348,44 @@ reproducible)
     dpkg-deb -R "$deb" "$scratch/first"
     dpkg-deb -R "$again" "$scratch/second"
     diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$again") >&2 || true
-    diff -rq "$scratch/first" "$scratch/second" >&2 || true
-    fail "the package made in another folder, time zone and umask differs"
+    # What differs: each file by name, and in a program whether its build
+    # id, its debugging data or its code and data.
+    what=()
+    while IFS= read -r rel; do
+      first=$scratch/first/$rel second=$scratch/second/$rel
+      if file -b "$first" | grep -q '^ELF'; then
+        id1=$(readelf -n "$first" 2>/dev/null | sed -n 's/.*Build ID: //p' || true)
+        id2=$(readelf -n "$second" 2>/dev/null | sed -n 's/.*Build ID: //p' || true)
+        [ "$id1" = "$id2" ] || what+=("$rel: the program's build id ($id1, then $id2)")
+        for side in first second; do
+          objcopy --strip-debug --remove-section=.note.gnu.build-id "$scratch/$side/$rel" \
+            "$scratch/$side.code" 2>/dev/null || true
+        done
+        if cmp -s "$scratch/first.code" "$scratch/second.code"; then
+          what+=("$rel: its debugging data")
+        else
+          what+=("$rel: its code or data")
+        fi
+      else
+        what+=("$rel")
+      fi
+    done < <(cd "$scratch/first" && find . -type f -printf '%P\n' | sort |
+      while IFS= read -r f; do cmp -s "$f" "../second/$f" || echo "$f"; done)
+    [ ${#what[@]} -gt 0 ] || what=("the archive only: its files' times, owners, modes or order")
+    # The first build's compiler and headers may not be the second's: the
+    # machine's packages installed or upgraded since its oldest object.
+    oldest=$(find "$build/src" -name '*.o' -printf '%T@\n' 2>/dev/null | sort -n | head -n 1)
+    changed=""
+    if [ -n "$oldest" ] && [ -r /var/log/dpkg.log ]; then
+      since=$(date -d "@${oldest%.*}" '+%Y-%m-%d %H:%M:%S')
+      changed=$(awk -v since="$since" '$1" "$2 >= since && ($3 == "install" || $3 == "upgrade") {print $4}' \
+        /var/log/dpkg.log | sort -u | tr '\n' ' ')
+    fi
+    printf 'differs: %s\n' "${what[@]}" >&2
+    fail "the package made again in another folder, time zone and umask differs: $(IFS=';' && echo "${what[*]}")." \
+      "A build id or debugging data that differ alone often come from a package installed or upgraded" \
+      "between the two builds (a compiler or a system header): ${changed:-none seen in /var/log/dpkg.log} since" \
+      "the first build's oldest object; build both again to tell."
   fi
   rm -rf "$scratch"
   ;;

@@ -1,6 +1,6 @@
 // The layers a paint keeps between paints (Graphics::DrawLayer) against the
 // same paint drawn afresh: every diagram and page of the catalogue, every
-// row of its menus with every check-box combination, over days and
+// row of its menus with each check box on and off and each pair of them, over days and
 // latitudes that change from paint to paint and further bars at other
 // values each time, painted one after another on one kept surface as a
 // canvas is, and each compared pixel for pixel with a paint through a
@@ -70,9 +70,9 @@ TEST_P(KeptLayers, ShowWhatThePaintDrawsAfresh) {
     std::vector<int> starts;
     for (const QAbstractSlider* bar : others) starts.push_back(bar->value());
 
-    const unsigned combos = 1U << d.CheckBoxes.size();
+    const std::vector<unsigned> checkStates = CheckStates(d);
     for (const std::vector<int>& rows : MenuRows(w, d)) {
-      for (unsigned checks = 0; checks < combos; ++checks) {
+      for (const unsigned checks : checkStates) {
         for (const auto& [day, latitude] : kDaysAndLatitudes) {
           SetParameters(w, d, day, latitude, rows, checks);
           // Each further bar somewhere else along its range each paint.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/corvanel_window.h"
 #include "app/places.h"
@@ -110,11 +111,11 @@ TEST_P(DiagramSweep, EveryParameterPaintsSoundly) {
   CorvanelWindow& w = *CorvanelWindow::CorvanelWindowInstance();
   const QSize size = SurfaceSize(d, surface);
   const std::vector<std::vector<int>> menus = MenuRows(w, d);
-  const unsigned combos = 1U << d.CheckBoxes.size();
+  const std::vector<unsigned> checkStates = CheckStates(d);
 
   auto sweep = [&](std::int64_t day, std::int64_t latitude) {
     for (const std::vector<int>& rows : menus) {
-      for (unsigned checks = 0; checks < combos; ++checks) {
+      for (const unsigned checks : checkStates) {
         SCOPED_TRACE(testing::Message()
                      << d.Name << " day " << day << " latitude scroll " << latitude << " menus "
                      << MenuRowsName(rows) << " checks " << checks);
@@ -230,6 +231,29 @@ TEST_F(ClockTimeSweep, EveryDayAtFarPlacesPaintsSoundly) {
   w.RunMenuHandler("ViewClockTime");
   EXPECT_FALSE(w.ClockTimeShown());
   EXPECT_GT(paints_, 0);
+}
+
+// The sweeps' check-box states: each box on and off and each pair in all
+// four states, in fewer states than every combination from three boxes on.
+TEST(SweepCheckStates, CoverEachBoxAndEachPair) {
+  for (std::size_t boxes = 0; boxes <= 10; ++boxes) {
+    SCOPED_TRACE(testing::Message() << boxes << " boxes");
+    const std::vector<unsigned> states = PairwiseCheckStates(boxes);
+    for (std::size_t a = 0; a < boxes; ++a) {
+      for (std::size_t b = a + 1; b < boxes; ++b) {
+        std::set<unsigned> seen;
+        for (const unsigned state : states)
+          seen.insert(((state >> a) & 1U) * 2 + ((state >> b) & 1U));
+        EXPECT_EQ(seen.size(), 4u) << "boxes " << a << " and " << b;
+      }
+    }
+    EXPECT_EQ(std::set<unsigned>(states.begin(), states.end()).size(), states.size());
+    if (boxes >= 3) {
+      EXPECT_LT(states.size(), std::size_t{1} << boxes);
+    }
+  }
+  // One box alone still shows on and off.
+  EXPECT_EQ(PairwiseCheckStates(1), (std::vector<unsigned>{0, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDiagrams, DiagramSweep,

@@ -161,11 +161,11 @@ class Harvest {
     for (const DiagramUnderTest& d : DiagramsUnderTest()) {
       w.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))
           ->setCurrentIndex(static_cast<int>(d.Tab));
-      const unsigned combos = 1U << d.CheckBoxes.size();
+      const std::vector<unsigned> checkStates = CheckStates(d);
       for (const std::vector<int>& rows : MenuRows(w, d)) {
         for (const std::int64_t day : kDays) {
           for (const std::int64_t latitude : kLatitudes) {
-            for (unsigned checks = 0; checks < combos; ++checks) {
+            for (const unsigned checks : checkStates) {
               SetParameters(w, d, day, latitude, rows, checks);
               AddCanvas(w, d);
             }

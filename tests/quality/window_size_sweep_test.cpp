@@ -68,13 +68,13 @@ NumberTexts Read(CorvanelWindow& w, const DiagramUnderTest& d, std::string state
 // its ends and middle.
 std::vector<NumberTexts> ReadAll(CorvanelWindow& w, const DiagramUnderTest& d) {
   std::vector<NumberTexts> all;
-  const unsigned combos = 1U << d.CheckBoxes.size();
+  const std::vector<unsigned> checkStates = CheckStates(d);
   for (const std::vector<int>& rows : MenuRows(w, d)) {
     for (const std::int64_t day : kDays) {
       for (const std::int64_t latitude : kLatitudes) {
         const std::string at = "menus " + MenuRowsName(rows) + " day " + std::to_string(day) +
                                " latitude scroll " + std::to_string(latitude);
-        for (unsigned checks = 0; checks < combos; ++checks) {
+        for (const unsigned checks : checkStates) {
           SetParameters(w, d, day, latitude, rows, checks);
           all.push_back(Read(w, d, at + " checks " + std::to_string(checks)));
         }

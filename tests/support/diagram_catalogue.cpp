@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QScrollBar>
 
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -99,6 +100,42 @@ std::vector<std::vector<int>> MenuRows(CorvanelWindow& w, const DiagramUnderTest
     combos = std::move(crossed);
   }
   return combos;
+}
+
+// The first state has every box off; box i is on in the rows of the i-th
+// set of ceil(n/2) rows among the others. Two boxes' sets are different
+// and of one size, so each holds a row the other lacks (on/off and
+// off/on), and more than half the other rows each, so they share one
+// (both on). The fewest n rows with enough such sets serve.
+std::vector<unsigned> PairwiseCheckStates(std::size_t boxes) {
+  if (boxes <= 2) {
+    std::vector<unsigned> all;
+    for (unsigned state = 0; state < (1U << boxes); ++state) all.push_back(state);
+    return all;
+  }
+  for (unsigned rows = 4;; ++rows) {
+    const unsigned size = (rows + 1) / 2;
+    // Subsets of rows 1 to rows - 1 as bit masks, in counting order.
+    std::vector<unsigned> sets;
+    for (unsigned mask = 0; mask < (1U << (rows - 1)) && sets.size() < boxes; ++mask) {
+      if (static_cast<unsigned>(std::popcount(mask)) == size) sets.push_back(mask << 1);
+    }
+    if (sets.size() < boxes) continue;
+    std::vector<unsigned> states(rows, 0U);
+    for (std::size_t box = 0; box < boxes; ++box) {
+      for (unsigned row = 0; row < rows; ++row) {
+        if ((sets[box] >> row) & 1U) states[row] |= 1U << box;
+      }
+    }
+    return states;
+  }
+}
+
+std::vector<unsigned> CheckStates(const DiagramUnderTest& d) {
+  if (!d.ChecksActTogether) return PairwiseCheckStates(d.CheckBoxes.size());
+  std::vector<unsigned> all;
+  for (unsigned state = 0; state < (1U << d.CheckBoxes.size()); ++state) all.push_back(state);
+  return all;
 }
 
 std::string MenuRowsName(const std::vector<int>& rows) {

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,9 +27,12 @@ struct DiagramUnderTest {
   const char* ViewMenu;     // null when the diagram has one view
   // The tab's check boxes, in creation order.
   std::vector<const char*> CheckBoxes;
+  // Its check boxes act on what each other draws, beyond pairs: the sweeps
+  // take every combination of them rather than CheckStates' pairs.
+  bool ChecksActTogether = false;
   // Further scroll bars and sliders (a second latitude, the time of day,
   // lengths, a size): each is dragged through its whole range on the key
-  // days and latitudes, with every menu row and check-box combination.
+  // days and latitudes, with every menu row and check-box state.
   std::vector<const char*> OtherBars = {};
   // Further menus (a second view menu, a season), the challenge menu left
   // out: every row of each is combined with every row of the view menu.
@@ -44,6 +48,14 @@ const DiagramUnderTest& DiagramNamed(const std::string& name);
 // chosen) first, crossed with every row of each further menu. Each entry
 // lists the view menu's row, then one row per further menu.
 std::vector<std::vector<int>> MenuRows(CorvanelWindow& w, const DiagramUnderTest& d);
+
+// The states of a diagram's check boxes the sweeps paint (bit i for check
+// box i): each box on and off, and each pair of boxes in all four of their
+// states, in a few states rather than every combination; every
+// combination where the boxes act together.
+std::vector<unsigned> CheckStates(const DiagramUnderTest& d);
+// Such states for that many boxes, pairs only.
+std::vector<unsigned> PairwiseCheckStates(std::size_t boxes);
 
 // A readable name of one entry of MenuRows, for traces and benchmark names.
 std::string MenuRowsName(const std::vector<int>& rows);

@@ -8,6 +8,8 @@
 #include <set>
 
 #include "app/control_table.h"
+#include "model/solar_model.h"
+#include "model/tab_numbers.h"
 #include "tabs/tab_registry.h"
 
 namespace corvanel {
@@ -23,7 +25,7 @@ void ExpectOnPage(const char* name, std::int64_t tab, ControlKind kind) {
 
 TEST(TabRegistry, EveryControlATabNamesIsOnItsPageAndOfItsKind) {
   const std::span<const TabSpec* const> tabs = TabSpecs();
-  ASSERT_EQ(tabs.size(), 7u);
+  ASSERT_EQ(tabs.size(), static_cast<std::size_t>(kTabCount));
   for (std::size_t i = 0; i < tabs.size(); ++i) {
     const TabSpec& tab = *tabs[i];
     const auto t = static_cast<std::int64_t>(i);
@@ -50,7 +52,7 @@ TEST(TabRegistry, EveryControlATabNamesIsOnItsPageAndOfItsKind) {
     EXPECT_TRUE(!tab.BarsUsedIn || tab.ViewMenu != nullptr);
     EXPECT_TRUE(!tab.ClockTime || tab.DayBar != nullptr);
   }
-  EXPECT_THROW(TabAt(7), std::out_of_range);
+  EXPECT_THROW(TabAt(kTabCount), std::out_of_range);
   EXPECT_THROW(TabAt(-1), std::out_of_range);
 }
 
@@ -70,6 +72,26 @@ TEST(TabRegistry, ChangesRedrawTheirOwnTabAndBarsKeepTheirLabelsAndSteppersOnThe
       EXPECT_EQ(row.Kind, ControlKind::Canvas);
     }
   }
+}
+
+// A latitude bar writes its own tab's slot in the model, whichever tab
+// shows: every such tab has one, and the model's arrays reach it.
+TEST(TabRegistry, EveryTabWithALatitudeBarHasItsSlotInTheModel) {
+  const SolarModelState model;
+  EXPECT_EQ(model.Latitude.UpperBound(), kLastLatitudeTab);
+  EXPECT_EQ(model.LatitudeOut.UpperBound(), kLastLatitudeTab);
+  int latitudeBars = 0;
+  for (const ControlSpec& row : ControlTable()) {
+    if (row.Shows != BarShows::TabLatitude) continue;
+    SCOPED_TRACE(row.Name);
+    ++latitudeBars;
+    ASSERT_GE(row.Tab, 0);
+    ASSERT_LT(row.Tab, kTabCount);
+    EXPECT_TRUE(KeepsLatitude(row.Tab));
+    EXPECT_LE(row.Tab, kLastLatitudeTab);
+    EXPECT_STREQ(TabAt(row.Tab).LatitudeBar, row.Name);
+  }
+  EXPECT_GT(latitudeBars, 0);
 }
 
 TEST(TabRegistry, EachPageHoldsItsRowsInTheWindowsCreationOrder) {

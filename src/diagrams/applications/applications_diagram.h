@@ -14,6 +14,7 @@
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
 #include "model/solar_time.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
 
@@ -28,9 +29,6 @@ inline constexpr std::int64_t kImpactOfShadows = 3;
 inline constexpr std::int64_t kSummerSolstice = 0;
 inline constexpr std::int64_t kEquinox = 1;
 inline constexpr std::int64_t kWinterSolstice = 2;
-
-// The tab whose latitude slot the diagram owns, whichever tab is current.
-inline constexpr std::int64_t kApplicationsTab = 5;
 
 struct ApplicationsInputs {
   std::int64_t Topic = kDesignAwning;

@@ -13,6 +13,7 @@
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
 #include "model/solar_time.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
 
@@ -29,9 +30,6 @@ inline constexpr std::int64_t kMapTemplate = 6;
 inline constexpr bool IsPrintTemplate(std::int64_t view) {
   return view >= kNorthSouthTemplate && view <= kMapTemplate;
 }
-
-// The tab whose latitude the diagram shows, whichever tab is current.
-inline constexpr std::int64_t kDailyTrendsTab = 3;
 
 struct DailyTrendsInputs {
   std::int64_t Day = 1;  // 1 to 365

@@ -10,6 +10,7 @@
 
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
 
@@ -17,9 +18,6 @@ namespace corvanel {
 inline constexpr std::int64_t kViewFromAbove = 0;
 inline constexpr std::int64_t kViewFromSide = 1;
 inline constexpr std::int64_t kViewFromBelow = 2;
-
-// The tab whose latitude the diagram shows, whichever tab is current.
-inline constexpr std::int64_t kEarthOrbitTab = 1;
 
 struct EarthOrbitInputs {
   std::int64_t Day = 1;  // 1 to 365

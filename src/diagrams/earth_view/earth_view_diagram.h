@@ -11,12 +11,9 @@
 
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
-
-// The tab whose latitude slot the diagram writes and shows, whichever tab
-// is current.
-inline constexpr std::int64_t kEarthViewTab = 2;
 
 // The rows of the quantity menu; any other value draws no globe.
 inline constexpr std::int64_t kIlluminationAtNoon = 0;

@@ -19,6 +19,7 @@
 #include "applications_test_support.h"
 #include "content/challenge_text.h"
 #include "content/teaching_texts.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 #include "tabs/tab_registry.h"
 
@@ -93,7 +94,7 @@ class ApplicationsCanvasPaint : public testing::Test {
     Bar("AwningLengthScrollBar")->setValue(10);
     Bar("AwningSeparationScrollBar")->setValue(0);
     w->Control<QCheckBox>("ShowRelativeShadowLengthsCheckBox")->setChecked(false);
-    w->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(0);
+    w->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(kOverviewTab);
     Paint();
   }
 
@@ -161,7 +162,7 @@ TEST_F(ApplicationsCanvasPaint, TheDialTopicsWriteTheTimeLabel) {
 
 TEST_F(ApplicationsCanvasPaint, ReadsItsControlsIntoTheTabsOwnLatitudeSlot) {
   // Painting while "About" shows (as Save Diagram can) writes slot 5.
-  w->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(6);
+  w->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(kAboutTab);
   Bar("LatitudeScrollBarE")->setValue(100);
   Bar("DayScrollBarE")->setValue(172);
   Bar("TimeScrollBarE")->setValue(150);

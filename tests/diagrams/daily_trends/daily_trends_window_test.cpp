@@ -13,6 +13,7 @@
 
 #include "app/corvanel_window.h"
 #include "daily_trends_test_support.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 #include "support/window_probe.h"
 
@@ -34,7 +35,7 @@ class DailyTrendsTab : public ::testing::Test {
     window->Control<QAbstractSlider>("SunSizeSlider")->setValue(10);
     window->Control<QCheckBox>("ShowTimeCheckBox")->setChecked(false);
     window->Control<QCheckBox>("DirectionCheckBox")->setChecked(false);
-    window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(0);
+    window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(kOverviewTab);
   }
 
   CorvanelWindow* window = nullptr;
@@ -58,7 +59,7 @@ TEST_F(DailyTrendsTab, PaintReadsTheTabsControlsAndLatitudeOnEveryTab) {
       Graphics g(nullptr, throughSave ? 800 : kW, throughSave ? 700 : kH);
       g.StartRecording();
       if (throughSave) {
-        ASSERT_NO_THROW(window->PaintTabOn(3, g));
+        ASSERT_NO_THROW(window->PaintTabOn(kDailyTrendsTab, g));
       } else {
         ASSERT_NO_THROW(canvas->PaintOn(g));
       }

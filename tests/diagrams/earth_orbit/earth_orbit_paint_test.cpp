@@ -11,6 +11,7 @@
 
 #include "app/corvanel_window.h"
 #include "earth_orbit_test_support.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 
 namespace corvanel {
@@ -29,7 +30,7 @@ class EarthOrbitCanvasPaint : public testing::Test {
     window->Control<QComboBox>("OrbitViewPopupMenu")->setCurrentIndex(0);
     window->Control<QCheckBox>("ShowSpecialLatitudesCheckBox")->setChecked(false);
     window->Control<QCheckBox>("OrbitPerpendicularCheckBox")->setChecked(true);
-    window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(0);
+    window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(kOverviewTab);
     for (std::int64_t tab = 1; tab <= 5; ++tab) {
       window->Model.Latitude(tab) = 45.0;
       window->Model.LatitudeOut(tab) = "45.0°N";
@@ -57,7 +58,7 @@ TEST_F(EarthOrbitCanvasPaint, ReadsItsControlsAndTheOrbitTabsLatitudeOnEveryTab)
       Graphics g(nullptr, 800, 700);
       g.StartRecording();
       if (throughSave) {
-        ASSERT_NO_THROW(window->PaintTabOn(1, g));
+        ASSERT_NO_THROW(window->PaintTabOn(kEarthOrbitTab, g));
       } else {
         ASSERT_NO_THROW(window->EarthOrbitCanvas_Paint(*canvas, g));
       }

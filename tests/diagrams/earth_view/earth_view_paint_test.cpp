@@ -11,6 +11,7 @@
 
 #include "app/corvanel_window.h"
 #include "earth_view_test_support.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 
 namespace corvanel {
@@ -31,7 +32,7 @@ class EarthViewCanvasPaint : public testing::Test {
     window->Control<QComboBox>("ViewEarthPopupMenu")->setCurrentIndex(0);
     window->Control<QCheckBox>("ReferenceLatitudesCheckBox")->setChecked(false);
     window->Control<QCheckBox>("LongitudeCheckBox")->setChecked(false);
-    window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(0);
+    window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(kOverviewTab);
   }
 
   CorvanelWindow* window = nullptr;
@@ -55,7 +56,7 @@ TEST_F(EarthViewCanvasPaint, ReadsItsControlsAndKeepsToItsOwnTabOnEveryTab) {
       Graphics g(nullptr, 800, 700);
       g.StartRecording();
       if (throughSave) {
-        ASSERT_TRUE(window->PaintTabOn(2, g));
+        ASSERT_TRUE(window->PaintTabOn(kEarthViewTab, g));
       } else {
         ASSERT_NO_THROW(window->EarthViewCanvas_Paint(*canvas, g));
       }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 #include "support/window_probe.h"
 #include "yearly_trends_test_support.h"
@@ -54,7 +55,7 @@ class YearlyTrendsCanvasPaint : public ::testing::Test {
     Bar("YearlyLatScrollBar2")->setValue(90);
     PaintOnce();
     window->hide();
-    test_support::Tabs(*window)->setCurrentIndex(0);
+    test_support::Tabs(*window)->setCurrentIndex(kOverviewTab);
   }
 
   QComboBox* Menu() { return window->Control<QComboBox>("YearlyTrendsPopupMenu"); }
@@ -91,7 +92,7 @@ TEST_F(YearlyTrendsCanvasPaint, ReadsTheMenuTheBarsAndTheLabels) {
     Graphics g(nullptr, 800, 700);
     g.StartRecording();
     if (throughSave) {
-      ASSERT_TRUE(window->PaintTabOn(4, g));
+      ASSERT_TRUE(window->PaintTabOn(kYearlyTrendsTab, g));
     } else {
       canvas->PaintOn(g);
     }
@@ -140,7 +141,7 @@ TEST_F(YearlyTrendsCanvasPaint, ShowingAndHidingAsksForNoPaint) {
   // On screen: a row change paints the canvas once, whatever it shows or
   // hides.
   window->show();
-  test_support::Tabs(*window)->setCurrentIndex(4);
+  test_support::Tabs(*window)->setCurrentIndex(kYearlyTrendsTab);
   QApplication::processEvents();
   PaintCounter counter;
   canvas->installEventFilter(&counter);
