@@ -96,20 +96,20 @@ class MenuRowAccessible : public QAccessibleInterface, public QAccessibleActionI
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(owner_);
   }
-  int childCount() const override { return row_->menu() != nullptr ? 1 : 0; }
+  int childCount() const override { return isValid() && row_->menu() != nullptr ? 1 : 0; }
   QAccessibleInterface* child(int index) const override {
-    return index == 0 && row_->menu() != nullptr
-               ? QAccessible::queryAccessibleInterface(row_->menu())
-               : nullptr;
+    return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(row_->menu())
+                                           : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child != nullptr && row_->menu() != nullptr && child->object() == row_->menu() ? 0 : -1;
+    return child != nullptr && childCount() == 1 && child->object() == row_->menu() ? 0 : -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     QAccessibleInterface* sub = child(0);
     return sub != nullptr && sub->rect().contains(x, y) ? sub : nullptr;
   }
   QRect rect() const override {
+    if (!isValid()) return {};
     if (auto* bar = qobject_cast<QMenuBar*>(owner_)) {
       return bar->actionGeometry(row_).translated(bar->mapToGlobal(QPoint()));
     }
@@ -123,6 +123,10 @@ class MenuRowAccessible : public QAccessibleInterface, public QAccessibleActionI
   }
   QAccessible::State state() const override {
     QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
     if (!owner_->isVisible() || !row_->isVisible()) s.invisible = true;
     if (auto* menu = qobject_cast<QMenu*>(owner_);
         menu != nullptr && menu->activeAction() == row_) {
@@ -142,6 +146,7 @@ class MenuRowAccessible : public QAccessibleInterface, public QAccessibleActionI
   }
 
   QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
     if (t == QAccessible::Name) return Name();
     if (t == QAccessible::Accelerator) {
       const QKeySequence key = row_->shortcut();
@@ -157,11 +162,11 @@ class MenuRowAccessible : public QAccessibleInterface, public QAccessibleActionI
   }
 
   QStringList actionNames() const override {
-    if (row_->isSeparator()) return {};
+    if (!isValid() || row_->isSeparator()) return {};
     return {row_->menu() != nullptr ? showMenuAction() : pressAction()};
   }
   void doAction(const QString& action) override {
-    if (!row_->isEnabled()) return;
+    if (!isValid() || !row_->isEnabled()) return;
     if (action == pressAction()) {
       row_->trigger();
       return;
@@ -178,7 +183,7 @@ class MenuRowAccessible : public QAccessibleInterface, public QAccessibleActionI
   // As readers take a menu item's keys: its letter, its path (none), its
   // shortcut.
   QStringList keyBindingsForAction(const QString& action) const override {
-    if (action != pressAction() && action != showMenuAction()) return {};
+    if (!isValid() || (action != pressAction() && action != showMenuAction())) return {};
     QString letter = MnemonicOf(row_->text()).toUpper();
     if (!letter.isEmpty() && qobject_cast<QMenuBar*>(owner_) != nullptr) {
       letter = QStringLiteral("Alt ") + letter;
