@@ -82,10 +82,16 @@ void StepTab(QTabWidget& tabs, int step) {
   }
 }
 
-// F10 opens the menu bar's first menu at its first row, as in GTK.
+// F10 opens the menu bar's first menu at its first row, as in GTK, the way
+// its Alt letter does (the bar's own handler of its letters), so that
+// Left, Right and Escape then walk the bar as after Alt+F.
 void OpenFirstMenu(QMenuBar& bar) {
   const QList<QAction*> menus = bar.actions();
   if (menus.isEmpty() || menus.first()->menu() == nullptr) return;
+  if (QMetaObject::invokeMethod(&bar, "_q_internalShortcutActivated", Qt::DirectConnection,
+                                Q_ARG(int, 0))) {
+    return;
+  }
   QMenu* menu = menus.first()->menu();
   bar.setActiveAction(menus.first());
   for (QAction* row : menu->actions()) {

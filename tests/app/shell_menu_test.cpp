@@ -350,8 +350,16 @@ TEST_F(MenuBarTest, EveryMenuHasItsAltLetterAndF10OpensTheFirst) {
   EXPECT_EQ(file->activeAction()->objectName(), "FileSaveDiagram");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(file->activeAction())->text(QAccessible::Name),
             "File menu, Save Diagram");
-  file->hide();
-  window->menuBar()->setActiveAction(nullptr);
+  // On to the next menu with Right, as after Alt+F; Escape twice leaves
+  // the bar, the focus where it was.
+  QTest::keyClick(file, Qt::Key_Right);
+  QMenu* edit = window->menuBar()->actions().at(1)->menu();
+  EXPECT_FALSE(file->isVisible());
+  EXPECT_TRUE(edit->isVisible());
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+  EXPECT_FALSE(edit->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), window->Control<QComboBox>("OrbitViewPopupMenu"));
 
   QTest::keyClick(window, Qt::Key_F11);
   QTest::keyClick(window, Qt::Key_F11);
