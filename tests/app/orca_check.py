@@ -252,11 +252,15 @@ class Check:
         if document:
             # The voice may still be reading it when the next key is pressed.
             self.documents += [line[:32] for line in said if len(line) > 80]
+        # A text heard as written: as Orca sent it, and with its full stops
+        # read out as the voice reads them ("Applications dot png").
+        written = [spelt for text in as_written
+                   for spelt in (text, " ".join(text.replace(".", " dot ").split()))]
         if keys and not document:
             for line in heard + [as_read(line) for line in said]:
                 if any(line.startswith(start) for start in self.documents):
                     continue
-                if any(text in line for text in as_written):
+                if any(spelt in line for spelt in written):
                     continue
                 if SIGN_WORDS.search(line):
                     self.fail("%s: a sign read out: %r" % (name, line))
