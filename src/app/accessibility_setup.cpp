@@ -8,8 +8,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyleOptionComplex>
 #include <QTabBar>
 #include <QTabWidget>
@@ -65,7 +68,53 @@ void SayCheckBoxesInWords(const CorvanelWindow& w) {
   }
 }
 
+// Ctrl+Page Down and Ctrl+Page Up change tab as Ctrl+Tab and Ctrl+Shift+Tab
+// do: round the row, past a tab that cannot be chosen.
+void StepTab(QTabWidget& tabs, int step) {
+  const int count = tabs.count();
+  int tab = tabs.currentIndex();
+  for (int tried = 0; tried < count; ++tried) {
+    tab = (tab + step + count) % count;
+    if (tabs.isTabEnabled(tab)) {
+      tabs.setCurrentIndex(tab);
+      return;
+    }
+  }
+}
+
+// F10 opens the menu bar's first menu at its first row, as in GTK, the way
+// its Alt letter does (the bar's own handler of its letters), so that
+// Left, Right and Escape then walk the bar as after Alt+F.
+void OpenFirstMenu(QMenuBar& bar) {
+  const QList<QAction*> menus = bar.actions();
+  if (menus.isEmpty() || menus.first()->menu() == nullptr) return;
+  if (QMetaObject::invokeMethod(&bar, "_q_internalShortcutActivated", Qt::DirectConnection,
+                                Q_ARG(int, 0))) {
+    return;
+  }
+  QMenu* menu = menus.first()->menu();
+  bar.setActiveAction(menus.first());
+  for (QAction* row : menu->actions()) {
+    if (!row->isSeparator() && row->isEnabled() && row->isVisible()) {
+      menu->setActiveAction(row);
+      return;
+    }
+  }
+}
+
 }  // namespace
+
+void CorvanelWindow::SetUpKeyboardMoves() {
+  auto* tabs = Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
+  const std::array<std::pair<QKeyCombination, int>, 2> steps{
+      {{Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, -1}}};
+  for (const auto& [key, step] : steps) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, this, [tabs, step = step] { StepTab(*tabs, step); });
+  }
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this, [this] { OpenFirstMenu(*menuBar()); });
+}
 
 void CorvanelWindow::SetUpAccessibility() {
   // Owned by the window, like the menus' style.
@@ -171,6 +220,8 @@ void CorvanelWindow::SetUpAccessibility() {
   SetAccessibleTexts(tabs->tabBar(), std::move(tabRow));
   // The window's title as it is said.
   setAccessibleName(SpokenText(windowTitle()));
+
+  SetUpKeyboardMoves();
 
   for (int tab = 0; tab < static_cast<int>(TabSpecs().size()); ++tab) {
     const QStringList order = KeyboardOrder(tab);

@@ -16,6 +16,7 @@
 #include "app/corvanel_window.h"
 #include "app/window_fit.h"
 #include "app/zoom.h"
+#include "platform/accessibility.h"
 #include "platform/edge_lock_layout.h"
 
 namespace corvanel {
@@ -98,6 +99,10 @@ void CorvanelWindow::changeEvent(QEvent* event) {
   }
   if (QAction* item = menuBar()->findChild<QAction*>(QStringLiteral("ViewFullScreen"))) {
     item->setChecked(isFullScreen());
+  }
+  // The focus stays where it was: readers hear the change told.
+  if ((before ^ windowState()) & Qt::WindowFullScreen) {
+    TellReaders(this, isFullScreen() ? QStringLiteral("Full screen") : QStringLiteral("Window"));
   }
 }
 

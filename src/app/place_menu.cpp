@@ -57,8 +57,12 @@ void TellOnceActive(QWidget* window, const QString& text) {
     TellReaders(window, text);
   };
   QObject::connect(waiting, &QTimer::timeout, window, tell);
-  QObject::connect(qApp, &QApplication::focusChanged, waiting, [window, tell] {
-    if (QApplication::activeWindow() == window) tell();
+  // Active again: a moment more, for the reader to take the window back
+  // before the news comes (told at once, it was at times passed over).
+  QObject::connect(qApp, &QApplication::focusChanged, waiting, [window, waiting] {
+    if (QApplication::activeWindow() != window) return;
+    QObject::disconnect(qApp, nullptr, waiting, nullptr);
+    waiting->start(300);
   });
   waiting->start(1000);
 }

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -19,6 +20,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
@@ -27,6 +29,7 @@
 #include <utility>
 
 #include "platform/canvas.h"
+#include "platform/menu_accessible.h"
 #include "platform/spoken_text.h"
 #include "platform/text_field_accessible.h"
 
@@ -351,10 +354,16 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(bar_.data());
   }
-  QAccessibleInterface* child(int) const override { return nullptr; }
+  // A tab panel's tab holds its page.
+  QAccessibleInterface* child(int index) const override {
+    QWidget* page = Page();
+    return index == 0 && page != nullptr ? QAccessible::queryAccessibleInterface(page) : nullptr;
+  }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  int childCount() const override { return Page() != nullptr ? 1 : 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child->object() != nullptr && child->object() == Page() ? 0 : -1;
+  }
 
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
@@ -365,6 +374,11 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
   int Index() const { return index_; }
 
  private:
+  QWidget* Page() const {
+    auto* panel = isValid() ? qobject_cast<QTabWidget*>(bar_->parentWidget()) : nullptr;
+    return panel != nullptr ? panel->widget(index_) : nullptr;
+  }
+
   QPointer<QTabBar> bar_;
   int index_;
 };
@@ -497,11 +511,49 @@ class MenuAccessible : public QAccessibleWidget, public ReadOnlyText {
 
 // A stack of pages (the tab panel's, a dialog's) only holds them: a filler,
 // which readers pass over, instead of a layered pane named on every entry
-// into a page.
+// into a page. A tab panel's pages are its tabs' children instead.
 class PageStackAccessible : public QAccessibleWidget {
  public:
   explicit PageStackAccessible(QStackedWidget* stack)
       : QAccessibleWidget(stack, QAccessible::Client) {}
+  int childCount() const override { return OfTabPanel() ? 0 : QAccessibleWidget::childCount(); }
+  QAccessibleInterface* child(int index) const override {
+    return OfTabPanel() ? nullptr : QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return OfTabPanel() ? -1 : QAccessibleWidget::indexOfChild(child);
+  }
+
+ private:
+  bool OfTabPanel() const {
+    return qobject_cast<QTabWidget*>(static_cast<QWidget*>(object())->parentWidget()) != nullptr;
+  }
+};
+
+// A tab panel's page, held by its tab, as the page of a notebook is in
+// GTK: a move into another page by keys (Ctrl+Tab, Ctrl+Page Down) is
+// heard with the page's tab first ("Applications page tab"), then the
+// control the focus lands on.
+class TabPageAccessible : public QAccessibleWidget {
+ public:
+  TabPageAccessible(QWidget* page, QTabWidget* panel)
+      : QAccessibleWidget(page, QAccessible::Client), panel_(panel) {}
+  QAccessibleInterface* parent() const override {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(panel_->tabBar());
+    const int index = panel_->indexOf(widget());
+    return bar != nullptr && index >= 0 ? bar->child(index) : QAccessibleWidget::parent();
+  }
+
+  // The panel's page, where the widget is one.
+  static QTabWidget* PanelOf(QWidget* widget) {
+    QWidget* stack = widget->parentWidget();
+    if (qobject_cast<QStackedWidget*>(stack) == nullptr) return nullptr;
+    auto* panel = qobject_cast<QTabWidget*>(stack->parentWidget());
+    return panel != nullptr && panel->indexOf(widget) >= 0 ? panel : nullptr;
+  }
+
+ private:
+  QPointer<QTabWidget> panel_;
 };
 
 // The window's status line: an empty bar of no size holding one message,
@@ -567,8 +619,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (auto* menu = qobject_cast<QComboBox*>(object)) return new MenuAccessible(menu);
   if (auto* stack = qobject_cast<QStackedWidget*>(object)) return new PageStackAccessible(stack);
   if (QAccessibleInterface* field = TextFieldAccessibleFor(object)) return field;
+  if (QAccessibleInterface* row = MenuRowAccessibleFor(object)) return row;
   if (auto* line = qobject_cast<StatusLine*>(object)) return new StatusLineAccessible(line);
   if (auto* widget = qobject_cast<QWidget*>(object)) {
+    if (QTabWidget* panel = TabPageAccessible::PanelOf(widget)) {
+      return new TabPageAccessible(widget, panel);
+    }
     if (qobject_cast<StatusLine*>(widget->parent()) != nullptr) {
       return new StatusMessageAccessible(widget);
     }
@@ -833,6 +889,50 @@ void SendToBridge(QAccessibleEvent* event) {
   QAccessible::installUpdateHandler(installed);
 }
 
+// A dialog settling after it opens: from its making until a while after it
+// shows, readers get only its focus and its own window's updates. Qt's
+// file dialog selects, fills and refills its lists and boxes as it opens
+// and after, each change an update a reader works through before it says
+// the first word (two seconds and more).
+struct Settling {
+  QPointer<QWidget> Dialog;
+  QElapsedTimer Shown;
+  int Milliseconds = 0;
+  QAccessible::UpdateHandler Previous = nullptr;
+};
+
+Settling& Settle() {
+  static Settling settling;
+  return settling;
+}
+
+QWidget* WidgetOf(QObject* object) {
+  while (object != nullptr && !object->isWidgetType()) object = object->parent();
+  return static_cast<QWidget*>(object);
+}
+
+bool QuietWhileSettling(const QAccessibleEvent& event) {
+  Settling& settling = Settle();
+  if (settling.Dialog == nullptr) return false;
+  if (settling.Dialog->isVisible() && !settling.Shown.isValid()) settling.Shown.start();
+  if (settling.Shown.isValid() && settling.Shown.hasExpired(settling.Milliseconds)) {
+    settling.Dialog = nullptr;
+    return false;
+  }
+  QWidget* widget = WidgetOf(event.object());
+  return widget != nullptr && widget != settling.Dialog && widget->window() == settling.Dialog &&
+         event.type() != QAccessible::Focus;
+}
+
+void SettleFilter(QAccessibleEvent* event) {
+  if (QuietWhileSettling(*event)) return;
+  if (Settle().Previous != nullptr) {
+    Settle().Previous(event);
+    return;
+  }
+  SendToBridge(event);
+}
+
 // While held, every update passes here: the quiet bar's value changes stop,
 // everything else goes on as it would have.
 void QuietFilter(QAccessibleEvent* event) {
@@ -900,6 +1000,20 @@ void AnnouncePress(QWidget* button) {
                                                         : QString();
   if (!end.isEmpty()) text += QStringLiteral(", ") + end;
   Tell(bar, text);
+}
+
+void QuietWhileSettling(QWidget* dialog, int milliseconds) {
+  // Installed once and left in place (a hold installs its own over it and
+  // puts it back): with no dialog settling it passes every update on.
+  static const bool installed = [] {
+    Settle().Previous = QAccessible::installUpdateHandler(&SettleFilter);
+    return true;
+  }();
+  (void)installed;
+  Settling& settling = Settle();
+  settling.Dialog = dialog;
+  settling.Shown.invalidate();
+  settling.Milliseconds = milliseconds;
 }
 
 void HoldAnnouncements(QWidget* quietBar) {

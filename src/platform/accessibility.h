@@ -116,6 +116,12 @@ void TellReaders(QWidget* widget, const QString& text);
 void HoldAnnouncements(QWidget* quietBar);
 void ReleaseAnnouncements(bool tell = true);
 
+// A dialog that fills itself as it opens (Qt's file dialog) tells readers
+// only its focus and its window's own changes from now until the given
+// time after it shows: the first words come at once, not after a reader
+// has worked through every list the dialog filled.
+void QuietWhileSettling(QWidget* dialog, int milliseconds);
+
 // How the program reaches the readers: whether one listens, sending a
 // widget's description change or a bar's value change, telling a text
 // through a window's status line. Tests replace it (offscreen no reader

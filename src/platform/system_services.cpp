@@ -172,10 +172,31 @@ QCheckBox* LightBackgroundBox(const QString& caption, bool checked, QWidget* par
   return light;
 }
 
+// How long after the file dialog shows its own filling is kept from
+// readers (it lists the folder after it shows).
+constexpr int kSettleMilliseconds = 1000;
+
+// The file dialog's fields named by their labels without the colon, which
+// a reader reads out ("File name colon").
+void NameWithoutColons(QFileDialog& dialog) {
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    QString name = label->text().remove(QLatin1Char('&'));
+    if (!name.endsWith(QLatin1Char(':'))) continue;
+    name.chop(1);
+    label->setAccessibleName(name);
+    if (label->buddy() != nullptr && label->buddy()->accessibleName().isEmpty() &&
+        qobject_cast<QComboBox*>(label->buddy()) == nullptr) {
+      label->buddy()->setAccessibleName(name);
+    }
+  }
+}
+
 QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
   const QFileInfo proposed(question.ProposedPath);
   SavePictureDialog dialog(parent, proposed.absolutePath());
+  QuietWhileSettling(&dialog, kSettleMilliseconds);
   dialog.setObjectName(QStringLiteral("SaveDiagramDialog"));
+  NameWithoutColons(dialog);
   dialog.setNameFilters(question.Filters);
   // Each file type heard by its name alone ("PNG"), not its pattern.
   if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
@@ -187,6 +208,11 @@ QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
   }
   dialog.selectFile(proposed.fileName());
   dialog.WatchTheName();
+  // Another type chosen with Up or Down, the list closed, is told.
+  if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+    QObject::connect(types, &QComboBox::currentIndexChanged, types,
+                     [types] { AnnounceChange(types); });
+  }
   auto* light = LightBackgroundBox(kLightBackground + QStringLiteral(" for PDF and SVG"),
                                    question.LightBackground, &dialog);
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {

@@ -742,6 +742,43 @@ TEST_F(KeyboardWindow, AStepperSaysTheValueAndTheEndItReached) {
 // sentence while it has the focus (sent for every diagram whose sentence
 // changed, once per new text), a bar's new value when a stepper of it has
 // the focus, a pop-up menu's new row when stepped with its list closed.
+// Ctrl+Page Down and Ctrl+Page Up change tab from inside a page as Ctrl+Tab
+// does, round the row; the focus lands in the new page, whose tab a reader
+// hears as the control's context.
+TEST_F(KeyboardWindow, CtrlPageDownAndUpChangeTabFromInsideAPage) {
+  struct Move {
+    int From;
+    QKeyCombination Key;
+    int To;
+  };
+  const Move kMoves[] = {
+      {1, Qt::CTRL | Qt::Key_PageDown, 2}, {2, Qt::CTRL | Qt::Key_PageUp, 1},
+      {6, Qt::CTRL | Qt::Key_PageDown, 0}, {0, Qt::CTRL | Qt::Key_PageUp, 6},
+      {5, Qt::CTRL | Qt::Key_Tab, 6},
+  };
+  QTabWidget* tabs = Tabs(*w);
+  for (const Move& move : kMoves) {
+    SCOPED_TRACE(move.From);
+    tabs->setCurrentIndex(move.From);
+    QApplication::processEvents();
+    // A control inside the page: its first in Tab's order.
+    tabs->tabBar()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), move.Key.key(), move.Key.keyboardModifiers());
+    EXPECT_EQ(tabs->currentIndex(), move.To);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(focus)) << focus->objectName().toStdString();
+    QStringList context;
+    for (QAccessibleInterface* up = QAccessible::queryAccessibleInterface(focus); up != nullptr;
+         up = up->parent()) {
+      if (up->role() == QAccessible::PageTab) context << up->text(QAccessible::Name);
+    }
+    EXPECT_EQ(context, QStringList{SpokenText(tabs->tabText(move.To))});
+  }
+}
+
 TEST(AccessibleWindow, AListeningReaderHearsEachChangeWhereTheFocusIs) {
   const auto w = OpenedWindow();
   w->show();

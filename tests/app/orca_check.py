@@ -213,15 +213,19 @@ class Check:
         for name, seconds in self.answers:
             print("  %5.1f  %s" % (seconds, name))
 
-    def step(self, name, keys, expect=(), within=WAIT, quiet=None, document=False):
+    def step(self, name, keys, expect=(), within=WAIT, quiet=None, document=False, as_written=()):
         """Presses the keys one after another, then listens until every
         expected pattern was heard (or for `quiet` seconds); returns what
         Orca said. No sign may be read out as a word, but in a document's
-        own text, which a reader reads as written."""
+        own text, which a reader reads as written, and in a line holding a
+        text of `as_written` (a file name is heard as it is spelt)."""
         self.sent.new()
         self.voiced.new()
         for key in keys:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+            if key.startswith("hold alt+"):
+                self.alt(key[len("hold alt+"):])
+            else:
+                subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
             time.sleep(0.3)
         said, heard = [], []
         if self.survey and keys and quiet is None:
@@ -248,9 +252,15 @@ class Check:
         if document:
             # The voice may still be reading it when the next key is pressed.
             self.documents += [line[:32] for line in said if len(line) > 80]
+        # A text heard as written: as Orca sent it, and with its full stops
+        # read out as the voice reads them ("Applications dot png").
+        written = [spelt for text in as_written
+                   for spelt in (text, " ".join(text.replace(".", " dot ").split()))]
         if keys and not document:
             for line in heard + [as_read(line) for line in said]:
                 if any(line.startswith(start) for start in self.documents):
+                    continue
+                if any(spelt in line for spelt in written):
                     continue
                 if SIGN_WORDS.search(line):
                     self.fail("%s: a sign read out: %r" % (name, line))
@@ -398,6 +408,10 @@ class Check:
         #    once.
         self.place()
 
+        # 10. Tabs changed from inside a page, the menus, full screen and
+        #     the Save dialog.
+        self.tabs_menus_and_save()
+
     def spoken_forms(self):
         """Values and messages with signs on the screen are heard in words:
         an awning length below 1 (shown ".1") and a message box."""
@@ -475,6 +489,85 @@ class Check:
                   ["ctrl+a", "s", "y", "d", "Return"],
                   [r"^Place set to Sydney, Australia, 33 point 9 degrees south\. "
                    r"Latitude bars at 34 point 0 degrees south\.?$"])
+
+
+    def alt(self, letter):
+        """Alt held while the letter is pressed, as a hand does (a step's
+        key "hold alt+v")."""
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", letter], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+
+    def first_words(self, name, said, first):
+        """The first thing said after the key's own echo is `first`."""
+        words = [line for line in said if line not in ("", "tab", "escape") and
+                 not re.fullmatch(r"(left|right) (control|shift|alt)", line)]
+        if not words or not re.search(first, words[0]):
+            self.fail("%s: %r not said first: %r" % (name, first, said))
+
+    def tabs_menus_and_save(self):
+        # A change of tab from inside a page says the tab first, then the
+        # control the focus lands on: Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+Page
+        # Down and Ctrl+Page Up.
+        said = self.step("Ctrl+Shift+Tab from inside a page", ["ctrl+shift+Tab"],
+                         [r"^Yearly Trends page tab"])
+        self.first_words("Ctrl+Shift+Tab", said, r"^Yearly Trends page tab")
+        said = self.step("Ctrl+Tab back", ["ctrl+Tab"],
+                         [r"^Applications page tab", r"^Time .* spin button"])
+        self.first_words("Ctrl+Tab", said, r"^Applications page tab")
+        self.step("Ctrl+Page Up: the tab before", ["ctrl+Prior"], [r"^Yearly Trends page tab"])
+        said = self.step("Ctrl+Page Down: back", ["ctrl+Next"],
+                         [r"^Applications page tab", r"^Time .* spin button"])
+        self.first_words("Ctrl+Page Down", said, r"^Applications page tab")
+
+        # F10 opens the first menu; each menu, reached with Right, says its
+        # name with its first row; leaving the menus says where the focus
+        # is again.
+        self.step("F10: the first menu", ["F10"], [r"^File menu, Save Diagram Ctrl S\.?$"])
+        for menu in ("Edit", "View", "Challenges", "Support Documents", "File"):
+            self.step("Right: the %s menu" % menu, ["Right"], [r"^%s menu, " % menu])
+        self.step("Escape, Escape: out of the menus", ["Escape", "Escape"],
+                  [r"^Time .* spin button"])
+        # The menus without an Alt letter before have one.
+        self.step("Alt+C: Challenges", ["hold alt+c"],
+                  [r"^Challenges menu, Declination Circle Challenges 1"])
+        self.step("Down: a challenge in words", ["Down"],
+                  [r"^Declination Circle Challenge 2\.?$"])
+        self.step("Escape, Escape: the focus again", ["Escape", "Escape"],
+                  [r"^Time .* spin button"])
+        self.step("Alt+S: Support Documents", ["hold alt+s"], [r"^Support Documents menu, Key Terms"])
+        self.step("Escape, Escape: the focus again", ["Escape", "Escape"],
+                  [r"^Time .* spin button"])
+
+        # A check item says its state checked or not, and its shortcut.
+        self.step("Alt+V: View", ["hold alt+v"], [r"^View menu, "])
+        for _ in range(12):
+            said = self.step("Down: the next row of View", ["Down"], quiet=1.0)
+            if any(line.startswith("Full Screen") for line in said):
+                break
+        else:
+            self.fail("View's rows never reached Full Screen")
+        if not any(re.match(r"^Full Screen, not checked F11\.?$", line) for line in said):
+            self.fail("Full Screen without its state or shortcut: %r" % said)
+        self.step("Escape, Escape: the focus again", ["Escape", "Escape"],
+                  [r"^Time .* spin button"])
+
+        # F11 says the window's new state.
+        self.step("F11: full screen", ["F11"], [r"^Full screen\.?$"])
+        self.step("F11: back", ["F11"], [r"^Window\.?$"])
+
+        # Save: the dialog speaks at once, its file name heard whole; a new
+        # type chosen with Down is heard.
+        name = "Applications.png"
+        said = self.step("Ctrl+S: the Save dialog", ["ctrl+s"],
+                         [r"Save Diagram dialog", r"^File name text"], as_written=[name])
+        if not any(name + " selected" in line for line in said):
+            self.fail("the file name not heard whole: %r" % said)
+        self.step("Tab: the file types", ["Tab"], [r"^PNG combo box"])
+        self.step("Down: another type", ["Down"], [r"^[A-Z]{3,4}\.?$"])
+        self.step("Escape: back from the dialog", ["Escape"], [r"^Time .* spin button"])
 
 
 def wait_until(condition, what, timeout=WAIT):

@@ -1,12 +1,16 @@
 // The menu bar: its menus and entries, the quit and editing items, and the
 // program's items reaching the main window's handlers by name.
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -14,6 +18,7 @@
 
 #include "app/big_ideas_window.h"
 #include "app/main_menu_bar.h"
+#include "platform/accessibility.h"
 #include "platform/text_area.h"
 #include "shell_fixture.h"
 
@@ -66,12 +71,12 @@ const std::vector<Menu>& ExpectedMenus() {
         {"ViewActualSize", "Actual Size", "Ctrl+0"},
         {"ViewFitToWindow", "Fit to Window", ""}}},
       {"ChallengesMenu",
-       "Challenges",
+       "&Challenges",
        {{"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", ""},
         {"ChallengesDeclinationCircleChallenge2", "Declination Circle Challenge #2", ""},
         {"ChallengesEarthsSeasons", "Earth's Seasons", ""}}},
       {"SupportDocumentsMenu",
-       "Support Documents",
+       "&Support Documents",
        {{"SupportDocumentsKeyTerms", "Key Terms", ""},
         {"SupportDocumentsUsingDeclinationCircles", "Using Declination Circles", ""},
         {"SupportDocumentsTimeandDeclinationCircles", "Time and Declination Circles", ""},
@@ -315,6 +320,51 @@ TEST_F(MenuBarTest, PasteWithNothingCopiedLeavesEveryTextAreaAsItWas) {
   }
   clipboard->clear();
   bigIdeas->hide();
+}
+
+// Every menu of the bar has an Alt letter of its own; F10 opens the first
+// menu at its first row, heard with the menu's name; F11 is told as the
+// window it leaves ("Full screen", "Window").
+TEST_F(MenuBarTest, EveryMenuHasItsAltLetterAndF10OpensTheFirst) {
+  QStringList letters;
+  for (QAction* menu : window->menuBar()->actions()) {
+    const qsizetype mark = menu->text().indexOf('&');
+    ASSERT_GE(mark, 0) << menu->text().toStdString();
+    letters << menu->text().mid(mark + 1, 1).toLower();
+  }
+  letters.removeDuplicates();
+  EXPECT_EQ(letters.size(), window->menuBar()->actions().size());
+
+  QStringList told;
+  const ReaderLink previous =
+      ReplaceReaderLink({[] { return true; }, [](QWidget*) {},
+                         [&](QWidget*, const QString& text) { told << text; }, [](QWidget*) {}});
+  window->show();
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  window->Control<QComboBox>("OrbitViewPopupMenu")->setFocus();
+  QTest::keyClick(window, Qt::Key_F10);
+  QMenu* file = window->menuBar()->actions().first()->menu();
+  EXPECT_TRUE(file->isVisible());
+  ASSERT_NE(file->activeAction(), nullptr);
+  EXPECT_EQ(file->activeAction()->objectName(), "FileSaveDiagram");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(file->activeAction())->text(QAccessible::Name),
+            "File menu, Save Diagram");
+  // On to the next menu with Right, as after Alt+F; Escape twice leaves
+  // the bar, the focus where it was.
+  QTest::keyClick(file, Qt::Key_Right);
+  QMenu* edit = window->menuBar()->actions().at(1)->menu();
+  EXPECT_FALSE(file->isVisible());
+  EXPECT_TRUE(edit->isVisible());
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+  EXPECT_FALSE(edit->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), window->Control<QComboBox>("OrbitViewPopupMenu"));
+
+  QTest::keyClick(window, Qt::Key_F11);
+  QTest::keyClick(window, Qt::Key_F11);
+  ReplaceReaderLink(previous);
+  EXPECT_EQ(told, (QStringList{"Full screen", "Window"}));
 }
 
 }  // namespace

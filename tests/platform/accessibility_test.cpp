@@ -344,12 +344,35 @@ TEST_F(Accessibility, AMessageBoxIsToldAsItIsSaid) {
 }
 
 // The tab panel's page stack is passed over, not named on each entry.
-TEST_F(Accessibility, TheTabPanelsPageStackIsAFiller) {
+// The pages are their tabs' children, as a notebook's are: a reader that
+// moves into another page hears that page's tab as its context.
+TEST_F(Accessibility, TheTabPanelsPagesHangFromTheirTabsNotFromTheStack) {
   QTabWidget tabs;
-  tabs.addTab(new QWidget, "Overview");
+  auto* overview = new QWidget;
+  auto* orbit = new QWidget;
+  tabs.addTab(overview, "Overview");
+  tabs.addTab(orbit, "Earth's Orbit");
   auto* stack = tabs.findChild<QStackedWidget*>();
   ASSERT_NE(stack, nullptr);
   EXPECT_EQ(Of(stack)->role(), QAccessible::Client);
+  EXPECT_EQ(Of(stack)->childCount(), 0);
+  QAccessibleInterface* bar = Of(tabs.tabBar());
+  for (int index = 0; index < 2; ++index) {
+    QWidget* page = tabs.widget(index);
+    QAccessibleInterface* tab = Of(page)->parent();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->role(), QAccessible::PageTab);
+    EXPECT_EQ(tab->text(QAccessible::Name), tabs.tabText(index));
+    EXPECT_EQ(tab->parent()->object(), tabs.tabBar());
+    EXPECT_EQ(bar->indexOfChild(tab), index);
+    ASSERT_EQ(tab->childCount(), 1);
+    EXPECT_EQ(tab->child(0)->object(), page);
+    EXPECT_EQ(tab->indexOfChild(Of(page)), 0);
+  }
+  // A stack elsewhere (a dialog's) keeps its pages.
+  QStackedWidget pages;
+  pages.addWidget(new QWidget);
+  EXPECT_EQ(Of(&pages)->childCount(), 1);
 }
 
 // A tab bar: named as given ("Corvanel tabs"), described by the tab chosen
