@@ -41,7 +41,8 @@ struct Entry {
   AccessibleTexts Texts;
   QString LastTold;
   bool Told = false;
-  int Caret = 0;  // a page's caret
+  int Caret = 0;                                      // a page's caret
+  AccessibleRole LastRole = AccessibleRole::Default;  // as readers last met it
 };
 
 QHash<const QObject*, Entry>& Registry() {
@@ -634,7 +635,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 // The keys that walk a page's text: the arrows by line and character,
 // Home and End to the line's ends (with Ctrl, the text's). Each move is
-// told as a caret move, on which a reader speaks the new line.
+// told as a caret move, on which a reader speaks the new line. Orca takes
+// a move to the text's ends for a move within the line (the key's release,
+// which Qt reports without its Ctrl, comes before the move) and says one
+// letter: the line reached is told as well.
 class PageKeys : public QObject {
  public:
   using QObject::QObject;
@@ -656,6 +660,13 @@ class PageKeys : public QObject {
     entry->Caret = next;
     QAccessibleTextCursorEvent moved(canvas, next);
     QAccessible::updateAccessibility(&moved);
+    const bool toAnEnd = (key.key() == Qt::Key_Home || key.key() == Qt::Key_End) &&
+                         (key.modifiers() & Qt::ControlModifier);
+    if (toAnEnd) {
+      const int start = LineStart(text, next);
+      const QString line = text.mid(start, LineEnd(text, start) - start).trimmed();
+      if (!line.isEmpty()) TellReaders(canvas, line);
+    }
     return true;
   }
 
@@ -783,7 +794,8 @@ void SetAccessibleTexts(QWidget* widget, AccessibleTexts texts) {
   if (texts.Role == AccessibleRole::Page || texts.RoleNow) {
     widget->installEventFilter(&PageKeysFilter());
   }
-  registry[widget] = Entry{std::move(texts), {}, false, 0};
+  const AccessibleRole role = texts.RoleNow ? texts.RoleNow() : texts.Role;
+  registry[widget] = Entry{std::move(texts), {}, false, 0, role};
 }
 
 QString AccessibleDescriptionOf(QWidget* widget) {
@@ -959,6 +971,19 @@ bool SendNewDescription(QWidget* widget, Entry& entry, QString* text) {
   return true;
 }
 
+// Readers keep an object's role for as long as it lives: a canvas whose
+// role changed (a page now showing a picture) is handed to them as a new
+// object, which they ask afresh.
+void RenewOnNewRole(QWidget* widget, Entry& entry) {
+  if (!entry.Texts.RoleNow) return;
+  const AccessibleRole role = entry.Texts.RoleNow();
+  if (role == entry.LastRole) return;
+  entry.LastRole = role;
+  if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+  }
+}
+
 bool IsPicture(const Entry* entry) {
   return entry != nullptr && RoleIn(entry->Texts) == AccessibleRole::Picture &&
          static_cast<bool>(entry->Texts.Description);
@@ -982,6 +1007,7 @@ void AnnounceChange(QWidget* widget) {
     return;
   }
   Entry* entry = EntryOf(widget);
+  if (entry != nullptr) RenewOnNewRole(widget, *entry);
   QString text;
   if (IsPicture(entry) && SendNewDescription(widget, *entry, &text) && widget == focus) {
     Tell(widget, text);

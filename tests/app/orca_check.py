@@ -379,9 +379,13 @@ class Check:
         #    the tab row): what it opens; its text is read; Escape goes back.
         self.step("Shift+Tab to the logo", ["shift+Tab"] * 5,
                   [r"Big Ideas push button", r"Opens the Big Ideas of this tab"])
-        self.step("Space: Big Ideas", ["space"],
-                  [r"^Big Ideas text", r"^Big Ideas Half the globe is illuminated by the Sun"],
-                  document=True)
+        # The window's title and the heading name it; the text after the
+        # heading is read once.
+        said = self.step("Space: Big Ideas", ["space"],
+                         [r"^Half the globe is illuminated by the Sun"], document=True)
+        heard = " ".join(said)
+        if heard.count("Big Ideas") > 2 or heard.count("Half the globe is illuminated") > 1:
+            self.fail("Big Ideas heard over again: %r" % said)
         self.step("Escape: back to the logo", ["Escape"], [r"Big Ideas push button"])
 
         # 8. On to Applications, Sundials: Space on the Time bar plays the
@@ -434,15 +438,19 @@ class Check:
             self.fail("the diagram never said the window height in words")
 
         # A document the system cannot open: its message box, in words.
-        # Alt held while V is pressed (see place()); Right twice from View
-        # to the last menu, whose first row is Key Terms.
+        # Alt held while V is pressed (see place()); Right from View on to
+        # the last menu, whose first row is Key Terms.
         subprocess.run(["xdotool", "keydown", "alt"], check=True)
         time.sleep(0.3)
         subprocess.run(["xdotool", "key", "v"], check=True)
         time.sleep(0.3)
         subprocess.run(["xdotool", "keyup", "alt"], check=True)
-        self.step("Right, Right: the documents menu", ["Right", "Right"], quiet=1.0,
-                  document=True)
+        for _ in range(5):
+            said = self.step("Right: the next menu", ["Right"], quiet=1.0, document=True)
+            if any(line.startswith("Key Terms") for line in said):
+                break
+        else:
+            self.fail("Right never reached Key Terms")
         self.step("Enter on Key Terms: a message box", ["Return"],
                   [r"The document Key Terms could not be opened\. A PDF viewer is needed"])
         self.step("Enter: the message box closes", ["Return"], quiet=1.0)

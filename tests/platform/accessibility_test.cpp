@@ -583,6 +583,51 @@ TEST_F(Announcements, AMenusOpenListSaysItsRowAndTheChoiceIsToldOnce) {
   EXPECT_EQ(told, QStringList{"View from Above"});
 }
 
+// A canvas whose role changed is a new object to readers, which keep an
+// object's role for its life; one whose role stays is the same object.
+TEST_F(Announcements, ACanvasWhoseRoleChangedIsANewObjectToReaders) {
+  Canvas page(&window);
+  bool picture = false;
+  AccessibleTexts texts =
+      Texts(AccessibleRole::Page, "Overview page", {}, [] { return QString("The Corvanel"); });
+  texts.RoleNow = [&] { return picture ? AccessibleRole::Picture : AccessibleRole::Page; };
+  SetAccessibleTexts(&page, std::move(texts));
+  const QAccessible::Id first = QAccessible::uniqueId(Of(&page));
+  AnnounceChange(&page);
+  EXPECT_EQ(QAccessible::uniqueId(Of(&page)), first);
+  picture = true;
+  AnnounceChange(&page);
+  EXPECT_NE(QAccessible::uniqueId(Of(&page)), first);
+  EXPECT_EQ(Of(&page)->role(), QAccessible::Graphic);
+}
+
+// On a page, Ctrl+Home and Ctrl+End tell the line they reach (a reader
+// takes them for moves within the line and would say one letter); the
+// other moves leave it to the caret.
+TEST_F(Announcements, APagesEndsAreToldByTheirLine) {
+  Canvas page(&window);
+  page.setFocusPolicy(Qt::TabFocus);
+  SetAccessibleTexts(&page, Texts(AccessibleRole::Page, "Overview page", {},
+                                  [] { return QString("The Corvanel\nEarth's Orbit\nSeasons"); }));
+  page.show();
+  Focus(&page);
+  const struct {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    QStringList Told;
+  } keys[] = {
+      {Qt::Key_End, Qt::ControlModifier, {"Seasons"}},
+      {Qt::Key_Up, Qt::NoModifier, {}},
+      {Qt::Key_Home, Qt::ControlModifier, {"The Corvanel"}},
+      {Qt::Key_End, Qt::NoModifier, {}},
+  };
+  for (const auto& k : keys) {
+    told.clear();
+    QTest::keyClick(&page, k.Key, k.Modifiers);
+    EXPECT_EQ(told, k.Told) << k.Key;
+  }
+}
+
 // While held, the quiet bar's value changes stop at the filter, all else
 // passes, and nothing is told; let go, the bar sends one value change and
 // the reader hears the change once: the focused diagram's sentence, or
