@@ -416,41 +416,39 @@ class Check:
         #     the Save dialog.
         self.tabs_menus_and_save()
 
+    def with_alt(self, key):
+        """The key pressed while Alt is held down (see place())."""
+        subprocess.run(["xdotool", "keydown", "alt"], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(0.3)
+        subprocess.run(["xdotool", "keyup", "alt"], check=True)
+
+    def walk_to(self, pattern, name, key, tries, document=True):
+        """Presses the key until a line heard matches the pattern; a menu's
+        rows are read as written (document)."""
+        for _ in range(tries):
+            said = self.step(name, [key], quiet=1.0, document=document)
+            if any(re.search(pattern, line) for line in said):
+                return
+        self.fail("%s never reached %s" % (key, pattern))
+
     def spoken_forms(self):
         """Values and messages with signs on the screen are heard in words:
         an awning length below 1 (shown ".1") and a message box."""
         # From the Time bar back to the topic menu, and on to Design Awning.
         self.step("Shift+Tab to the topic menu", ["shift+Tab"] * 8, [r"Sundials"])
         self.step("Up, Up: Design Awning", ["Up", "Up"], [r"^Design Awning\.?$"])
-        for _ in range(8):
-            said = self.step("Tab: the next control", ["Tab"], quiet=1.0)
-            if any(line.startswith("Window Height") for line in said):
-                break
-        else:
-            self.fail("Tab never reached the Window Height bar")
+        self.walk_to(r"^Window Height", "Tab: the next control", "Tab", 8, document=False)
         self.step("Home: the lowest window", ["Home"], [r"^0 point 1$"])
         self.step("Space: nothing plays here", ["space"], [r"^Nothing plays on this view\.?$"])
-        for _ in range(8):
-            said = self.step("Shift+Tab: back to the diagram", ["shift+Tab"], quiet=1.0)
-            if any(re.search(r"window height 0 point 1, awning length", line) for line in said):
-                break
-        else:
-            self.fail("the diagram never said the window height in words")
+        self.walk_to(r"window height 0 point 1, awning length", "Shift+Tab: back to the diagram",
+                     "shift+Tab", 8, document=False)
 
         # A document the system cannot open: its message box, in words.
-        # Alt held while V is pressed (see place()); Right from View on to
-        # the last menu, whose first row is Key Terms.
-        subprocess.run(["xdotool", "keydown", "alt"], check=True)
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "key", "v"], check=True)
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "keyup", "alt"], check=True)
-        for _ in range(5):
-            said = self.step("Right: the next menu", ["Right"], quiet=1.0, document=True)
-            if any(line.startswith("Key Terms") for line in said):
-                break
-        else:
-            self.fail("Right never reached Key Terms")
+        # From View, Right on to the last menu, whose first row is Key Terms.
+        self.with_alt("v")
+        self.walk_to(r"(^|menu, )Key Terms", "Right: the next menu", "Right", 5)
         self.step("Enter on Key Terms: a message box", ["Return"],
                   [r"The document Key Terms could not be opened\. A PDF viewer is needed"])
         self.step("Enter: the message box closes", ["Return"], quiet=1.0)
@@ -461,17 +459,8 @@ class Check:
         # xdotool presses and lets go of at once arrives without its Alt.
         # The menu opens without a word; Down walks it to Place… (its
         # ellipsis said as written: Qt names a menu's rows by their text).
-        subprocess.run(["xdotool", "keydown", "alt"], check=True)
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "key", "v"], check=True)
-        time.sleep(0.3)
-        subprocess.run(["xdotool", "keyup", "alt"], check=True)
-        for _ in range(6):
-            said = self.step("Down: the next row of View", ["Down"], quiet=1.0, document=True)
-            if any(line.startswith("Place") for line in said):
-                break
-        else:
-            self.fail("View's rows never reached Place")
+        self.with_alt("v")
+        self.walk_to(r"^Place", "Down: the next row of View", "Down", 6)
         self.step("Enter: the Place dialog", ["Return"], [r"^Place dialog", r"Search places"])
         # Typing, only the letters: the list the search filters is not named
         # and the dialog is not read again.
