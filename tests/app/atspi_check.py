@@ -162,13 +162,13 @@ def check(app, show):
     expect(find(page, "spin button", "Latitude"), "spin button", "Latitude",
            description="", value=45.0, text="45 point 0 degrees north")
     expect(find(page, "push button", "Previous day"), "push button", "Previous day",
-           description="")
+           description="One day earlier")
     expect(find(page, "push button", "Next latitude"), "push button", "Next latitude",
            description="Half a degree north")
     expect(find(page, "push button", "Big Ideas"), "push button", "Big Ideas",
            description="Opens the Big Ideas of this tab.")
     expect(find(page, "check box", "Special Latitudes"), "check box", "Special Latitudes",
-           description="Show useful latitudes for reference")
+           description="Shows useful latitudes for reference.")
     expect(find(page, "combo box", "View from Above"), "combo box", "View from Above")
 
     # As a reader: show the page, then press "Next day".

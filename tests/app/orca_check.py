@@ -512,31 +512,34 @@ class Check:
                          [r"^Yearly Trends page tab"])
         self.first_words("Ctrl+Shift+Tab", said, r"^Yearly Trends page tab")
         said = self.step("Ctrl+Tab back", ["ctrl+Tab"],
-                         [r"^Applications page tab", r"^Time .* spin button"])
+                         [r"^Applications page tab", r"^Applications diagram image"])
         self.first_words("Ctrl+Tab", said, r"^Applications page tab")
         self.step("Ctrl+Page Up: the tab before", ["ctrl+Prior"], [r"^Yearly Trends page tab"])
         said = self.step("Ctrl+Page Down: back", ["ctrl+Next"],
-                         [r"^Applications page tab", r"^Time .* spin button"])
+                         [r"^Applications page tab", r"^Applications diagram image"])
         self.first_words("Ctrl+Page Down", said, r"^Applications page tab")
 
         # F10 opens the first menu; each menu, reached with Right, says its
         # name with its first row; leaving the menus says where the focus
         # is again.
         self.step("F10: the first menu", ["F10"], [r"^File menu, Save Diagram Ctrl S\.?$"])
+        # Right on a row that opens a submenu (View's Speed on some views)
+        # opens it first; the next Right goes on to the next menu.
         for menu in ("Edit", "View", "Challenges", "Support Documents", "File"):
-            self.step("Right: the %s menu" % menu, ["Right"], [r"^%s menu, " % menu])
+            self.walk_to(r"^%s menu, " % menu, "Right: the %s menu" % menu, "Right", 2,
+                         document=False)
         self.step("Escape, Escape: out of the menus", ["Escape", "Escape"],
-                  [r"^Time .* spin button"])
+                  [r"^Applications diagram image"])
         # The menus without an Alt letter before have one.
         self.step("Alt+C: Challenges", ["hold alt+c"],
                   [r"^Challenges menu, Declination Circle Challenges 1"])
         self.step("Down: a challenge in words", ["Down"],
                   [r"^Declination Circle Challenge 2\.?$"])
         self.step("Escape, Escape: the focus again", ["Escape", "Escape"],
-                  [r"^Time .* spin button"])
+                  [r"^Applications diagram image"])
         self.step("Alt+S: Support Documents", ["hold alt+s"], [r"^Support Documents menu, Key Terms"])
         self.step("Escape, Escape: the focus again", ["Escape", "Escape"],
-                  [r"^Time .* spin button"])
+                  [r"^Applications diagram image"])
 
         # A check item says its state checked or not, and its shortcut.
         self.step("Alt+V: View", ["hold alt+v"], [r"^View menu, "])
@@ -549,7 +552,7 @@ class Check:
         if not any(re.match(r"^Full Screen, not checked F11\.?$", line) for line in said):
             self.fail("Full Screen without its state or shortcut: %r" % said)
         self.step("Escape, Escape: the focus again", ["Escape", "Escape"],
-                  [r"^Time .* spin button"])
+                  [r"^Applications diagram image"])
 
         # F11 says the window's new state.
         self.step("F11: full screen", ["F11"], [r"^Full screen\.?$"])
@@ -564,7 +567,7 @@ class Check:
             self.fail("the file name not heard whole: %r" % said)
         self.step("Tab: the file types", ["Tab"], [r"^PNG combo box"])
         self.step("Down: another type", ["Down"], [r"^[A-Z]{3,4}\.?$"])
-        self.step("Escape: back from the dialog", ["Escape"], [r"^Time .* spin button"])
+        self.step("Escape: back from the dialog", ["Escape"], [r"^Applications diagram image"])
 
 
 def wait_until(condition, what, timeout=WAIT):
