@@ -24,6 +24,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/spoken_text.h"
+#include "platform/text_field_accessible.h"
 
 namespace corvanel {
 
@@ -61,10 +62,11 @@ QLabel* Message(const char* name) {
   return message;
 }
 
-void Show(QLabel* message, const QString& text) {
+// Said with the numbers the user typed as the locale writes them.
+void Show(QLabel* message, const QString& text, const QLocale& locale) {
   if (message->text() == text) return;
   message->setText(text);
-  message->setAccessibleName(SpokenText(text));
+  message->setAccessibleName(SpokenText(text, locale));
   message->setVisible(!text.isEmpty());
 }
 
@@ -73,6 +75,9 @@ void Show(QLabel* message, const QString& text) {
 void Describe(QWidget* widget, const QString& text) {
   if (widget->accessibleDescription() != text) widget->setAccessibleDescription(text);
 }
+
+// A typed zone said as the drop-down's rows are.
+QString SpokenZone(const QString& shown) { return SpokenZoneId(shown.toUtf8()); }
 
 QLineEdit* AngleField(const char* name, const char* spoken) {
   auto* field = new QLineEdit;
@@ -281,7 +286,8 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
     Show(missing,
          QStringLiteral("This computer has no time-zone data, so no places can be listed and "
                         "Clock Time cannot be shown. Installing the tzdata package brings them "
-                        "back. The latitude and longitude can still be typed."));
+                        "back. The latitude and longitude can still be typed."),
+         locale());
     layout->addWidget(missing);
   }
   MakeList(layout);
@@ -372,6 +378,7 @@ QFormLayout* PlaceDialog::MakeFields(const QByteArray& zone, const QByteArray& s
     // Said as places are: "America, Argentina, Buenos Aires".
     timeZone_->setItemData(timeZone_->count() - 1, SpokenZoneId(id), Qt::AccessibleTextRole);
   }
+  SetSpokenForm(timeZone_->lineEdit(), SpokenZone);
   timeZone_->completer()->setFilterMode(Qt::MatchContains);
   timeZone_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
   timeZone_->completer()->setCompletionMode(QCompleter::PopupCompletion);
@@ -568,7 +575,7 @@ void PlaceDialog::Search(const QString& text) {
     SelectRow(filter_->index(0, 0));
   }
   searching_ = false;
-  Show(searchMessage_, SearchProblem());
+  Show(searchMessage_, SearchProblem(), locale());
   Check();
 }
 
@@ -627,14 +634,14 @@ void PlaceDialog::Check() {
   QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
   ok->setEnabled(problem.isEmpty());
   if (ok->toolTip() != problem) ok->setToolTip(problem);
-  Describe(ok, problem);
+  Describe(ok, SpokenText(problem, locale()));
   for (const FieldRow& row : FieldRows()) {
     // A refusal shows once the field was left; an empty field's only once
     // Enter asked for it.
     const bool refused = finished_.contains(row.Field) && (!row.Empty || enterRefused_);
     const QString shown = refused ? row.Problem : QString();
-    Show(row.Message, shown);
-    Describe(row.Field, shown.isEmpty() ? row.Note : shown);
+    Show(row.Message, shown, locale());
+    Describe(row.Field, shown.isEmpty() ? row.Note : SpokenText(shown, locale()));
   }
 }
 
@@ -658,7 +665,7 @@ void PlaceDialog::Finish(QWidget* field) {
 void PlaceDialog::Say(const QString& text) {
   // Through the main window's status line: one in the dialog itself makes
   // Orca read the whole dialog again before each message.
-  TellReaders(parentWidget() != nullptr ? parentWidget() : this, text);
+  TellReaders(parentWidget() != nullptr ? parentWidget() : this, SpokenText(text, locale()));
 }
 
 void PlaceDialog::keyPressEvent(QKeyEvent* event) {

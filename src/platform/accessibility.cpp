@@ -476,7 +476,8 @@ class MenuAccessible : public QAccessibleWidget, public ReadOnlyText {
     switch (t) {
       case QAccessible::Name:
       case QAccessible::Value:
-        said = Menu()->isEditable() ? Menu()->lineEdit()->text() : MenuRowSaid(*Menu());
+        // The field's text as the field says it (a zone id as a place).
+        said = Menu()->isEditable() ? child(1)->text(QAccessible::Value) : MenuRowSaid(*Menu());
         break;
       case QAccessible::Accelerator:
         said = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);

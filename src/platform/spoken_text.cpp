@@ -1,5 +1,6 @@
 #include "platform/spoken_text.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <array>
@@ -122,7 +123,11 @@ QString SpokenText(const QString& shown) {
   static const QRegularExpression kLeadingComma(QStringLiteral(R"(^[\s,]+)"));
 
   QString text = ReplaceEach(shown, kTime, SpokenTime);
-  text = ReplaceEach(text, kDecimal, SpokenDecimal);
+  // Again while points are left: "1.2.3" is said "1 point 2 point 3".
+  for (QString before; before != text;) {
+    before = text;
+    text = ReplaceEach(text, kDecimal, SpokenDecimal);
+  }
   for (const auto& [pattern, replacement] : CompiledRewrites()) {
     text.replace(pattern, replacement);
   }
@@ -130,6 +135,17 @@ QString SpokenText(const QString& shown) {
   text.replace(kSpaceBeforeMark, QStringLiteral("\\1"));
   text.replace(kLeadingComma, QString());
   return text.trimmed();
+}
+
+QString SpokenText(const QString& shown, const QLocale& locale) {
+  if (locale.decimalPoint() != QLatin1String(",")) return SpokenText(shown);
+  // A comma between digits only: "1, 2" stays a list.
+  static const QRegularExpression kCommaDecimal(
+      QStringLiteral(R"((?<![\p{L}\d,.])(\d*),(\d+)(?![\d,]|\.\d))"),
+      QRegularExpression::UseUnicodePropertiesOption);
+  QString text = shown;
+  text.replace(kCommaDecimal, QStringLiteral("\\1.\\2"));
+  return SpokenText(text);
 }
 
 }  // namespace corvanel

@@ -15,8 +15,14 @@
 
 #include <QString>
 
+class QLocale;
+
 namespace corvanel {
 
 QString SpokenText(const QString& shown);
+
+// The same, for a text that quotes numbers as the locale writes them: where
+// its decimals follow a comma, "95,5" is said "95 point 5" as "95.5" is.
+QString SpokenText(const QString& shown, const QLocale& locale);
 
 }  // namespace corvanel

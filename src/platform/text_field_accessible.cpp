@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -9,6 +10,12 @@
 namespace corvanel {
 
 namespace {
+
+// The fields said otherwise than shown, few and long-lived.
+QHash<const QLineEdit*, SpokenForm>& SpokenForms() {
+  static QHash<const QLineEdit*, SpokenForm> forms;
+  return forms;
+}
 
 class TextFieldAccessible : public QAccessibleWidget,
                             public QAccessibleTextInterface,
@@ -21,7 +28,7 @@ class TextFieldAccessible : public QAccessibleWidget,
     QString said;
     if (t == QAccessible::Value) {
       if (Field()->echoMode() == QLineEdit::Normal) {
-        said = Field()->text();
+        said = Said();
       } else if (Field()->echoMode() != QLineEdit::NoEcho) {
         said = QString(Field()->text().size(), QLatin1Char('*'));
       }
@@ -61,6 +68,7 @@ class TextFieldAccessible : public QAccessibleWidget,
   // Text. A hidden text (a password) has no characters to read.
   QString text(int startOffset, int endOffset) const override {
     if (startOffset > endOffset || !Readable()) return {};
+    if (startOffset <= 0 && endOffset >= characterCount()) return Said();
     return Field()->text().mid(startOffset, endOffset - startOffset);
   }
   int characterCount() const override { return static_cast<int>(Field()->text().size()); }
@@ -122,6 +130,12 @@ class TextFieldAccessible : public QAccessibleWidget,
   QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                        int* endOffset) const override {
     if (!Readable()) return Nothing(startOffset, endOffset);
+    // The one line is the whole text, said as the field would be.
+    if (boundary == QAccessible::LineBoundary || boundary == QAccessible::NoBoundary) {
+      *startOffset = 0;
+      *endOffset = characterCount();
+      return Said();
+    }
     return QAccessibleTextInterface::textAtOffset(AtCaret(offset), boundary, startOffset,
                                                   endOffset);
   }
@@ -140,6 +154,10 @@ class TextFieldAccessible : public QAccessibleWidget,
  private:
   QLineEdit* Field() const { return static_cast<QLineEdit*>(object()); }
   bool Readable() const { return Field()->echoMode() == QLineEdit::Normal; }
+  QString Said() const {
+    const SpokenForm spoken = SpokenForms().value(Field());
+    return spoken != nullptr ? spoken(Field()->text()) : Field()->text();
+  }
   // −2 stands for the caret.
   int AtCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
   static QString Nothing(int* startOffset, int* endOffset) {
@@ -156,6 +174,17 @@ class TextFieldAccessible : public QAccessibleWidget,
 };
 
 }  // namespace
+
+void SetSpokenForm(QLineEdit* field, SpokenForm spoken) {
+  if (spoken == nullptr) {
+    SpokenForms().remove(field);
+    return;
+  }
+  if (!SpokenForms().contains(field)) {
+    QObject::connect(field, &QObject::destroyed, [field] { SpokenForms().remove(field); });
+  }
+  SpokenForms().insert(field, spoken);
+}
 
 QAccessibleInterface* TextFieldAccessibleFor(QObject* object) {
   auto* field = qobject_cast<QLineEdit*>(object);

@@ -8,9 +8,18 @@
 #pragma once
 
 class QAccessibleInterface;
+class QLineEdit;
 class QObject;
+class QString;
 
 namespace corvanel {
+
+// How a field's text is said where its signs would be read out (a zone id
+// "America/Belem" said "America, Belem"). The field's value, and its text
+// read whole or by the line, come in this form; what is shown, its
+// characters and the caret stay as they are. Null says the text as shown.
+using SpokenForm = QString (*)(const QString& shown);
+void SetSpokenForm(QLineEdit* field, SpokenForm spoken);
 
 // The interface for a line edit of any class (Qt's dialogs use their own
 // subclasses); null for anything else.

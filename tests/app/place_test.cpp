@@ -241,6 +241,7 @@ TEST(PlaceDialog, SearchFindsOlderNamesAndUniversalTime) {
 
 // The zones drop down with the machine's first, each said as a place is.
 TEST(PlaceDialog, TheMachinesZoneComesFirstAndZonesAreSaidAsPlaces) {
+  InstallAccessibleFactory();  // before the fields are made: Qt keeps the first interface
   PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Europe/Berlin");
   auto* zones = Field<QComboBox>(dialog, "TimeZoneField");
   EXPECT_EQ(zones->itemText(0), "Europe/Berlin");
@@ -251,6 +252,26 @@ TEST(PlaceDialog, TheMachinesZoneComesFirstAndZonesAreSaidAsPlaces) {
   EXPECT_EQ(zones->itemData(addis, Qt::AccessibleTextRole).toString(), "Africa, Addis Ababa");
   EXPECT_LT(addis, zones->findText(QStringLiteral("America/Belem")));
   EXPECT_EQ(SpokenZoneId("America/Argentina/Buenos_Aires"), "America, Argentina, Buenos Aires");
+
+  // A zone typed or picked is heard as a place too, while it shows as typed.
+  QLineEdit* typed = zones->lineEdit();
+  for (const char* zone : {"America/Belem", "Africa/Addis_Ababa", "Tok"}) {
+    SCOPED_TRACE(zone);
+    typed->setText(QString::fromUtf8(zone));
+    const QString said = SpokenZoneId(zone);
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(typed);
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->textInterface(), nullptr);
+    EXPECT_EQ(typed->text(), zone);
+    EXPECT_EQ(field->text(QAccessible::Value), said);
+    QAccessibleTextInterface* text = field->textInterface();
+    EXPECT_EQ(text->text(0, text->characterCount()), said);
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), said);
+    EXPECT_EQ(text->text(0, 3), QString::fromUtf8(zone).left(3));  // a character typed, as typed
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(zones)->text(QAccessible::Value), said);
+  }
 }
 
 // A pasted value of hundreds of characters is refused, quoted short: the
@@ -562,6 +583,10 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
        "181 is out of range. The longitude runs from -180 to 180 degrees."},
       {english, "LatitudeField", "95", NAN,
        "95 is out of range. The latitude runs from -90 to 90 degrees."},
+      {german, "LatitudeField", "95,5", NAN,
+       "95,5 is out of range. The latitude runs from -90 to 90 degrees."},
+      {german, "LongitudeField", "-180,25", NAN,
+       "-180,25 is out of range. The longitude runs from -180 to 180 degrees."},
       {english, "LatitudeField", "12,5", NAN,
        "\"12,5\" is not a number. Write the decimals after a point, as in 12.5."},
       {german, "LongitudeField", "1.2.3", NAN,
@@ -600,13 +625,19 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
     EXPECT_EQ(message, QString::fromUtf8(c.message));
     EXPECT_EQ(Ok(dialog)->isEnabled(), !std::isnan(c.degrees));
     EXPECT_EQ(Ok(dialog)->toolTip(), QString::fromUtf8(c.message));
-    // On the field a reader hears the refusal, else what the field takes.
+    // On the field a reader hears the refusal, its numbers said in words as
+    // the locale writes them, else what the field takes.
+    const QString said = SpokenText(message, c.locale);
     EXPECT_EQ(field->accessibleDescription(),
-              *c.message != '\0'  ? QString::fromUtf8(c.message)
+              *c.message != '\0'  ? said
               : field == latitude ? "degrees, north positive, south negative"
                                   : "degrees, east of Greenwich positive, west negative");
-    EXPECT_EQ(reader.told,
-              std::isnan(c.degrees) ? QStringList{SpokenText(message)} : QStringList{});
+    EXPECT_EQ(reader.told, std::isnan(c.degrees) ? QStringList{said} : QStringList{});
+    // An out-of-range number is said, not spelled with its signs.
+    if (message.contains(QStringLiteral("out of range"))) {
+      EXPECT_FALSE(said.contains(QRegularExpression(QStringLiteral(R"(\d[,.]\d|(^|\s)-\d)"))))
+          << said.toStdString();
+    }
     if (!std::isnan(c.degrees)) {
       const Place chosen = dialog.ChosenPlace();
       EXPECT_EQ(field == latitude ? chosen.Latitude : chosen.Longitude, c.degrees);
@@ -618,7 +649,7 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(reader.told.size(), 2);
-    EXPECT_EQ(reader.told.back(), SpokenText(message));
+    EXPECT_EQ(reader.told.back(), said);
     dialog.reject();
   }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace corvanel {
@@ -46,6 +47,7 @@ const SpokenCase kCases[] = {
     {"+4 Minutes", "plus 4 Minutes"},
     // A refused value quoted: its sign read as a sign.
     {"\"-95\" is not a number.", "minus 95 is not a number."},
+    {"\"1.2.3\" is not a number.", "1 point 2 point 3 is not a number."},
     // Sentences a diagram tells, with units and a parenthesis.
     {"The Earth is 1.016 AU from the Sun, the N. Hemisphere Summer Solstice. At perihelion "
      "(closest to Sun).",
@@ -95,6 +97,31 @@ TEST_P(Spoken, AsItIsSaid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Spoken, ::testing::ValuesIn(kCases));
+
+// Numbers quoted as the locale writes them: a decimal comma is said as the
+// point is, a list's comma stays a comma.
+TEST(SpokenInALocale, ADecimalCommaIsSaidAsAPoint) {
+  const QLocale german(QLocale::German, QLocale::Germany);
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const struct {
+    const QLocale* locale;
+    const char* shown;
+    const char* spoken;
+  } cases[] = {
+      {&german, "95,5 is out of range. The latitude runs from -90 to 90 degrees.",
+       "95 point 5 is out of range. The latitude runs from minus 90 to 90 degrees."},
+      {&german, "\"-200,25\" is out of range.", "minus 200 point 2 5 is out of range."},
+      {&german, "Write the decimals after a comma, as in 12,5.",
+       "Write the decimals after a comma, as in 12 point 5."},
+      {&german, "Rows 1, 2 and 3", "Rows 1, 2 and 3"},
+      {&german, "12.5", "12 point 5"},
+      {&english, "12,662 Wh", "12,662 Wh"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(SpokenText(QString::fromUtf8(c.shown), *c.locale).toStdString(), c.spoken);
+  }
+}
 
 }  // namespace
 }  // namespace corvanel
