@@ -60,9 +60,9 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Each check box named by its caption as it is said, where that differs.
 void SayCheckBoxesInWords(const CorvanelWindow& w) {
-  for (const ControlSpec& spec : ControlTable()) {
-    if (spec.Kind != ControlKind::CheckBox) continue;
-    auto* box = w.Control<QCheckBox>(Text(spec.Name));
+  for (const ControlRow& row : ControlTable()) {
+    if (row.Kind != ControlKind::CheckBox) continue;
+    auto* box = w.Control<QCheckBox>(Text(row.Name));
     const QString spoken = SpokenText(box->text());
     box->setAccessibleName(spoken != box->text() ? spoken : QString());
   }
@@ -121,7 +121,7 @@ void CorvanelWindow::SetUpAccessibility() {
   auto* focusStyle = new FocusFrameStyle;
   focusStyle->setParent(this);
 
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     if (row.Caption == nullptr) continue;
     auto* bar = Control<QAbstractSlider>(Text(row.Name));
     Control<QLabel>(Text(row.Caption))->setBuddy(bar);
@@ -156,14 +156,14 @@ void CorvanelWindow::SetUpAccessibility() {
     texts.Moves = moves;
     SetAccessibleTexts(canvas, std::move(texts));
   };
-  for (const ControlSpec* stepper : StepperRows()) {
+  for (const ControlRow* stepper : StepperRows()) {
     makeButton(stepper->Name, StepperName(*stepper), StepperDescription(*stepper),
                Control<QWidget>(Text(stepper->Steps)));
   }
-  for (const ControlSpec& spec : ControlTable()) {
-    if (IsLogoCanvas(spec)) makeButton(spec.Name, Text(kLogoName), Text(kLogoDescription), nullptr);
-    if (spec.Kind == ControlKind::PopupMenu) {
-      auto* menu = Control<QComboBox>(Text(spec.Name));
+  for (const ControlRow& row : ControlTable()) {
+    if (IsLogoCanvas(row)) makeButton(row.Name, Text(kLogoName), Text(kLogoDescription), nullptr);
+    if (row.Kind == ControlKind::PopupMenu) {
+      auto* menu = Control<QComboBox>(Text(row.Name));
       SayRowsInWords(menu);
       // Stepped with Up or Down, it tells its new row. A view may rename a
       // check box ("East/West Grid"): its name follows, in words.
@@ -173,15 +173,15 @@ void CorvanelWindow::SetUpAccessibility() {
       });
     }
     // A help tag is read as the control's description, in words.
-    if ((spec.Kind == ControlKind::PopupMenu || spec.Kind == ControlKind::CheckBox) &&
-        *spec.HelpTag != '\0') {
-      Control<QWidget>(Text(spec.Name))->setAccessibleDescription(SpokenText(Text(spec.HelpTag)));
+    if ((row.Kind == ControlKind::PopupMenu || row.Kind == ControlKind::CheckBox) &&
+        *row.HelpTag != '\0') {
+      Control<QWidget>(Text(row.Name))->setAccessibleDescription(SpokenText(Text(row.HelpTag)));
     }
   }
 
   SayCheckBoxesInWords(*this);
 
-  for (const TabSpec* tab : TabSpecs()) {
+  for (const TabDefinition* tab : TabDefinitions()) {
     auto* canvas = CanvasControl(Text(tab->Canvas));
     // Reached with Tab, so a reader reads its description or walks its
     // text; a click on it leaves the focus where it was, as before.
@@ -200,12 +200,12 @@ void CorvanelWindow::SetUpAccessibility() {
     SetAccessibleTexts(canvas, std::move(texts));
   }
 
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     if (row.Description != nullptr) {
       Control<QWidget>(Text(row.Name))->setAccessibleDescription(Text(row.Description));
     }
   }
-  for (const TabSpec* tab : TabSpecs()) {
+  for (const TabDefinition* tab : TabDefinitions()) {
     if (tab->ChallengeTextArea == nullptr) continue;
     auto* area = Control<QWidget>(Text(tab->ChallengeTextArea));
     area->setAccessibleName(Text(kChallengeTextName));
@@ -223,7 +223,7 @@ void CorvanelWindow::SetUpAccessibility() {
 
   SetUpKeyboardMoves();
 
-  for (int tab = 0; tab < static_cast<int>(TabSpecs().size()); ++tab) {
+  for (int tab = 0; tab < static_cast<int>(TabDefinitions().size()); ++tab) {
     const QStringList order = KeyboardOrder(tab);
     for (qsizetype i = 1; i < order.size(); ++i) {
       setTabOrder(Control<QWidget>(order[i - 1]), Control<QWidget>(order[i]));

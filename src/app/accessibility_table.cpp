@@ -18,7 +18,7 @@ constexpr BarWords kTimeWords{"the start of the day", "the end of the day", "4 m
 
 }  // namespace
 
-BarWords BarWordsOf(const ControlSpec& bar) {
+BarWords BarWordsOf(const ControlRow& bar) {
   switch (bar.Shows) {
     case BarShows::Date:
       return kDayWords;
@@ -35,24 +35,24 @@ BarWords BarWordsOf(const ControlSpec& bar) {
   return {};
 }
 
-QString CaptionOf(const ControlSpec& bar) {
-  return bar.Caption != nullptr ? QString::fromUtf8(ControlRow(bar.Caption).Text) : QString();
+QString CaptionOf(const ControlRow& bar) {
+  return bar.Caption != nullptr ? QString::fromUtf8(ControlRowNamed(bar.Caption).Text) : QString();
 }
 
-QString StepperName(const ControlSpec& stepper) {
-  const QString caption = CaptionOf(ControlRow(stepper.Steps)).toLower();
+QString StepperName(const ControlRow& stepper) {
+  const QString caption = CaptionOf(ControlRowNamed(stepper.Steps)).toLower();
   return (stepper.Direction == StepDirection::Decrease ? QStringLiteral("Previous ")
                                                        : QStringLiteral("Next ")) +
          caption;
 }
 
-QString StepperDescription(const ControlSpec& stepper) {
-  const BarWords words = BarWordsOf(ControlRow(stepper.Steps));
+QString StepperDescription(const ControlRow& stepper) {
+  const BarWords words = BarWordsOf(ControlRowNamed(stepper.Steps));
   return QString::fromUtf8(stepper.Direction == StepDirection::Decrease ? words.StepDown
                                                                         : words.StepUp);
 }
 
-QString CanvasName(const TabSpec& tab) {
+QString CanvasName(const TabDefinition& tab) {
   return QString::fromUtf8(tab.Title) +
          (tab.Page ? QStringLiteral(" page") : QStringLiteral(" diagram"));
 }
@@ -93,15 +93,15 @@ bool SameRow(const QRect& a, const QRect& b) {
 }  // namespace
 
 QStringList KeyboardOrder(int tab) {
-  const TabSpec& shown = TabAt(tab);
+  const TabDefinition& shown = TabAt(tab);
   QStringList order{QString::fromUtf8(shown.Canvas)};
 
   std::vector<Stop> stops;
-  for (const ControlSpec& spec : ControlTable()) {
-    if (spec.Tab != tab || !TakesTab(spec.Kind)) continue;
-    Stop stop{spec.Rect, {QString::fromUtf8(spec.Name)}};
-    for (const ControlSpec* stepper : StepperRows()) {
-      if (QLatin1String(stepper->Steps) != QLatin1String(spec.Name)) continue;
+  for (const ControlRow& row : ControlTable()) {
+    if (row.Tab != tab || !TakesTab(row.Kind)) continue;
+    Stop stop{row.Rect, {QString::fromUtf8(row.Name)}};
+    for (const ControlRow* stepper : StepperRows()) {
+      if (QLatin1String(stepper->Steps) != QLatin1String(row.Name)) continue;
       const QString name = QString::fromUtf8(stepper->Name);
       stop.Rect |= stepper->Rect;
       if (stepper->Direction == StepDirection::Decrease) {

@@ -8,8 +8,8 @@
 
 namespace corvanel {
 
-struct ControlSpec;
-struct TabSpec;
+struct ControlRow;
+struct TabDefinition;
 
 // The tab row's name, which readers say on entering it.
 inline constexpr const char* kTabsName = "Corvanel tabs";
@@ -29,21 +29,21 @@ struct BarWords {
 };
 // A bar's words, as what it shows says: a day runs through one year, a
 // latitude from pole to pole, the time through one day; none for the rest.
-BarWords BarWordsOf(const ControlSpec& bar);
+BarWords BarWordsOf(const ControlRow& bar);
 
 // "Day", "Latitude 1": the design text of the label that names a bar or
 // slider; empty for a control without one.
-QString CaptionOf(const ControlSpec& bar);
+QString CaptionOf(const ControlRow& bar);
 
 // "Next day", "Previous latitude": the stepper's direction and its bar's
 // caption.
-QString StepperName(const ControlSpec& stepper);
+QString StepperName(const ControlRow& stepper);
 // "Half a degree north": what one press does where the name does not say
 // it; empty where it does.
-QString StepperDescription(const ControlSpec& stepper);
+QString StepperDescription(const ControlRow& stepper);
 
 // "Earth's Orbit diagram", "Overview page": the name of a tab's canvas.
-QString CanvasName(const TabSpec& tab);
+QString CanvasName(const TabDefinition& tab);
 
 // The challenge text areas' name and description: Qt can take neither from
 // a caption or a help tag. Named without the role a reader says after the

@@ -8,7 +8,7 @@
 #include "content/teaching_texts.h"
 #include "controls/tab_host.h"
 #include "platform/text_area.h"
-#include "tabs/tab_spec.h"
+#include "tabs/tab_definition.h"
 
 namespace corvanel {
 
@@ -33,7 +33,7 @@ void ShowBigIdeas(BigIdeasWindow* window, const QString& text, QWidget* logo) {
 
 }  // namespace
 
-bool ShowBigIdeasOf(const TabHost& host, const TabSpec& tab) {
+bool ShowBigIdeasOf(const TabHost& host, const TabDefinition& tab) {
   // The window first: a closed one is made anew before anything is read.
   BigIdeasWindow* window = BigIdeasWindow::BigIdeasWindowInstance();
   const std::int64_t row =

@@ -14,7 +14,7 @@ namespace corvanel {
 
 class EdgeLockLayout;
 class TabHost;
-struct TabSpec;
+struct TabDefinition;
 
 class BigIdeasWindow : public QWidget {
   Q_OBJECT
@@ -63,6 +63,6 @@ class BigIdeasWindow : public QWidget {
 // A tab's logo pressed: the window filled with the tab's Big Ideas, led by
 // the answer to the challenge chosen in the tab's challenge menu, and
 // brought up. False, as for every press of a logo.
-bool ShowBigIdeasOf(const TabHost& host, const TabSpec& tab);
+bool ShowBigIdeasOf(const TabHost& host, const TabDefinition& tab);
 
 }  // namespace corvanel

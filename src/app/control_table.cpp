@@ -15,7 +15,7 @@ namespace {
 
 using namespace control_rows;
 
-constexpr std::array<ControlSpec, 1> kControls{{
+constexpr std::array<ControlRow, 1> kControls{{
     {.Name = "NavigationTabPanel",
      .Kind = K::TabPanel,
      .Order = 1,
@@ -49,44 +49,44 @@ ControlEvent ChangeEvent(ControlKind kind) {
   throw std::logic_error("a control of this kind raises no change");
 }
 
-BindingSpec Binding(const ControlSpec& row, ControlEvent event, BindingServer by,
-                    const TabSpec* tab = nullptr) {
+BindingRow Binding(const ControlRow& row, ControlEvent event, BindingServer by,
+                   const TabDefinition* tab = nullptr) {
   const QString name = QString::fromUtf8(row.Name);
   return {name, event, name + "_" + EventName(event), by, tab, &row};
 }
 
 // Where a row stands in the creation order: those with a place first.
-int CreationKey(const ControlSpec& row) {
+int CreationKey(const ControlRow& row) {
   return row.Order > 0 ? row.Order : std::numeric_limits<int>::max();
 }
 
 // The window's rows and every tab's, each with its tab's number, in
 // creation order.
-std::vector<ControlSpec> AllRows() {
-  std::vector<ControlSpec> rows(kControls.begin(), kControls.end());
-  const std::span<const TabSpec* const> tabs = TabSpecs();
+std::vector<ControlRow> AllRows() {
+  std::vector<ControlRow> rows(kControls.begin(), kControls.end());
+  const std::span<const TabDefinition* const> tabs = TabDefinitions();
   for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
-    for (ControlSpec row : tabs[tab]->Controls) {
+    for (ControlRow row : tabs[tab]->Controls) {
       row.Tab = static_cast<int>(tab);
       rows.push_back(row);
     }
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const ControlSpec& a, const ControlSpec& b) {
+  std::stable_sort(rows.begin(), rows.end(), [](const ControlRow& a, const ControlRow& b) {
     return CreationKey(a) < CreationKey(b);
   });
   return rows;
 }
 
-const std::vector<ControlSpec>& Rows() {
-  static const std::vector<ControlSpec> rows = AllRows();
+const std::vector<ControlRow>& Rows() {
+  static const std::vector<ControlRow> rows = AllRows();
   return rows;
 }
 
 // In creation order, each control's bindings in the order they are made:
 // a stepper's Paint before its MouseDown.
-std::vector<BindingSpec> BuildBindings() {
-  std::vector<BindingSpec> table;
-  for (const ControlSpec& row : Rows()) {
+std::vector<BindingRow> BuildBindings() {
+  std::vector<BindingRow> table;
+  for (const ControlRow& row : Rows()) {
     const QString name = QString::fromUtf8(row.Name);
     if (row.Kind == ControlKind::TabPanel) {
       table.push_back(Binding(row, E::Change, BindingServer::TabPanel));
@@ -108,30 +108,30 @@ std::vector<BindingSpec> BuildBindings() {
 
 }  // namespace
 
-std::span<const ControlSpec> ControlTable() { return Rows(); }
+std::span<const ControlRow> ControlTable() { return Rows(); }
 
-std::vector<const ControlSpec*> StepperRows() {
-  std::vector<const ControlSpec*> steppers;
-  for (const ControlSpec& row : Rows()) {
+std::vector<const ControlRow*> StepperRows() {
+  std::vector<const ControlRow*> steppers;
+  for (const ControlRow& row : Rows()) {
     if (row.Steps != nullptr) steppers.push_back(&row);
   }
   return steppers;
 }
 
-bool IsLogoCanvas(const ControlSpec& spec) {
-  return spec.Kind == ControlKind::Canvas && TabOfLogo(QString::fromUtf8(spec.Name)) >= 0;
+bool IsLogoCanvas(const ControlRow& row) {
+  return row.Kind == ControlKind::Canvas && TabOfLogo(QString::fromUtf8(row.Name)) >= 0;
 }
 
 QStringList TabCaptions() {
   QStringList captions;
-  for (const TabSpec* tab : TabSpecs()) captions << QString::fromUtf8(tab->Title);
+  for (const TabDefinition* tab : TabDefinitions()) captions << QString::fromUtf8(tab->Title);
   return captions;
 }
 
-const ControlSpec& ControlRow(const QString& name) {
-  for (const ControlSpec& spec : Rows()) {
-    if (name == QLatin1String(spec.Name)) {
-      return spec;
+const ControlRow& ControlRowNamed(const QString& name) {
+  for (const ControlRow& row : Rows()) {
+    if (name == QLatin1String(row.Name)) {
+      return row;
     }
   }
   throw std::out_of_range("no control row named " + name.toStdString());
@@ -165,14 +165,14 @@ const char* EventName(ControlEvent event) {
   return "";
 }
 
-const std::vector<BindingSpec>& BindingTable() {
-  static const std::vector<BindingSpec> table = BuildBindings();
+const std::vector<BindingRow>& BindingTable() {
+  static const std::vector<BindingRow> table = BuildBindings();
   return table;
 }
 
-std::vector<const BindingSpec*> BindingsOf(const QString& control) {
-  std::vector<const BindingSpec*> found;
-  for (const BindingSpec& binding : BindingTable()) {
+std::vector<const BindingRow*> BindingsOf(const QString& control) {
+  std::vector<const BindingRow*> found;
+  for (const BindingRow& binding : BindingTable()) {
     if (binding.Control == control) {
       found.push_back(&binding);
     }

@@ -12,22 +12,22 @@
 #include <span>
 #include <vector>
 
-#include "controls/control_spec.h"
+#include "controls/control_row.h"
 
 namespace corvanel {
 
-struct TabSpec;
+struct TabDefinition;
 
 // In creation order.
-std::span<const ControlSpec> ControlTable();
+std::span<const ControlRow> ControlTable();
 // The arrow steppers, in creation order.
-std::vector<const ControlSpec*> StepperRows();
+std::vector<const ControlRow*> StepperRows();
 // The logo canvases, whose backdrop is the maker's logo.
-bool IsLogoCanvas(const ControlSpec& spec);
+bool IsLogoCanvas(const ControlRow& row);
 // The tab panel's pages and their captions, one for each tab.
 QStringList TabCaptions();
 // The row of that control; throws std::out_of_range when there is none.
-const ControlSpec& ControlRow(const QString& name);
+const ControlRow& ControlRowNamed(const QString& name);
 
 // The rows of a stored row list: a line break separates rows, and one that
 // ends the list closes the last row without opening an empty one.
@@ -41,18 +41,18 @@ const char* EventName(ControlEvent event);
 // a change of the control does, as its row says.
 enum class BindingServer { TabPanel, TabPaint, TabLogo, TabChallengeMenu, Stepper, ControlChange };
 
-struct BindingSpec {
+struct BindingRow {
   QString Control;
   ControlEvent Event;
   QString Handler;  // "<control>_<event>": the window's handler that runs
   BindingServer By;
-  const TabSpec* Tab;      // TabPaint, TabLogo, TabChallengeMenu: the tab
-  const ControlSpec* Row;  // the control's row
+  const TabDefinition* Tab;  // TabPaint, TabLogo, TabChallengeMenu: the tab
+  const ControlRow* Row;     // the control's row
 };
 
 // All, in creation order.
-const std::vector<BindingSpec>& BindingTable();
+const std::vector<BindingRow>& BindingTable();
 // The bindings of one control in binding order.
-std::vector<const BindingSpec*> BindingsOf(const QString& control);
+std::vector<const BindingRow*> BindingsOf(const QString& control);
 
 }  // namespace corvanel

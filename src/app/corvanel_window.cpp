@@ -117,7 +117,7 @@ void CorvanelWindow::RequestRedraw(const QString& canvasName) {
 }
 
 bool CorvanelWindow::PaintTabOn(std::int64_t tab, Graphics& g) {
-  if (tab < 0 || tab >= static_cast<std::int64_t>(TabSpecs().size())) {
+  if (tab < 0 || tab >= static_cast<std::int64_t>(TabDefinitions().size())) {
     return false;
   }
   CanvasControl(QString::fromUtf8(TabAt(tab).Canvas))->PaintOn(g);

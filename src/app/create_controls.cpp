@@ -44,10 +44,10 @@ class PopupMenuStyle : public ZoomStyle {
   }
 };
 
-QFont ControlFont(const ControlSpec& spec, double zoom = 1.0) {
+QFont ControlFont(const ControlRow& row, double zoom = 1.0) {
   QFont font(QString::fromUtf8(kControlFont));
-  font.setPixelSize(ZoomedLength(spec.FontSize, zoom));
-  font.setBold(spec.Bold);
+  font.setPixelSize(ZoomedLength(row.FontSize, zoom));
+  font.setBold(row.Bold);
   return font;
 }
 
@@ -63,12 +63,12 @@ Qt::Alignment HorizontalAlignment(TextAlign align) {
   return Qt::AlignLeft;
 }
 
-void ApplyBarSettings(QAbstractSlider& bar, const ControlSpec& spec) {
+void ApplyBarSettings(QAbstractSlider& bar, const ControlRow& row) {
   bar.setFocusPolicy(Qt::StrongFocus);
-  bar.setRange(spec.Minimum, spec.Maximum);
+  bar.setRange(row.Minimum, row.Maximum);
   bar.setSingleStep(1);
-  bar.setPageStep(spec.PageStep);
-  bar.setValue(spec.Value);
+  bar.setPageStep(row.PageStep);
+  bar.setValue(row.Value);
   bar.setTracking(true);  // every value while the thumb is dragged
   // A scroll bar steps like a page scroller by default (Right and the wheel
   // moving back, Page Up toward the minimum); these bars set a value, so
@@ -77,8 +77,8 @@ void ApplyBarSettings(QAbstractSlider& bar, const ControlSpec& spec) {
 }
 
 // Makes the control of a row on its page.
-QWidget* MakeControl(const ControlSpec& spec, QWidget* page) {
-  switch (spec.Kind) {
+QWidget* MakeControl(const ControlRow& row, QWidget* page) {
+  switch (row.Kind) {
     case ControlKind::Canvas:
       return new Canvas(page);
     case ControlKind::ScrollBar:
@@ -96,48 +96,48 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* page) {
     case ControlKind::TabPanel:
       break;
   }
-  throw std::logic_error(std::string("no page control of that kind: ") + spec.Name);
+  throw std::logic_error(std::string("no page control of that kind: ") + row.Name);
 }
 
-void ApplySettings(QWidget& widget, const ControlSpec& spec, QStyle* popupMenuStyle) {
-  switch (spec.Kind) {
+void ApplySettings(QWidget& widget, const ControlRow& row, QStyle* popupMenuStyle) {
+  switch (row.Kind) {
     case ControlKind::Canvas:
       widget.setFocusPolicy(Qt::NoFocus);
-      widget.setAttribute(Qt::WA_OpaquePaintEvent, spec.Opaque);
+      widget.setAttribute(Qt::WA_OpaquePaintEvent, row.Opaque);
       break;
     case ControlKind::ScrollBar:
-      ApplyBarSettings(static_cast<QScrollBar&>(widget), spec);
+      ApplyBarSettings(static_cast<QScrollBar&>(widget), row);
       break;
     case ControlKind::Slider: {
       auto& slider = static_cast<QSlider&>(widget);
-      ApplyBarSettings(slider, spec);
+      ApplyBarSettings(slider, row);
       slider.setTickPosition(QSlider::NoTicks);
       break;
     }
     case ControlKind::PopupMenu: {
       auto& menu = static_cast<QComboBox&>(widget);
       menu.setStyle(popupMenuStyle);
-      menu.setFont(ControlFont(spec));
-      menu.addItems(MenuRows(spec.Rows));
-      menu.setCurrentIndex(spec.Value);
+      menu.setFont(ControlFont(row));
+      menu.addItems(MenuRows(row.Rows));
+      menu.setCurrentIndex(row.Value);
       break;
     }
     case ControlKind::CheckBox: {
       auto& box = static_cast<QCheckBox&>(widget);
-      box.setFont(ControlFont(spec));
-      box.setText(QString::fromUtf8(spec.Text));
-      box.setChecked(spec.Checked);
+      box.setFont(ControlFont(row));
+      box.setText(QString::fromUtf8(row.Text));
+      box.setChecked(row.Checked);
       break;
     }
     case ControlKind::Label: {
       auto& label = static_cast<QLabel&>(widget);
-      label.setFont(ControlFont(spec));
-      label.setText(QString::fromUtf8(spec.Text));
-      label.setAlignment(Qt::AlignVCenter | HorizontalAlignment(spec.Align));
-      label.setWordWrap(spec.MultiLine);
+      label.setFont(ControlFont(row));
+      label.setText(QString::fromUtf8(row.Text));
+      label.setAlignment(Qt::AlignVCenter | HorizontalAlignment(row.Align));
+      label.setWordWrap(row.MultiLine);
       QPalette palette = label.palette();
       palette.setColor(QPalette::WindowText,
-                       QColor(spec.TextColor.r, spec.TextColor.g, spec.TextColor.b));
+                       QColor(row.TextColor.r, row.TextColor.g, row.TextColor.b));
       label.setPalette(palette);
       break;
     }
@@ -147,27 +147,26 @@ void ApplySettings(QWidget& widget, const ControlSpec& spec, QStyle* popupMenuSt
       palette.setColor(QPalette::Base, Qt::white);
       palette.setColor(QPalette::Text, Qt::black);
       area.setPalette(palette);
-      area.setFont(ControlFont(spec));
+      area.setFont(ControlFont(row));
       area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       area.setTabChangesFocus(true);
-      SetStyledText(&area, QString::fromUtf8(spec.Text), QString::fromUtf8(kControlFont),
-                    spec.FontSize);
+      SetStyledText(&area, QString::fromUtf8(row.Text), QString::fromUtf8(kControlFont),
+                    row.FontSize);
       break;
     }
     case ControlKind::TabPanel:
       break;
   }
-  if (*spec.HelpTag != '\0') {
-    widget.setToolTip(QString::fromUtf8(spec.HelpTag));
+  if (*row.HelpTag != '\0') {
+    widget.setToolTip(QString::fromUtf8(row.HelpTag));
   }
-  widget.setVisible(!spec.Hidden);
+  widget.setVisible(!row.Hidden);
 }
 
 // One page for each tab, captioned as the tab is.
-void ApplyTabPanelSettings(QTabWidget& tabs, const ControlSpec& spec,
-                           std::vector<QWidget*>& pages) {
-  tabs.setFont(ControlFont(spec));
+void ApplyTabPanelSettings(QTabWidget& tabs, const ControlRow& row, std::vector<QWidget*>& pages) {
+  tabs.setFont(ControlFont(row));
   for (const QString& caption : TabCaptions()) {
     auto* page = new QWidget;
     // The panel is transparent over the window: each page shows the
@@ -176,8 +175,8 @@ void ApplyTabPanelSettings(QTabWidget& tabs, const ControlSpec& spec,
     tabs.addTab(page, caption);
     pages.push_back(page);
   }
-  tabs.setCurrentIndex(spec.Value);
-  tabs.setToolTip(QString::fromUtf8(spec.HelpTag));
+  tabs.setCurrentIndex(row.Value);
+  tabs.setToolTip(QString::fromUtf8(row.HelpTag));
   tabs.setVisible(true);
 }
 
@@ -189,32 +188,32 @@ void CorvanelWindow::CreateControls() {
   // Owned by the window, so it outlives the menus that use it.
   auto* popupMenuStyle = new PopupMenuStyle;
   popupMenuStyle->setParent(this);
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     QWidget* widget = nullptr;
-    if (spec.Kind == ControlKind::TabPanel) {
+    if (row.Kind == ControlKind::TabPanel) {
       tabs = new QTabWidget(content_);
-      tabs->setObjectName(QString::fromUtf8(spec.Name));
+      tabs->setObjectName(QString::fromUtf8(row.Name));
       controls_.insert(tabs->objectName(), tabs);
       // Placed before its settings show it: a control shown before it has
       // a size first sizes itself to its content, which loads the fonts of
       // every hidden page before the first paint.
-      layout_->Add(tabs, spec.Rect, spec.Locks);
-      ApplyTabPanelSettings(*tabs, spec, pages);
+      layout_->Add(tabs, row.Rect, row.Locks);
+      ApplyTabPanelSettings(*tabs, row, pages);
       widget = tabs;
     } else {
-      if (tabs == nullptr || spec.Tab < 0 || spec.Tab >= static_cast<int>(pages.size())) {
-        throw std::logic_error(std::string("no page for control ") + spec.Name);
+      if (tabs == nullptr || row.Tab < 0 || row.Tab >= static_cast<int>(pages.size())) {
+        throw std::logic_error(std::string("no page for control ") + row.Name);
       }
-      widget = MakeControl(spec, pages[spec.Tab]);
-      widget->setObjectName(QString::fromUtf8(spec.Name));
+      widget = MakeControl(row, pages[row.Tab]);
+      widget->setObjectName(QString::fromUtf8(row.Name));
       controls_.insert(widget->objectName(), widget);
       // The design settings hold no backdrop, so the logo survives them.
-      if (IsLogoCanvas(spec)) {
+      if (IsLogoCanvas(row)) {
         static_cast<Canvas*>(widget)->SetBackdrop(NamedPicture(QStringLiteral("Quenmoorsmall")));
       }
-      layout_->Add(widget, spec.Rect, spec.Locks);
-      ApplySettings(*widget, spec, popupMenuStyle);
-      if (spec.Kind == ControlKind::Canvas || spec.Kind == ControlKind::TextArea) {
+      layout_->Add(widget, row.Rect, row.Locks);
+      ApplySettings(*widget, row, popupMenuStyle);
+      if (row.Kind == ControlKind::Canvas || row.Kind == ControlKind::TextArea) {
         WatchWheelOver(*widget);
       }
     }
@@ -227,15 +226,15 @@ void CorvanelWindow::CreateControls() {
 }
 
 void CorvanelWindow::ZoomControls(double zoom) {
-  for (const ControlSpec& spec : ControlTable()) {
-    if (spec.FontSize <= 0) continue;
-    auto* widget = Control<QWidget>(QString::fromUtf8(spec.Name));
+  for (const ControlRow& row : ControlTable()) {
+    if (row.FontSize <= 0) continue;
+    auto* widget = Control<QWidget>(QString::fromUtf8(row.Name));
     // A text area shows its own text magnified, its font and all.
     if (auto* area = qobject_cast<TextArea*>(widget)) {
       area->SetZoom(zoom);
       continue;
     }
-    widget->setFont(ControlFont(spec, zoom));
+    widget->setFont(ControlFont(row, zoom));
   }
 }
 

@@ -57,9 +57,9 @@ bool ConnectPlain(QWidget& widget, ControlEvent event, QObject* receiver,
 }  // namespace
 
 void CorvanelWindow::BindEvents(QWidget& widget) {
-  for (const BindingSpec* binding : BindingsOf(widget.objectName())) {
+  for (const BindingRow* binding : BindingsOf(widget.objectName())) {
     auto* canvas = qobject_cast<Canvas*>(&widget);
-    const ControlSpec* row = binding->Row;
+    const ControlRow* row = binding->Row;
     const bool paint = canvas != nullptr && binding->Event == ControlEvent::Paint;
     const bool press = canvas != nullptr && binding->Event == ControlEvent::MouseDown;
     bool bound = false;

@@ -81,7 +81,7 @@ void OpenOnScreen(CorvanelWindow& window, const ScreenFit& fit) {
   window.Model.Precession = 256.0;
 
   // The diagram tabs' challenge text areas, the first tab's first.
-  for (const TabSpec* tab : TabSpecs()) {
+  for (const TabDefinition* tab : TabDefinitions()) {
     if (tab->ChallengeTextArea == nullptr) continue;
     SetStyledText(window.Control<QTextEdit>(tab->ChallengeTextArea),
                   OpeningIntroduction(tab->Texts(), window.CR), QStringLiteral("Helvetica"), 16);

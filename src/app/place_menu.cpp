@@ -31,7 +31,7 @@ constexpr char kClockTimeKey[] = "place/clockTime";
 
 // Asks every tab that tells a time of day to redraw.
 void RedrawClocks(CorvanelWindow& w) {
-  for (const TabSpec* tab : TabSpecs()) {
+  for (const TabDefinition* tab : TabDefinitions()) {
     if (tab->ClockTime) w.RequestRedraw(QString::fromUtf8(tab->Canvas));
   }
 }
@@ -125,7 +125,7 @@ void CorvanelWindow::SetPlace(const Place& place) {
   place_ = place;
   // Every tab's latitude bar; Yearly Trends' first.
   const int value = LatitudeScrollValue(place.Latitude);
-  for (const TabSpec* tab : TabSpecs()) {
+  for (const TabDefinition* tab : TabDefinitions()) {
     if (tab->LatitudeBar != nullptr) Control<QScrollBar>(tab->LatitudeBar)->setValue(value);
   }
   // A clock shown already is now another place's, or none.

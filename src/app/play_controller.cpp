@@ -52,9 +52,9 @@ constexpr int kTimeStepsInDay = 360;
 // Each tab's day bar, and its time bar, where the tab has them.
 std::vector<PlayTarget> PlayTargets() {
   std::vector<PlayTarget> targets;
-  const std::span<const TabSpec* const> tabs = TabSpecs();
+  const std::span<const TabDefinition* const> tabs = TabDefinitions();
   for (std::size_t i = 0; i < tabs.size(); ++i) {
-    const TabSpec& tab = *tabs[i];
+    const TabDefinition& tab = *tabs[i];
     const auto add = [&](PlayKind kind, const char* bar, int period) {
       if (bar == nullptr) return;
       PlayTarget target{static_cast<std::int64_t>(i), kind, bar, period, nullptr};

@@ -109,7 +109,7 @@ QString PrintOnPaper(QPrinter& printer, const PagePaint& page, const QString& CR
 
 bool CorvanelWindow::FilePrintDiagram_Action() {
   const std::int64_t tab = CurrentTab();
-  const TabSpec& shown = TabAt(tab);
+  const TabDefinition& shown = TabAt(tab);
   const bool fullPage = shown.PrintsWholePage != nullptr && shown.PrintsWholePage(*this);
   // A text page prints at its designed size, laid out as on screen.
   const QSize fixed =

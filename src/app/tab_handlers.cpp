@@ -38,7 +38,7 @@ void CorvanelWindow::TabChallengeChanged(const char* menu) {
 
 void CorvanelWindow::RowChanged(const char* control) {
   CountRun(control);
-  ControlChanged(*this, ControlRow(QString::fromUtf8(control)));
+  ControlChanged(*this, ControlRowNamed(QString::fromUtf8(control)));
 }
 
 void CorvanelWindow::IntroductionCanvas_Paint(Canvas& c, Graphics& g) {

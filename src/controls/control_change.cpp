@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "controls/control_spec.h"
+#include "controls/control_row.h"
 #include "controls/tab_host.h"
 #include "model/number_format.h"
 
@@ -23,7 +23,7 @@ constexpr BarUnits kTimeSteps{1.0 / 15.0, 0.0};
 
 // The text a bar's value label shows for the value; also stores what the
 // row says the bar keeps. None for a bar without a label.
-std::optional<std::string> ShownValue(TabHost& host, const ControlSpec& row, std::int64_t value) {
+std::optional<std::string> ShownValue(TabHost& host, const ControlRow& row, std::int64_t value) {
   switch (row.Shows) {
     case BarShows::Date:
       host.Model.CalculateDate(value);
@@ -59,7 +59,7 @@ std::int64_t BarValue(const TabHost& host, const char* bar) {
   return host.Control<QAbstractSlider>(bar)->value();
 }
 
-void ControlChanged(TabHost& host, const ControlSpec& row) {
+void ControlChanged(TabHost& host, const ControlRow& row) {
   if (row.ValueLabel != nullptr) {
     const std::int64_t value = BarValue(host, row.Name);
     if (const std::optional<std::string> text = ShownValue(host, row, value)) {
@@ -70,14 +70,14 @@ void ControlChanged(TabHost& host, const ControlSpec& row) {
   if (row.Redraws != nullptr) host.RequestRedraw(QString::fromUtf8(row.Redraws));
 }
 
-QString BarValueText(const TabHost& host, const ControlSpec& row, std::int64_t value) {
+QString BarValueText(const TabHost& host, const ControlRow& row, std::int64_t value) {
   if (row.ValueLabel != nullptr) return host.Control<QLabel>(row.ValueLabel)->text();
   if (row.ValueText != nullptr) return row.ValueText(host, value);
   const auto* bar = host.Control<QAbstractSlider>(row.Name);
   return QStringLiteral("%1 of %2").arg(value).arg(bar->maximum());
 }
 
-BarUnits BarUnitsOf(const ControlSpec& row) {
+BarUnits BarUnitsOf(const ControlRow& row) {
   switch (row.Shows) {
     case BarShows::TabLatitude:
     case BarShows::Latitude:

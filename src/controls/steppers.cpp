@@ -5,7 +5,7 @@
 
 #include <QScrollBar>
 
-#include "controls/control_spec.h"
+#include "controls/control_row.h"
 #include "controls/tab_host.h"
 #include "drawing/graphics.h"
 
@@ -17,7 +17,7 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr double kGlyphSize = 10.0;
 }  // namespace
 
-void PaintStepper(const ControlSpec& stepper, Graphics& g) {
+void PaintStepper(const ControlRow& stepper, Graphics& g) {
   const double w = g.Width();
   const double h = g.Height();
   g.SetForeColor(kArrowGrey);
@@ -48,7 +48,7 @@ void PaintStepper(const ControlSpec& stepper, Graphics& g) {
   }
 }
 
-bool PressStepper(TabHost& host, const ControlSpec& stepper) {
+bool PressStepper(TabHost& host, const ControlRow& stepper) {
   auto* bar = host.Control<QScrollBar>(QString::fromUtf8(stepper.Steps));
   // The bounds are read at every press; at a bound nothing changes and so
   // no handler runs.

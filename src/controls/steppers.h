@@ -7,15 +7,15 @@ namespace corvanel {
 
 class Graphics;
 class TabHost;
-struct ControlSpec;
+struct ControlRow;
 
 // An outlined triangle pointing away from the bar's middle, with a "-" or
 // "+" in it.
-void PaintStepper(const ControlSpec& stepper, Graphics& g);
+void PaintStepper(const ControlRow& stepper, Graphics& g);
 
 // One step of the bar, unless it is at its bound already; the bar's own
 // handler does the rest, exactly as when the user moves the bar. False, as
 // for every press of a canvas.
-bool PressStepper(TabHost& host, const ControlSpec& stepper);
+bool PressStepper(TabHost& host, const ControlRow& stepper);
 
 }  // namespace corvanel

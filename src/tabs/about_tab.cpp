@@ -3,7 +3,7 @@
 
 #include "content/about_page.h"
 #include "tabs/control_rows.h"
-#include "tabs/tab_spec.h"
+#include "tabs/tab_definition.h"
 
 namespace corvanel {
 
@@ -14,7 +14,7 @@ using namespace control_rows;
 constexpr const char* kCanvas = "AboutCanvas";
 
 // The page's controls.
-constexpr std::array<ControlSpec, 1> kControls{{
+constexpr std::array<ControlRow, 1> kControls{{
     {.Name = kCanvas, .Kind = K::Canvas, .Order = 47, .Rect = {20, 50, 984, 690}, .Locks = LTRB},
 }};
 
@@ -24,8 +24,8 @@ QString Describe(const TabHost& /*host*/) { return DescribeAboutPage(); }
 
 }  // namespace
 
-const TabSpec& AboutTab() {
-  static constexpr TabSpec tab{
+const TabDefinition& AboutTab() {
+  static constexpr TabDefinition tab{
       .Title = "About",
       .Controls = kControls,
       .Canvas = kCanvas,

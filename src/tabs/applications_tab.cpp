@@ -19,7 +19,7 @@
 #include "drawing/graphics.h"
 #include "platform/canvas.h"
 #include "tabs/control_rows.h"
-#include "tabs/tab_spec.h"
+#include "tabs/tab_definition.h"
 
 namespace corvanel {
 
@@ -141,7 +141,7 @@ void TopicChanged(TabHost& host) {
 }
 
 // The page's controls.
-constexpr std::array<ControlSpec, 31> kControls{{
+constexpr std::array<ControlRow, 31> kControls{{
     {.Name = kLatitudeBar,
      .Kind = K::ScrollBar,
      .Order = 33,
@@ -464,8 +464,8 @@ QString Describe(const TabHost& host) {
 
 }  // namespace
 
-const TabSpec& ApplicationsTab() {
-  static constexpr TabSpec tab{
+const TabDefinition& ApplicationsTab() {
+  static constexpr TabDefinition tab{
       .Title = "Applications",
       .Controls = kControls,
       .Canvas = kCanvas,

@@ -6,11 +6,11 @@
 #include "content/challenge_text.h"
 #include "content/teaching_texts.h"
 #include "controls/tab_host.h"
-#include "tabs/tab_spec.h"
+#include "tabs/tab_definition.h"
 
 namespace corvanel {
 
-void ChallengeMenuChanged(TabHost& host, const TabSpec& tab) {
+void ChallengeMenuChanged(TabHost& host, const TabDefinition& tab) {
   QTextEdit* area = host.Control<QTextEdit>(tab.ChallengeTextArea);
   const std::int64_t row = host.Control<QComboBox>(tab.ChallengeMenu)->currentIndex();
   const TabTeachingTexts& texts = tab.Texts();

@@ -7,8 +7,8 @@
 namespace corvanel {
 
 class TabHost;
-struct TabSpec;
+struct TabDefinition;
 
-void ChallengeMenuChanged(TabHost& host, const TabSpec& tab);
+void ChallengeMenuChanged(TabHost& host, const TabDefinition& tab);
 
 }  // namespace corvanel

@@ -3,7 +3,7 @@
 // several tabs carry.
 #pragma once
 
-#include "controls/control_spec.h"
+#include "controls/control_row.h"
 
 namespace corvanel::control_rows {
 

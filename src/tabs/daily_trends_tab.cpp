@@ -14,7 +14,7 @@
 #include "diagrams/daily_trends/daily_trends_diagram.h"
 #include "drawing/graphics.h"
 #include "tabs/control_rows.h"
-#include "tabs/tab_spec.h"
+#include "tabs/tab_definition.h"
 
 namespace corvanel {
 
@@ -87,7 +87,7 @@ void ViewChanged(TabHost& host) {
 }
 
 // The page's controls.
-constexpr std::array<ControlSpec, 22> kControls{{
+constexpr std::array<ControlRow, 22> kControls{{
     {.Name = kCanvas,
      .Kind = K::Canvas,
      .Order = 2,
@@ -330,8 +330,8 @@ bool PrintsWholePage(const TabHost& host) { return IsPrintTemplate(View(host)); 
 
 }  // namespace
 
-const TabSpec& DailyTrendsTab() {
-  static constexpr TabSpec tab{
+const TabDefinition& DailyTrendsTab() {
+  static constexpr TabDefinition tab{
       .Title = "Daily Trends",
       .Controls = kControls,
       .Canvas = kCanvas,

@@ -11,7 +11,7 @@
 #include "diagrams/earth_orbit/earth_orbit_diagram.h"
 #include "drawing/graphics.h"
 #include "tabs/control_rows.h"
-#include "tabs/tab_spec.h"
+#include "tabs/tab_definition.h"
 
 namespace corvanel {
 
@@ -31,7 +31,7 @@ constexpr const char* kLogo = "QuenmoorCanvasA";
 constexpr Rgb kNavy{0, 0, 63};
 
 // The page's controls.
-constexpr std::array<ControlSpec, 17> kControls{{
+constexpr std::array<ControlRow, 17> kControls{{
     {.Name = kCanvas,
      .Kind = K::Canvas,
      .Order = 20,
@@ -215,8 +215,8 @@ QString Describe(const TabHost& host) {
 
 }  // namespace
 
-const TabSpec& EarthOrbitTab() {
-  static constexpr TabSpec tab{
+const TabDefinition& EarthOrbitTab() {
+  static constexpr TabDefinition tab{
       .Title = "Earth's Orbit",
       .Controls = kControls,
       .Canvas = kCanvas,

@@ -11,7 +11,7 @@
 #include "diagrams/earth_view/earth_view_diagram.h"
 #include "drawing/graphics.h"
 #include "tabs/control_rows.h"
-#include "tabs/tab_spec.h"
+#include "tabs/tab_definition.h"
 
 namespace corvanel {
 
@@ -28,7 +28,7 @@ constexpr const char* kChallengeTextArea = "ChallengeTextAreaB";
 constexpr const char* kLogo = "QuenmoorCanvasB";
 
 // The page's controls.
-constexpr std::array<ControlSpec, 18> kControls{{
+constexpr std::array<ControlRow, 18> kControls{{
     {.Name = kCanvas,
      .Kind = K::Canvas,
      .Order = 15,
@@ -215,8 +215,8 @@ QString Describe(const TabHost& host) {
 
 }  // namespace
 
-const TabSpec& EarthViewTab() {
-  static constexpr TabSpec tab{
+const TabDefinition& EarthViewTab() {
+  static constexpr TabDefinition tab{
       .Title = "Earth View",
       .Controls = kControls,
       .Canvas = kCanvas,

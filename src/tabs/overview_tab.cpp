@@ -9,7 +9,7 @@
 #include "controls/tab_host.h"
 #include "platform/canvas.h"
 #include "tabs/control_rows.h"
-#include "tabs/tab_spec.h"
+#include "tabs/tab_definition.h"
 
 namespace corvanel {
 
@@ -22,7 +22,7 @@ constexpr const char* kPageMenu = "IntroductionPopupMenu";
 constexpr const char* kLogo = "QuenmoorCanvas0";
 
 // The page's controls.
-constexpr std::array<ControlSpec, 3> kControls{{
+constexpr std::array<ControlRow, 3> kControls{{
     {.Name = kCanvas, .Kind = K::Canvas, .Order = 13, .Rect = {31, 66, 962, 561}, .Locks = LTRB},
     {.Name = kPageMenu,
      .Kind = K::PopupMenu,
@@ -55,8 +55,8 @@ bool ShowsPicture(const TabHost& host) { return OverviewPageIsPicture(PageRow(ho
 
 }  // namespace
 
-const TabSpec& OverviewTab() {
-  static constexpr TabSpec tab{
+const TabDefinition& OverviewTab() {
+  static constexpr TabDefinition tab{
       .Title = "Overview",
       .Controls = kControls,
       .Canvas = kCanvas,

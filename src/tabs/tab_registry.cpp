@@ -7,20 +7,20 @@
 namespace corvanel {
 
 // Each defined in its tab's file.
-const TabSpec& OverviewTab();
-const TabSpec& EarthOrbitTab();
-const TabSpec& EarthViewTab();
-const TabSpec& DailyTrendsTab();
-const TabSpec& YearlyTrendsTab();
-const TabSpec& ApplicationsTab();
-const TabSpec& AboutTab();
+const TabDefinition& OverviewTab();
+const TabDefinition& EarthOrbitTab();
+const TabDefinition& EarthViewTab();
+const TabDefinition& DailyTrendsTab();
+const TabDefinition& YearlyTrendsTab();
+const TabDefinition& ApplicationsTab();
+const TabDefinition& AboutTab();
 
 namespace {
 
 // Each tab under its number; the list's order is the tab panel's.
 struct NumberedTab {
   TabNumber Number;
-  const TabSpec& (*Spec)();
+  const TabDefinition& (*Definition)();
 };
 
 constexpr std::array<NumberedTab, kTabCount> kTabs{{
@@ -36,7 +36,7 @@ constexpr std::array<NumberedTab, kTabCount> kTabs{{
 // Every number has its tab, at its own place in the list.
 constexpr bool EachTabAtItsNumber() {
   for (std::size_t place = 0; place < kTabs.size(); ++place) {
-    if (kTabs[place].Spec == nullptr) return false;
+    if (kTabs[place].Definition == nullptr) return false;
     if (kTabs[place].Number != static_cast<std::int64_t>(place)) return false;
   }
   return true;
@@ -46,14 +46,14 @@ static_assert(EachTabAtItsNumber(),
 
 }  // namespace
 
-std::span<const TabSpec* const> TabSpecs() {
-  static const std::array<const TabSpec*, kTabCount> tabs = [] {
-    std::array<const TabSpec*, kTabCount> specs{};
+std::span<const TabDefinition* const> TabDefinitions() {
+  static const std::array<const TabDefinition*, kTabCount> tabs = [] {
+    std::array<const TabDefinition*, kTabCount> definitions{};
     for (std::size_t place = 0; place < kTabs.size(); ++place) {
-      specs[place] = &kTabs[place].Spec();
+      definitions[place] = &kTabs[place].Definition();
       // A latitude bar writes its tab's slot in the model: a tab without
       // one would send it past the slots.
-      for (const ControlSpec& row : specs[place]->Controls) {
+      for (const ControlRow& row : definitions[place]->Controls) {
         if (row.Shows == BarShows::TabLatitude &&
             !KeepsLatitude(static_cast<std::int64_t>(place))) {
           throw std::logic_error(std::string(row.Name) +
@@ -62,13 +62,13 @@ std::span<const TabSpec* const> TabSpecs() {
         }
       }
     }
-    return specs;
+    return definitions;
   }();
   return tabs;
 }
 
-const TabSpec& TabAt(std::int64_t tab) {
-  const std::span<const TabSpec* const> tabs = TabSpecs();
+const TabDefinition& TabAt(std::int64_t tab) {
+  const std::span<const TabDefinition* const> tabs = TabDefinitions();
   if (tab < 0 || tab >= static_cast<std::int64_t>(tabs.size())) {
     throw std::out_of_range("no tab " + std::to_string(tab));
   }
@@ -77,8 +77,8 @@ const TabSpec& TabAt(std::int64_t tab) {
 
 namespace {
 
-std::int64_t TabWhere(const QString& name, const char* TabSpec::*control) {
-  const std::span<const TabSpec* const> tabs = TabSpecs();
+std::int64_t TabWhere(const QString& name, const char* TabDefinition::*control) {
+  const std::span<const TabDefinition* const> tabs = TabDefinitions();
   for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
     const char* named = tabs[tab]->*control;
     if (named != nullptr && name == QLatin1String(named)) return static_cast<std::int64_t>(tab);
@@ -88,18 +88,18 @@ std::int64_t TabWhere(const QString& name, const char* TabSpec::*control) {
 
 }  // namespace
 
-std::int64_t TabOfCanvas(const QString& canvas) { return TabWhere(canvas, &TabSpec::Canvas); }
-std::int64_t TabOfLogo(const QString& logo) { return TabWhere(logo, &TabSpec::Logo); }
+std::int64_t TabOfCanvas(const QString& canvas) { return TabWhere(canvas, &TabDefinition::Canvas); }
+std::int64_t TabOfLogo(const QString& logo) { return TabWhere(logo, &TabDefinition::Logo); }
 std::int64_t TabOfChallengeMenu(const QString& menu) {
-  return TabWhere(menu, &TabSpec::ChallengeMenu);
+  return TabWhere(menu, &TabDefinition::ChallengeMenu);
 }
 
 const TabTeachingTexts& TeachingTexts(std::int64_t tab) {
-  const TabSpec& spec = TabAt(tab);
-  if (spec.Texts == nullptr) {
+  const TabDefinition& definition = TabAt(tab);
+  if (definition.Texts == nullptr) {
     throw std::out_of_range("no teaching texts for tab " + std::to_string(tab));
   }
-  return spec.Texts();
+  return definition.Texts();
 }
 
 }  // namespace corvanel

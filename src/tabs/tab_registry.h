@@ -9,14 +9,14 @@
 #include <span>
 
 #include "model/tab_numbers.h"
-#include "tabs/tab_spec.h"
+#include "tabs/tab_definition.h"
 
 namespace corvanel {
 
-std::span<const TabSpec* const> TabSpecs();
+std::span<const TabDefinition* const> TabDefinitions();
 
 // The tab of that number; throws std::out_of_range for any other number.
-const TabSpec& TabAt(std::int64_t tab);
+const TabDefinition& TabAt(std::int64_t tab);
 
 // The number of the tab whose canvas, logo or challenge menu has that
 // name; -1 for none.

@@ -12,7 +12,7 @@
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
 #include "drawing/graphics.h"
 #include "tabs/control_rows.h"
-#include "tabs/tab_spec.h"
+#include "tabs/tab_definition.h"
 
 namespace corvanel {
 
@@ -33,7 +33,7 @@ constexpr Rgb kLatitude1Red{251, 1, 6};
 constexpr Rgb kLatitude2Blue{0, 0, 254};
 
 // The page's controls.
-constexpr std::array<ControlSpec, 15> kControls{{
+constexpr std::array<ControlRow, 15> kControls{{
     {.Name = kCanvas,
      .Kind = K::Canvas,
      .Order = 24,
@@ -210,8 +210,8 @@ QString Describe(const TabHost& host) {
 
 }  // namespace
 
-const TabSpec& YearlyTrendsTab() {
-  static constexpr TabSpec tab{
+const TabDefinition& YearlyTrendsTab() {
+  static constexpr TabDefinition tab{
       .Title = "Yearly Trends",
       .Controls = kControls,
       .Canvas = kCanvas,

@@ -29,7 +29,7 @@ bool IsStepper(const QString& name) {
 
 // The handlers a control's kind calls for: one per event its kind raises,
 // named by the control and the event; a stepper Paint before MouseDown.
-QList<QString> ExpectedHandlers(const ControlSpec& row) {
+QList<QString> ExpectedHandlers(const ControlRow& row) {
   const QString name = QString::fromUtf8(row.Name);
   switch (row.Kind) {
     case ControlKind::TabPanel:
@@ -55,7 +55,7 @@ TEST(ControlsBindings, EachBindingRowIsMadeOnce) {
   CorvanelWindow w;
   std::set<QString> seen;
   std::size_t total = 0;
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     const QList<QString> bound = w.BoundHandlers(QString::fromUtf8(row.Name));
     EXPECT_EQ(bound, ExpectedHandlers(row)) << row.Name;
     for (const QString& handler : bound) {
@@ -68,9 +68,9 @@ TEST(ControlsBindings, EachBindingRowIsMadeOnce) {
 
 // The bindings served by a handler of the window's own, by name: all but
 // the tab panel's and the arrow steppers'.
-std::vector<const BindingSpec*> NamedBindings() {
-  std::vector<const BindingSpec*> named;
-  for (const BindingSpec& binding : BindingTable()) {
+std::vector<const BindingRow*> NamedBindings() {
+  std::vector<const BindingRow*> named;
+  for (const BindingRow& binding : BindingTable()) {
     if (binding.By != BindingServer::TabPanel && binding.By != BindingServer::Stepper) {
       named.push_back(&binding);
     }
@@ -80,7 +80,7 @@ std::vector<const BindingSpec*> NamedBindings() {
 
 TEST(ControlsBindings, EachNamedHandlerServesExactlyOneBindingRow) {
   QStringList rows;
-  for (const BindingSpec* binding : NamedBindings()) rows << binding->Handler;
+  for (const BindingRow* binding : NamedBindings()) rows << binding->Handler;
   QStringList handlers = CorvanelWindow::NamedHandlers();
   rows.sort();
   handlers.sort();
@@ -112,7 +112,7 @@ TEST(ControlsBindings, TheHeaderDeclaresTheHandlersThatRun) {
 
 // Drives the control of a binding as a user would (a bar moved, another
 // menu row, a click, a paint, a press).
-void Drive(CorvanelWindow& w, const BindingSpec& binding) {
+void Drive(CorvanelWindow& w, const BindingRow& binding) {
   switch (binding.Event) {
     case ControlEvent::ValueChanged: {
       auto* bar = w.Control<QAbstractSlider>(binding.Control);
@@ -142,13 +142,13 @@ void Drive(CorvanelWindow& w, const BindingSpec& binding) {
 
 TEST(ControlsBindings, EachRowRunsTheHandlerItNamesAndThatOneOnly) {
   CorvanelWindow w;
-  for (const BindingSpec* binding : NamedBindings()) {
+  for (const BindingRow* binding : NamedBindings()) {
     std::map<QString, std::int64_t> before;
-    for (const BindingSpec* other : NamedBindings()) {
+    for (const BindingRow* other : NamedBindings()) {
       before[other->Control] = w.HandlerRuns(other->Control);
     }
     Drive(w, *binding);
-    for (const BindingSpec* other : NamedBindings()) {
+    for (const BindingRow* other : NamedBindings()) {
       const std::int64_t runs = w.HandlerRuns(other->Control) - before[other->Control];
       if (other == binding) {
         EXPECT_EQ(runs, 1) << binding->Handler.toStdString() << " did not run";
@@ -176,21 +176,21 @@ TEST(ControlsBindings, CanvasesCarryExactlyTheirBoundHandlers) {
 }
 
 TEST(ControlsBindings, StepperRowsServeTheirOwnStepper) {
-  const std::vector<const ControlSpec*> steppers = StepperRows();
+  const std::vector<const ControlRow*> steppers = StepperRows();
   EXPECT_FALSE(steppers.empty());
-  for (const ControlSpec* stepper : steppers) {
+  for (const ControlRow* stepper : steppers) {
     const auto rows = BindingsOf(QString::fromUtf8(stepper->Name));
     ASSERT_EQ(rows.size(), 2u) << stepper->Name;
     EXPECT_EQ(rows[0]->Event, ControlEvent::Paint);
     EXPECT_EQ(rows[1]->Event, ControlEvent::MouseDown);
-    for (const BindingSpec* row : rows) {
+    for (const BindingRow* row : rows) {
       EXPECT_EQ(row->By, BindingServer::Stepper);
       EXPECT_EQ(row->Row, stepper);
     }
   }
   // Every row names its control's row, and its tab where a tab's entry
   // serves it.
-  for (const BindingSpec& row : BindingTable()) {
+  for (const BindingRow& row : BindingTable()) {
     const bool byTab = row.By == BindingServer::TabPaint || row.By == BindingServer::TabLogo ||
                        row.By == BindingServer::TabChallengeMenu;
     ASSERT_NE(row.Row, nullptr) << row.Handler.toStdString();

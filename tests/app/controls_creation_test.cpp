@@ -57,10 +57,10 @@ ControlKind KindOf(const QWidget* widget) {
 TEST_F(ControlsCreation, EveryRowIsMadeOnceOnItsPageAndEveryControlHasARow) {
   QTabWidget* tabs = Tabs(w);
   EXPECT_EQ(tabs->parentWidget(), w.Content());
-  ASSERT_EQ(tabs->count(), static_cast<int>(TabSpecs().size()));
+  ASSERT_EQ(tabs->count(), static_cast<int>(TabDefinitions().size()));
 
   std::set<QString> rows;
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     const QString name = QString::fromUtf8(row.Name);
     const auto found = w.findChildren<QWidget*>(name);
     ASSERT_EQ(found.size(), 1) << row.Name;
@@ -326,7 +326,7 @@ TEST_F(ControlsCreation, HelpTagsAreKeptAsWritten) {
 }
 
 TEST_F(ControlsCreation, OnlyTheAwningSeparationLabelIsHiddenByDesign) {
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     const bool hidden = QLatin1String(row.Name) == QLatin1String("AppAwningSeparationLabel");
     EXPECT_EQ(Get<QWidget>(row.Name)->isHidden(), hidden) << row.Name;
   }
@@ -336,7 +336,7 @@ TEST_F(ControlsCreation, OnlyTheAwningSeparationLabelIsHiddenByDesign) {
 // diagram paints, these two are the only hidden controls.
 TEST_F(ControlsCreation, AfterOpeningTwoControlsAreHiddenAndStillNoHandlerRan) {
   w.Event_Open();
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     const QLatin1String name(row.Name);
     const bool hidden = name == QLatin1String("AppAwningSeparationLabel") ||
                         name == QLatin1String("ShowRelativeShadowLengthsCheckBox");
@@ -354,7 +354,7 @@ TEST_F(ControlsCreation, LogoCanvasesShareOnePictureAndCanvasesTakeTheFocusFromT
     // Tab reaches every canvas for the keyboard and screen readers; a click
     // leaves the focus where it was.
     EXPECT_EQ(canvas->focusPolicy(), Qt::TabFocus) << canvas->objectName().toStdString();
-    if (IsLogoCanvas(ControlRow(canvas->objectName()))) {
+    if (IsLogoCanvas(ControlRowNamed(canvas->objectName()))) {
       ++logos;
       EXPECT_EQ(canvas->Backdrop(), first->Backdrop()) << canvas->objectName().toStdString();
     } else {
@@ -362,9 +362,9 @@ TEST_F(ControlsCreation, LogoCanvasesShareOnePictureAndCanvasesTakeTheFocusFromT
     }
   }
   // One for each tab with a logo.
-  EXPECT_EQ(logos, static_cast<std::size_t>(
-                       std::count_if(TabSpecs().begin(), TabSpecs().end(),
-                                     [](const TabSpec* tab) { return tab->Logo != nullptr; })));
+  EXPECT_EQ(logos, static_cast<std::size_t>(std::count_if(
+                       TabDefinitions().begin(), TabDefinitions().end(),
+                       [](const TabDefinition* tab) { return tab->Logo != nullptr; })));
 }
 
 TEST_F(ControlsCreation, NoHandlerRanWhileTheControlsWereMade) {
@@ -394,7 +394,7 @@ class ShownControls : public ControlsCreation {
   std::map<QString, QRect> Design() {
     std::map<QString, QRect> rects;
     w.Content()->resize(1024, 756);
-    for (const ControlSpec& row : ControlTable()) {
+    for (const ControlRow& row : ControlTable()) {
       rects[row.Name] = InContent(w, Get<QWidget>(row.Name));
     }
     return rects;
@@ -422,7 +422,7 @@ TEST_F(ShownControls, StandAtTheirDesignRectangles) {
   for (const auto& c : samples) {
     EXPECT_EQ(InContent(w, Get<QWidget>(c.Name)), c.Rect) << c.Name;
   }
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     EXPECT_EQ(InContent(w, Get<QWidget>(row.Name)), row.Rect) << row.Name;
   }
 }
@@ -432,7 +432,7 @@ TEST_F(ShownControls, StandAtTheirDesignRectangles) {
 // inside of the frame.
 TEST_F(ShownControls, PopupMenuRowsFitTheirDesignedHeight) {
   w.Content()->resize(1024, 756);
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     if (row.Kind != ControlKind::PopupMenu) continue;
     auto* menu = Get<QComboBox>(row.Name);
     ASSERT_EQ(menu->height(), 20) << row.Name;
@@ -469,7 +469,7 @@ TEST_F(ShownControls, WiderWindowWidensTheCanvasesAndMovesTheRightHandControls) 
   EXPECT_EQ(InContent(w, Get<QWidget>("QuenmoorCanvas0")),
             design["QuenmoorCanvas0"].translated(100, 0));
   // "Earth's Orbit": the canvas widens, everything else moves right.
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     if (row.Tab != 1) continue;
     const QRect now = InContent(w, Get<QWidget>(row.Name));
     if (QLatin1String(row.Name) == QLatin1String("EarthOrbitCanvas")) {

@@ -1161,8 +1161,8 @@ TEST(ClockTime, TheApplicationsTimeIsTheClocks) {
   EXPECT_TRUE(
       WrittenDescription(*w, "ApplicationsCanvas").contains("Jun 21 at 12:58 EDT at 40.5°N"))
       << WrittenDescription(*w, "ApplicationsCanvas").toStdString();
-  EXPECT_EQ(BarValueText(*w, ControlRow("TimeScrollBarE"), 180), "12:58");
-  EXPECT_EQ(BarValueText(*w, ControlRow("TimeScrollBarE"), 0), "0:58");
+  EXPECT_EQ(BarValueText(*w, ControlRowNamed("TimeScrollBarE"), 180), "12:58");
+  EXPECT_EQ(BarValueText(*w, ControlRowNamed("TimeScrollBarE"), 0), "0:58");
 }
 
 // What a time of day shows everywhere: the Daily Trends views with their
@@ -1193,7 +1193,7 @@ Shown WhatIsShown(CorvanelWindow& w) {
     }
     shown.words << WrittenDescription(w, "ApplicationsCanvas")
                 << w.Control<QLabel>("TimeOutLabelE")->text()
-                << BarValueText(w, ControlRow("TimeScrollBarE"), 100);
+                << BarValueText(w, ControlRowNamed("TimeScrollBarE"), 100);
   }
   return shown;
 }

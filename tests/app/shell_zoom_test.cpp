@@ -312,25 +312,25 @@ TEST_F(ZoomTest, LayoutAtAZoomIsTheSmallerUnzoomedLayoutMagnified) {
     QApplication::processEvents();
     ASSERT_EQ(ContentSize(), unzoomed);
     std::vector<QRect> expected;
-    for (const ControlSpec& spec : ControlTable()) {
-      expected.push_back(InContent(*window, window->Control<QWidget>(spec.Name)));
+    for (const ControlRow& row : ControlTable()) {
+      expected.push_back(InContent(*window, window->Control<QWidget>(row.Name)));
     }
     window->SetZoom(c.percent, CorvanelWindow::ZoomKeeps::Window);
     SetContentSize(*window, c.content);
     QApplication::processEvents();
     ASSERT_EQ(ContentSize(), c.content);
     std::size_t i = 0;
-    for (const ControlSpec& spec : ControlTable()) {
-      SCOPED_TRACE(spec.Name);
-      const QRect shown = InContent(*window, window->Control<QWidget>(spec.Name));
+    for (const ControlRow& row : ControlTable()) {
+      SCOPED_TRACE(row.Name);
+      const QRect shown = InContent(*window, window->Control<QWidget>(row.Name));
       const QRect before = expected[i++];
-      if (spec.Kind == ControlKind::TabPanel) {
+      if (row.Kind == ControlKind::TabPanel) {
         EXPECT_EQ(shown, QRect(QPoint(), c.content));
         continue;
       }
       EXPECT_EQ(shown, ZoomedRect(before, zoom));
-      if (spec.Kind == ControlKind::Canvas) {
-        const Canvas* canvas = window->CanvasControl(spec.Name);
+      if (row.Kind == ControlKind::Canvas) {
+        const Canvas* canvas = window->CanvasControl(row.Name);
         EXPECT_EQ(canvas->DrawingSize(), before.size());
         EXPECT_EQ(canvas->DrawingScale(), zoom);
       }
@@ -358,10 +358,10 @@ TEST_F(ZoomTest, TextSizesFollowTheZoom) {
     SCOPED_TRACE(percent);
     const double zoom = percent / 100.0;
     window->SetZoom(percent, CorvanelWindow::ZoomKeeps::Layout);
-    for (const ControlSpec& spec : ControlTable()) {
-      if (spec.FontSize <= 0) continue;
-      SCOPED_TRACE(spec.Name);
-      auto* control = window->Control<QWidget>(spec.Name);
+    for (const ControlRow& row : ControlTable()) {
+      if (row.FontSize <= 0) continue;
+      SCOPED_TRACE(row.Name);
+      auto* control = window->Control<QWidget>(row.Name);
       if (auto* area = qobject_cast<QTextEdit*>(control)) {
         // Shown magnified; the text itself keeps its size.
         EXPECT_EQ(ShownPixelSize(*area), std::lround(16 * zoom));
@@ -370,7 +370,7 @@ TEST_F(ZoomTest, TextSizesFollowTheZoom) {
         EXPECT_EQ(cursor.charFormat().property(QTextFormat::FontPixelSize).toInt(), 16);
         continue;
       }
-      EXPECT_EQ(control->font().pixelSize(), std::lround(spec.FontSize * zoom));
+      EXPECT_EQ(control->font().pixelSize(), std::lround(row.FontSize * zoom));
     }
     EXPECT_EQ(bigIdeas->size(), ZoomedRect(QRect(QPoint(), ideasLayout), zoom).size());
     EXPECT_EQ(bigIdeas->minimumSize(), ZoomedRect({0, 0, 1000, 700}, zoom).size());

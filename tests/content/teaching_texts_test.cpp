@@ -156,7 +156,7 @@ TEST(TeachingTexts, HeadingsAreMenuRowAndQuestion) {
                          "ChallengePopupMenuD", "ChallengePopupMenuE"};
   for (int tab = 1; tab <= 5; ++tab) {
     SCOPED_TRACE(tab);
-    const QStringList rows = MenuRows(ControlRow(menus[tab - 1]).Rows);
+    const QStringList rows = MenuRows(ControlRowNamed(menus[tab - 1]).Rows);
     const TabTeachingTexts& texts = TeachingTexts(tab);
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(texts.Challenges.size()) + 1);
     EXPECT_EQ(rows[0], "Challenges");
@@ -299,7 +299,7 @@ TEST(TeachingTexts, StartUpCopyDiffersByOneWord) {
     }
     EXPECT_EQ(startUp, ours) << tab;
   }
-  EXPECT_EQ(QString::fromUtf8(ControlRow("ChallengeTextAreaE").Text),
+  EXPECT_EQ(QString::fromUtf8(ControlRowNamed("ChallengeTextAreaE").Text),
             IntroductionText(TeachingTexts(5), 0, "\r"));
 }
 

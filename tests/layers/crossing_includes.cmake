@@ -31,7 +31,7 @@ set(cases
   "corvanel_platform|#include \"app/control_table.h\"|not found"
   "corvanel_platform|#include <QtWidgets/QWidget>|found"
   "corvanel_controls|#include \"app/corvanel_window.h\"|not found"
-  "corvanel_controls|#include \"tabs/tab_spec.h\"|not found"
+  "corvanel_controls|#include \"tabs/tab_definition.h\"|not found"
   "corvanel_controls|#include \"content/teaching_texts.h\"|not found"
   "corvanel_controls|#include \"diagrams/shared/palette.h\"|not found"
   "corvanel_controls|#include \"model/solar_model.h\"|found"

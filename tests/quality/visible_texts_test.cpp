@@ -121,9 +121,9 @@ class Harvest {
   }
 
   void AddTeachingTexts() {
-    for (std::size_t tab = 0; tab < TabSpecs().size(); ++tab) {
-      if (TabSpecs()[tab]->Texts == nullptr) continue;
-      const TabTeachingTexts& texts = TabSpecs()[tab]->Texts();
+    for (std::size_t tab = 0; tab < TabDefinitions().size(); ++tab) {
+      if (TabDefinitions()[tab]->Texts == nullptr) continue;
+      const TabTeachingTexts& texts = TabDefinitions()[tab]->Texts();
       const QString where = QStringLiteral("teaching texts of tab %1").arg(tab);
       for (std::int64_t row = -1; row <= 8; ++row) {
         Add(where + " introduction", IntroductionText(texts, row, "\n"), true);

@@ -21,22 +21,22 @@ bool Named(const char* name, const char* wanted) {
 }
 
 DiagramUnderTest FromTab(std::int64_t tab) {
-  const TabSpec& spec = TabAt(tab);
+  const TabDefinition& definition = TabAt(tab);
   // "EarthOrbit" for the EarthOrbitCanvas; "OverviewPage" for a page.
-  const std::string canvas = spec.Canvas;
-  const std::string name =
-      spec.Page ? std::string(spec.Title) + "Page" : canvas.substr(0, canvas.rfind("Canvas"));
+  const std::string canvas = definition.Canvas;
+  const std::string name = definition.Page ? std::string(definition.Title) + "Page"
+                                           : canvas.substr(0, canvas.rfind("Canvas"));
   DiagramUnderTest d{name,
                      tab,
-                     spec.Canvas,
-                     spec.Page,
-                     ControlRow(spec.Canvas).Rect.size(),
-                     spec.DayBar,
-                     spec.LatitudeBar,
-                     spec.TimeBar,
-                     spec.ViewMenu,
+                     definition.Canvas,
+                     definition.Page,
+                     ControlRowNamed(definition.Canvas).Rect.size(),
+                     definition.DayBar,
+                     definition.LatitudeBar,
+                     definition.TimeBar,
+                     definition.ViewMenu,
                      {}};
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     if (row.Tab != tab) continue;
     switch (row.Kind) {
       case ControlKind::CheckBox:
@@ -44,12 +44,12 @@ DiagramUnderTest FromTab(std::int64_t tab) {
         break;
       case ControlKind::ScrollBar:
       case ControlKind::Slider:
-        if (!Named(row.Name, spec.DayBar) && !Named(row.Name, spec.LatitudeBar)) {
+        if (!Named(row.Name, definition.DayBar) && !Named(row.Name, definition.LatitudeBar)) {
           d.OtherBars.push_back(row.Name);
         }
         break;
       case ControlKind::PopupMenu:
-        if (!Named(row.Name, spec.ViewMenu) && !Named(row.Name, spec.ChallengeMenu)) {
+        if (!Named(row.Name, definition.ViewMenu) && !Named(row.Name, definition.ChallengeMenu)) {
           d.OtherMenus.push_back(row.Name);
         }
         break;
@@ -65,7 +65,7 @@ DiagramUnderTest FromTab(std::int64_t tab) {
 const std::vector<DiagramUnderTest>& DiagramsUnderTest() {
   static const std::vector<DiagramUnderTest> diagrams = [] {
     std::vector<DiagramUnderTest> all;
-    for (std::size_t tab = 0; tab < TabSpecs().size(); ++tab) {
+    for (std::size_t tab = 0; tab < TabDefinitions().size(); ++tab) {
       all.push_back(FromTab(static_cast<std::int64_t>(tab)));
     }
     return all;

@@ -18,16 +18,16 @@ namespace {
 // The row of a named control, on the tab's page and of that kind.
 void ExpectOnPage(const char* name, std::int64_t tab, ControlKind kind) {
   ASSERT_NE(name, nullptr);
-  const ControlSpec& row = ControlRow(name);
+  const ControlRow& row = ControlRowNamed(name);
   EXPECT_EQ(row.Tab, tab) << name;
   EXPECT_EQ(row.Kind, kind) << name;
 }
 
 TEST(TabRegistry, EveryControlATabNamesIsOnItsPageAndOfItsKind) {
-  const std::span<const TabSpec* const> tabs = TabSpecs();
+  const std::span<const TabDefinition* const> tabs = TabDefinitions();
   ASSERT_EQ(tabs.size(), static_cast<std::size_t>(kTabCount));
   for (std::size_t i = 0; i < tabs.size(); ++i) {
-    const TabSpec& tab = *tabs[i];
+    const TabDefinition& tab = *tabs[i];
     const auto t = static_cast<std::int64_t>(i);
     SCOPED_TRACE(tab.Title);
     EXPECT_FALSE(tab.Controls.empty());
@@ -57,7 +57,7 @@ TEST(TabRegistry, EveryControlATabNamesIsOnItsPageAndOfItsKind) {
 }
 
 TEST(TabRegistry, ChangesRedrawTheirOwnTabAndBarsKeepTheirLabelsAndSteppersOnTheirPage) {
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     SCOPED_TRACE(row.Name);
     if (row.Redraws != nullptr) {
       EXPECT_STREQ(row.Redraws, TabAt(row.Tab).Canvas);
@@ -81,7 +81,7 @@ TEST(TabRegistry, EveryTabWithALatitudeBarHasItsSlotInTheModel) {
   EXPECT_EQ(model.Latitude.UpperBound(), kLastLatitudeTab);
   EXPECT_EQ(model.LatitudeOut.UpperBound(), kLastLatitudeTab);
   int latitudeBars = 0;
-  for (const ControlSpec& row : ControlTable()) {
+  for (const ControlRow& row : ControlTable()) {
     if (row.Shows != BarShows::TabLatitude) continue;
     SCOPED_TRACE(row.Name);
     ++latitudeBars;
@@ -96,9 +96,9 @@ TEST(TabRegistry, EveryTabWithALatitudeBarHasItsSlotInTheModel) {
 
 TEST(TabRegistry, EachPageHoldsItsRowsInTheWindowsCreationOrder) {
   std::set<int> places;
-  for (const TabSpec* tab : TabSpecs()) {
+  for (const TabDefinition* tab : TabDefinitions()) {
     int last = 0;
-    for (const ControlSpec& row : tab->Controls) {
+    for (const ControlRow& row : tab->Controls) {
       if (row.Order == 0) continue;
       EXPECT_GT(row.Order, last) << row.Name;
       EXPECT_TRUE(places.insert(row.Order).second) << row.Name;

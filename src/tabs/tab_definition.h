@@ -13,7 +13,7 @@
 #include <optional>
 #include <span>
 
-#include "controls/control_spec.h"
+#include "controls/control_row.h"
 
 namespace corvanel {
 
@@ -28,10 +28,10 @@ struct MenuRowRange {
   std::int64_t Last;
 };
 
-struct TabSpec {
+struct TabDefinition {
   const char* Title;  // as its tab shows it
   // The controls of its page, in the order the page holds them.
-  std::span<const ControlSpec> Controls = {};
+  std::span<const ControlRow> Controls = {};
   const char* Canvas;  // the diagram or page it shows
   // A page of text: read as text, printed at its designed size.
   bool Page = false;

@@ -50,7 +50,7 @@ enum class BarShows {
 
 enum class StepDirection { Decrease = -1, Increase = 1 };
 
-struct ControlSpec {
+struct ControlRow {
   const char* Name;
   ControlKind Kind;
   // Its place in the order the window makes its controls, the tab panel
