@@ -33,10 +33,12 @@ constexpr std::array<NumberedTab, kTabCount> kTabs{{
     {kAboutTab, &AboutTab},
 }};
 
-// Every number has its tab, at its own place in the list.
+// Every number has its tab, at its own place in the list. A row left out
+// leaves an empty one numbered 0 at the end, which this catches too (the
+// functions' addresses cannot be compared in a constant expression when
+// the sanitizers are on).
 constexpr bool EachTabAtItsNumber() {
   for (std::size_t place = 0; place < kTabs.size(); ++place) {
-    if (kTabs[place].Definition == nullptr) return false;
     if (kTabs[place].Number != static_cast<std::int64_t>(place)) return false;
   }
   return true;
