@@ -9,6 +9,7 @@
 #include "app/big_ideas_window.h"
 #include "app/corvanel_window.h"
 #include "app/main_menu_bar.h"
+#include "app/open_handler.h"
 #include "app/version_numbers.h"
 
 namespace corvanel {
@@ -56,6 +57,11 @@ class IconAfterFirstFrame : public QObject {
       // Queued: after the frame this exposure paints.
       QMetaObject::invokeMethod(
           qApp, [] { QGuiApplication::setWindowIcon(ApplicationIcon()); }, Qt::QueuedConnection);
+      // The desktop's frame is round the window now: fitted again in it.
+      QMetaObject::invokeMethod(
+          qApp,
+          [] { FitAgainOnceFramed(*CorvanelWindow::CorvanelWindowInstance(), StartRequest()); },
+          Qt::QueuedConnection);
       deleteLater();
     }
     return false;

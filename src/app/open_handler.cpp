@@ -22,10 +22,14 @@ namespace corvanel {
 void CorvanelWindow::Event_Open() {
   // The zoom asked for at start-up was checked before the window was made;
   // a wrong one is passed over here.
-  const ZoomRequest request = StartZoomRequest(
-      OptionValue(ParseCommandLine(QCoreApplication::arguments().mid(1)), QStringLiteral("--zoom")),
-      qEnvironmentVariable("CORVANEL_ZOOM"));
-  OpenOnScreen(*this, FitWindowAtStart(*this, screen(), request.Percent));
+  OpenOnScreen(*this, FitWindowAtStart(*this, screen(), StartRequest()));
+}
+
+std::optional<int> StartRequest() {
+  return StartZoomRequest(OptionValue(ParseCommandLine(QCoreApplication::arguments().mid(1)),
+                                      QStringLiteral("--zoom")),
+                          qEnvironmentVariable("CORVANEL_ZOOM"))
+      .Percent;
 }
 
 ScreenFit FitWindowAtStart(CorvanelWindow& window, const QScreen* screen,
@@ -44,6 +48,23 @@ ScreenFit FitWindowAtStart(CorvanelWindow& window, const QScreen* screen,
   start.Fit.Left += corner.x();
   start.Fit.Top += corner.y();
   return start.Fit;
+}
+
+void FitAgainOnceFramed(CorvanelWindow& window, std::optional<int> request) {
+  const QScreen* shown = window.screen();
+  if (shown == nullptr || !window.isVisible() ||
+      (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    return;
+  }
+  const int zoom = window.ZoomPercent();
+  const int fitting = FittingZoom(zoom, 0, shown->availableGeometry().size(), window.Chrome());
+  if (fitting < zoom) {
+    window.SetZoom(fitting, CorvanelWindow::ZoomKeeps::Window);
+    if (request && *request != fitting) {
+      window.ShowStatus(ZoomNotFittingMessage(*request, fitting));
+    }
+  }
+  KeepWindowOnScreen(window);
 }
 
 void PlaceOnScreen(CorvanelWindow& window, const ScreenFit& fit) {

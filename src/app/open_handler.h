@@ -21,6 +21,15 @@ ScreenFit FitWindowAtStart(CorvanelWindow& window, const QScreen* screen,
 // Gives the window that height at its zoom and moves its frame there.
 void PlaceOnScreen(CorvanelWindow& window, const ScreenFit& fit);
 
+// The zoom asked for at start-up (--zoom, else CORVANEL_ZOOM), if a right one.
+std::optional<int> StartRequest();
+
+// Once the window shows, the desktop's real frame is known: where the
+// window does not fit the available area in it, the zoom is lowered to
+// the largest step that fits and the window moved in; a zoom asked for
+// that is not shown is told with the one that is.
+void FitAgainOnceFramed(CorvanelWindow& window, std::optional<int> request);
+
 // The main window's Open handler for a main screen of this size: fit and
 // centre (at the window's zoom), size and hide Big Ideas, hide the
 // shadow-lengths check box, set CR, the start latitudes and constants, and

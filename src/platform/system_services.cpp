@@ -271,6 +271,8 @@ bool RealAskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {
   // The printers in words; the button beside the PDF file's name shows
   // "...", readers hear what it does.
   if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+    // As wide as its longest name in the zoomed font: the dialog grows to it.
+    printers->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Filled as the dialog shows.
     QObject::connect(printers->model(), &QAbstractItemModel::rowsInserted, printers,
                      [printers] { SayRowsInWords(printers); });

@@ -167,6 +167,34 @@ TEST(ZoomAtStart, FitsTheAvailableArea) {
   }
 }
 
+// With a thin desktop frame (1, 20, 1, 5), once it is known, the whole
+// frame fits the screen at the zoom chosen, a zoom asked for and lowered
+// is one that fits, and where 100% fits whole it is kept.
+TEST(ZoomAtStart, ThinFrameFitsAndTheZoomToldFits) {
+  const WindowChrome chrome{19, {1, 20, 1, 5}};
+  const struct {
+    QSize screen;
+    std::optional<int> request;
+    int atMost;
+    int atLeast;
+  } cases[] = {
+      {{1024, 768}, std::nullopt, 99, 80}, {{1024, 768}, 150, 99, 80},
+      {{1024, 768}, 300, 99, 80},          {{1280, 800}, std::nullopt, 100, 100},
+      {{1280, 800}, 150, 100, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height() << " asked "
+                                    << c.request.value_or(0));
+    const QRect area(QPoint(), c.screen);
+    const StartFit start = FitAtStart(c.screen, area, c.request, 100, chrome);
+    EXPECT_LE(start.ZoomPercent, c.atMost);
+    EXPECT_GE(start.ZoomPercent, c.atLeast);
+    const QSize frame = FrameSize({1024, start.Fit.Height}, start.ZoomPercent, chrome);
+    EXPECT_TRUE(area.contains(QRect(QPoint(start.Fit.Left, start.Fit.Top), frame)));
+    EXPECT_TRUE(ZoomFits(start.ZoomPercent, c.screen, chrome));
+  }
+}
+
 class ZoomTest : public ShellTest {
  protected:
   void SetUp() override {

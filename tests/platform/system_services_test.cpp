@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt_printers.h"
+#include "platform/zoom_style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -412,6 +413,23 @@ TEST(RealDialogsTest, PrintDialogHoldsTheBackgroundChoice) {
     EXPECT_FALSE(AskPrinter(nullptr, printer, light));
     EXPECT_EQ(light, shown);
   }
+}
+
+// At a high zoom the printer's name shows whole, the PDF file's last.
+TEST(RealDialogsTest, PrintDialogShowsThePrintersNameWholeAtAHighZoom) {
+  SetInterfaceZoom(2.83);
+  QPrinter printer;
+  bool light = true;
+  WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
+    auto* printers = dialog.findChild<QComboBox*>("printers");
+    ASSERT_NE(printers, nullptr);
+    printers->setCurrentIndex(printers->count() - 1);
+    const int text = printers->fontMetrics().horizontalAdvance(printers->currentText());
+    EXPECT_GE(printers->width(), text) << printers->currentText().toStdString();
+    dialog.reject();
+  });
+  EXPECT_FALSE(AskPrinter(nullptr, printer, light));
+  SetInterfaceZoom(1.0);
 }
 
 struct SuffixCase {
