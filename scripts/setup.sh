@@ -35,7 +35,8 @@ package=(git dpkg-dev file help2man)
 # espeak-ng voice, in a window manager, with keys pressed by xdotool; the
 # spell check of every text the program shows; the print test's own print
 # system: cupsd, and lpadmin, cupsdisable and cupsreject to set up its
-# queues (it never uses the machine's).
+# queues (it never uses the machine's); the X client library the screen
+# frames test reads the screen with.
 test=(
   libgtest-dev libbenchmark-dev
   ccache
@@ -45,6 +46,7 @@ test=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
   hunspell hunspell-en-us
   cups-daemon cups-client
+  pkg-config libxcb1-dev
 )
 
 group=${1:-}

@@ -328,6 +328,8 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   void BeginFullScreen();
   void ReleaseMinimumOnceFull();
   void HoldUpdatesUntilResized();
+  bool InPlaceHeldFor() const;
+  void ReleaseOnceInPlace();
   void ReleaseUpdates();
   std::optional<int> zoomBeforeFullScreen_;
   // Back from maximised or full screen: the place and size the window
@@ -337,12 +339,15 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   void NoteNormalFrame();
   void PlaceBackWhileSettling();
   void PlaceBack();
+  QRect PlaceToGiveBack(const QScreen& shown) const;
   QRect normalPlace_;
   QMargins normalFrame_;
   bool minimumHeld_ = false;
   bool updatesHeld_ = false;
   bool heldForFullScreen_ = false;
   QSize heldFrom_;
+  QPointer<QWindow> heldFrame_;  // the old picture, kept on the screen
+  int holds_ = 0;
   int wheelAngle_ = 0;  // the wheel's turn not yet worth a step
 };
 

@@ -4,6 +4,8 @@
 // diagrams with it.
 #include <QAction>
 #include <QApplication>
+#include <QExposeEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -23,9 +25,10 @@ namespace corvanel {
 
 namespace {
 
-// How long the window waits for the desktop to switch it before it paints
-// again whatever its size.
-constexpr int kHoldMilliseconds = 1500;
+// How long the window waits for the desktop to switch it: a desktop that
+// has not given the new size by then has refused it, and the window
+// paints again at the size it has.
+constexpr int kHoldMilliseconds = 3000;
 
 // How long after the desktop gives the window back from maximised or full
 // screen it may still be placing it.
@@ -35,6 +38,23 @@ bool IsPlainEscape(const QEvent& event) {
   if (event.type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<const QKeyEvent&>(event);
   return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
+}
+
+// A window over the whole screen that draws nothing and takes no input:
+// what the screen showed stays on it, the old picture, while the window
+// underneath changes its size and is laid out and painted anew. Only a
+// window system that keeps a window's undrawn pixels as they were (X11)
+// shows the old picture through it; elsewhere the screen does not show the
+// window between its sizes, and none is laid over it.
+QWindow* CoverScreen(QScreen& screen) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return nullptr;
+  auto* cover = new QWindow(&screen);
+  cover->setObjectName(QStringLiteral("HeldFrame"));
+  cover->setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint |
+                  Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+  cover->setGeometry(screen.geometry());
+  cover->show();
+  return cover;
 }
 
 }  // namespace
@@ -116,31 +136,64 @@ void CorvanelWindow::ReleaseMinimumOnceFull() {
 }
 
 void CorvanelWindow::HoldUpdatesUntilResized() {
-  const QScreen* shown = screen();
+  QScreen* shown = screen();
   // Until the window has the size it switches to: the screen's going in,
   // any other coming out.
   heldForFullScreen_ = !isFullScreen();
   heldFrom_ = size();
-  if (shown == nullptr || !isVisible()) return;
+  if (shown == nullptr || !isVisible() || updatesHeld_) return;
   setUpdatesEnabled(false);
   updatesHeld_ = true;
-  // Should the desktop not answer, the window paints again anyway.
-  QTimer::singleShot(kHoldMilliseconds, this, [this] { ReleaseUpdates(); });
+  heldFrame_ = CoverScreen(*shown);
+  // A desktop that never gives the size: the window paints again anyway.
+  QTimer::singleShot(kHoldMilliseconds, this, [this, hold = ++holds_] {
+    if (hold == holds_) ReleaseUpdates();
+  });
+}
+
+bool CorvanelWindow::InPlaceHeldFor() const {
+  const QScreen* shown = screen();
+  if (shown == nullptr || size() == heldFrom_) return false;
+  const bool full = size() == shown->geometry().size();
+  if (full != heldForFullScreen_) return false;
+  // Back in the normal state: in its own place too, where the desktop may
+  // still be moving it.
+  return full || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) ||
+         !normalPlace_.isValid() || geometry() == PlaceToGiveBack(*shown);
+}
+
+void CorvanelWindow::ReleaseOnceInPlace() {
+  if (!updatesHeld_ || !InPlaceHeldFor()) return;
+  // Once the desktop is done with this change, and only if the window is
+  // still where it was to go: the desktop may size it again as it puts its
+  // frame round it.
+  QTimer::singleShot(0, this, [this] {
+    if (updatesHeld_ && InPlaceHeldFor()) ReleaseUpdates();
+  });
 }
 
 void CorvanelWindow::ReleaseUpdates() {
   if (!std::exchange(updatesHeld_, false)) return;
   setUpdatesEnabled(true);
+  if (heldFrame_.isNull()) return;
+  // The new layout whole and on the screen, under the old picture, before
+  // the old picture goes: the screen changes once.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  repaint();
+  delete heldFrame_.data();
+  // What was painted under it is shown in the same breath, not once the
+  // window system asks for it: the desktop around a smaller window would
+  // otherwise show a moment before the window itself.
+  if (QWindow* shown = windowHandle()) {
+    QExposeEvent exposed(QRegion(QRect(QPoint(), shown->size())));
+    QCoreApplication::sendEvent(shown, &exposed);
+  }
 }
 
 void CorvanelWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   ReleaseMinimumOnceFull();
-  if (updatesHeld_ && size() != heldFrom_) {
-    const QScreen* shown = screen();
-    const bool full = shown != nullptr && size() == shown->geometry().size();
-    if (full == heldForFullScreen_) ReleaseUpdates();
-  }
+  ReleaseOnceInPlace();
   NoteNormalFrame();
   // The desktop's own placing only, not the program's.
   if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) PlaceBack();
@@ -148,6 +201,7 @@ void CorvanelWindow::resizeEvent(QResizeEvent* event) {
 
 void CorvanelWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
+  ReleaseOnceInPlace();
   NoteNormalFrame();
   if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) PlaceBack();
 }
@@ -176,12 +230,15 @@ void CorvanelWindow::PlaceBack() {
     KeepOnScreen();
     return;
   }
+  const QRect place = PlaceToGiveBack(*shown);
+  if (place != geometry()) setGeometry(place);
+}
+
+QRect CorvanelWindow::PlaceToGiveBack(const QScreen& shown) const {
   // The window's own place and size, its frame as it was then; moved into
   // the screen only where it would not fit there (a zoom chosen meanwhile
   // may have made the window larger).
-  const QRect place =
-      FitOnScreen(normalPlace_, normalFrame_, minimumSize(), shown->availableGeometry());
-  if (place != geometry()) setGeometry(place);
+  return FitOnScreen(normalPlace_, normalFrame_, minimumSize(), shown.availableGeometry());
 }
 
 void CorvanelWindow::keyPressEvent(QKeyEvent* event) {
