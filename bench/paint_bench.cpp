@@ -435,6 +435,48 @@ void InFullScreen(benchmark::State& state, const DiagramUnderTest& d,
   state.counters["canvas_height"] = canvas->height();
 }
 
+// A zoom step in full screen as the user waits for it: the View menu's
+// step, the layout and the paint of the whole window at the new zoom, and
+// the pixels handed to the display; out and in by turns. Beside it, in the
+// same iterations, the whole window repainted at the same zoom: the step's
+// ratio to that repaint says what the step adds to a paint.
+void ZoomStep(benchmark::State& state, const DiagramUnderTest& d) {
+  CorvanelWindow& w = Window();
+  w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
+  QApplication::processEvents();
+  auto shown = [] {
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+  };
+  auto timed = [](const std::function<void()>& act) {
+    const auto begin = std::chrono::steady_clock::now();
+    act();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+        .count();
+  };
+  std::vector<double> stepMs;
+  std::vector<double> repaintMs;
+  bool out = true;
+  for (auto _ : state) {
+    stepMs.push_back(timed([&] {
+      if (out) {
+        w.ViewZoomOut_Action();
+      } else {
+        w.ViewZoomIn_Action();
+      }
+      shown();
+    }));
+    out = !out;
+    repaintMs.push_back(timed([&] {
+      w.update();
+      shown();
+    }));
+  }
+  state.counters["step_median_ms"] = Percentile(stepMs, 0.5);
+  state.counters["step_max_ms"] = Percentile(stepMs, 1.0);
+  state.counters["repaint_median_ms"] = Percentile(repaintMs, 0.5);
+  state.counters["step_per_repaint"] = Percentile(stepMs, 0.5) / Percentile(repaintMs, 0.5);
+}
+
 void YearOfDeclinations(benchmark::State& state) {
   SolarModelState model;
   for (auto _ : state) {
@@ -509,8 +551,13 @@ void RegisterPaints() {
     }
   }
   // The same in full screen, last: a played year beside the floor at its
-  // size.
+  // size, and a zoom step beside a repaint of the window.
   for (const DiagramUnderTest& d : DiagramsUnderTest()) {
+    benchmark::RegisterBenchmark(
+        (d.Name + "/full-screen/zoom-step").c_str(),
+        [&d](benchmark::State& s) { InFullScreen(s, d, [&] { ZoomStep(s, d); }); })
+        ->Iterations(12)
+        ->Unit(benchmark::kMillisecond);
     if (d.DayBar != nullptr) {
       benchmark::RegisterBenchmark(
           (d.Name + "/full-screen/floor").c_str(),

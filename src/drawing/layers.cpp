@@ -36,19 +36,34 @@ QByteArray PixelOf(QImage::Format format, Rgb color) {
 }
 
 // Marks in `inked` the columns of each row where `picture` differs from
-// the ground's pixel.
+// the ground's pixel. Only the first and the last such column count: each
+// row is searched from either end, so a row inked near its ends is left
+// after a few pixels (a full-screen layer holds millions).
 void MarkInked(const QImage& picture, const QByteArray& ground,
                std::vector<std::pair<int, int>>& inked) {
   const int bytes = picture.depth() / 8;
+  const int width = picture.width();
+  const auto size = static_cast<std::size_t>(bytes);
+  std::uint32_t groundWord = 0;
+  if (bytes == 4) std::memcpy(&groundWord, ground.constData(), size);
+  auto differs = [&](const uchar* row, int x) {
+    if (bytes == 4) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, row + x * 4, sizeof pixel);
+      return pixel != groundWord;
+    }
+    return std::memcmp(row + x * bytes, ground.constData(), size) != 0;
+  };
   for (int y = 0; y < picture.height(); ++y) {
     const uchar* row = picture.constScanLine(y);
+    int left = 0;
+    while (left < width && !differs(row, left)) ++left;
+    if (left == width) continue;
+    int right = width - 1;
+    while (right > left && !differs(row, right)) --right;
     auto& [first, last] = inked[static_cast<std::size_t>(y)];
-    for (int x = 0; x < picture.width(); ++x) {
-      if (std::memcmp(row + x * bytes, ground.constData(), static_cast<std::size_t>(bytes)) != 0) {
-        first = std::min(first, x);
-        last = std::max(last, x);
-      }
-    }
+    first = std::min(first, left);
+    last = std::max(last, right);
   }
 }
 
@@ -271,8 +286,10 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
     Layer layer{key, size, zoom, device->format(), groundColor_, entry, entry, {}, {}};
     layer.Inked.assign(static_cast<std::size_t>(size.height()), {size.width(), -1});
     const Rgb unlike{groundColor_.r ^ 0x80, groundColor_.g ^ 0x80, groundColor_.b ^ 0x80};
+    // One picture for both grounds: a new one of a full screen's size
+    // costs as much again to have its memory handed over.
+    QImage picture(size, device->format());
     for (const Rgb ground : {unlike, groundColor_}) {
-      QImage picture(size, device->format());
       picture.fill(QColor(ground.r, ground.g, ground.b));
       {
         QPainter onPicture(&picture);
@@ -298,8 +315,8 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
         layer.Leaves = CurrentState();
       }
       MarkInked(picture, PixelOf(device->format(), ground), layer.Inked);
-      layer.Picture = std::move(picture);
     }
+    layer.Picture = std::move(picture);
     RestoreState(entry);
     return layer;
   };
