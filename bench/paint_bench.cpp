@@ -38,7 +38,13 @@
 #include "app/corvanel_window.h"
 #include "app/play_controller.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
+// Where the drawing context lived before it had a layer of its own: the
+// step comparison builds this benchmark against earlier trees too.
+#if __has_include("drawing/graphics.h")
 #include "drawing/graphics.h"
+#else
+#include "platform/graphics.h"
+#endif
 #include "platform/canvas.h"
 #include "support/diagram_catalogue.h"
 
@@ -64,6 +70,13 @@ CorvanelWindow& ShownWindow() {
 double Percentile(std::vector<double> samples, double fraction) {
   std::sort(samples.begin(), samples.end());
   return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
+}
+
+// The processor time this thread has used, in ms.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 // With CORVANEL_BENCH_PICTURES set to a folder, each timed view is also
@@ -248,39 +261,56 @@ void ViewStep(benchmark::State& state, const DiagramUnderTest& d, const std::vec
     state.SkipWithError("the view has no bar to drag or its canvas is not shown");
     return;
   }
-  constexpr int kSteps = 600;
+  // CORVANEL_BENCH_STEPS times fewer (under an instruction counter).
+  const char* steps = std::getenv("CORVANEL_BENCH_STEPS");
+  const int kSteps = steps != nullptr ? std::max(1, std::atoi(steps)) : 600;
   // Untimed first: the first steps after the floor widget appears run
   // while the X server and the processor settle.
   constexpr int kSettling = 40;
-  auto timed = [](std::vector<double>& samples, auto&& work) {
+  // Wall time, and this thread's processor time, which a busy machine
+  // stretches far less.
+  auto timed = [](std::vector<double>& wall, std::vector<double>& cpu, auto&& work) {
     const auto begin = std::chrono::steady_clock::now();
+    const double cpuBegin = ThreadCpuMs();
     work();
-    samples.push_back(
+    cpu.push_back(ThreadCpuMs() - cpuBegin);
+    wall.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
             .count());
   };
   std::vector<double> floorMs;
   std::vector<double> stepMs;
+  std::vector<double> floorCpuMs;
+  std::vector<double> stepCpuMs;
   {
     FloorWidget floor(canvas->parentWidget());
     floor.setGeometry(canvas->geometry());
     floor.show();
     floor.raise();
     QApplication::processEvents();
+    // Painted as the event loop paints after a step: everything the step
+    // posted (other widgets' repaints, layouts, what readers are told)
+    // delivered, and the window's dirty widgets painted and flushed at once.
+    auto paintAsTheLoopDoes = [&] {
+      floor.update();
+      QCoreApplication::sendPostedEvents();
+    };
     int value = bar->value();
     for (auto _ : state) {
       for (int i = -kSettling; i < kSteps; ++i) {
         floor.StandInFor(nullptr);
-        timed(floorMs, [&] { floor.repaint(); });
+        timed(floorMs, floorCpuMs, paintAsTheLoopDoes);
         floor.StandInFor(canvas);
-        timed(stepMs, [&] {
+        timed(stepMs, stepCpuMs, [&] {
           value = value >= bar->maximum() ? bar->minimum() : value + 1;
           bar->setValue(value);
-          floor.repaint();
+          paintAsTheLoopDoes();
         });
         if (i < 0) {
           floorMs.pop_back();
           stepMs.pop_back();
+          floorCpuMs.pop_back();
+          stepCpuMs.pop_back();
         }
       }
     }
@@ -294,6 +324,9 @@ void ViewStep(benchmark::State& state, const DiagramUnderTest& d, const std::vec
   state.counters["step_p95_ms"] = Percentile(stepMs, 0.95);
   state.counters["median_x_floor"] = Percentile(stepMs, 0.5) / floorMedian;
   state.counters["p95_x_floor"] = Percentile(stepMs, 0.95) / floorP95;
+  state.counters["step_cpu_median_ms"] = Percentile(stepCpuMs, 0.5);
+  state.counters["step_cpu_p95_ms"] = Percentile(stepCpuMs, 0.95);
+  state.counters["floor_cpu_median_ms"] = Percentile(floorCpuMs, 0.5);
   if (const char* folder = std::getenv("CORVANEL_BENCH_PICTURES")) {
     std::string file = name;
     std::replace(file.begin(), file.end(), '/', '_');
@@ -321,13 +354,6 @@ class FrameClock : public PlayClock {
  private:
   std::chrono::nanoseconds now_{};
 };
-
-// The processor time this thread has used, in ms.
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // A year played on the shown window at the fast speed: 365 frames (one day
 // each at 60 days a second; for the time of day, three 4-minute steps

@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
 # Every view's day step beside an earlier commit's, in one run: this tree's
 # benchmark and the earlier commit's (the previous one unless named) take
-# turns, diagram by diagram, on one real X server, so both meet the same
-# load. Each view's step is measured against its floor in the same process
-# (median_x_floor, p95_x_floor); the best of the rounds of each build is
-# compared, and a view whose step got more than 1.5 times slower (its
-# median or its 95th percentile against the floor) fails the run:
+# turns, diagram by diagram, round by round (the order swapped each round),
+# on one real X server, so both meet the same load. Both builds time the
+# step with this tree's benchmark code where the earlier tree builds it, so
+# both are measured the same way. Each view's step is measured against its
+# floor in the same process (median_x_floor, p95_x_floor), and in the
+# thread's processor time (step_cpu_median_ms, step_cpu_p95_ms), which a
+# busy machine stretches far less than the wall clock. A view fails the run
+# when its step got more than 1.5 times slower by either measure: the best
+# round of each build in processor time (median or 95th percentile), or
+# against the floor in every round (median or 95th percentile), so that a
+# load spike in one round flags nothing while a real slowdown, seen in
+# each, does:
 #   bash scripts/step_compare.sh [commit] [rounds]
-# CORVANEL_STEP_LIMIT sets another limit; CORVANEL_STEP_FILTER times only
-# the views whose benchmark name matches it (a regular expression). The
-# earlier commit is unpacked from git into build/compare/<commit>/ and its
-# benchmark built once in its build/release, with the options the tests'
-# builds use, so that ccache (when installed) finds what any clone's
-# build/release compiled of the same sources; this tree's is built in
-# build/release.
+# Three rounds unless told. CORVANEL_STEP_LIMIT sets another limit;
+# CORVANEL_STEP_FILTER times only the views whose benchmark name matches it
+# (a regular expression). The earlier commit is unpacked from git into
+# build/compare/<commit>/ and its benchmark built in its build/release,
+# with the options the tests' builds use, so that ccache (when installed)
+# finds what any clone's build/release compiled of the same sources; this
+# tree's is built in build/release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 base=$(git rev-parse --short "${1:-HEAD~1}^{commit}")
-rounds=${2:-2}
+rounds=${2:-3}
 limit=${CORVANEL_STEP_LIMIT:-1.5}
 filter=${CORVANEL_STEP_FILTER:-.}
 bash scripts/setup.sh test xvfb openbox x11-utils
@@ -29,12 +36,26 @@ after=build/release
 bash scripts/build.sh $after "${options[@]}" -- corvanel_bench
 scratch=build/compare/$base
 before=$scratch/build/release
-if [ ! -x "$before/bench/corvanel_bench" ]; then
+# Rebuilt when this tree's benchmark code changed since the last build.
+stamp=$(sha1sum bench/paint_bench.cpp | cut -d' ' -f1)
+if [ ! -x "$before/bench/corvanel_bench" ] || [ "$(cat "$scratch/.bench" 2>/dev/null)" != "$stamp" ]; then
   rm -rf "$scratch"
   mkdir -p "$scratch"
   git archive "$base" | tar -x -C "$scratch"
   cmake -S "$scratch" -B "$before" -G Ninja "${options[@]}" >/dev/null
-  cmake --build "$before" --parallel "$(nproc)" --target corvanel_bench
+  cp "$scratch/bench/paint_bench.cpp" "$scratch/bench/paint_bench.cpp.own"
+  cp bench/paint_bench.cpp "$scratch/bench/paint_bench.cpp"
+  if cmake --build "$before" --parallel "$(nproc)" --target corvanel_bench >"$scratch/build.log" 2>&1
+  then
+    echo "$stamp" >"$scratch/.bench"
+  else
+    # The earlier tree lacks what this benchmark uses: its own then, whose
+    # figures compare only where the two measure alike.
+    echo "$base does not build this tree's benchmark: timed with its own" >&2
+    cp "$scratch/bench/paint_bench.cpp.own" "$scratch/bench/paint_bench.cpp"
+    cmake --build "$before" --parallel "$(nproc)" --target corvanel_bench
+    echo own >"$scratch/.bench"
+  fi
 fi
 
 source scripts/display.sh
@@ -79,34 +100,52 @@ python3 - "$results" "$base" "$limit" <<'EOF'
 import glob, json, os, sys
 
 folder, base, limit = sys.argv[1], sys.argv[2], float(sys.argv[3])
-best = {}  # (build, view) -> [median_x_floor, p95_x_floor], the best round's each
+timed = {}  # (build, view) -> {round: the benchmark's figures}
 for path in glob.glob(os.path.join(folder, "*.json")):
-    build = os.path.basename(path).split(".")[0]
+    build, _, round_ = os.path.basename(path).removesuffix(".json").split(".")
     with open(path) as f:
         for b in json.load(f)["benchmarks"]:
             if "p95_x_floor" not in b:
                 continue
             view = b["name"].removesuffix("/iterations:1")
-            kept = best.setdefault((build, view), [float("inf")] * 2)
-            kept[0] = min(kept[0], b["median_x_floor"])
-            kept[1] = min(kept[1], b["p95_x_floor"])
-views = sorted({v for _, v in best})
-print(f"Each view's step as multiples of its floor, {base} -> this tree "
-      "(best round of each), and the ratio after / before:")
-print(f"{'view':34} {'median x floor':>16} {'p95 x floor':>16} {'median':>7} {'p95':>7}")
+            timed.setdefault((build, view), {})[int(round_)] = b
+views = sorted({v for _, v in timed})
+wall = ["median_x_floor", "p95_x_floor"]
+cpu = ["step_cpu_median_ms", "step_cpu_p95_ms"]
+
+
+def best(runs, measure):
+    return min(r[measure] for r in runs.values())
+
+
+print(f"Each view's step, {base} -> this tree. Against the floor: the best round of each, "
+      "and after / before in the round where that was least. In processor time (ms): the "
+      "best round of each, and after / before.")
+print(f"{'view':28} {'median x floor':>14} {'p95 x floor':>14} {'ratio':>5} {'p95':>5}"
+      f" {'cpu median':>14} {'ratio':>5} {'p95':>5}")
 slower = []
 for view in views:
-    if ("before", view) not in best or ("after", view) not in best:
-        print(f"{view:34} not timed in both builds")
+    b, a = timed.get(("before", view)), timed.get(("after", view))
+    if not b or not a:
+        print(f"{view:28} not timed in both builds")
         slower.append(view)
         continue
-    b, a = best[("before", view)], best[("after", view)]
-    ratios = [a[0] / b[0], a[1] / b[1]]
-    flag = "  SLOWER" if max(ratios) > limit else ""
-    if flag:
+    # Slower in every round, each round's pair timed in the same minutes.
+    rounds = sorted(set(a) & set(b))
+    ratios = [min(a[r][m] / b[r][m] for r in rounds) for m in wall]
+    line = (f"{view:28} {best(b, wall[0]):5.2f} -> {best(a, wall[0]):5.2f} "
+            f"{best(b, wall[1]):5.2f} -> {best(a, wall[1]):5.2f} "
+            f"{ratios[0]:5.2f} {ratios[1]:5.2f}")
+    # An earlier benchmark that does not count processor time.
+    if all(m in r for m in cpu for runs in (a, b) for r in runs.values()):
+        cpuRatios = [best(a, m) / best(b, m) for m in cpu]
+        ratios += cpuRatios
+        line += (f" {best(b, cpu[0]):5.3f} -> {best(a, cpu[0]):5.3f} "
+                 f"{cpuRatios[0]:5.2f} {cpuRatios[1]:5.2f}")
+    if max(ratios) > limit:
         slower.append(view)
-    print(f"{view:34} {b[0]:6.2f} -> {a[0]:6.2f}  {b[1]:6.2f} -> {a[1]:6.2f}  "
-          f"{ratios[0]:6.2f}  {ratios[1]:6.2f}{flag}")
+        line += "  SLOWER"
+    print(line)
 if slower:
     print(f"{len(slower)} view(s) more than {limit} times slower than {base}: "
           + ", ".join(slower))

@@ -54,14 +54,14 @@ class IconAfterFirstFrame : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
       watched->removeEventFilter(this);
+      // The desktop's frame is round the window now: fitted again in it
+      // before this exposure paints the first frame, so that a zoom the
+      // frame lets fit shows from the start, and laid out at once.
+      FitAgainOnceFramed(*CorvanelWindow::CorvanelWindowInstance(), StartRequest());
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       // Queued: after the frame this exposure paints.
       QMetaObject::invokeMethod(
           qApp, [] { QGuiApplication::setWindowIcon(ApplicationIcon()); }, Qt::QueuedConnection);
-      // The desktop's frame is round the window now: fitted again in it.
-      QMetaObject::invokeMethod(
-          qApp,
-          [] { FitAgainOnceFramed(*CorvanelWindow::CorvanelWindowInstance(), StartRequest()); },
-          Qt::QueuedConnection);
       deleteLater();
     }
     return false;

@@ -32,8 +32,12 @@ std::optional<int> StartRequest() {
       .Percent;
 }
 
-ScreenFit FitWindowAtStart(CorvanelWindow& window, const QScreen* screen,
-                           std::optional<int> request) {
+namespace {
+
+// The zoom and place the window opens at on a screen, with the frame the
+// window has now (a title bar's allowance until it shows), in the screen's
+// place among the others.
+StartFit StartOn(const CorvanelWindow& window, const QScreen* screen, std::optional<int> request) {
   const QRect whole = screen != nullptr ? screen->geometry() : QRect(0, 0, kMainContentWidth, 800);
   const QRect available = screen != nullptr ? screen->availableGeometry() : whole;
   // Fitted in the screen's own coordinates, from its corner, then placed
@@ -41,12 +45,20 @@ ScreenFit FitWindowAtStart(CorvanelWindow& window, const QScreen* screen,
   const QPoint corner = whole.topLeft();
   StartFit start = FitAtStart(whole.size(), available.translated(-corner), request,
                               RememberedZoom(), window.Chrome());
+  start.Fit.Left += corner.x();
+  start.Fit.Top += corner.y();
+  return start;
+}
+
+}  // namespace
+
+ScreenFit FitWindowAtStart(CorvanelWindow& window, const QScreen* screen,
+                           std::optional<int> request) {
+  const StartFit start = StartOn(window, screen, request);
   window.SetZoom(start.ZoomPercent, CorvanelWindow::ZoomKeeps::Window);
   if (request && *request != start.ZoomPercent) {
     window.ShowStatus(ZoomNotFittingMessage(*request, start.ZoomPercent));
   }
-  start.Fit.Left += corner.x();
-  start.Fit.Top += corner.y();
   return start.Fit;
 }
 
@@ -56,13 +68,21 @@ void FitAgainOnceFramed(CorvanelWindow& window, std::optional<int> request) {
       (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
     return;
   }
-  const int zoom = window.ZoomPercent();
-  const int fitting = FittingZoom(zoom, 0, shown->availableGeometry().size(), window.Chrome());
-  if (fitting < zoom) {
-    window.SetZoom(fitting, CorvanelWindow::ZoomKeeps::Window);
-    if (request && *request != fitting) {
-      window.ShowStatus(ZoomNotFittingMessage(*request, fitting));
-    }
+  // The choice made again with the real frame: a frame thinner than the
+  // allowance lets a larger zoom fit, up to the one asked for or
+  // remembered; a thicker one takes a smaller.
+  const StartFit start = StartOn(window, shown, request);
+  if (start.ZoomPercent == window.ZoomPercent()) {
+    KeepWindowOnScreen(window);
+    return;
+  }
+  window.SetZoom(start.ZoomPercent, CorvanelWindow::ZoomKeeps::Window);
+  PlaceOnScreen(window, start.Fit);
+  if (request && *request != start.ZoomPercent) {
+    window.ShowStatus(ZoomNotFittingMessage(*request, start.ZoomPercent));
+  } else if (!window.StatusMessage().isEmpty()) {
+    // Said of the guess's zoom, no longer shown.
+    window.ShowStatus(QString());
   }
   KeepWindowOnScreen(window);
 }

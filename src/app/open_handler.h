@@ -24,10 +24,13 @@ void PlaceOnScreen(CorvanelWindow& window, const ScreenFit& fit);
 // The zoom asked for at start-up (--zoom, else CORVANEL_ZOOM), if a right one.
 std::optional<int> StartRequest();
 
-// Once the window shows, the desktop's real frame is known: where the
-// window does not fit the available area in it, the zoom is lowered to
-// the largest step that fits and the window moved in; a zoom asked for
-// that is not shown is told with the one that is.
+// Once the window shows, the desktop's real frame is known: the zoom and
+// place are chosen again as at start-up with it, so the zoom is the largest
+// that fits with that frame (never above one asked for or remembered),
+// raised where the title bar's allowance was more than the frame and
+// lowered where it was less; a zoom asked for that is not shown is told
+// with the one that is. With the zoom unchanged, the window is only moved
+// in where it does not fit.
 void FitAgainOnceFramed(CorvanelWindow& window, std::optional<int> request);
 
 // The main window's Open handler for a main screen of this size: fit and

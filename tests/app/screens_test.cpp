@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <optional>
 
 #include "app/main_menu_bar.h"
 #include "app/open_handler.h"
@@ -270,6 +271,48 @@ TEST_F(ScreensTest, AStartUpZoomThatDoesNotFitIsLoweredAndSaid) {
       EXPECT_GE(said->width(), said->sizeHint().width());
     }
   }
+}
+
+// Once the desktop's frame is round the shown window, the start-up choice
+// is made again with it: a zoom the title bar's allowance kept too low is
+// raised to the largest that fits (never above one asked for or
+// remembered), one too high is lowered, and the whole frame stays on the
+// screen. The guess's message goes where the zoom asked for now shows.
+TEST_F(ScreensTest, StartUpZoomChosenAgainWithTheRealFrame) {
+  const struct {
+    const char* screen;
+    int guessed;
+    std::optional<int> asked;
+    int remembered;
+    int shown;
+  } cases[] = {
+      {"laptop", 98, std::nullopt, 100, 100},
+      {"laptop", 80, std::nullopt, 90, 90},
+      {"laptop", 80, 90, 100, 90},
+      {"laptop", 98, 150, 100, 110},
+      {"laptop free area", 100, std::nullopt, 100, 94},
+      {"projector", 250, std::nullopt, 300, 278},
+  };
+  const int rememberedBefore = RememberedZoom();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen << " guessed " << c.guessed << " asked "
+                                    << c.asked.value_or(0) << " remembered " << c.remembered);
+    QScreen* screen = Screen(QString::fromLatin1(c.screen));
+    ASSERT_NE(screen, nullptr);
+    PutOn(*screen);
+    RememberZoom(c.remembered);
+    window->SetZoom(c.guessed, CorvanelWindow::ZoomKeeps::Layout);
+    window->ShowStatus(c.asked ? ZoomNotFittingMessage(*c.asked, c.guessed) : QString());
+    QApplication::processEvents();
+    FitAgainOnceFramed(*window, c.asked);
+    QApplication::processEvents();
+    EXPECT_EQ(window->ZoomPercent(), c.shown);
+    EXPECT_EQ(window->StatusMessage(), !c.asked || *c.asked == c.shown
+                                           ? QString()
+                                           : ZoomNotFittingMessage(*c.asked, c.shown));
+    EXPECT_TRUE(screen->availableGeometry().contains(window->frameGeometry()));
+  }
+  RememberZoom(rememberedBefore);
 }
 
 // At 250% every row of every menu shows its whole text: the rows are as

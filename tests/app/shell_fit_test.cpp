@@ -1,10 +1,14 @@
 // Fitting the main window to the main screen: height, top and left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/window_fit.h"
+#include "app/zoom.h"
+#include "platform/zoom_style.h"
 
 namespace corvanel {
 namespace {
@@ -73,6 +77,73 @@ TEST(FitOnScreenTest, WhereItWasUnlessItWouldNotFit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(FitOnScreen(c.place, frame, c.minimum, area), c.expected);
+  }
+}
+
+// The start-up zoom, chosen with the title bar's allowance until the window
+// shows and again with the desktop's real frame: the largest that fits the
+// free area with that frame, never above a zoom asked for or remembered.
+// A frame thinner than the allowance lets a larger zoom fit (the 1280 x 800
+// laptop opens at 100%, not below it); one wider than the screen's spare
+// pixels takes the zoom below 100% (1,026 pixels do not fit across 1,024).
+TEST(StartFitOnceFramed, LargestZoomTheFrameLetsFit) {
+  const QMargins allowance(0, kTitleBarAllowance, 0, 0);
+  const QMargins thin(1, 20, 1, 5);  // a title bar and thin borders
+  const QMargins none;               // no window manager
+  const QMargins thick(4, 30, 4, 4);
+  const struct {
+    QSize screen;
+    QMargins frame;
+    std::optional<int> request;
+    int remembered;
+    int expected;
+  } cases[] = {
+      {{1280, 800}, allowance, std::nullopt, 100, 98},
+      {{1280, 800}, thin, std::nullopt, 100, 100},
+      {{1280, 800}, none, std::nullopt, 100, 100},
+      {{1280, 800}, thick, std::nullopt, 100, 98},
+      {{1280, 800}, thin, std::nullopt, 90, 90},
+      {{1280, 800}, thin, 150, 100, 100},
+      {{1280, 800}, thin, 90, 100, 90},
+      {{1366, 768}, allowance, std::nullopt, 100, 93},
+      {{1366, 768}, thin, std::nullopt, 100, 95},
+      {{1366, 768}, thin, 125, 100, 100},
+      {{1024, 768}, thin, std::nullopt, 100, 95},
+      {{1024, 768}, none, std::nullopt, 100, 99},
+      {{1024, 768}, thin, 150, 100, 90},
+      {{1024, 768}, none, 150, 100, 100},
+      {{1920, 1080}, thin, std::nullopt, 100, 100},
+      {{1920, 1080}, thin, std::nullopt, 150, 136},
+      {{3840, 2160}, thin, std::nullopt, 100, 100},
+      {{3840, 2160}, thin, std::nullopt, 300, 275},
+      {{3840, 2160}, thin, 300, 100, 250},
+      {{3840, 2160}, none, 300, 100, 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.screen.width() << "x" << c.screen.height() << " frame " << c.frame.left()
+                 << "," << c.frame.top() << "," << c.frame.right() << "," << c.frame.bottom()
+                 << " asked " << c.request.value_or(0) << " remembered " << c.remembered);
+    const WindowChrome chrome{19, c.frame};
+    const QRect area(QPoint(), c.screen);
+    const StartFit start = FitAtStart(c.screen, area, c.request, c.remembered, chrome);
+    EXPECT_EQ(start.ZoomPercent, c.expected);
+    const QSize whole = FrameSize({kMainContentWidth, start.Fit.Height}, start.ZoomPercent, chrome);
+    EXPECT_TRUE(area.contains(QRect(QPoint(start.Fit.Left, start.Fit.Top), whole)));
+    // Nothing larger up to the zoom asked for or remembered fits: a step
+    // asked for at the smallest height, the designed window otherwise.
+    const int cap = c.request.value_or(c.remembered);
+    EXPECT_LE(start.ZoomPercent, cap);
+    for (int larger = start.ZoomPercent + 1; larger <= cap; ++larger) {
+      if (c.request) {
+        if (std::find(kZoomSteps.begin(), kZoomSteps.end(), larger) == kZoomSteps.end()) continue;
+        EXPECT_FALSE(ZoomFits(larger, c.screen, chrome)) << larger;
+      } else {
+        const QSize designed = FrameSize({kMainContentWidth, kMainContentHeight}, larger, chrome);
+        EXPECT_FALSE(designed.width() <= c.screen.width() && designed.height() <= c.screen.height())
+            << larger;
+      }
+    }
   }
 }
 
