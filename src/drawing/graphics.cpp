@@ -1,6 +1,5 @@
 #include "drawing/graphics.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintEngine>
@@ -8,20 +7,23 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-#include <QTextLayout>
 #include <QTransform>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
-#include <map>
 #include <numbers>
-#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "drawing/circle_outlines.h"
+#include "drawing/disc_pictures.h"
+#include "drawing/kept_lines.h"
+#include "drawing/plain_picture.h"
+#include "drawing/shape_pictures.h"
+#include "drawing/text_layouts.h"
 
 namespace corvanel {
 
@@ -48,207 +50,21 @@ QFont MakeFont(const std::string& family, double size, bool bold) {
   return font;
 }
 
-// Small filled ovals (degree dots, data points, the hourly Suns) come by
-// the hundred at a few sizes, colours and offsets within their pixel. Each
-// such disc is smoothed once into a small picture with those offsets and
-// then copied to every place it recurs: the same pixels, a fraction of the
-// time. Discs off the half-pixel grid are filled as they come (see
+// Small filled ovals on the half-pixel grid are copied from their kept
+// pictures (DiscPictures); those off it are filled as they come (see
 // FillOvalNow).
 constexpr double kLargestCopiedDisc = 16.0;
 constexpr std::size_t kDiscSides = 32;
 
-struct DiscKey {
-  double w;
-  double h;
-  double fx;  // offset of the oval's corner within its pixel
-  double fy;
-  QRgb color;
-  auto operator<=>(const DiscKey&) const = default;
-};
-
 bool OnHalfPixelGrid(double fraction) { return fraction == 0.0 || fraction == 0.5; }
-
-const QImage& DiscPicture(const DiscKey& key) {
-  static std::map<DiscKey, QImage> pictures;
-  if (pictures.size() > 256) pictures.clear();  // a bound, never reached by the diagrams
-  auto [it, added] = pictures.try_emplace(key);
-  if (added) {
-    QImage& picture = it->second;
-    // A pixel of margin all round keeps the disc clear of the picture's
-    // edge.
-    picture = QImage(static_cast<int>(std::ceil(key.fx + key.w)) + 2,
-                     static_cast<int>(std::ceil(key.fy + key.h)) + 2,
-                     QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QPainterPath oval;
-    oval.addEllipse(QRectF(key.fx + 1, key.fy + 1, key.w, key.h));
-    painter.fillPath(oval, QColor::fromRgba(key.color));
-  }
-  return it->second;
-}
-
-// Large smoothed shapes (the globe's rim, a lit disc, the halves of a lit
-// globe, the curves of a graph in a wide pen) come back paint after paint
-// at the same size, place and colour, while the rasteriser takes many times
-// longer to cover a large smoothed curve than a copy of its pixels takes.
-// The second time a shape comes it is drawn once into a picture of its
-// own, a whole number of pixels off, and from then on that picture is
-// copied: the same pixels, as the rasteriser's coverage moves with the
-// shape and an opaque colour blends through a picture just as it blends
-// drawn directly. A shape seen once only (a circle that follows a dragged
-// bar) is drawn as it comes.
-enum class ShapeKind { Outline, Fill, Arc, Polyline };
-
-struct ShapeKey {
-  ShapeKind kind;
-  double x;
-  double y;
-  double w;
-  double h;
-  double pen;    // Outline: the pen width
-  double start;  // Arc: start and arc angles
-  double arc;
-  QRgb color;
-  std::vector<double> points;  // Polyline: x1, y1, x2, y2, ...
-  // Outline and Polyline: a dashed or round-ended pen strokes another shape.
-  int lineStyle = 0;
-  int lineCap = 0;
-  // The zoom it is drawn at: the same shape zoomed covers other pixels.
-  double scale = 1.0;
-  auto operator<=>(const ShapeKey&) const = default;
-};
-
-// Bounds on what is kept: a few surfaces' worth of pictures, and the
-// shapes seen once.
-constexpr qsizetype kShapePicturePixels = 4'000'000;
-constexpr std::size_t kShapesSeen = 64;
-
-struct ShapePictures {
-  std::map<ShapeKey, QImage> pictures;
-  qsizetype pixels = 0;
-  std::set<ShapeKey> seen;
-};
-
-ShapePictures& RecurringShapes() {
-  static ShapePictures shapes;
-  return shapes;
-}
 
 }  // namespace
 
-void Graphics::KeepShapesAt(double zoom) {
-  ShapePictures& shapes = RecurringShapes();
-  std::erase_if(shapes.pictures, [&](const auto& kept) {
-    if (kept.first.scale == zoom) return false;
-    shapes.pixels -= kept.second.width() * kept.second.height();
-    return true;
-  });
-  std::erase_if(shapes.seen, [zoom](const ShapeKey& key) { return key.scale != zoom; });
-}
+void Graphics::KeepShapesAt(double zoom) { ShapePictures::Shared().KeepAt(zoom); }
 
-std::size_t Graphics::KeptShapeBytes() {
-  std::size_t bytes = 0;
-  for (const auto& kept : RecurringShapes().pictures)
-    bytes += static_cast<std::size_t>(kept.second.sizeInBytes());
-  return bytes;
-}
+std::size_t Graphics::KeptShapeBytes() { return ShapePictures::Shared().Bytes(); }
 
 namespace {
-
-// The zoom of a painter whose coordinates are only magnified, alike across
-// and down (a canvas of a zoomed window): 1 without a transform, 0 under
-// any other transform.
-double PlainZoom(const QPainter& painter) {
-  const QTransform& t = painter.worldTransform();
-  if (t.type() > QTransform::TxScale || t.dx() != 0.0 || t.dy() != 0.0 || t.m11() != t.m22() ||
-      !(t.m11() > 0.0)) {
-    return 0.0;
-  }
-  return t.m11();
-}
-
-// On a plain raster surface, where a picture copied on whole pixels lands
-// pixel for pixel, the zoom its coordinates are drawn at; 0 on any other.
-double RasterScale(const QPainter& painter) {
-  const QPaintDevice* device = painter.device();
-  if (device == nullptr || device->devicePixelRatioF() != 1.0 ||
-      painter.paintEngine()->type() != QPaintEngine::Raster || painter.opacity() != 1.0 ||
-      painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-    return 0.0;
-  }
-  return PlainZoom(painter);
-}
-
-bool PlainRaster(const QPainter& painter) { return RasterScale(painter) == 1.0; }
-
-// Draws on the surface's own pixels, whatever zoom the painter applies.
-template <class Draw>
-void OnDevicePixels(QPainter& painter, double zoom, Draw draw) {
-  if (zoom == 1.0) {
-    draw();
-    return;
-  }
-  const QTransform world = painter.worldTransform();
-  painter.setWorldTransform(QTransform());
-  draw();
-  painter.setWorldTransform(world);
-}
-
-// Paints a large smoothed shape in an opaque colour: draw(p) paints it on
-// p in the surface's coordinates, bounds is the rectangle it lies in.
-template <class Draw>
-void DrawRecurringShape(QPainter& painter, ShapeKey key, const QRectF& bounds, Draw draw) {
-  // Under a zoom the picture holds the zoomed shape, on the screen's pixels.
-  const double scale = RasterScale(painter);
-  if (scale == 0.0) {
-    draw(painter);
-    return;
-  }
-  key.scale = scale;
-  ShapePictures& shapes = RecurringShapes();
-  auto found = shapes.pictures.find(key);
-  if (found == shapes.pictures.end()) {
-    // A pixel of margin all round, for the smoothed edge.
-    const QRectF onScreen(bounds.topLeft() * scale, bounds.size() * scale);
-    const double left = std::floor(onScreen.left()) - 1.0;
-    const double top = std::floor(onScreen.top()) - 1.0;
-    const double width = std::ceil(onScreen.right()) + 1.0 - left;
-    const double height = std::ceil(onScreen.bottom()) + 1.0 - top;
-    const bool fits = width * height <= static_cast<double>(kShapePicturePixels) / 4 &&
-                      std::fabs(left) < 1e6 && std::fabs(top) < 1e6;
-    if (!fits || shapes.seen.insert(key).second) {
-      if (shapes.seen.size() > kShapesSeen) shapes.seen.clear();
-      draw(painter);
-      return;
-    }
-    QImage picture(static_cast<int>(width), static_cast<int>(height),
-                   QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    {
-      QPainter onPicture(&picture);
-      onPicture.setRenderHint(QPainter::Antialiasing, true);
-      onPicture.translate(-left, -top);
-      if (scale != 1.0) onPicture.scale(scale, scale);
-      draw(onPicture);
-    }
-    picture.setOffset(QPoint(static_cast<int>(left), static_cast<int>(top)));
-    if (shapes.pixels + picture.width() * picture.height() > kShapePicturePixels) {
-      shapes.pictures.clear();
-      shapes.pixels = 0;
-    }
-    shapes.pixels += picture.width() * picture.height();
-    found = shapes.pictures.emplace(key, std::move(picture)).first;
-  }
-  const QImage& picture = found->second;
-  // Laid on whole pixels: nothing to smooth, and the smoothing path costs
-  // several times the plain copy.
-  const bool smoothPictures = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  OnDevicePixels(painter, scale, [&] { painter.drawImage(QPointF(picture.offset()), picture); });
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, smoothPictures);
-}
 
 // A large filled oval.
 void FillLargeOval(QPainter& painter, const QRectF& rect, const QColor& color) {
@@ -310,47 +126,10 @@ bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
-// Texts laid out once: a diagram draws the same captions, labels and
-// numbers paint after paint, and shaping a text costs several times
-// drawing its glyphs. Drawing the glyphs laid out so puts the same pixels
-// where drawing the text would.
-struct TextKey {
-  std::string text;
-  std::string family;
-  int pixelSize;
-  bool bold;
-  auto operator<=>(const TextKey&) const = default;
-};
-
 }  // namespace
 
-const Graphics::LaidOutText& Graphics::LaidOut(const std::string& text) const {
-  static std::map<TextKey, LaidOutText>* g_laidOut = nullptr;
-  if (g_laidOut == nullptr) {
-    g_laidOut = new std::map<TextKey, LaidOutText>;
-    // The glyphs hold the fonts, which must go before the application does.
-    qAddPostRoutine([] {
-      delete g_laidOut;
-      g_laidOut = nullptr;
-    });
-  }
-  if (g_laidOut->size() > 4096) g_laidOut->clear();  // a bound the diagrams stay far below
-  auto [it, added] = g_laidOut->try_emplace(TextKey{text, textFont_, PixelSize(textSize_), bold_});
-  if (added) {
-    QTextLayout layout(QString::fromStdString(text), CurrentFont());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    it->second.Width = line.horizontalAdvance();
-    // Positions from the baseline, as drawText takes its point.
-    for (QGlyphRun run : layout.glyphRuns()) {
-      QList<QPointF> positions = run.positions();
-      for (QPointF& p : positions) p.ry() -= line.ascent();
-      run.setPositions(positions);
-      it->second.Runs.push_back(run);
-    }
-  }
-  return it->second;
+const LaidOutText& Graphics::LaidOut(const std::string& text) const {
+  return TextLayouts::Shared().Of({text, textFont_, PixelSize(textSize_), bold_}, CurrentFont());
 }
 
 Graphics::Graphics(QPainter* painter, int width, int height)
@@ -395,186 +174,18 @@ void Graphics::FlushPending() {
   }
 }
 
-namespace {
-
-// Smoothed lines one pixel wide (a globe's meridians, a dial's spokes) come
-// back paint after paint over what changes beneath them. Qt's one-pixel
-// path covers each pixel of a single segment once, by a fraction that
-// depends on the segment's place alone, and blends the colour by it as a
-// picture laid over blends: that coverage is kept and laid again once a
-// segment has come often, checked once against Qt drawing it.
-struct LineKey {
-  double x1;
-  double y1;
-  double x2;
-  double y2;
-  double pen;
-  int cap;
-  double scale;
-  auto operator<=>(const LineKey&) const = default;
-};
-
-struct LinePixel {
-  int x;  // in the picture's pixels, from the surface's corner
-  int y;
-  std::uint32_t cover;
-};
-
-struct KeptLine {
-  bool exact = false;  // laid as Qt draws it, or drawn as it comes
-  QRect bounds;
-  std::vector<LinePixel> pixels;
-  std::uint64_t lastLaid = 0;  // the line count when it last came
-};
-
-struct KeptLines {
-  std::map<LineKey, KeptLine> lines;
-  // How often each line not kept has come.
-  std::map<LineKey, int> seen;
-  std::uint64_t count = 0;  // lines that have come
-  std::int64_t laid = 0;    // lines laid from their kept coverage
-};
-
-constexpr std::size_t kKeptLines = 256;
-// A line is kept once it has come this often. Its check costs what
-// drawing it a few hundred times costs, so a line that follows a dragged
-// bar but stays on the same pixels for a few steps (a chord whose ends are
-// whole pixels) is drawn as it comes; the lines that stay while the bar
-// moves pass this within a second of dragging.
-constexpr int kKeptAfter = 24;
-
-KeptLines& LinesKept() {
-  static KeptLines kept;
-  return kept;
-}
-
-// Makes room for a line to keep: forgets the lines that have not come
-// among the last kKeptLines lines (those drawn with the day a while ago),
-// or, when every kept line came that recently, all of them.
-void ForgetOldLines(KeptLines& kept) {
-  const std::uint64_t recent = kept.count > kKeptLines ? kept.count - kKeptLines : 0;
-  std::erase_if(kept.lines, [recent](const auto& line) { return line.second.lastLaid < recent; });
-  if (kept.lines.size() >= kKeptLines) kept.lines.clear();
-}
-
-// Counts a line not kept; true once it has come often enough to be kept.
-// Where too many lines wait, those that came once are forgotten (and all
-// of them when that is not enough).
-bool ComesOften(KeptLines& kept, const LineKey& key) {
-  if (++kept.seen[key] < kKeptAfter) {
-    if (kept.seen.size() > kKeptLines) {
-      std::erase_if(kept.seen, [](const auto& line) { return line.second == 1; });
-      if (kept.seen.size() > kKeptLines / 2) kept.seen.clear();
-    }
-    return false;
-  }
-  kept.seen.erase(key);
-  return true;
-}
-
-// Every shade in each channel, for the check of a kept line: the pixel
-// setPixel writes for each, row by row.
-void FillShades(QImage& picture) {
-  const QRgb opaque = picture.format() == QImage::Format_RGB32 ? 0xff000000U : 0U;
-  for (int y = 0; y < picture.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-    for (int x = 0; x < picture.width(); ++x) {
-      row[x] = opaque | qRgb((x * 7 + y * 3) % 256, (y * 5 + x * x) % 256, (x * y) % 256);
-    }
-  }
-}
-
-}  // namespace
-
 bool Graphics::LayKeptLine() {
   if (lineStyle_ != StrokeStyle::Solid || opacity_ != 1.0) return false;
   const QPaintDevice* device = painter_->device();
   const double scale = (device != nullptr ? device->devicePixelRatioF() : 1.0) * ZoomOf(*painter_);
   QPoint offset;
-  QImage* picture = scale > 0.0 ? PlainPicture(scale, offset) : nullptr;
+  QImage* picture = scale > 0.0 ? PlainPicture(*painter_, scale, offset) : nullptr;
   if (picture == nullptr) return false;
-  const QPointF a = pendingLine_[0];
-  const QPointF b = pendingLine_[1];
-  // Where the line may ink, in the picture's pixels from the surface's
-  // corner: laid only where it lies whole on the picture and within what
-  // may be painted (Qt cuts a line at an edge its own way).
-  const double reach = 2 * std::max(pen_.widthF(), 1.0) * scale + 2;
-  const auto low = [&](double v) { return static_cast<int>(std::floor(v * scale - reach)); };
-  const auto high = [&](double v) { return static_cast<int>(std::ceil(v * scale + reach)); };
-  if (!(std::fabs(a.x()) + std::fabs(a.y()) + std::fabs(b.x()) + std::fabs(b.y()) < 1e6)) {
-    return false;
-  }
-  const QRect bounds(QPoint(low(std::min(a.x(), b.x())), low(std::min(a.y(), b.y()))),
-                     QPoint(high(std::max(a.x(), b.x())), high(std::max(a.y(), b.y()))));
-  const QRect onPicture = bounds.translated(offset);
-  const QRegion clip = painter_->paintEngine()->systemClip();
-  if (!QRect(QPoint(0, 0), picture->size()).contains(onPicture) ||
-      (!clip.isEmpty() && !QRegion(onPicture).subtracted(clip).isEmpty())) {
-    return false;
-  }
-  const LineKey key{a.x(), a.y(), b.x(), b.y(), pen_.widthF(), static_cast<int>(pen_.capStyle()),
-                    scale};
-  KeptLines& kept = LinesKept();
-  ++kept.count;
-  auto found = kept.lines.find(key);
-  if (found == kept.lines.end()) {
-    // A line that comes now and then (one that follows a dragged bar) is
-    // drawn as it comes.
-    if (!ComesOften(kept, key)) return false;
-    if (kept.lines.size() >= kKeptLines) ForgetOldLines(kept);
-    KeptLine line;
-    auto draw = [&](QImage& on, const QColor& color) {
-      QPainter p(&on);
-      p.setRenderHint(QPainter::Antialiasing, true);
-      p.setTransform(QTransform(scale, 0, 0, scale, -bounds.left(), -bounds.top()));
-      QPen pen = pen_;
-      pen.setColor(color);
-      p.setPen(pen);
-      p.setBrush(Qt::NoBrush);
-      p.drawPolyline(pendingLine_);
-    };
-    // White on nothing: each pixel's coverage.
-    QImage cover(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    cover.fill(Qt::transparent);
-    draw(cover, Qt::white);
-    for (int y = 0; y < cover.height(); ++y) {
-      const auto* row = reinterpret_cast<const QRgb*>(cover.constScanLine(y));
-      for (int x = 0; x < cover.width(); ++x) {
-        if (const int c = qAlpha(row[x])) {
-          line.pixels.push_back(
-              {x + bounds.left(), y + bounds.top(), static_cast<std::uint32_t>(c)});
-        }
-      }
-    }
-    // Checked once, over every shade: laid as Qt draws it, or drawn as it
-    // comes from then on.
-    QImage drawn(bounds.size(), picture->format());
-    FillShades(drawn);
-    QImage laid = drawn.copy();
-    draw(drawn, pen_.color());
-    const QRgb color = pen_.color().rgba();
-    for (const LinePixel& p : line.pixels) {
-      const QPoint at(p.x - bounds.left(), p.y - bounds.top());
-      laid.setPixel(at, Blend(color, p.cover, laid.pixel(at)));
-    }
-    line.exact = drawn == laid;
-    found = kept.lines.emplace(key, std::move(line)).first;
-  }
-  found->second.lastLaid = kept.count;
-  if (!found->second.exact) return false;
-  ++kept.laid;
-  // Written in place, as a layer's copy is.
-  uchar* bits = const_cast<uchar*>(picture->constBits());
-  const QRgb color = pen_.color().rgba();
-  for (const LinePixel& p : found->second.pixels) {
-    auto* pixel = reinterpret_cast<QRgb*>(bits + (offset.y() + p.y) * picture->bytesPerLine()) +
-                  (offset.x() + p.x);
-    *pixel = Blend(color, p.cover, *pixel);
-  }
-  return true;
+  return KeptLines::Shared().Lay(*picture, offset, painter_->paintEngine()->systemClip(), scale,
+                                 pen_, pendingLine_);
 }
 
-std::int64_t Graphics::KeptLinesLaid() { return LinesKept().laid; }
+std::int64_t Graphics::KeptLinesLaid() { return KeptLines::Shared().Laid(); }
 
 void Graphics::DrawPendingLine() {
   if (!vector_ && penWidth_ <= 1.0 && pendingLine_.size() == 2 && LayKeptLine()) return;
@@ -642,11 +253,12 @@ bool Graphics::CopySmallDisc(const QRectF& rect, const QColor& color) {
     return false;
   const double left = std::floor(rect.x());
   const double top = std::floor(rect.y());
-  const DiscKey key{rect.width(), rect.height(), rect.x() - left, rect.y() - top, color.rgba()};
+  const DiscPictures::Key key{rect.width(), rect.height(), rect.x() - left, rect.y() - top,
+                              color.rgba()};
   if (!OnHalfPixelGrid(key.fx) || !OnHalfPixelGrid(key.fy)) return false;
   // A copy is pixel for pixel only on a plain raster surface.
-  if (!PlainRaster(*painter_)) return false;
-  painter_->drawImage(QPointF(left - 1, top - 1), DiscPicture(key));
+  if (RasterScale(*painter_) != 1.0) return false;
+  painter_->drawImage(QPointF(left - 1, top - 1), DiscPictures::Shared().Picture(key));
   return true;
 }
 
@@ -992,6 +604,46 @@ void Graphics::FillOval(double x, double y, double w, double h) {
   ovalPending_ = true;
   pendingOval_ = QRectF(x, y, w, h);
   pendingOvalColor_ = ToQColor(foreColor_);
+}
+
+void Graphics::DrawCircleOutlines(double cx, double cy, std::span<const CircleOutline> circles) {
+  bool finite = std::isfinite(cx) && std::isfinite(cy);
+  double reach = 0.0;
+  for (const CircleOutline& c : circles) {
+    finite = finite && std::isfinite(c.Radius);
+    reach = std::max(reach, c.Radius);
+  }
+  if (!Check(finite, "DrawCircleOutlines") || circles.empty()) return;
+  if (recording_on_) {
+    for (const CircleOutline& c : circles) {
+      Record(DrawOp::DrawOval, {cx - c.Radius, cy - c.Radius, 2 * c.Radius, 2 * c.Radius}, {},
+             &c.Color);
+    }
+  }
+  SetForeColor(circles.back().Color);
+  if (painter_ == nullptr || penWidth_ <= 0.0 || !(reach > 0.0) || width_ <= 0 || height_ <= 0) {
+    return;
+  }
+  Touch(cx - reach - penWidth_ - 2, cy - reach - penWidth_ - 2, cx + reach + penWidth_ + 2,
+        cy + reach + penWidth_ + 2);
+  FlushPending();
+  // The rings are laid pixel for pixel on the device; on a vector surface,
+  // which must keep them as curves, or under a transform other than a zoom
+  // (a print fitted to its page) they are filled as shapes instead.
+  const QPaintDevice* device = painter_->device();
+  const double ratio = device != nullptr ? device->devicePixelRatioF() : 1.0;
+  const double zoom = ZoomOf(*painter_);
+  if (vector_ || !(ratio > 0.0) || zoom == 0.0 || painter_->viewTransformEnabled()) {
+    SetSmooth(true);
+    FillOutlineBands(*painter_, QPointF(cx, cy), OutlineBandsOf(circles, penWidth_, 1.0));
+    return;
+  }
+  // On a high-density screen or zoomed, in the device's own pixels.
+  const double scale = ratio * zoom;
+  const QSize surface(static_cast<int>(std::ceil(width_ * scale)),
+                      static_cast<int>(std::ceil(height_ * scale)));
+  LayOutlineBands(*painter_, QPointF(cx * scale, cy * scale), surface,
+                  OutlineBandsOf(circles, penWidth_ * scale, scale), ratio, zoom, outlines_);
 }
 
 void Graphics::FillPolygon(std::span<const std::int64_t> xy) {

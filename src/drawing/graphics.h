@@ -42,6 +42,8 @@
 
 namespace corvanel {
 
+struct LaidOutText;
+
 struct Rgb {
   int r = 0;
   int g = 0;
@@ -262,31 +264,10 @@ class Graphics {
   // false when it is too large, off the half-pixel grid or the surface
   // is not a plain raster one.
   bool CopySmallDisc(const QRectF& rect, const QColor& color);
-  // DrawCircleOutlines: the bands between the distances from the centre
-  // at which an outline begins or ends, with the colour each band shows
-  // (null: none); band k runs from Edges[k] to Edges[k + 1], and the last
-  // one, beyond every circle, is empty. Distances are scaled by `scale`,
-  // pen is the scaled pen width.
-  struct OutlineBands {
-    std::vector<double> Edges;
-    std::vector<const Rgb*> Colors;
-  };
-  static OutlineBands OutlineBandsOf(std::span<const CircleOutline> circles, double pen,
-                                     double scale);
-  // The bands as smoothed shapes, for any surface and transform.
-  void FillOutlineBands(double cx, double cy, const OutlineBands& bands);
-  // A premultiplied colour laid by `cover` (0 to 255) over a 32-bit pixel,
-  // rounded as Qt's raster engine rounds when it blends a smoothed edge or
-  // lays a picture (cover 255).
-  static QRgb Blend(QRgb color, std::uint32_t cover, QRgb under);
   // Lays the line that waits (one segment, smoothed, a pen of a pixel or
   // less) from the coverage it was seen to have before, where it lies whole
   // on a plain picture; false where it is to be drawn as it comes.
   bool LayKeptLine();
-  // The picture the painter writes to, when it is a plain 32-bit one that
-  // the surface lies on magnified by `scale` alone, a whole number of
-  // pixels off (`offset`); otherwise null.
-  QImage* PlainPicture(double scale, QPoint& offset) const;
   // Fills an oval at once.
   void FillOvalNow(const QRectF& rect, const QColor& color);
   // What later calls draw with: saved when a layer begins and ends.
@@ -328,12 +309,8 @@ class Graphics {
   // The surface's size in the picture's pixels, as a covering FillRect
   // fills it.
   QSize PictureSize() const;
-  // A text laid out in the current font: its glyphs, placed from the left end of its
-  // baseline, and its advance.
-  struct LaidOutText {
-    std::vector<QGlyphRun> Runs;
-    double Width = 0.0;
-  };
+  // The text laid out in the current font, its glyphs drawn from the left
+  // end of its baseline.
   const LaidOutText& LaidOut(const std::string& text) const;
   // The text's width in the current font, for Touch.
   double TextWidth(const std::string& text) const;
