@@ -138,6 +138,9 @@ void CorvanelWindow::SetUpKeyboardMoves() {
   auto* f10 =
       new QShortcut(QKeySequence(Qt::Key_F10), this, nullptr, nullptr, Qt::ApplicationShortcut);
   connect(f10, &QShortcut::activated, this, [this] {
+    // An open list (a pop-up menu's) keeps its keys.
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != nullptr && qobject_cast<QMenu*>(popup) == nullptr) return;
     if (LeaveMenus(*menuBar()) || QApplication::activeWindow() != this) return;
     OpenFirstMenu(*menuBar());
   });

@@ -397,6 +397,15 @@ TEST_F(MenuBarTest, EveryMenuHasItsAltLetterAndF10OpensTheFirst) {
     EXPECT_FALSE(window->menuBar()->hasFocus());
     EXPECT_EQ(QApplication::focusWidget(), window->Control<QComboBox>("OrbitViewPopupMenu"));
   }
+  // In a pop-up menu's open list F10 opens no menu over it.
+  auto* views = window->Control<QComboBox>("OrbitViewPopupMenu");
+  views->showPopup();
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list, Qt::Key_F10);
+  EXPECT_EQ(QApplication::activePopupWidget(), list);
+  EXPECT_FALSE(file->isVisible());
+  views->hidePopup();
 
   QTest::keyClick(window, Qt::Key_F11);
   QTest::keyClick(window, Qt::Key_F11);
