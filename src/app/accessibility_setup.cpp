@@ -5,8 +5,10 @@
 // where the user is, and Tab through every control of a page as the page
 // shows them.
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -102,6 +104,26 @@ void OpenFirstMenu(QMenuBar& bar) {
   }
 }
 
+// F10 again, with a menu open or the bar active, leaves the menus as in
+// GTK: each menu closes as Escape closes it, then the bar gives the focus
+// back to the control it came from, which is heard.
+bool LeaveMenus(QMenuBar& bar) {
+  bool left = false;
+  for (int menus = 0; menus < 8; ++menus) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) break;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(menu, &escape);
+    left = true;
+  }
+  if (bar.hasFocus()) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &escape);
+    left = true;
+  }
+  return left;
+}
+
 }  // namespace
 
 void CorvanelWindow::SetUpKeyboardMoves() {
@@ -112,8 +134,16 @@ void CorvanelWindow::SetUpKeyboardMoves() {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this, [tabs, step = step] { StepTab(*tabs, step); });
   }
-  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  connect(f10, &QShortcut::activated, this, [this] { OpenFirstMenu(*menuBar()); });
+  // Heard also while a menu, a window of its own, has the keys.
+  auto* f10 =
+      new QShortcut(QKeySequence(Qt::Key_F10), this, nullptr, nullptr, Qt::ApplicationShortcut);
+  connect(f10, &QShortcut::activated, this, [this] {
+    // An open list (a pop-up menu's) keeps its keys.
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != nullptr && qobject_cast<QMenu*>(popup) == nullptr) return;
+    if (LeaveMenus(*menuBar()) || QApplication::activeWindow() != this) return;
+    OpenFirstMenu(*menuBar());
+  });
 }
 
 void CorvanelWindow::SetUpAccessibility() {

@@ -84,7 +84,8 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // Names, values and descriptions for screen readers, the keyboard's way
   // through every page, and the canvases that act on Space and Enter.
   void SetUpAccessibility();
-  // Ctrl+Page Down and Ctrl+Page Up change tab; F10 opens the first menu.
+  // Ctrl+Page Down and Ctrl+Page Up change tab; F10 opens the first menu,
+  // and leaves the menus again.
   void SetUpKeyboardMoves();
   void AddMenuHandlers();
   void Event_Open();

@@ -307,9 +307,12 @@ QString WithoutMnemonic(QString caption) {
   return caption.replace(QChar(1), QLatin1Char('&'));
 }
 
-// One tab of a tab bar: named by its caption, described by its place among
-// the tabs ("2 of 7"), which a reader says after the tab's name; a press
-// chooses it.
+// One tab of a tab bar: named by its caption and its place among the tabs
+// ("Applications, 6 of 7"); a press chooses it. The place is in the name,
+// not the description: a reader says a tab's description when the tab row
+// has the focus, but only the name when the tab is the context of a control
+// the focus moved to inside its page (Ctrl+Tab, Ctrl+Page Down), where the
+// student needs it as much.
 class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   TabAccessible(QTabBar* bar, int index) : bar_(bar), index_(index) {}
@@ -341,12 +344,8 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return {};
     switch (t) {
-      case QAccessible::Name: {
-        const QString name = bar_->accessibleTabName(index_);
-        return SpokenText(name.isEmpty() ? WithoutMnemonic(bar_->tabText(index_)) : name);
-      }
-      case QAccessible::Description:
-        return QStringLiteral("%1 of %2").arg(index_ + 1).arg(bar_->count());
+      case QAccessible::Name:
+        return Caption() + QStringLiteral(", ") + Place();
       default:
         return {};
     }
@@ -373,6 +372,13 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   int Index() const { return index_; }
+  // "Applications", as it is said.
+  QString Caption() const {
+    const QString name = bar_->accessibleTabName(index_);
+    return SpokenText(name.isEmpty() ? WithoutMnemonic(bar_->tabText(index_)) : name);
+  }
+  // "6 of 7".
+  QString Place() const { return QStringLiteral("%1 of %2").arg(index_ + 1).arg(bar_->count()); }
 
  private:
   QWidget* Page() const {
@@ -402,11 +408,9 @@ class TabBarAccessible : public QAccessibleWidget {
     QString registered = RegisteredText(object(), t, &found);
     if (found) return registered;
     const int current = Bar()->currentIndex();
-    if (current >= 0 && t == QAccessible::Name) return TabAccessible(Bar(), current).text(t);
+    if (current >= 0 && t == QAccessible::Name) return TabAccessible(Bar(), current).Caption();
     if (current >= 0 && t == QAccessible::Description) {
-      const TabAccessible tab(Bar(), current);
-      return tab.text(QAccessible::Name) + QStringLiteral(", ") +
-             tab.text(QAccessible::Description);
+      return TabAccessible(Bar(), current).text(QAccessible::Name);
     }
     return Said(t, QAccessibleWidget::text(t));
   }
@@ -855,6 +859,8 @@ FocusNews ReplaceFocusNews(FocusNews news) {
   return news;
 }
 
+void SendFocusNews(QAccessibleEvent* event) { SentFocusNews()(event); }
+
 namespace {
 
 // Every text told is told as it is said.
@@ -875,7 +881,7 @@ void MenuLists::TellListRow(QAbstractItemView* view) {
   // A list's rows are its children, one a row.
   QAccessibleEvent event(view, QAccessible::Focus);
   event.setChild(current.row());
-  SentFocusNews()(&event);
+  SendFocusNews(&event);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // and description (a button "Next day", a picture whose description says
 // what the diagram shows, a page of text a reader walks line by line), a
 // tab bar's own name, described by the tab chosen and its place
-// ("Overview, 1 of 7"), each tab with its place, a pop-up menu's row in
+// ("Overview, 1 of 7"), each tab named with its place ("Applications, 6
+// of 7", shown "Applications"), a pop-up menu's row in
 // words. The texts are asked for when a reader asks, so
 // nothing is built while no reader listens. Every name, value, description
 // and announcement is handed over as it is said (platform/spoken_text.h):
@@ -135,10 +136,13 @@ struct ReaderLink {
 };
 ReaderLink ReplaceReaderLink(ReaderLink link);
 
-// Where the program's own focus news goes (a list's row given the focus):
+// Where the program's own focus news goes (a list's row given the focus,
+// where the focus is once a menu closes):
 // to Qt's bridge while a reader listens; tests see it instead. An unset
 // one sends to Qt again; the previous one comes back.
 using FocusNews = std::function<void(QAccessibleEvent* event)>;
 FocusNews ReplaceFocusNews(FocusNews news);
+// Sends the program's own focus news there.
+void SendFocusNews(QAccessibleEvent* event);
 
 }  // namespace corvanel

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/accessibility.h"
 #include "platform/spoken_text.h"
 
 namespace corvanel {
@@ -57,6 +58,33 @@ QHash<const QMenu*, Opening>& Openings() {
   return openings;
 }
 
+// The row of a menu or menu bar as the focus, as Qt tells a row made
+// current.
+void TellRow(QWidget* owner, QAction* row) {
+  QAccessibleEvent focused(owner, QAccessible::Focus);
+  if (row != nullptr) focused.setChild(static_cast<int>(owner->actions().indexOf(row)));
+  SendFocusNews(&focused);
+}
+
+// Once a menu has closed, where the keys act now is told again, which Qt
+// leaves unsaid: the row of the menu still open that the closed submenu
+// hung from (Escape or Left out of View's Speed: "Speed menu"), the menu
+// bar's title where Escape left the bar active ("View"), else the focus the
+// menus gave back (a row's command that moves the focus has moved it by
+// then). A reader that heard only the menu's rows would otherwise say
+// nothing, or only "menu bar".
+void TellWhereTheMenuLeftTheFocus() {
+  QWidget* popup = QApplication::activePopupWidget();
+  if (auto* open = qobject_cast<QMenu*>(popup)) {
+    if (open->activeAction() != nullptr) TellRow(open, open->activeAction());
+    return;
+  }
+  QWidget* focus = QApplication::focusWidget();
+  if (popup != nullptr || focus == nullptr) return;
+  auto* bar = qobject_cast<QMenuBar*>(focus);
+  TellRow(focus, bar != nullptr ? bar->activeAction() : nullptr);
+}
+
 void WatchOpening(QMenu* menu) {
   if (Openings().contains(menu)) return;
   Openings().insert(menu, {});
@@ -69,17 +97,9 @@ void WatchOpening(QMenu* menu) {
       opening.Moved = true;
     }
   });
-  // Once the last menu has closed, the focus it gives back is told again:
-  // a reader that heard only the menu's rows would otherwise say nothing
-  // (a row's command that moves the focus has moved it by then).
   QObject::connect(menu, &QMenu::aboutToHide, menu, [menu] {
     Openings()[menu] = {};
-    QTimer::singleShot(0, menu, [] {
-      QWidget* focus = QApplication::focusWidget();
-      if (QApplication::activePopupWidget() != nullptr || focus == nullptr) return;
-      QAccessibleEvent focused(focus, QAccessible::Focus);
-      QAccessible::updateAccessibility(&focused);
-    });
+    QTimer::singleShot(0, menu, TellWhereTheMenuLeftTheFocus);
   });
   QObject::connect(menu, &QObject::destroyed, [menu] { Openings().remove(menu); });
 }

@@ -142,9 +142,12 @@ def check(app, show):
         fail("the tab row is described %r" % tabs.description)
     if find(app, "layered pane") is not None:
         fail("a layered pane, which a reader names on every entry into a page")
+    # Each tab says its place with its name, also where it is heard as the
+    # context of a control inside its page.
     captions = [tab.name for tab in children(tabs) if tab.getRoleName() == "page tab"]
-    if captions != ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
-                    "Applications", "About"]:
+    shown = ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
+             "Applications", "About"]
+    if captions != ["%s, %d of 7" % (tab, place) for place, tab in enumerate(shown, 1)]:
         fail("page tabs %r" % captions)
 
     diagram = find(app, "image", "Earth's Orbit diagram")
@@ -176,7 +179,7 @@ def check(app, show):
     pyatspi.Registry.registerEventListener(
         lambda event: told.append(event.source.name),
         "object:property-change:accessible-description")
-    earth_orbit = [tab for tab in children(tabs) if tab.name == "Earth's Orbit"][0]
+    earth_orbit = [tab for tab in children(tabs) if tab.name == "Earth's Orbit, 2 of 7"][0]
     press(earth_orbit)
     wait_for(lambda: day.getState().contains(pyatspi.STATE_SHOWING),
              "the Earth's Orbit page to show")

@@ -426,7 +426,7 @@ TEST(AccessibleWindow, RolesMatchWhatTheControlsDo) {
 }
 
 // The tab row is named for where the topics are and described by the tab
-// chosen and its place; each tab says its place; the window's title is
+// chosen and its place; each tab says its place in its name; the window's title is
 // said without its colon.
 TEST(AccessibleWindow, TheTabRowSaysWhereTheTopicsAre) {
   const auto w = OpenedWindow();
@@ -437,9 +437,38 @@ TEST(AccessibleWindow, TheTabRowSaysWhereTheTopicsAre) {
   Tabs(*w)->setCurrentIndex(kDailyTrendsTab);
   EXPECT_EQ(row->text(kDescription), "Daily Trends, " + QString::number(kDailyTrendsTab + 1) + of);
   ASSERT_EQ(row->childCount(), kTabCount);
-  EXPECT_EQ(row->child(kAboutTab)->text(kName), "About");
-  EXPECT_EQ(row->child(kAboutTab)->text(kDescription), QString::number(kAboutTab + 1) + of);
+  EXPECT_EQ(row->child(kAboutTab)->text(kName), "About, " + QString::number(kAboutTab + 1) + of);
+  EXPECT_EQ(row->child(kAboutTab)->text(kDescription), "");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(w.get())->text(kName), "Quenmoor, Corvanel");
+}
+
+// The Daily Trends grid box is heard as it is shown through any trip
+// through the views: its design caption until a sky view is first chosen,
+// then the grid of the last sky view, kept by the graph and the templates.
+TEST(AccessibleWindow, TheGridBoxIsHeardAsItIsShownThroughTheViews) {
+  const auto w = OpenedWindow();
+  auto* views = w->Control<QComboBox>("ViewDeclinationCirclePopupMenu");
+  auto* grid = w->Control<QCheckBox>("DirectionCheckBox");
+  const struct {
+    int View;  // -1: as opened
+    const char* Shown;
+  } kTrip[] = {
+      {-1, "Direction and Angle Grids"},
+      {3, "Direction and Angle Grids"},
+      {5, "Direction and Angle Grids"},
+      {0, "North/South Grid"},
+      {1, "East/West Grid"},
+      {2, "Direction Grid"},
+      {3, "Direction Grid"},
+      {6, "Direction Grid"},
+      {0, "North/South Grid"},
+  };
+  for (const auto& step : kTrip) {
+    if (step.View >= 0) views->setCurrentIndex(step.View);
+    SCOPED_TRACE(step.View);
+    EXPECT_EQ(grid->text(), step.Shown);
+    EXPECT_EQ(Text(*w, "DirectionCheckBox", kName), SpokenText(grid->text()));
+  }
 }
 
 // Each bar's value in its own units, as its label shows it: latitudes in
@@ -744,7 +773,7 @@ TEST_F(KeyboardWindow, AStepperSaysTheValueAndTheEndItReached) {
 // the focus, a pop-up menu's new row when stepped with its list closed.
 // Ctrl+Page Down and Ctrl+Page Up change tab from inside a page as Ctrl+Tab
 // does, round the row; the focus lands in the new page, whose tab a reader
-// hears as the control's context.
+// hears as the control's context, with its place ("Applications, 6 of 7").
 TEST_F(KeyboardWindow, CtrlPageDownAndUpChangeTabFromInsideAPage) {
   struct Move {
     int From;
@@ -775,7 +804,10 @@ TEST_F(KeyboardWindow, CtrlPageDownAndUpChangeTabFromInsideAPage) {
          up = up->parent()) {
       if (up->role() == QAccessible::PageTab) context << up->text(QAccessible::Name);
     }
-    EXPECT_EQ(context, QStringList{SpokenText(tabs->tabText(move.To))});
+    EXPECT_EQ(context, QStringList{QString("%1, %2 of %3")
+                                       .arg(SpokenText(tabs->tabText(move.To)))
+                                       .arg(move.To + 1)
+                                       .arg(tabs->count())});
   }
 }
 

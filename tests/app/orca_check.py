@@ -308,7 +308,7 @@ class Check:
     def script(self):
         # 1. To the Earth's Orbit page and Tab to its diagram: its sentence,
         #    with full stops and no pane named on the way.
-        self.step("Right: the next tab", ["Right"], [r"^Earth's Orbit page tab", r"^2 of 7"])
+        self.step("Right: the next tab", ["Right"], [r"^Earth's Orbit, 2 of 7 page tab"])
         said = self.step("Tab: the diagram", ["Tab"],
                          [r"Earth's Orbit diagram image",
                           r"^Earth's Orbit seen from above the orbit, Jan 1\. The Earth is"])
@@ -329,6 +329,10 @@ class Check:
         self.step("Tab, Space: Next day at the end", ["Tab", "space"],
                   [r"^Dec 31, the last day\.?$"])
         self.step("Shift+Tab, Home: the year's start", ["shift+Tab", "Home"], [r"^Jan 1$"])
+        # Where Am I on a bar: its role, name and value, the name once.
+        said = self.step("Where Am I on the Day bar", ["KP_Enter"], [r"\bDay Jan 1\b"])
+        if sum(len(re.findall(r"\bDay\b", line)) for line in said) != 1:
+            self.fail("Where Am I said the bar's name more or less than once: %r" % said)
 
         # 3. The Latitude bar's arrows: the latitude in words.
         self.step("Tab, Tab, Tab: the Latitude bar", ["Tab", "Tab", "Tab"],
@@ -392,7 +396,7 @@ class Check:
         #    hours, and the stop says the time where it stopped.
         self.step("Tab: the tab row", ["Tab"],
                   [r"^Corvanel tabs page tab list", r"^Earth's Orbit, 2 of 7"])
-        self.step("Right to Applications", ["Right"] * 4, [r"^Applications page tab", r"^6 of 7"])
+        self.step("Right to Applications", ["Right"] * 4, [r"^Applications, 6 of 7 page tab"])
         self.step("Tab, Tab: the topic menu", ["Tab", "Tab"], [r"Design Awning"])
         self.step("Down, Down: Sundials", ["Down", "Down"], [r"^Sundials\.?$"])
         self.step("Tab to the Time bar", ["Tab"] * 8, [r"^Time noon spin button"])
@@ -505,19 +509,20 @@ class Check:
             self.fail("%s: %r not said first: %r" % (name, first, said))
 
     def tabs_menus_and_save(self):
-        # A change of tab from inside a page says the tab first, then the
-        # control the focus lands on: Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+Page
-        # Down and Ctrl+Page Up.
+        # A change of tab from inside a page says the tab first, with its
+        # place, then the control the focus lands on: Ctrl+Tab and
+        # Ctrl+Shift+Tab, Ctrl+Page Down and Ctrl+Page Up.
         said = self.step("Ctrl+Shift+Tab from inside a page", ["ctrl+shift+Tab"],
-                         [r"^Yearly Trends page tab"])
-        self.first_words("Ctrl+Shift+Tab", said, r"^Yearly Trends page tab")
+                         [r"^Yearly Trends, 5 of 7 page tab"])
+        self.first_words("Ctrl+Shift+Tab", said, r"^Yearly Trends, 5 of 7 page tab")
         said = self.step("Ctrl+Tab back", ["ctrl+Tab"],
-                         [r"^Applications page tab", r"^Applications diagram image"])
-        self.first_words("Ctrl+Tab", said, r"^Applications page tab")
-        self.step("Ctrl+Page Up: the tab before", ["ctrl+Prior"], [r"^Yearly Trends page tab"])
+                         [r"^Applications, 6 of 7 page tab", r"^Applications diagram image"])
+        self.first_words("Ctrl+Tab", said, r"^Applications, 6 of 7 page tab")
+        self.step("Ctrl+Page Up: the tab before", ["ctrl+Prior"],
+                  [r"^Yearly Trends, 5 of 7 page tab"])
         said = self.step("Ctrl+Page Down: back", ["ctrl+Next"],
-                         [r"^Applications page tab", r"^Applications diagram image"])
-        self.first_words("Ctrl+Page Down", said, r"^Applications page tab")
+                         [r"^Applications, 6 of 7 page tab", r"^Applications diagram image"])
+        self.first_words("Ctrl+Page Down", said, r"^Applications, 6 of 7 page tab")
 
         # F10 opens the first menu; each menu, reached with Right, says its
         # name with its first row; leaving the menus says where the focus
@@ -530,6 +535,19 @@ class Check:
                          document=False)
         self.step("Escape, Escape: out of the menus", ["Escape", "Escape"],
                   [r"^Applications diagram image"])
+        # Where the keys act once a menu closes is heard: the row a submenu
+        # hung from, the bar's title Escape leaves active, the focus given
+        # back by F10 or by a row chosen.
+        self.step("Alt+V: View", ["hold alt+v"], [r"^View menu, Speed menu\.?$"])
+        self.step("Right: the Speed submenu", ["Right"], [r"^Speed menu, Slow"])
+        self.step("Escape: out of the submenu", ["Escape"], [r"^Speed menu\.?$"])
+        self.step("Escape: the bar's title", ["Escape"], [r"^View\.?$"])
+        self.step("F10: out of the menus", ["F10"], [r"^Applications diagram image"])
+        self.step("Alt+V, Right, Down: Normal speed", ["hold alt+v", "Right", "Down"],
+                  [r"^Normal( checked)?\.?$"])
+        self.step("Enter: the speed chosen", ["Return"], [r"^Applications diagram image"])
+        self.step("F10: the first menu again", ["F10"], [r"^File menu, Save Diagram"])
+        self.step("F10 again: out of the menus", ["F10"], [r"^Applications diagram image"])
         # The menus without an Alt letter before have one.
         self.step("Alt+C: Challenges", ["hold alt+c"],
                   [r"^Challenges menu, Declination Circle Challenges 1"])

@@ -323,7 +323,8 @@ TEST_F(MenuBarTest, PasteWithNothingCopiedLeavesEveryTextAreaAsItWas) {
 }
 
 // Every menu of the bar has an Alt letter of its own; F10 opens the first
-// menu at its first row, heard with the menu's name; F11 is told as the
+// menu at its first row, heard with the menu's name, and leaves the menus
+// again; F11 is told as the
 // window it leaves ("Full screen", "Window").
 TEST_F(MenuBarTest, EveryMenuHasItsAltLetterAndF10OpensTheFirst) {
   QStringList letters;
@@ -360,6 +361,51 @@ TEST_F(MenuBarTest, EveryMenuHasItsAltLetterAndF10OpensTheFirst) {
   QTest::keyClick(window->menuBar(), Qt::Key_Escape);
   EXPECT_FALSE(edit->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), window->Control<QComboBox>("OrbitViewPopupMenu"));
+  // F10 again leaves the menus at once, from an open menu (a submenu
+  // included) or from the bar left active by Escape.
+  const struct {
+    const char* Way;
+    int Escapes;  // pressed in the menus after F10 opened the first
+    bool Submenu;
+  } kWaysOut[] = {{"from the open menu", 0, false},
+                  {"from a submenu", 0, true},
+                  {"from the active bar", 1, false}};
+  for (const auto& way : kWaysOut) {
+    SCOPED_TRACE(way.Way);
+    QTest::keyClick(window, Qt::Key_F10);
+    ASSERT_TRUE(file->isVisible());
+    if (way.Submenu) {
+      QTest::keyClick(file, Qt::Key_Right);  // on to Edit
+      QMenu* view = window->menuBar()->actions().at(2)->menu();
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+      ASSERT_TRUE(view->isVisible());
+      QMenu* submenu = nullptr;
+      for (QAction* row : view->actions()) {
+        if (row->menu() != nullptr && row->isVisible()) submenu = row->menu();
+      }
+      ASSERT_NE(submenu, nullptr);
+      view->setActiveAction(submenu->menuAction());
+      QTest::keyClick(view, Qt::Key_Right);
+      ASSERT_TRUE(submenu->isVisible());
+    }
+    for (int i = 0; i < way.Escapes; ++i) {
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
+    QWidget* keys = QApplication::activePopupWidget();
+    QTest::keyClick(keys != nullptr ? keys : window->menuBar(), Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(window->menuBar()->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), window->Control<QComboBox>("OrbitViewPopupMenu"));
+  }
+  // In a pop-up menu's open list F10 opens no menu over it.
+  auto* views = window->Control<QComboBox>("OrbitViewPopupMenu");
+  views->showPopup();
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list, Qt::Key_F10);
+  EXPECT_EQ(QApplication::activePopupWidget(), list);
+  EXPECT_FALSE(file->isVisible());
+  views->hidePopup();
 
   QTest::keyClick(window, Qt::Key_F11);
   QTest::keyClick(window, Qt::Key_F11);

@@ -362,7 +362,8 @@ TEST_F(Accessibility, TheTabPanelsPagesHangFromTheirTabsNotFromTheStack) {
     QAccessibleInterface* tab = Of(page)->parent();
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->role(), QAccessible::PageTab);
-    EXPECT_EQ(tab->text(QAccessible::Name), tabs.tabText(index));
+    EXPECT_EQ(tab->text(QAccessible::Name),
+              tabs.tabText(index) + QString(", %1 of 2").arg(index + 1));
     EXPECT_EQ(tab->parent()->object(), tabs.tabBar());
     EXPECT_EQ(bar->indexOfChild(tab), index);
     ASSERT_EQ(tab->childCount(), 1);
@@ -376,9 +377,10 @@ TEST_F(Accessibility, TheTabPanelsPagesHangFromTheirTabsNotFromTheStack) {
 }
 
 // A tab bar: named as given ("Corvanel tabs"), described by the tab chosen
-// and its place; each tab named by its caption, described by its place,
-// chosen by a press. Without a name of its own, named by the tab chosen,
-// as Qt names it.
+// and its place; each tab named by its caption and its place (a reader
+// hearing the tab as a control's context says only its name), chosen by a
+// press. Without a name of its own, named by the tab chosen, as Qt names
+// it.
 TEST_F(Accessibility, ATabBarSaysItsNameTheTabChosenAndWhereItStands) {
   QTabWidget tabs;
   for (const char* caption : {"Overview", "Earth's Orbit", "North/South"}) {
@@ -396,8 +398,9 @@ TEST_F(Accessibility, ATabBarSaysItsNameTheTabChosenAndWhereItStands) {
   QAccessibleInterface* tab = iface->child(1);
   ASSERT_NE(tab, nullptr);
   EXPECT_EQ(tab->role(), QAccessible::PageTab);
-  EXPECT_EQ(tab->text(QAccessible::Name), "Earth's Orbit");
-  EXPECT_EQ(tab->text(QAccessible::Description), "2 of 3");
+  EXPECT_EQ(tab->text(QAccessible::Name), "Earth's Orbit, 2 of 3");
+  EXPECT_EQ(tab->text(QAccessible::Description), "");  // the place is not said twice
+  EXPECT_EQ(iface->child(2)->text(QAccessible::Name), "North South, 3 of 3");
   EXPECT_EQ(tab->parent(), iface);
   EXPECT_EQ(iface->indexOfChild(tab), 1);
   EXPECT_FALSE(tab->state().selected);

@@ -9,9 +9,15 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+
+#include <vector>
 
 #include "platform/accessibility.h"
 
@@ -91,6 +97,63 @@ TEST_F(MenuRows, TheFirstRowOfAMenuJustOpenedSaysTheMenusName) {
   file->setActiveAction(print);
   EXPECT_EQ(Of(print)->text(QAccessible::Name), "File menu, Print Diagram");
   file->hide();
+}
+
+// Once a menu closes, where the keys act now is told: Escape or Left out
+// of a submenu, the row it hung from; Escape out of a menu, which leaves
+// the bar active, the bar's title; a row chosen, the focus the menus gave
+// back. Each as the object a reader then reads (a row, or the field).
+TEST_F(MenuRows, WhereTheFocusIsOnceAMenuClosesIsTold) {
+  QMainWindow window;
+  auto* field = new QLineEdit(&window);
+  window.setCentralWidget(field);
+  QMenu* file = window.menuBar()->addMenu("&File");
+  file->addAction("Save Diagram");
+  QMenu* view = window.menuBar()->addMenu("&View");
+  view->addAction("Place…");
+  QMenu* speed = view->addMenu("Speed");
+  QAction* slow = speed->addAction("Slow");
+  for (QMenu* menu : {file, view, speed}) Of(menu);  // as a reader meets them
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  field->setFocus();
+
+  std::vector<QObject*> told;
+  const FocusNews previous = ReplaceFocusNews([&](QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    told.push_back(iface != nullptr ? iface->object() : nullptr);
+  });
+  auto openSpeed = [&] {
+    window.menuBar()->setActiveAction(view->menuAction());
+    view->setActiveAction(speed->menuAction());
+    QTest::keyClick(view, Qt::Key_Right);
+    ASSERT_EQ(QApplication::activePopupWidget(), speed);
+  };
+  auto closed = [&](QWidget* keys, Qt::Key key) {
+    told.clear();
+    QTest::keyClick(keys, key);
+    QApplication::processEvents();
+    return told;
+  };
+  openSpeed();
+  EXPECT_EQ(closed(speed, Qt::Key_Escape), std::vector<QObject*>{speed->menuAction()});
+  EXPECT_EQ(QApplication::activePopupWidget(), view);
+  QTest::keyClick(view, Qt::Key_Right);
+  ASSERT_EQ(QApplication::activePopupWidget(), speed);
+  EXPECT_EQ(closed(speed, Qt::Key_Left), std::vector<QObject*>{speed->menuAction()});
+  EXPECT_EQ(closed(view, Qt::Key_Escape), std::vector<QObject*>{view->menuAction()});
+  EXPECT_TRUE(window.menuBar()->hasFocus());
+  QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+  EXPECT_TRUE(field->hasFocus());
+
+  openSpeed();
+  speed->setActiveAction(slow);
+  const std::vector<QObject*> chosen = closed(speed, Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  ASSERT_FALSE(chosen.empty());
+  for (QObject* object : chosen) EXPECT_EQ(object, field);
+  ReplaceFocusNews(previous);
 }
 
 TEST(ReaderKeyBindings, KeysInWords) {
