@@ -469,7 +469,15 @@ void InFullScreen(benchmark::State& state, const DiagramUnderTest& d,
 void ZoomStep(benchmark::State& state, const DiagramUnderTest& d) {
   CorvanelWindow& w = Window();
   w.Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(static_cast<int>(d.Tab));
+  // A window the desktop has not shown (yet) paints nothing: no timing.
+  for (int wait = 0; wait < 500 && !w.windowHandle()->isExposed(); ++wait) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
   QApplication::processEvents();
+  if (!w.windowHandle()->isExposed() || !w.updatesEnabled()) {
+    state.SkipWithError("the window is not shown");
+    return;
+  }
   auto shown = [] {
     for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
   };

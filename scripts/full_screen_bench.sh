@@ -3,8 +3,12 @@
 # screen, at the zoom full screen picks, on a real X server (Xvfb, the xcb
 # platform) with a window manager that puts windows in full screen
 # (Openbox), where showing the pixels costs what it costs a user. Times
-# each tab's played year beside the floor at the same size in one run:
+# each tab's played year beside the floor, and a zoom step beside a
+# repaint of the window at the same zoom, in one run:
 #   bash scripts/full_screen_bench.sh [WxH] [benchmark options...]
+# With BEFORE=<another build's corvanel_bench> the two builds take turns,
+# ROUNDS times (2 unless set), on the same screen, each round's output
+# headed by the build it comes from: compare their ratios.
 # Installs what is missing (Xvfb, Openbox, xprop) and builds the benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,4 +22,13 @@ bin=build/release
 source scripts/display.sh
 trap stop_display EXIT
 start_display "$size"
-$bin/bench/corvanel_bench --benchmark_filter='full-screen' "$@"
+if [ -z "${BEFORE:-}" ]; then
+  $bin/bench/corvanel_bench --benchmark_filter='full-screen' "$@"
+  exit
+fi
+for round in $(seq "${ROUNDS:-2}"); do
+  for build in "$BEFORE" "$bin/bench/corvanel_bench"; do
+    echo "== round $round: $build"
+    "$build" --benchmark_filter='full-screen' "$@"
+  done
+done
