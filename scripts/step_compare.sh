@@ -47,15 +47,18 @@ if [ ! -x "$before/bench/corvanel_bench" ] || [ "$(cat "$scratch/.bench" 2>/dev/
   cp bench/paint_bench.cpp "$scratch/bench/paint_bench.cpp"
   if cmake --build "$before" --parallel "$(nproc)" --target corvanel_bench >"$scratch/build.log" 2>&1
   then
-    echo "$stamp" >"$scratch/.bench"
+    rm -f "$scratch/.own"
   else
     # The earlier tree lacks what this benchmark uses: its own then, whose
     # figures compare only where the two measure alike.
-    echo "$base does not build this tree's benchmark: timed with its own" >&2
     cp "$scratch/bench/paint_bench.cpp.own" "$scratch/bench/paint_bench.cpp"
     cmake --build "$before" --parallel "$(nproc)" --target corvanel_bench
-    echo own >"$scratch/.bench"
+    touch "$scratch/.own"
   fi
+  echo "$stamp" >"$scratch/.bench"
+fi
+if [ -e "$scratch/.own" ]; then
+  echo "$base does not build this tree's benchmark: timed with its own" >&2
 fi
 
 source scripts/display.sh
