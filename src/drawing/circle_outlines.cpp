@@ -162,6 +162,21 @@ ColourRamp RampOf(const InkProfile& ink, QPointF centre, const QRect& box, doubl
   return ramp;
 }
 
+// Lays `count` pixels of a row: each shows the colour of its entry, over
+// what lies beneath as Qt's raster engine blends a picture laid over it.
+// The three never overlap.
+void LayRun(QRgb* __restrict row, const std::uint32_t* __restrict entries,
+            const QRgb* __restrict colourAt, int count) {
+  for (int x = 0; x < count; ++x) {
+    const QRgb c = colourAt[entries[x]];
+    if (c >= 0xff000000U) {
+      row[x] = c;
+    } else if (c != 0) {
+      row[x] = c + ByteMul(row[x], 255 - qAlpha(c));
+    }
+  }
+}
+
 // Writes the rings straight onto a plain picture (the surface lying on it
 // from `offset`), within `clip` unless empty: the same pixels as a picture
 // of them laid over it.
@@ -175,21 +190,16 @@ void LayOnPicture(QImage& picture, QPoint offset, const QRegion& clip, const Out
   // very pixels.
   uchar* bits = const_cast<uchar*>(picture.constBits());
   const int shift = offset.x() + box.left();
+  const QRgb* colourAt = ramp.ColourAt.data();
   for (const QRect& r : onPicture) {
     for (int y = r.top(); y <= r.bottom(); ++y) {
       auto* row = reinterpret_cast<QRgb*>(bits + y * picture.bytesPerLine());
       const int onBox = y - offset.y() - box.top();
       const std::uint32_t* entries = places.Row(onBox);
       const auto [first, last] = places.InkedColumns(onBox);
+      const int start = std::max(r.left(), first + shift);
       const int end = std::min(r.right(), last + shift);
-      for (int x = std::max(r.left(), first + shift); x <= end; ++x) {
-        const QRgb c = ramp.ColourAt[entries[x - shift]];
-        if (c >= 0xff000000U) {
-          row[x] = c;
-        } else if (c != 0) {
-          row[x] = c + ByteMul(row[x], 255 - qAlpha(c));
-        }
-      }
+      if (start <= end) LayRun(row + start, entries + (start - shift), colourAt, end - start + 1);
     }
   }
 }
@@ -198,10 +208,11 @@ void LayOnPicture(QImage& picture, QPoint offset, const QRegion& clip, const Out
 void PaintPicture(QImage& picture, const OutlinePlaces& places, const ColourRamp& ramp) {
   const QSize size = places.Box().size();
   if (picture.size() != size) picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  const QRgb* colourAt = ramp.ColourAt.data();
   for (int y = 0; y < size.height(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
     const std::uint32_t* entry = places.Row(y);
-    for (int x = 0; x < size.width(); ++x) row[x] = ramp.ColourAt[entry[x]];
+    for (int x = 0; x < size.width(); ++x) row[x] = colourAt[entry[x]];
   }
 }
 

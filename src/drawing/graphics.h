@@ -40,16 +40,12 @@
 #include <string>
 #include <vector>
 
+#include "drawing/drawing_state.h"
+#include "drawing/kept_layers.h"
+
 namespace corvanel {
 
 struct LaidOutText;
-
-struct Rgb {
-  int r = 0;
-  int g = 0;
-  int b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
 
 // A filled arc: angles in radians, measured from the canvas's +x direction
 // toward +y (clockwise on screen), the arc running the same way from its
@@ -80,10 +76,6 @@ struct CircleOutline {
   double Radius = 0.0;
   Rgb Color;
 };
-
-// How lines, outlines and curves are stroked (SetLineStyle, SetLineCap).
-enum class StrokeStyle { Solid, Dashed, Dotted, DashDotted };
-enum class StrokeCap { Square, Round, Flat };
 
 enum class DrawOp {
   FillRect,
@@ -271,18 +263,7 @@ class Graphics {
   // Fills an oval at once.
   void FillOvalNow(const QRectF& rect, const QColor& color);
   // What later calls draw with: saved when a layer begins and ends.
-  struct State {
-    Rgb ForeColor;
-    double PenWidth = 1.0;
-    double PenHeight = 1.0;
-    std::string TextFont;
-    double TextSize = 12.0;
-    bool Bold = false;
-    StrokeStyle LineStyle = StrokeStyle::Solid;
-    StrokeCap LineCap = StrokeCap::Square;
-    double Opacity = 1.0;
-    friend bool operator==(const State&, const State&) = default;
-  };
+  using State = DrawingState;
   State CurrentState() const;
   void RestoreState(const State& state);
   // Notes where a call may leave ink (left, top, right, bottom, in the
@@ -297,8 +278,6 @@ class Graphics {
   void GroundEverywhere();
   // Notes whether this paint laid a layer on its surface (once a paint).
   void NoteLayered(bool laid);
-  struct Layer;
-  static std::list<Layer>& KeptLayers();
   // The picture the painter writes to, where the surface lies on it and
   // the zoom it is drawn at, when a layer may be copied onto it; otherwise
   // null.
@@ -378,17 +357,7 @@ class Graphics {
   bool groundWaits_ = false;
   QRegion grounded_;
   int groundCalls_ = 0;
-  // The surface covered (a picture, a place on it, a size and a ground),
-  // while a layer may be laid on it.
-  struct LayeredSurface {
-    const void* Picture = nullptr;
-    QPoint At;
-    QSize Size;
-    double Zoom = 1.0;
-    Rgb Ground;
-    friend bool operator==(const LayeredSurface&, const LayeredSurface&) = default;
-  };
-  static std::vector<LayeredSurface>& LayeredSurfaces();
+  // The surface covered, while a layer may be laid on it.
   LayeredSurface surface_;
 };
 

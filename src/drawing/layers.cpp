@@ -13,20 +13,15 @@
 #include <vector>
 
 #include "drawing/graphics.h"
+#include "drawing/kept_layers.h"
 
 namespace corvanel {
 
 namespace {
 
-// A few surfaces' worth: the diagrams show one layer at a time per canvas.
-constexpr std::size_t kKeptLayers = 6;
-
 // Calls that may lay their own ground before a layer (a day's few lines of
 // text); past them the ground is laid everywhere at once.
 constexpr int kGroundedCalls = 24;
-
-// Layers laid from their kept pictures so far (KeptLayersLaid).
-std::int64_t keptLayersLaid = 0;
 
 // The pixel a colour fills in a picture format, as bytes.
 QByteArray PixelOf(QImage::Format format, Rgb color) {
@@ -69,48 +64,14 @@ void MarkInked(const QImage& picture, const QByteArray& ground,
 
 }  // namespace
 
-// One kept layer: what it was drawn for (key, surface, ground and the state
-// it began in), its picture over the ground, the columns each row of it
-// inks (none where first > last) and the state it leaves.
-struct Graphics::Layer {
-  std::string Key;
-  QSize Size;  // in the picture's pixels
-  double Zoom = 1.0;
-  QImage::Format Format = QImage::Format_Invalid;
-  Rgb Ground;
-  State Entry;
-  State Leaves;
-  QImage Picture;
-  std::vector<std::pair<int, int>> Inked;
-};
-
-std::list<Graphics::Layer>& Graphics::KeptLayers() {
-  static std::list<Layer> kept;  // the last used first
-  return kept;
-}
-
-std::int64_t Graphics::KeptLayersLaid() { return keptLayersLaid; }
-
-// The surfaces whose last paint laid a layer over its ground: there the
-// next paint most likely lays one too.
-std::vector<Graphics::LayeredSurface>& Graphics::LayeredSurfaces() {
-  static std::vector<LayeredSurface> surfaces;
-  return surfaces;
-}
+std::int64_t Graphics::KeptLayersLaid() { return KeptLayers::Shared().Laid(); }
 
 void Graphics::KeepLayersAt(double zoom) {
-  KeptLayers().remove_if([zoom](const Layer& layer) { return layer.Zoom != zoom; });
-  std::erase_if(LayeredSurfaces(),
-                [zoom](const LayeredSurface& surface) { return surface.Zoom != zoom; });
+  KeptLayers::Shared().KeepAt(zoom);
   KeepShapesAt(zoom);
 }
 
-std::size_t Graphics::KeptLayerBytes() {
-  std::size_t bytes = 0;
-  for (const Layer& layer : KeptLayers())
-    bytes += static_cast<std::size_t>(layer.Picture.sizeInBytes());
-  return bytes;
-}
+std::size_t Graphics::KeptLayerBytes() { return KeptLayers::Shared().Bytes(); }
 
 bool Graphics::Cover() {
   tracking_ = true;
@@ -122,8 +83,7 @@ bool Graphics::Cover() {
   const QImage* device = LayerDevice(offset, zoom);
   if (device == nullptr) return false;
   surface_ = {device, offset, QSize(width_, height_), zoom, groundColor_};
-  const auto& layered = LayeredSurfaces();
-  if (std::find(layered.begin(), layered.end(), surface_) == layered.end()) return false;
+  if (!KeptLayers::Shared().Layered(surface_)) return false;
   groundWaits_ = true;
   grounded_ = QRegion();
   groundCalls_ = 0;
@@ -132,12 +92,7 @@ bool Graphics::Cover() {
 
 void Graphics::NoteLayered(bool laid) {
   if (surface_.Picture == nullptr) return;
-  auto& layered = LayeredSurfaces();
-  std::erase(layered, surface_);
-  if (laid) {
-    layered.insert(layered.begin(), surface_);
-    if (layered.size() > 8) layered.pop_back();  // a few canvases' worth
-  }
+  KeptLayers::Shared().NoteLayered(surface_, laid);
   surface_ = {};
 }
 
@@ -283,7 +238,7 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
   // Drawn into pictures over the ground and over a ground unlike it, so
   // that what the layer inks in the ground's own colour is known too.
   auto drawn = [&] {
-    Layer layer{key, size, zoom, device->format(), groundColor_, entry, entry, {}, {}};
+    KeptLayer layer{{key, size, zoom, device->format(), groundColor_, entry}, entry, {}, {}};
     layer.Inked.assign(static_cast<std::size_t>(size.height()), {size.width(), -1});
     const Rgb unlike{groundColor_.r ^ 0x80, groundColor_.g ^ 0x80, groundColor_.b ^ 0x80};
     // One picture for both grounds: a new one of a full screen's size
@@ -321,18 +276,9 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
     return layer;
   };
 
-  std::list<Layer>& kept = KeptLayers();
-  auto found = std::find_if(kept.begin(), kept.end(), [&](const Layer& l) {
-    return l.Key == key && l.Size == size && l.Zoom == zoom && l.Format == device->format() &&
-           l.Ground == groundColor_ && l.Entry == entry;
-  });
-  if (found == kept.end()) {
-    kept.push_front(drawn());
-    if (kept.size() > kKeptLayers) kept.pop_back();
-  } else if (found != kept.begin()) {
-    kept.splice(kept.begin(), kept, found);
-  }
-  const Layer& layer = kept.front();
+  KeptLayers& kept = KeptLayers::Shared();
+  const KeptLayer* found = kept.Find({key, size, zoom, device->format(), groundColor_, entry});
+  const KeptLayer& layer = found != nullptr ? *found : kept.Keep(drawn());
   // One layer a paint: what is drawn from here on lies over this one.
   tracking_ = false;
 
@@ -370,7 +316,7 @@ void Graphics::DrawLayer(const std::string& key, const std::function<void()>& dr
                   length);
     }
   }
-  ++keptLayersLaid;
+  kept.NoteLaid();
   // The copy laid the ground wherever the paint had not.
   groundWaits_ = false;
   NoteLayered(true);

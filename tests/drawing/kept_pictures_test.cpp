@@ -14,8 +14,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "drawing/disc_pictures.h"
+#include "drawing/kept_layers.h"
 #include "drawing/kept_lines.h"
 #include "drawing/shape_pictures.h"
 #include "drawing/text_layouts.h"
@@ -215,6 +217,82 @@ TEST(KeptLinesTest, TheLinesKeptAndCountedStayWithinTheirBound) {
     ASSERT_LE(lines.Kept(), KeptLines::kBound);
   }
   EXPECT_GT(lines.Kept(), 0u);
+}
+
+KeptLayer LayerFor(LayerKey key, int side = 10) {
+  KeptLayer layer{std::move(key), {}, QImage(side, side, QImage::Format_RGB32), {}};
+  layer.Picture.fill(Qt::white);
+  return layer;
+}
+
+// A layer serves only what it was drawn for; the layers used last are
+// kept, and a zoom forgets those of another.
+TEST(KeptLayersTest, ALayerServesOnlyWhatItWasDrawnFor) {
+  KeptLayers layers;
+  const LayerKey dial{"dial", QSize(700, 685), 1.0, QImage::Format_RGB32, Rgb{0, 0, 0}, {}};
+  EXPECT_EQ(layers.Find(dial), nullptr);
+  const KeptLayer& kept = layers.Keep(LayerFor(dial));
+  EXPECT_EQ(layers.Find(dial), &kept);
+  EXPECT_EQ(layers.Bytes(), static_cast<std::size_t>(kept.Picture.sizeInBytes()));
+  for (auto change :
+       {+[](LayerKey& k) { k.Key = "graph"; }, +[](LayerKey& k) { k.Size = QSize(800, 700); },
+        +[](LayerKey& k) { k.Zoom = 1.5; },
+        +[](LayerKey& k) { k.Format = QImage::Format_ARGB32_Premultiplied; },
+        +[](LayerKey& k) {
+          k.Ground = Rgb{255, 255, 255};
+        },
+        +[](LayerKey& k) { k.Entry.PenWidth = 2; },
+        +[](LayerKey& k) { k.Entry.TextFont = "Courier"; }}) {
+    LayerKey other = dial;
+    change(other);
+    EXPECT_EQ(layers.Find(other), nullptr);
+  }
+
+  // The layer used longest ago goes first: the dial, used again, stays.
+  for (int i = 0; i < static_cast<int>(KeptLayers::kBound); ++i) {
+    LayerKey other = dial;
+    other.Key = "layer " + std::to_string(i);
+    layers.Keep(LayerFor(other));
+    ASSERT_NE(layers.Find(dial), nullptr) << i;
+  }
+  EXPECT_EQ(layers.Size(), KeptLayers::kBound);
+  LayerKey first = dial;
+  first.Key = "layer 0";
+  EXPECT_EQ(layers.Find(first), nullptr);
+
+  LayerKey zoomed = dial;
+  zoomed.Zoom = 1.5;
+  layers.Keep(LayerFor(zoomed));
+  layers.KeepAt(1.5);
+  EXPECT_EQ(layers.Find(dial), nullptr);
+  EXPECT_NE(layers.Find(zoomed), nullptr);
+  EXPECT_EQ(layers.Size(), 1u);
+}
+
+TEST(KeptLayersTest, TheSurfacesLayeredLastAreKnown) {
+  KeptLayers layers;
+  int pictures[KeptLayers::kSurfaces + 1];
+  auto surface = [&](std::size_t i, double zoom = 1.0) {
+    return LayeredSurface{&pictures[i], QPoint(0, 0), QSize(700, 685), zoom, Rgb{}};
+  };
+  layers.NoteLayered(surface(0), true);
+  EXPECT_TRUE(layers.Layered(surface(0)));
+  EXPECT_FALSE(layers.Layered(surface(1)));
+  LayeredSurface moved = surface(0);
+  moved.At = QPoint(1, 0);
+  EXPECT_FALSE(layers.Layered(moved));
+  // A paint that laid none there: no longer layered.
+  layers.NoteLayered(surface(0), false);
+  EXPECT_FALSE(layers.Layered(surface(0)));
+  // The surfaces layered last, up to the bound.
+  for (std::size_t i = 0; i <= KeptLayers::kSurfaces; ++i) layers.NoteLayered(surface(i), true);
+  EXPECT_FALSE(layers.Layered(surface(0)));
+  EXPECT_TRUE(layers.Layered(surface(1)));
+  EXPECT_TRUE(layers.Layered(surface(KeptLayers::kSurfaces)));
+  layers.NoteLayered(surface(0, 2.0), true);
+  layers.KeepAt(2.0);
+  EXPECT_TRUE(layers.Layered(surface(0, 2.0)));
+  EXPECT_FALSE(layers.Layered(surface(1)));
 }
 
 }  // namespace
