@@ -327,7 +327,8 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // the window has its new size.
   void BeginFullScreen();
   void ReleaseMinimumOnceFull();
-  void HoldUpdatesUntilResized();
+  void HoldUpdatesUntilResized(bool toFullScreen);
+  bool SizedAsHeldFor() const;
   bool InPlaceHeldFor() const;
   void ReleaseOnceInPlace();
   void ReleaseUpdates();
