@@ -135,6 +135,10 @@ class ScreenFramesTest : public ::testing::Test {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Managed by the window manager, its frame round it: a switch asked
+    // for while the manager takes the window in may go unheard.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return window->frameGeometry() != window->geometry(); }, 10000));
     Settle();
   }
 
