@@ -328,6 +328,7 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   void BeginFullScreen();
   void ReleaseMinimumOnceFull();
   void HoldUpdatesUntilResized(bool toFullScreen);
+  void AwaitDesktop();
   bool SizedAsHeldFor() const;
   bool InPlaceHeldFor() const;
   void ReleaseOnceInPlace();

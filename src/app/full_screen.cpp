@@ -25,10 +25,10 @@ namespace corvanel {
 
 namespace {
 
-// How long the window waits for the desktop to switch it: a desktop that
-// has not given the new size by then has refused it, and the window
-// paints again at the size it has.
-constexpr int kHoldMilliseconds = 3000;
+// How long the window waits, from its asking, for the desktop to switch
+// it: a desktop that has not given the new size by then has refused it,
+// and the window paints again at the size it has.
+constexpr int kHoldMilliseconds = 5000;
 
 // How long, once the window has its new size, the desktop may take to put
 // it in its place before it is shown wherever it is.
@@ -72,6 +72,7 @@ bool CorvanelWindow::ViewFullScreen_Action() {
   // Toggling the one flag keeps the others: a maximised window comes back
   // maximised. The zoom from before comes back in changeEvent.
   setWindowState(windowState() ^ Qt::WindowFullScreen);
+  AwaitDesktop();
   return true;
 }
 
@@ -109,6 +110,7 @@ void CorvanelWindow::changeEvent(QEvent* event) {
     const QScreen* shown = screen();
     if (shown != nullptr && size() != shown->geometry().size()) HoldUpdatesUntilResized(true);
     BeginFullScreen();
+    AwaitDesktop();
     ReleaseMinimumOnceFull();
   } else if (!isFullScreen() && zoomBeforeFullScreen_) {
     minimumHeld_ = false;
@@ -149,8 +151,13 @@ void CorvanelWindow::HoldUpdatesUntilResized(bool toFullScreen) {
   setUpdatesEnabled(false);
   updatesHeld_ = true;
   heldFrame_ = CoverScreen(*shown);
+  ++holds_;
+}
+
+void CorvanelWindow::AwaitDesktop() {
+  if (!updatesHeld_) return;
   // A desktop that never gives the size: the window paints again anyway.
-  QTimer::singleShot(kHoldMilliseconds, this, [this, hold = ++holds_] {
+  QTimer::singleShot(kHoldMilliseconds, this, [this, hold = holds_] {
     if (hold == holds_) ReleaseUpdates();
   });
 }
