@@ -328,7 +328,9 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // the window has its new size.
   void BeginFullScreen();
   void ReleaseMinimumOnceFull();
-  void HoldUpdatesUntilResized();
+  void HoldUpdatesUntilResized(bool toFullScreen);
+  void AwaitDesktop();
+  bool SizedAsHeldFor() const;
   bool InPlaceHeldFor() const;
   void ReleaseOnceInPlace();
   void ReleaseUpdates();

@@ -25,10 +25,14 @@ namespace corvanel {
 
 namespace {
 
-// How long the window waits for the desktop to switch it: a desktop that
-// has not given the new size by then has refused it, and the window
-// paints again at the size it has.
-constexpr int kHoldMilliseconds = 3000;
+// How long the window waits, from its asking, for the desktop to switch
+// it: a desktop that has not given the new size by then has refused it,
+// and the window paints again at the size it has.
+constexpr int kHoldMilliseconds = 5000;
+
+// How long, once the window has its new size, the desktop may take to put
+// it in its place before it is shown wherever it is.
+constexpr int kPlaceMilliseconds = 300;
 
 // How long after the desktop gives the window back from maximised or full
 // screen it may still be placing it.
@@ -63,11 +67,12 @@ bool CorvanelWindow::ViewFullScreen_Action() {
   // Nothing is painted until the window has its new size at its new zoom:
   // the first frame shown is the finished one, not the old layout on the
   // new screen, nor half a layout.
-  HoldUpdatesUntilResized();
+  HoldUpdatesUntilResized(!isFullScreen());
   if (!isFullScreen()) BeginFullScreen();
   // Toggling the one flag keeps the others: a maximised window comes back
   // maximised. The zoom from before comes back in changeEvent.
   setWindowState(windowState() ^ Qt::WindowFullScreen);
+  AwaitDesktop();
   return true;
 }
 
@@ -103,8 +108,9 @@ void CorvanelWindow::changeEvent(QEvent* event) {
   if (isFullScreen() && !zoomBeforeFullScreen_) {
     // Made full screen by the desktop itself.
     const QScreen* shown = screen();
-    if (shown != nullptr && size() != shown->geometry().size()) HoldUpdatesUntilResized();
+    if (shown != nullptr && size() != shown->geometry().size()) HoldUpdatesUntilResized(true);
     BeginFullScreen();
+    AwaitDesktop();
     ReleaseMinimumOnceFull();
   } else if (!isFullScreen() && zoomBeforeFullScreen_) {
     minimumHeld_ = false;
@@ -135,35 +141,51 @@ void CorvanelWindow::ReleaseMinimumOnceFull() {
   ApplyMinimumSize();
 }
 
-void CorvanelWindow::HoldUpdatesUntilResized() {
+void CorvanelWindow::HoldUpdatesUntilResized(bool toFullScreen) {
   QScreen* shown = screen();
   // Until the window has the size it switches to: the screen's going in,
   // any other coming out.
-  heldForFullScreen_ = !isFullScreen();
+  heldForFullScreen_ = toFullScreen;
   heldFrom_ = size();
   if (shown == nullptr || !isVisible() || updatesHeld_) return;
   setUpdatesEnabled(false);
   updatesHeld_ = true;
   heldFrame_ = CoverScreen(*shown);
+  ++holds_;
+}
+
+void CorvanelWindow::AwaitDesktop() {
+  if (!updatesHeld_) return;
   // A desktop that never gives the size: the window paints again anyway.
-  QTimer::singleShot(kHoldMilliseconds, this, [this, hold = ++holds_] {
+  QTimer::singleShot(kHoldMilliseconds, this, [this, hold = holds_] {
     if (hold == holds_) ReleaseUpdates();
   });
 }
 
-bool CorvanelWindow::InPlaceHeldFor() const {
+bool CorvanelWindow::SizedAsHeldFor() const {
   const QScreen* shown = screen();
   if (shown == nullptr || size() == heldFrom_) return false;
-  const bool full = size() == shown->geometry().size();
-  if (full != heldForFullScreen_) return false;
+  return (size() == shown->geometry().size()) == heldForFullScreen_;
+}
+
+bool CorvanelWindow::InPlaceHeldFor() const {
   // Back in the normal state: in its own place too, where the desktop may
   // still be moving it.
-  return full || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) ||
-         !normalPlace_.isValid() || geometry() == PlaceToGiveBack(*shown);
+  const QScreen* shown = screen();
+  return SizedAsHeldFor() &&
+         (heldForFullScreen_ || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) ||
+          !normalPlace_.isValid() || geometry() == PlaceToGiveBack(*shown));
 }
 
 void CorvanelWindow::ReleaseOnceInPlace() {
-  if (!updatesHeld_ || !InPlaceHeldFor()) return;
+  if (!updatesHeld_ || !SizedAsHeldFor()) return;
+  if (!InPlaceHeldFor()) {
+    // A desktop that keeps the window elsewhere: shown where it is.
+    QTimer::singleShot(kPlaceMilliseconds, this, [this, hold = holds_] {
+      if (hold == holds_) ReleaseUpdates();
+    });
+    return;
+  }
   // Once the desktop is done with this change, and only if the window is
   // still where it was to go: the desktop may size it again as it puts its
   // frame round it.

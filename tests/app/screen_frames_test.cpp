@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -134,6 +135,10 @@ class ScreenFramesTest : public ::testing::Test {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Managed by the window manager, its frame round it: a switch asked
+    // for while the manager takes the window in may go unheard.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return window->frameGeometry() != window->geometry(); }, 10000));
     Settle();
   }
 
@@ -176,6 +181,7 @@ class ScreenFramesTest : public ::testing::Test {
       const double fromNew = Difference(frame, after);
       if (fromOld >= kSamePicture && fromNew >= kSamePicture) {
         ++between;
+        worst = std::max(worst, std::min(fromOld, fromNew));
       }
     }
     EXPECT_EQ(between, 0) << "of " << frames.size() << " frames seen; the furthest from both "
@@ -203,7 +209,9 @@ TEST_F(ScreenFramesTest, FullScreenAndBackShowOnlyTheOldPictureThenTheNew) {
   EXPECT_EQ(window->ZoomPercent(), zoom);
 }
 
+// On Earth's Orbit, whose orbit is a layer drawn anew at each zoom.
 TEST_F(ScreenFramesTest, AZoomStepInFullScreenShowsOnlyTheOldPictureThenTheNew) {
+  window->Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))->setCurrentIndex(1);
   window->ViewFullScreen_Action();
   Settle();
   ASSERT_TRUE(window->isFullScreen());

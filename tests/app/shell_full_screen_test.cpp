@@ -188,6 +188,20 @@ TEST_F(FullScreenTest, EscapeLeavesFullScreenUnlessSomethingElseTakesIt) {
   EXPECT_EQ(window->size(), before.size());
 }
 
+// Full screen given by the desktop itself (its own key or menu), not by
+// the program: the window paints again as soon as it fills the screen,
+// not only when it stops waiting for the desktop.
+TEST_F(FullScreenTest, FullScreenGivenByTheDesktopPaintsOnceTheWindowFillsIt) {
+  window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+  QTest::qWait(200);
+  ASSERT_EQ(window->size(), window->screen()->geometry().size());
+  EXPECT_TRUE(window->updatesEnabled());
+  window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+  QTest::qWait(200);
+  EXPECT_FALSE(window->isFullScreen());
+  EXPECT_TRUE(window->updatesEnabled());
+}
+
 // The switch shows no frame in between: from the moment it is asked for,
 // every paint is of the window at its new size and its new zoom, going in
 // and coming out.
