@@ -106,7 +106,7 @@ MainMenuBar::MainMenuBar() {
       barMenu->menuAction()->setObjectName(menuName);
       // Each item's state as the menu opens.
       connect(barMenu, &QMenu::aboutToShow, this, [this] {
-        if (!shown_.isNull()) shown_->RefreshStates();
+        if (!shown_.isNull()) ApplyStates(*shown_);
       });
     }
     GroupPlace place{barMenu, barMenu};
@@ -130,7 +130,8 @@ MainMenuBar::MainMenuBar() {
     }
     groups_.emplace_back(row.Group, place);
   }
-  own_.bar_ = this;
+  connect(&own_, &MenuCommands::Registered, this,
+          [this](const QString& id) { Place(*own_.Find(id)); });
   RegisterOwnCommands();
 }
 
@@ -169,15 +170,15 @@ void MainMenuBar::RegisterOwnCommands() {
 }
 
 void MainMenuBar::Show(MenuCommands& commands) {
-  if (!shown_.isNull() && shown_ != &commands) shown_->bar_.clear();
+  disconnect(shownRegistered_);
+  disconnect(shownChanged_);
   shown_ = &commands;
-  commands.bar_ = this;
+  shownRegistered_ = connect(&commands, &MenuCommands::Registered, this, [this](const QString& id) {
+    if (const MenuCommand* command = shown_->Find(id)) Place(*command);
+  });
+  shownChanged_ =
+      connect(&commands, &MenuCommands::StatesChanged, this, [this] { ApplyStates(*shown_); });
   for (const MenuCommand& command : commands.All()) Place(command);
-  commands.RefreshStates();
-}
-
-bool MainMenuBar::Shows(const MenuCommands& commands) const {
-  return &commands == &own_ || &commands == shown_;
 }
 
 QAction* MainMenuBar::ItemOf(const QString& id) const {
@@ -214,6 +215,18 @@ void MainMenuBar::Place(const MenuCommand& command) {
                                                 : QKeySequence::listFromString(command.Shortcut));
   item->setCheckable(static_cast<bool>(command.Checked));
   item->setMenuRole(command.Role);
+  ApplyState(command);
+}
+
+void MainMenuBar::ApplyStates(const MenuCommands& commands) {
+  for (const MenuCommand& command : commands.All()) ApplyState(command);
+}
+
+void MainMenuBar::ApplyState(const MenuCommand& command) {
+  QAction* item = ItemOf(command.Id);
+  if (item == nullptr) return;
+  item->setEnabled(!command.Enabled || command.Enabled());
+  if (command.Checked) item->setChecked(command.Checked());
 }
 
 void MainMenuBar::Trigger(const QString& id) {

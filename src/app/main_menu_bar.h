@@ -32,25 +32,27 @@ class MainMenuBar : public QMenuBar {
   // Shows the program's commands: those registered and those to come, in
   // place of another window's.
   void Show(MenuCommands& commands);
-  bool Shows(const MenuCommands& commands) const;
   // The item of the command of that name, or null.
   QAction* ItemOf(const QString& id) const;
   // The quit and editing commands.
   MenuCommands& OwnCommands() { return own_; }
 
  private:
-  friend class MenuCommands;
   MainMenuBar();
   void RegisterOwnCommands();
   // Puts the command's item in its group, or brings an item of that name
-  // up to date.
+  // up to date, with its state.
   void Place(const MenuCommand& command);
+  // Every item's enabling and check mark from its command's state.
+  void ApplyStates(const MenuCommands& commands);
+  void ApplyState(const MenuCommand& command);
   // A chosen item: the shown program's command of that name, else the
   // bar's own.
   void Trigger(const QString& id);
 
   MenuCommands own_;
   QPointer<MenuCommands> shown_;
+  QMetaObject::Connection shownRegistered_, shownChanged_;
   std::map<QString, QPointer<QAction>> items_;
   struct GroupPlace {
     QMenu* Outer = nullptr;           // the bar's menu it stands in

@@ -1,8 +1,8 @@
 #include "app/menu_commands.h"
 
-#include <stdexcept>
+#include <QPointer>
 
-#include "app/main_menu_bar.h"
+#include <stdexcept>
 
 namespace corvanel {
 
@@ -13,10 +13,7 @@ void MenuCommands::Register(MenuCommand command) {
     throw std::logic_error("menu command registered twice: " + command.Id.toStdString());
   }
   commands_.push_back(std::move(command));
-  if (!bar_.isNull() && bar_->Shows(*this)) {
-    bar_->Place(commands_.back());
-    RefreshState(commands_.back());
-  }
+  emit Registered(commands_.back().Id);
 }
 
 bool MenuCommands::Run(const QString& id) {
@@ -39,16 +36,6 @@ const MenuCommand* MenuCommands::Find(const QString& id) const {
   return nullptr;
 }
 
-void MenuCommands::RefreshStates() {
-  for (const MenuCommand& command : commands_) RefreshState(command);
-}
-
-void MenuCommands::RefreshState(const MenuCommand& command) {
-  if (bar_.isNull() || !bar_->Shows(*this)) return;
-  QAction* item = bar_->ItemOf(command.Id);
-  if (item == nullptr) return;
-  item->setEnabled(!command.Enabled || command.Enabled());
-  if (command.Checked) item->setChecked(command.Checked());
-}
+void MenuCommands::RefreshStates() { emit StatesChanged(); }
 
 }  // namespace corvanel

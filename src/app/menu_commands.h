@@ -1,20 +1,18 @@
 // A menu command as the module that owns it registers it, where that module
 // is built: its item's name, text, shortcut, place in the menus, state and
 // handler, in one place. The menu bar (app/main_menu_bar.h) lays out the
-// menus and shows the commands of the window it belongs to.
+// menus and shows the commands of the window it belongs to; the commands
+// know nothing of it, and tell what comes and changes by their signals.
 #pragma once
 
 #include <QAction>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <deque>
 #include <functional>
 
 namespace corvanel {
-
-class MainMenuBar;
 
 // The places in the menus a command can take, in menu-bar and menu order.
 enum class MenuGroup {
@@ -59,9 +57,9 @@ class MenuCommands : public QObject {
  public:
   explicit MenuCommands(QObject* parent = nullptr);
 
-  // Adds the command; on a menu bar that shows these commands its item
-  // takes its place at once, after those registered in its group before.
-  // A second command of the same name throws std::logic_error.
+  // Adds the command; a menu bar that shows these commands puts its item
+  // in place at once, after those registered in its group before. A
+  // second command of the same name throws std::logic_error.
   void Register(MenuCommand command);
   // Runs the command of that name as choosing its item does; false when
   // there is none, else the command's answer.
@@ -70,19 +68,18 @@ class MenuCommands : public QObject {
   const MenuCommand* Find(const QString& id) const;
   // In the order registered.
   const std::deque<MenuCommand>& All() const { return commands_; }
-  // Every item's enabling and check mark from its command's state, on the
-  // menu bar that shows these commands (none: nothing to do).
+  // Says that the commands' states may have changed: the menu bar that
+  // shows them reads every item's enabling and check mark again.
   void RefreshStates();
 
  signals:
+  void Registered(const QString& id);
+  void StatesChanged();
   // A command that takes the user's attention is about to run.
   void AttentionTaken();
 
  private:
-  friend class MainMenuBar;
-  void RefreshState(const MenuCommand& command);
   std::deque<MenuCommand> commands_;  // stays in place as it grows
-  QPointer<MainMenuBar> bar_;         // the bar that shows them, if any
 };
 
 }  // namespace corvanel
