@@ -10,6 +10,8 @@
 #include <QTabWidget>
 
 #include "app/main_menu_bar.h"
+#include "app/menu_commands.h"
+#include "app/place_controller.h"
 #include "app/play_controller.h"
 #include "app/window_fit.h"
 #include "platform/accessibility.h"
@@ -46,14 +48,16 @@ CorvanelWindow* CorvanelWindow::CorvanelWindowInstance() {
 CorvanelWindow* CorvanelWindow::ExistingInstance() { return OpenWindow().data(); }
 
 CorvanelWindow::CorvanelWindow(QWidget* parent) : QMainWindow(parent) {
+  // The menu bar shows the commands as they are registered.
+  commands_ = new MenuCommands(this);
   // Before any control exists: Qt keeps the first interface made for one.
   InstallAccessibleFactory();
   Layout();
   CreateControls();
   SetUpAccessibility();
   AddMenuHandlers();
-  player_ = std::make_unique<PlayController>(*this);
-  SetUpPlaceMenu();
+  player_ = std::make_unique<PlayController>(*this, *this, *commands_);
+  place_ = std::make_unique<PlaceController>(*this, *this, *commands_);
 }
 
 CorvanelWindow::~CorvanelWindow() = default;
@@ -61,7 +65,9 @@ CorvanelWindow::~CorvanelWindow() = default;
 void CorvanelWindow::Layout() {
   // The menus, dialogs and the style's indicators follow the zoom.
   InstallZoomStyle();
-  setMenuBar(MainMenuBar::MainMenuBarInstance());
+  MainMenuBar* bar = MainMenuBar::MainMenuBarInstance();
+  setMenuBar(bar);
+  bar->Show(*commands_);
   // Escape there may leave full screen (app/full_screen.cpp).
   menuBar()->installEventFilter(this);
   setWindowTitle(QStringLiteral("Quenmoor: Corvanel"));
@@ -123,6 +129,12 @@ bool CorvanelWindow::PaintTabOn(std::int64_t tab, Graphics& g) {
   CanvasControl(QString::fromUtf8(TabAt(tab).Canvas))->PaintOn(g);
   return true;
 }
+
+std::optional<PlaceClock> CorvanelWindow::ClockOnDay(std::int64_t day) const {
+  return place_->ClockOnDay(day);
+}
+
+std::string CorvanelWindow::ClockPlaceName() const { return place_->ClockPlaceName(); }
 
 void CorvanelWindow::NavigationTabPanel_Change() {
   // Nothing to do: whatever depends on the tab reads the tab panel when it

@@ -1,10 +1,10 @@
 // The main window: it holds the solar model, the line-break field and the
 // controls of its seven tabs, makes the controls from their rows and
-// binds each to what serves it, and carries the menus, Place, Play and the
-// zoom. Its tabs (tabs/, each with its controls, paint and texts), the
-// controls' shared handlers (controls/) and the teaching content
-// (content/) stand below it and reach it through TabHost only. The
-// diagrams draw without any window.
+// binds each to what serves it, and carries the menus, the zoom and the
+// objects that keep the place and play the diagrams. Its tabs (tabs/,
+// each with its controls, paint and texts), the controls' shared handlers
+// (controls/) and the teaching content (content/) stand below it and
+// reach it through TabHost only. The diagrams draw without any window.
 #pragma once
 
 #include <QDeadlineTimer>
@@ -17,14 +17,12 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "app/places.h"
 #include "controls/tab_host.h"
 #include "model/solar_model.h"
 #include "model/solar_time.h"
@@ -39,6 +37,8 @@ namespace corvanel {
 class Canvas;
 class EdgeLockLayout;
 class Graphics;
+class MenuCommands;
+class PlaceController;
 class PlayController;
 struct WindowChrome;
 
@@ -87,6 +87,8 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // Ctrl+Page Down and Ctrl+Page Up change tab; F10 opens the first menu,
   // and leaves the menus again.
   void SetUpKeyboardMoves();
+  // Registers the window's own menu commands (app/window_commands.cpp):
+  // each item's name, text, shortcut, place and handler in one row.
   void AddMenuHandlers();
   void Event_Open();
   void Event_Close();
@@ -94,9 +96,16 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // ---- Tab panel (app/) ------------------------------------------------
   void NavigationTabPanel_Change();
 
-  // ---- Menu handlers (app/) --------------------------------------------
-  // Bound to their items by the items' names; the leading underscore of
-  // the item-handler names is left off (reserved in C++).
+  // ---- Menu commands (app/window_commands.cpp) -------------------------
+  // Every command of the window and of the objects it owns, each
+  // registered where its owner is built; the menu bar shows them.
+  MenuCommands& Commands() const { return *commands_; }
+  // Runs a menu command by its item's name, as choosing the item does;
+  // false when there is none (the quit and editing items are the menu
+  // bar's own).
+  bool RunMenuHandler(const QString& itemName);
+  // The window's own handlers; the leading underscore of the item-handler
+  // names is left off (reserved in C++).
   bool FileSaveDiagram_Action();
   // Prints the current tab's diagram or page fitted to the page; true.
   bool FilePrintDiagram_Action();
@@ -112,6 +121,7 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   bool ViewZoomOut_Action();
   bool ViewActualSize_Action();
   bool ViewFitToWindow_Action();
+  // The document commands: each opens its document; false.
   bool ChallengesDeclinationCircleChallenges1_Action();
   bool ChallengesDeclinationCircleChallenge2_Action();
   bool ChallengesEarthsSeasons_Action();
@@ -119,35 +129,15 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   bool SupportDocumentsUsingDeclinationCircles_Action();
   bool SupportDocumentsTimeandDeclinationCircles_Action();
   bool SupportDocumentsBeamSpreadandEnergyBudgets_Action();
-  // Play (app/play_controller.cpp): the View menu's commands.
-  bool ViewPlayDays_Action();
-  bool ViewPlayHours_Action();
-  bool ViewPause_Action();
-  bool ViewSpeedSlow_Action();
-  bool ViewSpeedNormal_Action();
-  bool ViewSpeedFast_Action();
-  // Runs a menu item's handler by the item's name; false when none.
-  bool RunMenuHandler(const QString& itemName);
 
-  // ---- Place and clock time (app/place_menu.cpp) -------------------------
-  // Asks for the place (and remembers it); true.
-  bool ViewPlace_Action();
-  // Switches the shown times between solar time and the place's clock
-  // time, once there is a place; true.
-  bool ViewClockTime_Action();
-  // Takes the place: every tab's latitude bar goes to its latitude (to the
-  // nearest half degree) and, with a time zone, Clock Time can be chosen.
-  void SetPlace(const Place& place);
-  // At start-up: the place remembered from the last run, or, where it
-  // cannot be used, why not, once in the status bar.
-  void TakeRememberedPlace();
-  const std::optional<Place>& CurrentPlace() const { return place_; }
-  bool ClockTimeShown() const { return clockTime_ && place_.has_value(); }
-  // The place's clock on a day of the year while Clock Time is on; none
-  // otherwise, and the diagrams keep solar time.
+  // ---- Place, clock time and play (objects the window owns) --------------
+  // The View menu's Place… and Clock Time (app/place_controller.h).
+  PlaceController& PlaceControl() const { return *place_; }
+  // The place's clock while Clock Time is on, as the tabs ask for it.
   std::optional<PlaceClock> ClockOnDay(std::int64_t day) const override;
   std::string ClockPlaceName() const override;
-  // Moves the shown tab's day or time bar by itself while playing.
+  // Moves the shown tab's day or time bar by itself while playing
+  // (app/play_controller.h).
   PlayController& Player() const { return *player_; }
 
   // ---- Zoom (app/window_zoom.cpp) ---------------------------------------
@@ -271,10 +261,10 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   EdgeLockLayout* layout_ = nullptr;
   bool opened_ = false;
 
-  // -- shell (app/) private members --
-  // Menu handlers registered by item name; the menu bar reaches them
-  // through RunMenuHandler only.
-  std::map<QString, std::function<bool()>> menuHandlers_;
+  // -- menus (app/window_commands.cpp) --
+  MenuCommands* commands_ = nullptr;
+  // A document command's handler: its document, named as its item is.
+  bool OpenDocumentOf(const char* itemName);
 
   // -- controls (app/ control creation, controls/) private members --
   // Every control under its name, filled as the controls are created.
@@ -291,15 +281,10 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   void CountRun(const char* control);
   QHash<QString, std::int64_t> handlerRuns_;
 
-  // -- play (app/play_controller.cpp) --
+  // -- place, clock time and play --
+  std::unique_ptr<PlaceController> place_;
   std::unique_ptr<PlayController> player_;
 
-  // -- place and clock time (app/place_menu.cpp) --
-  // The View menu's Clock Time item: offered with a place, checked while on.
-  void UpdateClockTimeItem();
-  void SetUpPlaceMenu();
-  std::optional<Place> place_;
-  bool clockTime_ = false;
   // -- zoom (app/window_zoom.cpp, app/full_screen.cpp) --
   // The zoom chosen by the user, lowered to one that fits the screen where
   // it does not (and said so): applied, and remembered outside full

@@ -5,117 +5,85 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
-#include <QPointer>
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <array>
-
-#include "app/corvanel_window.h"
-#include "app/play_controller.h"
+#include <iterator>
 
 namespace corvanel {
 
 namespace {
 
-constexpr std::array<MenuEntry, 40> kMenuTable = {{
-    {"FileMenu", "&File", "", MenuEntryKind::Menu},
-    {"FileSaveDiagram", "Save Diagram", "Ctrl+S", MenuEntryKind::Item},
-    {"FilePrintDiagram", "Print Diagram…", "Ctrl+P", MenuEntryKind::Item},
-    {"FileQuit", "&Quit", "Ctrl+Q", MenuEntryKind::Quit},
-    {"EditMenu", "&Edit", "", MenuEntryKind::Menu},
-    {"EditUndo", "&Undo", "Ctrl+Z", MenuEntryKind::EditUndo},
-    {"EditSeparator1", "-", "", MenuEntryKind::Separator},
-    {"EditCut", "Cu&t", "Ctrl+X", MenuEntryKind::EditCut},
-    {"EditCopy", "&Copy", "Ctrl+C", MenuEntryKind::EditCopy},
-    {"EditPaste", "&Paste", "Ctrl+V", MenuEntryKind::EditPaste},
-    {"EditClear", "&Delete", "", MenuEntryKind::EditDelete},
-    {"EditSeparator2", "-", "", MenuEntryKind::Separator},
-    {"EditSelmectAll", "Select &All", "Ctrl+A", MenuEntryKind::EditSelectAll},
-    // Play: Pause is checked while nothing plays; its shortcut plays and
-    // pauses (Ctrl+P is printing's).
-    {"ViewMenu", "&View", "", MenuEntryKind::Menu},
-    {"ViewPlayDays", "Play Days", "", MenuEntryKind::Item},
-    {"ViewPlayHours", "Play Hours", "", MenuEntryKind::Item},
-    {"ViewPause", "Pause", "Ctrl+Shift+P", MenuEntryKind::Check},
-    {"ViewSpeedMenu", "Speed", "", MenuEntryKind::Submenu},
-    {"ViewSpeedSlow", "Slow", "", MenuEntryKind::Choice},
-    {"ViewSpeedNormal", "Normal", "", MenuEntryKind::Choice},
-    {"ViewSpeedFast", "Fast", "", MenuEntryKind::Choice},
-    {"ViewSpeedMenuEnd", "", "", MenuEntryKind::SubmenuEnd},
-    // The class's place and the time its clocks keep.
-    {"ViewPlaceSeparator", "-", "", MenuEntryKind::Separator},
-    {"ViewPlace", "Place…", "", MenuEntryKind::Item},
-    {"ViewClockTime", "Clock Time", "", MenuEntryKind::Check},
-    {"ViewSeparator1", "-", "", MenuEntryKind::Separator},
-    // Full Screen is checked while the window fills the screen. The zoom
-    // keys: "+" with or without Shift, as keyboards place it.
-    {"ViewFullScreen", "Full Screen", "F11", MenuEntryKind::Check},
-    {"ViewZoomIn", "Zoom In", "Ctrl++; Ctrl+=", MenuEntryKind::Item},
-    {"ViewZoomOut", "Zoom Out", "Ctrl+-", MenuEntryKind::Item},
-    {"ViewActualSize", "Actual Size", "Ctrl+0", MenuEntryKind::Item},
-    {"ViewFitToWindow", "Fit to Window", "", MenuEntryKind::Item},
-    {"ChallengesMenu", "&Challenges", "", MenuEntryKind::Menu},
-    {"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", "",
-     MenuEntryKind::Item},
-    {"ChallengesDeclinationCircleChallenge2", "Declination Circle Challenge #2", "",
-     MenuEntryKind::Item},
-    {"ChallengesEarthsSeasons", "Earth's Seasons", "", MenuEntryKind::Item},
-    {"SupportDocumentsMenu", "&Support Documents", "", MenuEntryKind::Menu},
-    {"SupportDocumentsKeyTerms", "Key Terms", "", MenuEntryKind::Item},
-    {"SupportDocumentsUsingDeclinationCircles", "Using Declination Circles", "",
-     MenuEntryKind::Item},
-    {"SupportDocumentsTimeandDeclinationCircles", "Time and Declination Circles", "",
-     MenuEntryKind::Item},
-    {"SupportDocumentsBeamSpreadandEnergyBudgets", "Beam Spread and Energy Budgets", "",
-     MenuEntryKind::Item},
+enum class GroupHead { None, Separator, Submenu };
+
+struct GroupRow {
+  MenuGroup Group;
+  const char* Menu;      // the bar's menu, and its text
+  const char* MenuText;  // "&" marks the mnemonic letter
+  GroupHead Head;        // what the group begins with in that menu
+  const char* HeadName;
+  const char* HeadText;
+  bool Exclusive;  // its items are choices: one of them is checked
+};
+
+// The menus, in menu-bar order, and the groups of each, in menu order.
+constexpr std::array<GroupRow, 11> kGroups = {{
+    {MenuGroup::FileDiagram, "FileMenu", "&File", GroupHead::None, "", "", false},
+    {MenuGroup::FileQuit, "FileMenu", "&File", GroupHead::None, "", "", false},
+    {MenuGroup::EditUndo, "EditMenu", "&Edit", GroupHead::None, "", "", false},
+    {MenuGroup::EditClipboard, "EditMenu", "&Edit", GroupHead::Separator, "EditSeparator1", "",
+     false},
+    {MenuGroup::EditSelect, "EditMenu", "&Edit", GroupHead::Separator, "EditSeparator2", "", false},
+    {MenuGroup::ViewPlay, "ViewMenu", "&View", GroupHead::None, "", "", false},
+    {MenuGroup::ViewSpeed, "ViewMenu", "&View", GroupHead::Submenu, "ViewSpeedMenu", "Speed", true},
+    {MenuGroup::ViewPlace, "ViewMenu", "&View", GroupHead::Separator, "ViewPlaceSeparator", "",
+     false},
+    {MenuGroup::ViewWindow, "ViewMenu", "&View", GroupHead::Separator, "ViewSeparator1", "", false},
+    {MenuGroup::Challenges, "ChallengesMenu", "&Challenges", GroupHead::None, "", "", false},
+    {MenuGroup::SupportDocuments, "SupportDocumentsMenu", "&Support Documents", GroupHead::None, "",
+     "", false},
 }};
+
+enum class EditCommand { Undo, Cut, Copy, Paste, Delete, SelectAll };
 
 // The standard editing commands act on the text area that has the keyboard
 // focus (a challenge text area or the Big Ideas text); elsewhere they do
 // nothing.
-void RunEditCommand(MenuEntryKind kind) {
+bool RunEditCommand(EditCommand command) {
   auto* area = qobject_cast<QTextEdit*>(QApplication::focusWidget());
   if (area == nullptr) {
-    return;
+    return true;
   }
-  switch (kind) {
-    case MenuEntryKind::EditUndo:
+  switch (command) {
+    case EditCommand::Undo:
       area->undo();
       break;
-    case MenuEntryKind::EditCut:
+    case EditCommand::Cut:
       area->cut();
       break;
-    case MenuEntryKind::EditCopy:
+    case EditCommand::Copy:
       area->copy();
       break;
-    case MenuEntryKind::EditPaste:
+    case EditCommand::Paste:
       area->paste();
       break;
-    case MenuEntryKind::EditDelete:
+    case EditCommand::Delete:
       if (!area->isReadOnly()) {
         QTextCursor cursor = area->textCursor();
         cursor.removeSelectedText();
         area->setTextCursor(cursor);
       }
       break;
-    case MenuEntryKind::EditSelectAll:
+    case EditCommand::SelectAll:
       area->selectAll();
       break;
-    default:
-      break;
   }
-}
-
-void RunItem(const QString& itemName) {
-  if (CorvanelWindow* window = CorvanelWindow::ExistingInstance()) {
-    window->RunMenuHandler(itemName);
-  }
+  return true;
 }
 
 }  // namespace
-
-std::span<const MenuEntry> MenuTable() { return kMenuTable; }
 
 MainMenuBar* MainMenuBar::MainMenuBarInstance() {
   // The main window owns the bar once it shows it; should that window go,
@@ -129,145 +97,144 @@ MainMenuBar* MainMenuBar::MainMenuBarInstance() {
 
 MainMenuBar::MainMenuBar() {
   setObjectName(QStringLiteral("MainMenuBar"));
-  QMenu* barMenu = nullptr;  // the menu of the bar being filled
-  QMenu* menu = nullptr;     // where the next entry goes: it or its submenu
-  QActionGroup* choices = nullptr;
-  for (const MenuEntry& entry : kMenuTable) {
-    const QString name = QString::fromLatin1(entry.Name);
-    const QString caption = QString::fromUtf8(entry.Caption);
-    switch (entry.Kind) {
-      case MenuEntryKind::Menu:
-        barMenu = menu = addMenu(caption);
-        menu->setObjectName(name);
-        menu->menuAction()->setObjectName(name);
-        choices = nullptr;
-        continue;
-      case MenuEntryKind::Submenu:
-        menu = barMenu->addMenu(caption);
-        menu->setObjectName(name);
-        menu->menuAction()->setObjectName(name);
-        choices = nullptr;
-        continue;
-      case MenuEntryKind::SubmenuEnd:
-        menu = barMenu;
-        choices = nullptr;
-        continue;
-      default:
+  QMenu* barMenu = nullptr;
+  for (const GroupRow& row : kGroups) {
+    const QString menuName = QString::fromLatin1(row.Menu);
+    if (barMenu == nullptr || barMenu->objectName() != menuName) {
+      barMenu = addMenu(QString::fromUtf8(row.MenuText));
+      barMenu->setObjectName(menuName);
+      barMenu->menuAction()->setObjectName(menuName);
+      // Each item's state as the menu opens.
+      connect(barMenu, &QMenu::aboutToShow, this, [this] {
+        if (!shown_.isNull()) ApplyStates(*shown_);
+      });
+    }
+    GroupPlace place{barMenu, barMenu};
+    switch (row.Head) {
+      case GroupHead::None:
+        break;
+      case GroupHead::Separator:
+        place.Head = barMenu->addSeparator();
+        place.Head->setObjectName(QString::fromLatin1(row.HeadName));
+        break;
+      case GroupHead::Submenu:
+        place.Menu = barMenu->addMenu(QString::fromUtf8(row.HeadText));
+        place.Menu->setObjectName(QString::fromLatin1(row.HeadName));
+        place.Head = place.Menu->menuAction();
+        place.Head->setObjectName(QString::fromLatin1(row.HeadName));
         break;
     }
-    QAction* action = nullptr;
-    if (entry.Kind == MenuEntryKind::Separator) {
-      action = menu->addSeparator();
-    } else {
-      action = menu->addAction(caption);
-      if (*entry.Shortcut != '\0') {
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(entry.Shortcut)));
+    if (row.Exclusive) {
+      place.Choices = new QActionGroup(place.Menu);
+      place.Choices->setExclusive(true);
+    }
+    groups_.emplace_back(row.Group, place);
+  }
+  connect(&own_, &MenuCommands::Registered, this,
+          [this](const QString& id) { Place(*own_.Find(id)); });
+  RegisterOwnCommands();
+}
+
+void MainMenuBar::RegisterOwnCommands() {
+  own_.Register({.Id = QStringLiteral("FileQuit"),
+                 .Text = QStringLiteral("&Quit"),
+                 .Shortcut = QStringLiteral("Ctrl+Q"),
+                 .Group = MenuGroup::FileQuit,
+                 .Run =
+                     [] {
+                       QCoreApplication::quit();
+                       return true;
+                     },
+                 .Role = QAction::QuitRole});
+  const struct {
+    const char* Id;
+    const char* Text;
+    const char* Shortcut;
+    MenuGroup Group;
+    EditCommand Command;
+  } editing[] = {
+      {"EditUndo", "&Undo", "Ctrl+Z", MenuGroup::EditUndo, EditCommand::Undo},
+      {"EditCut", "Cu&t", "Ctrl+X", MenuGroup::EditClipboard, EditCommand::Cut},
+      {"EditCopy", "&Copy", "Ctrl+C", MenuGroup::EditClipboard, EditCommand::Copy},
+      {"EditPaste", "&Paste", "Ctrl+V", MenuGroup::EditClipboard, EditCommand::Paste},
+      {"EditClear", "&Delete", "", MenuGroup::EditClipboard, EditCommand::Delete},
+      {"EditSelmectAll", "Select &All", "Ctrl+A", MenuGroup::EditSelect, EditCommand::SelectAll},
+  };
+  for (const auto& e : editing) {
+    own_.Register({.Id = QString::fromLatin1(e.Id),
+                   .Text = QString::fromLatin1(e.Text),
+                   .Shortcut = QString::fromLatin1(e.Shortcut),
+                   .Group = e.Group,
+                   .Run = [command = e.Command] { return RunEditCommand(command); }});
+  }
+}
+
+void MainMenuBar::Show(MenuCommands& commands) {
+  disconnect(shownRegistered_);
+  disconnect(shownChanged_);
+  shown_ = &commands;
+  shownRegistered_ = connect(&commands, &MenuCommands::Registered, this, [this](const QString& id) {
+    if (const MenuCommand* command = shown_->Find(id)) Place(*command);
+  });
+  shownChanged_ =
+      connect(&commands, &MenuCommands::StatesChanged, this, [this] { ApplyStates(*shown_); });
+  for (const MenuCommand& command : commands.All()) Place(command);
+}
+
+QAction* MainMenuBar::ItemOf(const QString& id) const {
+  const auto found = items_.find(id);
+  return found != items_.end() ? found->second.data() : nullptr;
+}
+
+void MainMenuBar::Place(const MenuCommand& command) {
+  QAction* item = ItemOf(command.Id);
+  if (item == nullptr) {
+    const auto group = std::find_if(groups_.begin(), groups_.end(),
+                                    [&](const auto& g) { return g.first == command.Group; });
+    GroupPlace& place = group->second;
+    item = new QAction(place.Menu);
+    item->setObjectName(command.Id);
+    // Before the first item of the groups after it in the same menu.
+    QAction* before = nullptr;
+    for (auto later = std::next(group); later != groups_.end() && before == nullptr; ++later) {
+      if (later->second.Outer != place.Menu) continue;
+      if (later->second.Head != nullptr) {
+        before = later->second.Head;
+      } else if (!later->second.Items.empty()) {
+        before = later->second.Items.front();
       }
     }
-    action->setObjectName(name);
-    switch (entry.Kind) {
-      case MenuEntryKind::Separator:
-        break;
-      case MenuEntryKind::Choice:
-        if (choices == nullptr) {
-          choices = new QActionGroup(menu);
-          choices->setExclusive(true);
-        }
-        choices->addAction(action);
-        [[fallthrough]];
-      case MenuEntryKind::Check:
-        action->setCheckable(true);
-        [[fallthrough]];
-      case MenuEntryKind::Item:
-        connect(action, &QAction::triggered, this, [name] { RunItem(name); });
-        break;
-      case MenuEntryKind::Quit:
-        action->setMenuRole(QAction::QuitRole);
-        connect(action, &QAction::triggered, qApp, &QCoreApplication::quit);
-        break;
-      default: {
-        const MenuEntryKind kind = entry.Kind;
-        connect(action, &QAction::triggered, this, [kind] { RunEditCommand(kind); });
-        break;
-      }
-    }
+    place.Menu->insertAction(before, item);
+    place.Items.push_back(item);
+    if (place.Choices != nullptr) place.Choices->addAction(item);
+    connect(item, &QAction::triggered, this, [this, id = command.Id] { Trigger(id); });
+    items_[command.Id] = item;
   }
+  item->setText(command.Text);
+  item->setShortcuts(command.Shortcut.isEmpty() ? QList<QKeySequence>()
+                                                : QKeySequence::listFromString(command.Shortcut));
+  item->setCheckable(static_cast<bool>(command.Checked));
+  item->setMenuRole(command.Role);
+  ApplyState(command);
 }
 
-QString MenuOfEntry(const QString& entryName) {
-  QString menu;
-  for (const MenuEntry& entry : kMenuTable) {
-    if (entry.Kind == MenuEntryKind::Menu) {
-      menu = QString::fromLatin1(entry.Name);
-    } else if (entryName == QLatin1String(entry.Name)) {
-      return menu;
-    }
-  }
-  return {};
+void MainMenuBar::ApplyStates(const MenuCommands& commands) {
+  for (const MenuCommand& command : commands.All()) ApplyState(command);
 }
 
-// ---- The main window's side: handlers registered by item name ----------
-
-namespace {
-
-struct MenuHandlerBinding {
-  const char* Item;
-  bool (CorvanelWindow::*Handler)();
-};
-
-// In the order they are registered.
-constexpr std::array<MenuHandlerBinding, 22> kMenuHandlers = {{
-    {"FileSaveDiagram", &CorvanelWindow::FileSaveDiagram_Action},
-    {"SupportDocumentsKeyTerms", &CorvanelWindow::SupportDocumentsKeyTerms_Action},
-    {"SupportDocumentsBeamSpreadandEnergyBudgets",
-     &CorvanelWindow::SupportDocumentsBeamSpreadandEnergyBudgets_Action},
-    {"ChallengesDeclinationCircleChallenge2",
-     &CorvanelWindow::ChallengesDeclinationCircleChallenge2_Action},
-    {"ChallengesDeclinationCircleChallenges1",
-     &CorvanelWindow::ChallengesDeclinationCircleChallenges1_Action},
-    {"ChallengesEarthsSeasons", &CorvanelWindow::ChallengesEarthsSeasons_Action},
-    {"SupportDocumentsUsingDeclinationCircles",
-     &CorvanelWindow::SupportDocumentsUsingDeclinationCircles_Action},
-    {"SupportDocumentsTimeandDeclinationCircles",
-     &CorvanelWindow::SupportDocumentsTimeandDeclinationCircles_Action},
-    {"ViewPlayDays", &CorvanelWindow::ViewPlayDays_Action},
-    {"ViewPlayHours", &CorvanelWindow::ViewPlayHours_Action},
-    {"ViewPause", &CorvanelWindow::ViewPause_Action},
-    {"ViewSpeedSlow", &CorvanelWindow::ViewSpeedSlow_Action},
-    {"ViewSpeedNormal", &CorvanelWindow::ViewSpeedNormal_Action},
-    {"ViewSpeedFast", &CorvanelWindow::ViewSpeedFast_Action},
-    {"FilePrintDiagram", &CorvanelWindow::FilePrintDiagram_Action},
-    {"ViewFullScreen", &CorvanelWindow::ViewFullScreen_Action},
-    {"ViewZoomIn", &CorvanelWindow::ViewZoomIn_Action},
-    {"ViewZoomOut", &CorvanelWindow::ViewZoomOut_Action},
-    {"ViewActualSize", &CorvanelWindow::ViewActualSize_Action},
-    {"ViewFitToWindow", &CorvanelWindow::ViewFitToWindow_Action},
-    {"ViewPlace", &CorvanelWindow::ViewPlace_Action},
-    {"ViewClockTime", &CorvanelWindow::ViewClockTime_Action},
-}};
-
-}  // namespace
-
-void CorvanelWindow::AddMenuHandlers() {
-  for (const MenuHandlerBinding& binding : kMenuHandlers) {
-    const auto handler = binding.Handler;
-    menuHandlers_[QString::fromLatin1(binding.Item)] = [this, handler] {
-      return (this->*handler)();
-    };
-  }
+void MainMenuBar::ApplyState(const MenuCommand& command) {
+  QAction* item = ItemOf(command.Id);
+  if (item == nullptr) return;
+  item->setEnabled(!command.Enabled || command.Enabled());
+  if (command.Checked) item->setChecked(command.Checked());
 }
 
-bool CorvanelWindow::RunMenuHandler(const QString& itemName) {
-  const auto found = menuHandlers_.find(itemName);
-  if (found == menuHandlers_.end()) {
-    return false;
+void MainMenuBar::Trigger(const QString& id) {
+  if (!shown_.isNull() && shown_->Find(id) != nullptr) {
+    shown_->Run(id);
+  } else {
+    own_.Run(id);
   }
-  // The other menus' commands show a dialog or a message, or hand a
-  // document to the system: the diagram stops while the user turns away.
-  if (MenuOfEntry(itemName) != QLatin1String("ViewMenu")) {
-    Player().Pause();
-  }
-  return found->second();
 }
 
 }  // namespace corvanel

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/corvanel_window.h"
 #include "app/open_handler.h"
+#include "app/place_controller.h"
 #include "app/window_fit.h"
 #include "app/zoom.h"
 #include "content/teaching_texts.h"
@@ -132,7 +133,7 @@ void OpenOnScreen(CorvanelWindow& window, const ScreenFit& fit) {
   window.Model.DtR = window.Model.Pi / 180.0;
 
   // The class's place, as chosen in an earlier run.
-  window.TakeRememberedPlace();
+  window.PlaceControl().TakeRememberedPlace();
 }
 
 }  // namespace corvanel

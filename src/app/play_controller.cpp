@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -20,8 +21,8 @@
 #include <span>
 #include <vector>
 
-#include "app/corvanel_window.h"
-#include "app/main_menu_bar.h"
+#include "app/menu_commands.h"
+#include "controls/tab_host.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "tabs/tab_registry.h"
@@ -70,11 +71,6 @@ std::vector<PlayTarget> PlayTargets() {
   }
   return targets;
 }
-
-// The View menu's items that follow the play, in menu order.
-constexpr std::array<const char*, 6> kViewItems{"ViewPlayDays",    "ViewPlayHours",
-                                                "ViewPause",       "ViewSpeedSlow",
-                                                "ViewSpeedNormal", "ViewSpeedFast"};
 
 // A frame the timer brings a hair early still counts as on time.
 constexpr nanoseconds kEarlyAllowance = milliseconds(1);
@@ -130,9 +126,13 @@ bool IsModifierKey(int key) {
 
 }  // namespace
 
-PlayController::PlayController(CorvanelWindow& window)
-    : window_(window), clock_(std::make_shared<SteadyClock>()), targets_(PlayTargets()) {
-  auto* tabs = window_.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
+PlayController::PlayController(QWidget& window, TabHost& host, MenuCommands& commands)
+    : window_(window),
+      host_(host),
+      commands_(commands),
+      clock_(std::make_shared<SteadyClock>()),
+      targets_(PlayTargets()) {
+  auto* tabs = host_.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
   connect(tabs, &QTabWidget::currentChanged, this, [this] {
     Pause();
     UpdateMenu();
@@ -141,19 +141,79 @@ PlayController::PlayController(CorvanelWindow& window)
   QSet<QComboBox*> decidingMenus;
   for (const PlayTarget& target : targets_) {
     if (target.Menu != nullptr) {
-      decidingMenus.insert(window_.Control<QComboBox>(QString::fromLatin1(target.Menu)));
+      decidingMenus.insert(host_.Control<QComboBox>(QString::fromLatin1(target.Menu)));
     }
   }
   for (QComboBox* menu : decidingMenus) {
     connect(menu, &QComboBox::currentIndexChanged, this, [this] { UpdateMenu(); });
   }
-  if (auto* viewMenu = window_.findChild<QMenu*>(QStringLiteral("ViewMenu"))) {
-    connect(viewMenu, &QMenu::aboutToShow, this, [this] { UpdateMenu(); });
-  }
+  // Another menu's command shows a dialog or a message, or hands a
+  // document to the system: the diagram stops while the user turns away.
+  connect(&commands_, &MenuCommands::AttentionTaken, this, &PlayController::Pause);
   // Every event passes here: the touch of a control can come to any of the
   // played page's widgets, and Space to whichever has the focus.
   qApp->installEventFilter(this);
+  RegisterCommands();
+}
+
+void PlayController::RegisterCommands() {
+  // Pause is checked while nothing plays; its shortcut plays and pauses
+  // (Ctrl+P is printing's).
+  const struct {
+    const char* Id;
+    const char* Text;
+    PlayKind Kind;
+  } plays[] = {{"ViewPlayDays", "Play Days", PlayKind::Days},
+               {"ViewPlayHours", "Play Hours", PlayKind::Hours}};
+  for (const auto& p : plays) {
+    commands_.Register({.Id = QString::fromLatin1(p.Id),
+                        .Text = QString::fromLatin1(p.Text),
+                        .Group = MenuGroup::ViewPlay,
+                        .Run =
+                            [this, kind = p.Kind] {
+                              Play(kind);
+                              return true;
+                            },
+                        .Enabled = [this, kind = p.Kind] { return CanPlay(kind); }});
+  }
+  commands_.Register(
+      {.Id = QStringLiteral("ViewPause"),
+       .Text = QStringLiteral("Pause"),
+       .Shortcut = QStringLiteral("Ctrl+Shift+P"),
+       .Group = MenuGroup::ViewPlay,
+       .Run = [this] { return PauseChosen(); },
+       .Enabled =
+           [this] { return playing_ || CanPlay(PlayKind::Days) || CanPlay(PlayKind::Hours); },
+       .Checked = [this] { return !playing_; }});
+  const struct {
+    const char* Id;
+    const char* Text;
+    PlaySpeed Speed;
+  } speeds[] = {{"ViewSpeedSlow", "Slow", PlaySpeed::Slow},
+                {"ViewSpeedNormal", "Normal", PlaySpeed::Normal},
+                {"ViewSpeedFast", "Fast", PlaySpeed::Fast}};
+  for (const auto& s : speeds) {
+    commands_.Register({.Id = QString::fromLatin1(s.Id),
+                        .Text = QString::fromLatin1(s.Text),
+                        .Group = MenuGroup::ViewSpeed,
+                        .Run =
+                            [this, speed = s.Speed] {
+                              SetSpeed(speed);
+                              return true;
+                            },
+                        .Checked = [this, speed = s.Speed] { return speed_ == speed; }});
+  }
+}
+
+bool PlayController::PauseChosen() {
+  Toggle();
+  // The item's check follows the play, whatever the click did to it.
   UpdateMenu();
+  return true;
+}
+
+std::int64_t PlayController::CurrentTab() const {
+  return host_.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))->currentIndex();
 }
 
 PlayController::~PlayController() {
@@ -176,11 +236,11 @@ std::int64_t PlayController::StepsPerSecond(PlayKind kind, PlaySpeed speed) {
 }
 
 const PlayTarget* PlayController::TargetOf(PlayKind kind) const {
-  const std::int64_t tab = window_.CurrentTab();
+  const std::int64_t tab = CurrentTab();
   for (const PlayTarget& target : targets_) {
     if (target.Tab != tab || target.Kind != kind) continue;
     if (target.Menu == nullptr) return &target;
-    const int row = window_.Control<QComboBox>(QString::fromLatin1(target.Menu))->currentIndex();
+    const int row = host_.Control<QComboBox>(QString::fromLatin1(target.Menu))->currentIndex();
     return row >= target.FirstRow && row <= target.LastRow ? &target : nullptr;
   }
   return nullptr;
@@ -205,10 +265,10 @@ void PlayController::Play(PlayKind kind) {
   playing_ = true;
   kind_ = kind;
   target_ = target;
-  bar_ = window_.Control<QScrollBar>(QString::fromLatin1(target->Bar));
+  bar_ = host_.Control<QScrollBar>(QString::fromLatin1(target->Bar));
   // A reader hears where the play stops, not every frame.
   HoldAnnouncements(bar_);
-  auto* tabs = window_.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
+  auto* tabs = host_.Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
   page_ = tabs->widget(static_cast<int>(target->Tab));
 
   // Never faster than the display shows frames.
@@ -258,7 +318,7 @@ PlayKind PlayController::KindOfBar(const QWidget* focus) const {
   // The time bar plays the hours; a day or latitude bar, the days; any
   // other control what played last.
   for (const PlayTarget& target : targets_) {
-    if (focus == window_.Control<QWidget>(QString::fromLatin1(target.Bar))) return target.Kind;
+    if (focus == host_.Control<QWidget>(QString::fromLatin1(target.Bar))) return target.Kind;
   }
   return qobject_cast<const QScrollBar*>(focus) != nullptr ? PlayKind::Days : kind_;
 }
@@ -348,7 +408,7 @@ bool PlayController::SpacePressed(const QWidget& widget, const QKeyEvent& key) {
   // has none, a reader hears why nothing happened. A page of text lets it
   // go by.
   if (!playing_ && !CanPlay(PlayKind::Days) && !CanPlay(PlayKind::Hours)) {
-    if (TabAt(window_.CurrentTab()).Page) return false;
+    if (TabAt(CurrentTab()).Page) return false;
     if (!key.isAutoRepeat()) TellReaders(&window_, QStringLiteral("Nothing plays on this view"));
     return true;
   }
@@ -382,69 +442,6 @@ bool PlayController::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void PlayController::UpdateMenu() const {
-  // The menu bar goes with the window that shows it last.
-  auto* bar = window_.findChild<MainMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-  if (bar == nullptr) return;
-  if (bar != menuBar_) {
-    menuBar_ = bar;
-    for (std::size_t i = 0; i < kViewItems.size(); ++i) {
-      viewItems_[i] = bar->findChild<QAction*>(QString::fromLatin1(kViewItems[i]));
-    }
-  }
-  const bool days = CanPlay(PlayKind::Days);
-  const bool hours = CanPlay(PlayKind::Hours);
-  const std::array<bool, kViewItems.size()> enabled{days, hours, playing_ || days || hours,
-                                                    true, true,  true};
-  // -1: no check mark.
-  const std::array<int, kViewItems.size()> checked{
-      -1,
-      -1,
-      playing_ ? 0 : 1,
-      speed_ == PlaySpeed::Slow ? 1 : 0,
-      speed_ == PlaySpeed::Normal ? 1 : 0,
-      speed_ == PlaySpeed::Fast ? 1 : 0,
-  };
-  for (std::size_t i = 0; i < kViewItems.size(); ++i) {
-    QAction* item = viewItems_[i];
-    if (item == nullptr) continue;
-    item->setEnabled(enabled[i]);
-    if (checked[i] >= 0) item->setChecked(checked[i] != 0);
-  }
-}
-
-// ---- The main window's side: the View menu's commands ------------------
-
-bool CorvanelWindow::ViewPlayDays_Action() {
-  Player().Play(PlayKind::Days);
-  return true;
-}
-
-bool CorvanelWindow::ViewPlayHours_Action() {
-  Player().Play(PlayKind::Hours);
-  return true;
-}
-
-bool CorvanelWindow::ViewPause_Action() {
-  Player().Toggle();
-  // The item's check follows the play, whatever the click did to it.
-  Player().UpdateMenu();
-  return true;
-}
-
-bool CorvanelWindow::ViewSpeedSlow_Action() {
-  Player().SetSpeed(PlaySpeed::Slow);
-  return true;
-}
-
-bool CorvanelWindow::ViewSpeedNormal_Action() {
-  Player().SetSpeed(PlaySpeed::Normal);
-  return true;
-}
-
-bool CorvanelWindow::ViewSpeedFast_Action() {
-  Player().SetSpeed(PlaySpeed::Fast);
-  return true;
-}
+void PlayController::UpdateMenu() const { commands_.RefreshStates(); }
 
 }  // namespace corvanel

@@ -9,22 +9,20 @@
 #include <QObject>
 #include <QPointer>
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class QAction;
 class QKeyEvent;
-class QMenuBar;
 class QScrollBar;
 class QTimer;
 class QWidget;
 
 namespace corvanel {
 
-class CorvanelWindow;
+class MenuCommands;
+class TabHost;
 struct PlayTarget;
 
 enum class PlayKind { Days, Hours };
@@ -40,7 +38,10 @@ class PlayClock {
 class PlayController : public QObject {
   Q_OBJECT
  public:
-  explicit PlayController(CorvanelWindow& window);
+  // Registers the View menu's play commands. The window is the one whose
+  // events and keys it watches; its tabs' bars and menus are reached
+  // through the host.
+  PlayController(QWidget& window, TabHost& host, MenuCommands& commands);
   ~PlayController() override;
 
   // Null brings back the steady clock. Pauses first.
@@ -78,11 +79,15 @@ class PlayController : public QObject {
   // Brings the View menu's items up to date: enabled by what the shown tab
   // can play, Pause checked while nothing plays, the speed checked.
   void UpdateMenu() const;
+  // Pause's item: plays and pauses.
+  bool PauseChosen();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void RegisterCommands();
+  std::int64_t CurrentTab() const;
   const PlayTarget* TargetOf(PlayKind kind) const;
   bool Shown() const;
   bool OnPlayedPage(const QObject* watched) const;
@@ -96,7 +101,9 @@ class PlayController : public QObject {
   std::int64_t StepsDue(std::chrono::nanoseconds now) const;
   void ArmFrameTimer(std::chrono::nanoseconds now);
 
-  CorvanelWindow& window_;
+  QWidget& window_;
+  TabHost& host_;
+  MenuCommands& commands_;
   std::shared_ptr<const PlayClock> clock_;
   // The bars of the tabs that Play can move.
   std::vector<PlayTarget> targets_;
@@ -115,10 +122,6 @@ class PlayController : public QObject {
   std::int64_t stepsTaken_ = 0;           // steps set since then
   std::chrono::nanoseconds lastFrame_{};  // when the last frame was due
   std::chrono::milliseconds frameWait_{0};
-
-  // The View menu's items, found again when the window shows another bar.
-  mutable QPointer<QMenuBar> menuBar_;
-  mutable std::array<QPointer<QAction>, 6> viewItems_;
 };
 
 }  // namespace corvanel

@@ -5,11 +5,10 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include <array>
 
-#include "app/corvanel_window.h"
-#include "app/main_menu_bar.h"
 #include "platform/system_services.h"
 
 namespace corvanel {
@@ -47,16 +46,6 @@ QString FindDocsFolder() {
   return {};
 }
 
-// The document as its menu item names it.
-QString MenuCaption(const char* item) {
-  for (const MenuEntry& entry : MenuTable()) {
-    if (qstrcmp(entry.Name, item) == 0) {
-      return QString::fromUtf8(entry.Caption);
-    }
-  }
-  return QString::fromLatin1(item);
-}
-
 }  // namespace
 
 std::span<const SupportDocument> SupportDocumentTable() { return kDocuments; }
@@ -78,7 +67,7 @@ QStringList DocsSearchFoldersFor(const QString& programFolder) {
 
 void SetDocsSearchFolders(const QStringList& folders) { SearchFolderOverride() = folders; }
 
-bool OpenSupportDocument(QWidget* parent, const QString& itemName) {
+bool OpenSupportDocument(QWidget* parent, const QString& itemName, const QString& caption) {
   for (const SupportDocument& document : kDocuments) {
     if (itemName != QLatin1String(document.Item)) {
       continue;
@@ -100,9 +89,9 @@ bool OpenSupportDocument(QWidget* parent, const QString& itemName) {
     // there, so a failure is the opener's: most often no application for
     // PDF files, or no opener at all where the package that brings it was
     // left out.
-    const QString caption = MenuCaption(document.Item);
     OpenDocument(file.absoluteFilePath(), [window = QPointer<QWidget>(parent),
-                                           caption](DocumentOpening outcome) {
+                                           caption = caption.isEmpty() ? itemName : caption](
+                                              DocumentOpening outcome) {
       if (outcome == DocumentOpening::Failed) {
         ShowMessage(window.data(), QStringLiteral("The document \"%1\" could not be opened. A "
                                                   "PDF viewer is needed to read it.")
@@ -118,34 +107,6 @@ bool OpenSupportDocument(QWidget* parent, const QString& itemName) {
     return false;
   }
   return false;
-}
-
-bool CorvanelWindow::ChallengesDeclinationCircleChallenges1_Action() {
-  return OpenSupportDocument(this, QStringLiteral("ChallengesDeclinationCircleChallenges1"));
-}
-
-bool CorvanelWindow::ChallengesDeclinationCircleChallenge2_Action() {
-  return OpenSupportDocument(this, QStringLiteral("ChallengesDeclinationCircleChallenge2"));
-}
-
-bool CorvanelWindow::ChallengesEarthsSeasons_Action() {
-  return OpenSupportDocument(this, QStringLiteral("ChallengesEarthsSeasons"));
-}
-
-bool CorvanelWindow::SupportDocumentsKeyTerms_Action() {
-  return OpenSupportDocument(this, QStringLiteral("SupportDocumentsKeyTerms"));
-}
-
-bool CorvanelWindow::SupportDocumentsUsingDeclinationCircles_Action() {
-  return OpenSupportDocument(this, QStringLiteral("SupportDocumentsUsingDeclinationCircles"));
-}
-
-bool CorvanelWindow::SupportDocumentsTimeandDeclinationCircles_Action() {
-  return OpenSupportDocument(this, QStringLiteral("SupportDocumentsTimeandDeclinationCircles"));
-}
-
-bool CorvanelWindow::SupportDocumentsBeamSpreadandEnergyBudgets_Action() {
-  return OpenSupportDocument(this, QStringLiteral("SupportDocumentsBeamSpreadandEnergyBudgets"));
 }
 
 }  // namespace corvanel

@@ -36,7 +36,8 @@ QStringList DocsSearchFoldersFor(const QString& programFolder);
 void SetDocsSearchFolders(const QStringList& folders);
 
 // Runs the document command of a menu item; unknown items do nothing.
-// Always answers false, as every document command does.
-bool OpenSupportDocument(QWidget* parent, const QString& itemName);
+// Always answers false, as every document command does. The caption names
+// the document as its item shows it (the item's name where none is given).
+bool OpenSupportDocument(QWidget* parent, const QString& itemName, const QString& caption = {});
 
 }  // namespace corvanel

@@ -17,6 +17,7 @@
 
 #include "app/corvanel_window.h"
 #include "app/open_handler.h"
+#include "app/place_controller.h"
 #include "app/places.h"
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
@@ -134,10 +135,10 @@ TEST(ClockTimeBeyondTheDateLine, ThePlaceIsNamedAboveItsTimes) {
   auto w = OpenedWindow();
   w->Control<QComboBox>("ViewDeclinationCirclePopupMenu")->setCurrentIndex(0);
   w->Control<QScrollBar>("DayScrollBarC")->setValue(94);  // Apr 4
-  w->SetPlace(kChatham);
+  w->PlaceControl().SetPlace(kChatham);
   const std::vector<std::string> solar = DailyTrendsTexts(*w);
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
-  ASSERT_TRUE(w->ClockTimeShown());
+  ASSERT_TRUE(w->PlaceControl().ClockTimeShown());
   EXPECT_EQ(w->ClockPlaceName(), "Chatham");
   std::vector<std::string> lines{"Chatham"};
   for (const std::string& line :
@@ -155,7 +156,7 @@ TEST(ClockTimeBeyondTheDateLine, ThePlaceIsNamedAboveItsTimes) {
   EXPECT_TRUE(heard.contains("On the clock of Chatham, sunrise 7:5")) << heard.toStdString();
 
   // Typed coordinates are named by their degrees.
-  w->SetPlace({"", -43.95, -176.55, "Pacific/Chatham"});
+  w->PlaceControl().SetPlace({"", -43.95, -176.55, "Pacific/Chatham"});
   EXPECT_EQ(w->ClockPlaceName(), "43.95°S 176.55°W");
   const std::vector<std::string> typed = DailyTrendsTexts(*w);
   EXPECT_NE(std::find(typed.begin(), typed.end(), "43.95°S 176.55°W"), typed.end());
@@ -171,24 +172,24 @@ TEST(ClockTimeBeyondTheDateLine, ThePlaceIsNamedAboveItsTimes) {
 TEST(ClockTimeBeyondTheDateLine, ClockTimeIsRememberedWithThePlace) {
   QSettings().clear();
   RememberPlace(kApia);
-  EXPECT_FALSE(OpenedWindow()->ClockTimeShown());  // never chosen: solar time
+  EXPECT_FALSE(OpenedWindow()->PlaceControl().ClockTimeShown());  // never chosen: solar time
   {
     auto w = OpenedWindow();
     w->RunMenuHandler(QStringLiteral("ViewClockTime"));
-    ASSERT_TRUE(w->ClockTimeShown());
+    ASSERT_TRUE(w->PlaceControl().ClockTimeShown());
   }
   {
     auto w = OpenedWindow();
-    EXPECT_TRUE(w->ClockTimeShown());
+    EXPECT_TRUE(w->PlaceControl().ClockTimeShown());
     EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("ViewClockTime"))->isChecked());
     w->RunMenuHandler(QStringLiteral("ViewClockTime"));
   }
-  EXPECT_FALSE(OpenedWindow()->ClockTimeShown());
+  EXPECT_FALSE(OpenedWindow()->PlaceControl().ClockTimeShown());
   // On again, but the place cannot be used in the next run: no clock.
   OpenedWindow()->RunMenuHandler(QStringLiteral("ViewClockTime"));
-  EXPECT_TRUE(OpenedWindow()->ClockTimeShown());
+  EXPECT_TRUE(OpenedWindow()->PlaceControl().ClockTimeShown());
   QSettings().setValue(QStringLiteral("place/timeZone"), QStringLiteral("Atlantis/Capital"));
-  EXPECT_FALSE(OpenedWindow()->ClockTimeShown());
+  EXPECT_FALSE(OpenedWindow()->PlaceControl().ClockTimeShown());
   QSettings().clear();
 }
 

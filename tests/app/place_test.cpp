@@ -37,6 +37,7 @@
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
 #include "app/open_handler.h"
+#include "app/place_controller.h"
 #include "app/place_dialog.h"
 #include "app/places.h"
 #include "controls/control_change.h"
@@ -871,7 +872,7 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   ASSERT_NE(ClockTimeItem(*w), nullptr);
   EXPECT_FALSE(ClockTimeItem(*w)->isEnabled());
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));  // no place: nothing to show
-  EXPECT_FALSE(w->ClockTimeShown());
+  EXPECT_FALSE(w->PlaceControl().ClockTimeShown());
 
   w->show();
   QApplication::setActiveWindow(w.get());
@@ -879,7 +880,7 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   Listener reader;
   // Cancelled: nothing changes.
   AnswerPlaceDialog(*w, [](PlaceDialog& dialog) { dialog.reject(); });
-  EXPECT_FALSE(w->CurrentPlace().has_value());
+  EXPECT_FALSE(w->PlaceControl().CurrentPlace().has_value());
   EXPECT_EQ(w->Control<QScrollBar>("LatitudeScrollBarC")->value(), 270);
 
   // A town the list does not hold, then Enter: the dialog stays, and
@@ -891,7 +892,7 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(search, Qt::Key_Escape);
   });
-  EXPECT_FALSE(w->CurrentPlace().has_value());
+  EXPECT_FALSE(w->PlaceControl().CurrentPlace().has_value());
   EXPECT_FALSE(RememberedPlace().has_value());
   EXPECT_EQ(w->Control<QScrollBar>("LatitudeScrollBarC")->value(), 270);
   EXPECT_EQ(reader.told, QStringList{"No place matches Muenchen"});
@@ -904,7 +905,7 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
     QTest::keyClick(search, Qt::Key_Return);
   });
   const Place newYork{"New York", 40.71, -74.01, "America/New_York"};
-  ASSERT_EQ(w->CurrentPlace(), newYork);
+  ASSERT_EQ(w->PlaceControl().CurrentPlace(), newYork);
   EXPECT_EQ(RememberedPlace(), newYork);
   // Told once, when the window is back, where the focus is not.
   EXPECT_TRUE(QTest::qWaitFor([&] { return !reader.told.isEmpty(); }, 2000));
@@ -922,10 +923,10 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   EXPECT_FALSE(ClockTimeItem(*w)->isChecked());
 
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
-  EXPECT_TRUE(w->ClockTimeShown());
+  EXPECT_TRUE(w->PlaceControl().ClockTimeShown());
   EXPECT_TRUE(ClockTimeItem(*w)->isChecked());
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
-  EXPECT_FALSE(w->ClockTimeShown());
+  EXPECT_FALSE(w->PlaceControl().ClockTimeShown());
   EXPECT_FALSE(ClockTimeItem(*w)->isChecked());
 }
 
@@ -933,12 +934,12 @@ TEST(PlaceMenu, TheRememberedPlaceComesBackInTheNextRun) {
   const Place sydney{"Sydney", -33.87, 151.21, "Australia/Sydney"};
   RememberPlace(sydney);
   auto w = OpenedWindow();
-  EXPECT_EQ(w->CurrentPlace(), sydney);
+  EXPECT_EQ(w->PlaceControl().CurrentPlace(), sydney);
   for (const char* bar : kLatitudeBars) {
     EXPECT_EQ(w->Control<QScrollBar>(bar)->value(), 112) << bar;  // 34.0°S
   }
   EXPECT_TRUE(ClockTimeItem(*w)->isEnabled());
-  EXPECT_FALSE(w->ClockTimeShown());  // solar time until Clock Time is chosen
+  EXPECT_FALSE(w->PlaceControl().ClockTimeShown());  // solar time until Clock Time is chosen
 
   EXPECT_EQ(w->findChild<QStatusBar*>(), nullptr);  // nothing to say
 
@@ -958,7 +959,7 @@ TEST(PlaceMenu, TheRememberedPlaceComesBackInTheNextRun) {
   EXPECT_EQ(ReadRememberedPlace().Problem, why);
   Listener reader;
   auto next = OpenedWindow();
-  EXPECT_FALSE(next->CurrentPlace().has_value());
+  EXPECT_FALSE(next->PlaceControl().CurrentPlace().has_value());
   EXPECT_EQ(next->Control<QScrollBar>("LatitudeScrollBarA")->value(), 270);
   ASSERT_NE(next->findChild<QStatusBar*>(), nullptr);
   EXPECT_EQ(next->statusBar()->currentMessage(), why);
@@ -1076,8 +1077,8 @@ TEST(ClockTime, SolarNoonOnThePlacesClockAgreesWithTheStandardCalculator) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << c.place.Name.toStdString() << " " << c.month << "/" << c.day);
-    w->SetPlace(c.place);
-    if (!w->ClockTimeShown()) w->RunMenuHandler(QStringLiteral("ViewClockTime"));
+    w->PlaceControl().SetPlace(c.place);
+    if (!w->PlaceControl().ClockTimeShown()) w->RunMenuHandler(QStringLiteral("ViewClockTime"));
     w->Control<QScrollBar>("DayScrollBarC")->setValue(static_cast<int>(c.modelDay));
     const std::string line = NoonLine(RecordCanvas(*w, "DailyTrendsCanvas"));
     const QRegularExpressionMatch noon =
@@ -1115,8 +1116,8 @@ TEST(ClockTime, HourLabelsSkipTheTimeTheClocksSkip) {
             .atUtc.toTimeZone(zone)
             .date();
     ASSERT_EQ(changed.month(), c.month);
-    w->SetPlace(c.place);
-    if (!w->ClockTimeShown()) w->RunMenuHandler(QStringLiteral("ViewClockTime"));
+    w->PlaceControl().SetPlace(c.place);
+    if (!w->PlaceControl().ClockTimeShown()) w->RunMenuHandler(QStringLiteral("ViewClockTime"));
     w->Control<QScrollBar>("DayScrollBarC")
         ->setValue(static_cast<int>(kMonthStartDays[static_cast<std::size_t>(c.month - 1)]) +
                    changed.day() - 1);
@@ -1148,7 +1149,7 @@ TEST(ClockTime, TheApplicationsTimeIsTheClocks) {
   w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(2);  // Sundials
   w->Control<QScrollBar>("DayScrollBarE")->setValue(172);
   w->Control<QScrollBar>("TimeScrollBarE")->setValue(180);  // solar noon
-  w->SetPlace({"New York", 40.71, -74.01, "America/New_York"});
+  w->PlaceControl().SetPlace({"New York", 40.71, -74.01, "America/New_York"});
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
   const std::vector<DrawCall> rec = RecordCanvas(*w, "ApplicationsCanvas");
   // 12:00 solar is 12:58 EDT: 4 minutes earlier for lying 1° east of the
@@ -1206,7 +1207,7 @@ TEST(ClockTime, WithoutAPlaceOrWithClockTimeOffNothingChanges) {
   const Shown before = WhatIsShown(*w);
   EXPECT_EQ(before.words[4], QStringLiteral("12:00"));  // the time label
 
-  w->SetPlace({"New York", 40.71, -74.01, "America/New_York"});
+  w->PlaceControl().SetPlace({"New York", 40.71, -74.01, "America/New_York"});
   EXPECT_EQ(WhatIsShown(*w), before);
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
   const Shown clock = WhatIsShown(*w);

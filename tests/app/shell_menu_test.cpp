@@ -14,10 +14,19 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
+#include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "app/big_ideas_window.h"
 #include "app/main_menu_bar.h"
+#include "app/menu_commands.h"
+#include "app/place_controller.h"
+#include "app/place_dialog.h"
+#include "app/play_controller.h"
+#include "app/support_documents.h"
+#include "diagrams/applications/applications_diagram.h"
 #include "platform/accessibility.h"
 #include "platform/text_area.h"
 #include "shell_fixture.h"
@@ -142,6 +151,128 @@ TEST_F(MenuBarTest, ProgramItemsRunTheirHandlersByName) {
                                    "files."}));
   EXPECT_FALSE(window->RunMenuHandler("EditCopy"));
   EXPECT_FALSE(window->RunMenuHandler("NoSuchItem"));
+}
+
+// Every item of the menus, submenus included, under its name.
+std::multimap<QString, QAction*> ItemsOfMenus(const QList<QAction*>& actions) {
+  std::multimap<QString, QAction*> items;
+  for (QAction* action : actions) {
+    if (QMenu* menu = action->menu()) {
+      items.merge(ItemsOfMenus(menu->actions()));
+    } else if (!action->isSeparator()) {
+      items.emplace(action->objectName(), action);
+    }
+  }
+  return items;
+}
+
+// Every command registered, by the window's objects or by the bar, is one
+// item in the menus, with its text, shortcut and check mark; every item is
+// a registered command.
+TEST_F(MenuBarTest, EveryRegisteredCommandIsOneItemWithItsTextAndShortcut) {
+  auto* bar = qobject_cast<MainMenuBar*>(window->menuBar());
+  ASSERT_NE(bar, nullptr);
+  const std::multimap<QString, QAction*> items = ItemsOfMenus(bar->actions());
+  std::vector<const MenuCommand*> commands;
+  for (const MenuCommands* owner : {&window->Commands(), &bar->OwnCommands()}) {
+    for (const MenuCommand& command : owner->All()) commands.push_back(&command);
+  }
+  for (const MenuCommand* command : commands) {
+    SCOPED_TRACE(command->Id.toStdString());
+    ASSERT_EQ(items.count(command->Id), 1u);
+    const QAction* item = items.find(command->Id)->second;
+    EXPECT_EQ(item, bar->ItemOf(command->Id));
+    EXPECT_EQ(item->text(), command->Text);
+    EXPECT_EQ(item->shortcut().toString(), command->Shortcut.section(QStringLiteral("; "), 0, 0));
+    EXPECT_EQ(item->isCheckable(), static_cast<bool>(command->Checked));
+  }
+  EXPECT_EQ(items.size(), commands.size());
+  // A name is registered once, by one owner.
+  EXPECT_THROW(window->Commands().Register({.Id = QStringLiteral("ViewPause")}), std::logic_error);
+  EXPECT_THROW(bar->OwnCommands().Register({.Id = QStringLiteral("EditCopy")}), std::logic_error);
+}
+
+// Choosing each of the program's items runs that command's own handler, as
+// what it does shows; a command of the program's with no case here fails.
+TEST_F(MenuBarTest, ChoosingEachProgramItemRunsItsHandler) {
+  SetDocsSearchFolders({"/nonexistent-corvanel-folder"});
+  ShowActive();
+  bool placeAsked = false;
+  const auto playOn = [this](int tab, int topic) {
+    SelectTab(tab);
+    if (topic >= 0) window->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(topic);
+  };
+  const auto zoom = [this] { return window->ZoomPercent(); };
+  int zoomBefore = 0;
+  const struct Case {
+    const char* item;
+    std::function<void()> arrange;
+    std::function<bool()> ran;
+  } cases[] = {
+      {"FileSaveDiagram", [] {},
+       [&] { return messages.value(0) == "Picture can't be saved from this tab panel."; }},
+      {"FilePrintDiagram", [] {}, [&] { return printDocNames.size() == 1; }},
+      {"ViewPlayDays", [&] { playOn(1, -1); },
+       [&] { return window->Player().IsPlaying() && window->Player().Kind() == PlayKind::Days; }},
+      {"ViewPlayHours", [&] { playOn(5, kSundials); },
+       [&] { return window->Player().IsPlaying() && window->Player().Kind() == PlayKind::Hours; }},
+      {"ViewPause", [&] { window->Player().Play(PlayKind::Days); },
+       [&] { return !window->Player().IsPlaying(); }},
+      {"ViewSpeedSlow", [] {}, [&] { return window->Player().Speed() == PlaySpeed::Slow; }},
+      {"ViewSpeedFast", [] {}, [&] { return window->Player().Speed() == PlaySpeed::Fast; }},
+      {"ViewSpeedNormal", [] {}, [&] { return window->Player().Speed() == PlaySpeed::Normal; }},
+      {"ViewPlace",
+       [&] {
+         QTimer::singleShot(0, [&] {
+           auto* dialog = qobject_cast<PlaceDialog*>(QApplication::activeModalWidget());
+           placeAsked = dialog != nullptr;
+           if (dialog != nullptr) dialog->reject();
+         });
+       },
+       [&] { return placeAsked; }},
+      {"ViewClockTime",
+       [&] {
+         window->PlaceControl().SetPlace({"Quito", -0.18, -78.47, "America/Guayaquil"});
+       },
+       [&] { return window->PlaceControl().ClockTimeShown(); }},
+      {"ViewFullScreen", [] {}, [&] { return window->isFullScreen(); }},
+      {"ViewZoomIn", [&] { zoomBefore = zoom(); }, [&] { return zoom() > zoomBefore; }},
+      {"ViewZoomOut", [&] { zoomBefore = zoom(); }, [&] { return zoom() < zoomBefore; }},
+      {"ViewActualSize", [&] { window->SetZoom(150, CorvanelWindow::ZoomKeeps::Window); },
+       [&] { return zoom() == 100; }},
+      {"ViewFitToWindow", [&] { window->resize(window->size() * 1.3); },
+       [&] { return zoom() > 100; }},
+  };
+  // The document commands: each says its own document is missing.
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  for (const SupportDocument& document : SupportDocumentTable()) {
+    all.push_back({document.Item, [] {},
+                   [&, name = QString::fromUtf8(document.Name)] {
+                     return messages.value(0) == name +
+                                                     " file is not present. Please check "
+                                                     "application files.";
+                   }});
+  }
+  QStringList covered;
+  for (const Case& c : all) {
+    SCOPED_TRACE(c.item);
+    covered << c.item;
+    messages.clear();
+    printDocNames.clear();
+    c.arrange();
+    QAction* item = Item(c.item);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(c.ran());
+    window->Player().Pause();
+    if (window->isFullScreen()) item->trigger();
+  }
+  window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
+  for (const MenuCommand& command : window->Commands().All()) {
+    EXPECT_TRUE(covered.contains(command.Id)) << "no case for " << command.Id.toStdString();
+  }
 }
 
 // Each of the eight items reaches its own handler through its name: with no

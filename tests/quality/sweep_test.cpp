@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
+#include "app/place_controller.h"
 #include "app/places.h"
 #include "drawing/graphics.h"
 #include "platform/canvas.h"
@@ -205,9 +206,9 @@ TEST_F(ClockTimeSweep, EveryDayAtFarPlacesPaintsSoundly) {
   auto* time = w.Control<QAbstractSlider>("TimeScrollBarE");
   for (const Place& place : places) {
     SCOPED_TRACE(place.Name.toStdString());
-    w.SetPlace(place);
-    if (!w.ClockTimeShown()) w.RunMenuHandler("ViewClockTime");
-    ASSERT_TRUE(w.ClockTimeShown());
+    w.PlaceControl().SetPlace(place);
+    if (!w.PlaceControl().ClockTimeShown()) w.RunMenuHandler("ViewClockTime");
+    ASSERT_TRUE(w.PlaceControl().ClockTimeShown());
     const std::int64_t latitude = w.Control<QAbstractSlider>(daily.LatitudeBar)->value();
     for (std::int64_t day = 1; day <= 365; day += kStride) {
       for (const int view : {0, 1, 2}) {
@@ -229,7 +230,7 @@ TEST_F(ClockTimeSweep, EveryDayAtFarPlacesPaintsSoundly) {
     }
   }
   w.RunMenuHandler("ViewClockTime");
-  EXPECT_FALSE(w.ClockTimeShown());
+  EXPECT_FALSE(w.PlaceControl().ClockTimeShown());
   EXPECT_GT(paints_, 0);
 }
 

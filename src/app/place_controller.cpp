@@ -1,10 +1,8 @@
-// The View menu's Place… and Clock Time: where the class is, and whether
-// the times of day the diagrams tell are local solar time (the Sun highest
-// at 12:00) or the time the place's clocks keep. Without a place, or with
-// Clock Time off, every diagram keeps solar time.
+#include "app/place_controller.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
+#include <QMainWindow>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -14,10 +12,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/corvanel_window.h"
-#include "app/main_menu_bar.h"
+#include "app/menu_commands.h"
 #include "app/place_dialog.h"
-#include "app/play_controller.h"
+#include "controls/tab_host.h"
 #include "model/number_format.h"
 #include "platform/accessibility.h"
 #include "tabs/tab_registry.h"
@@ -28,13 +25,6 @@ namespace {
 
 // Whether the last run showed clock time; beside the place it is for.
 constexpr char kClockTimeKey[] = "place/clockTime";
-
-// Asks every tab that tells a time of day to redraw.
-void RedrawClocks(CorvanelWindow& w) {
-  for (const TabDefinition* tab : TabDefinitions()) {
-    if (tab->ClockTime) w.RequestRedraw(QString::fromUtf8(tab->Canvas));
-  }
-}
 
 // "33.9 degrees south", as a reader says it.
 QString SpokenAngle(double degrees, const char* positive, const char* negative) {
@@ -89,10 +79,36 @@ void TellOnceSettled(QWidget* window, const QString& text) {
 
 }  // namespace
 
-bool CorvanelWindow::ViewPlace_Action() {
-  // A dialog takes the user's attention: the diagram stops.
-  Player().Pause();
-  PlaceDialog dialog(this, SystemPlaces(), place_);
+PlaceController::PlaceController(QMainWindow& window, TabHost& host, MenuCommands& commands)
+    : window_(window), host_(host), commands_(commands) {
+  // The class's place and the time its clocks keep. The dialog takes the
+  // user's attention.
+  commands_.Register({.Id = QStringLiteral("ViewPlace"),
+                      .Text = QStringLiteral("Place…"),
+                      .Group = MenuGroup::ViewPlace,
+                      .Run = [this] { return ChoosePlace(); },
+                      .TakesAttention = true});
+  commands_.Register({.Id = QStringLiteral("ViewClockTime"),
+                      .Text = QStringLiteral("Clock Time"),
+                      .Group = MenuGroup::ViewPlace,
+                      .Run = [this] { return SwitchClockTime(); },
+                      .Enabled = [this] { return ClockTimeOffered(); },
+                      .Checked = [this] { return ClockTimeShown(); }});
+}
+
+bool PlaceController::ClockTimeOffered() const {
+  return place_.has_value() && !place_->TimeZone.isEmpty();
+}
+
+// Asks every tab that tells a time of day to redraw.
+void PlaceController::RedrawClocks() {
+  for (const TabDefinition* tab : TabDefinitions()) {
+    if (tab->ClockTime) host_.RequestRedraw(QString::fromUtf8(tab->Canvas));
+  }
+}
+
+bool PlaceController::ChoosePlace() {
+  PlaceDialog dialog(&window_, SystemPlaces(), place_);
   if (dialog.exec() != QDialog::Accepted) return true;
   const Place place = dialog.ChosenPlace();
   if (!IsValidPlace(place)) return true;
@@ -107,40 +123,40 @@ bool CorvanelWindow::ViewPlace_Action() {
   } else {
     where += QStringLiteral(", ") + SpokenAngle(place.Latitude, "north", "south");
   }
-  TellOnceActive(this, QStringLiteral("Place set to %1. Latitude bars at %2.")
-                           .arg(where, SpokenAngle(bars, "north", "south")));
+  TellOnceActive(&window_, QStringLiteral("Place set to %1. Latitude bars at %2.")
+                               .arg(where, SpokenAngle(bars, "north", "south")));
   return true;
 }
 
-bool CorvanelWindow::ViewClockTime_Action() {
-  clockTime_ = place_.has_value() && !place_->TimeZone.isEmpty() && !clockTime_;
+bool PlaceController::SwitchClockTime() {
+  clockTime_ = ClockTimeOffered() && !clockTime_;
   // Remembered with the place, for the next run.
   QSettings().setValue(kClockTimeKey, clockTime_);
-  UpdateClockTimeItem();
-  RedrawClocks(*this);
+  commands_.RefreshStates();
+  RedrawClocks();
   return true;
 }
 
-void CorvanelWindow::SetPlace(const Place& place) {
+void PlaceController::SetPlace(const Place& place) {
   place_ = place;
   // Every tab's latitude bar; Yearly Trends' first.
   const int value = LatitudeScrollValue(place.Latitude);
   for (const TabDefinition* tab : TabDefinitions()) {
-    if (tab->LatitudeBar != nullptr) Control<QScrollBar>(tab->LatitudeBar)->setValue(value);
+    if (tab->LatitudeBar != nullptr) host_.Control<QScrollBar>(tab->LatitudeBar)->setValue(value);
   }
   // A clock shown already is now another place's, or none.
   const bool shown = clockTime_;
   if (place.TimeZone.isEmpty()) clockTime_ = false;
-  UpdateClockTimeItem();
-  if (shown) RedrawClocks(*this);
+  commands_.RefreshStates();
+  if (shown) RedrawClocks();
 }
 
-std::optional<PlaceClock> CorvanelWindow::ClockOnDay(std::int64_t day) const {
+std::optional<PlaceClock> PlaceController::ClockOnDay(std::int64_t day) const {
   if (!ClockTimeShown()) return std::nullopt;
   return ClockOfPlace(*place_, day, ClockYear());
 }
 
-std::string CorvanelWindow::ClockPlaceName() const {
+std::string PlaceController::ClockPlaceName() const {
   if (!ClockTimeShown()) return {};
   if (!place_->Name.isEmpty()) return place_->Name.toStdString();
   // Typed coordinates: "43.95°S 176.55°W".
@@ -150,39 +166,22 @@ std::string CorvanelWindow::ClockPlaceName() const {
   return angle(place_->Latitude, "N", "S") + " " + angle(place_->Longitude, "E", "W");
 }
 
-void CorvanelWindow::UpdateClockTimeItem() {
-  // The menu bar belongs to the window that shows it last.
-  auto* bar = findChild<MainMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-  if (bar == nullptr) return;
-  if (auto* item = bar->findChild<QAction*>(QStringLiteral("ViewClockTime"))) {
-    item->setEnabled(place_.has_value() && !place_->TimeZone.isEmpty());
-    item->setChecked(ClockTimeShown());
-  }
-}
-
-void CorvanelWindow::TakeRememberedPlace() {
+void PlaceController::TakeRememberedPlace() {
   const RememberedPlaceRead remembered = ReadRememberedPlace();
   if (remembered.Found) {
     SetPlace(*remembered.Found);
     // Clock Time as the last run left it, where the place has a clock.
     clockTime_ = !remembered.Found->TimeZone.isEmpty() && QSettings().value(kClockTimeKey).toBool();
-    UpdateClockTimeItem();
+    commands_.RefreshStates();
   }
   if (remembered.Problem.isEmpty()) return;
   // Said once, where a teacher looks; the bar goes when the message does.
-  QStatusBar* bar = statusBar();
+  QStatusBar* bar = window_.statusBar();
   connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {
     if (text.isEmpty()) bar->hide();
   });
   bar->showMessage(remembered.Problem, 30000);
-  TellOnceSettled(this, remembered.Problem);
-}
-
-void CorvanelWindow::SetUpPlaceMenu() {
-  if (auto* viewMenu = findChild<QMenu*>(QStringLiteral("ViewMenu"))) {
-    connect(viewMenu, &QMenu::aboutToShow, this, [this] { UpdateClockTimeItem(); });
-  }
-  UpdateClockTimeItem();
+  TellOnceSettled(&window_, remembered.Problem);
 }
 
 }  // namespace corvanel
