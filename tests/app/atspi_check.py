@@ -17,6 +17,9 @@ from gi.repository import GLib
 
 APP_NAME = "Corvanel"
 TIMEOUT = 30.0
+# The tab panel's captions, in order.
+TABS = ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
+        "Applications", "About"]
 
 
 def fail(message):
@@ -138,13 +141,12 @@ def check(app, show):
         fail("no page tab list")
     if tabs.parent.name != "Corvanel tabs" or tabs.name != "Corvanel tabs":
         fail("the tab panel and its tab row are named %r, %r" % (tabs.parent.name, tabs.name))
-    if tabs.description != "Overview, 1 of 7":
+    if tabs.description != "Overview, 1 of %d" % len(TABS):
         fail("the tab row is described %r" % tabs.description)
     if find(app, "layered pane") is not None:
         fail("a layered pane, which a reader names on every entry into a page")
     captions = [tab.name for tab in children(tabs) if tab.getRoleName() == "page tab"]
-    if captions != ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
-                    "Applications", "About"]:
+    if captions != TABS:
         fail("page tabs %r" % captions)
 
     diagram = find(app, "image", "Earth's Orbit diagram")

@@ -20,6 +20,9 @@ import sys
 import time
 
 WAIT = 20.0  # seconds for an expected utterance to come
+# The tab panel's captions, in order: where a reader says a tab stands.
+TABS = ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
+        "Applications", "About"]
 QUIET = 1.5  # seconds of listening where nothing may be said
 DATE = re.compile(r"\b(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \d{1,2}\b")
 
@@ -301,14 +304,14 @@ class Check:
         env = dict(env, PATH=opener + os.pathsep + env.get("PATH", ""))
         self.start([self.program], env=env, name="corvanel")
         self.step("Corvanel opens", [],
-                  [r"Corvanel frame", r"^Corvanel tabs page tab list", r"^Overview, 1 of 7"],
+                  [r"Corvanel frame", r"^Corvanel tabs page tab list", r"^Overview, 1 of %d" % len(TABS)],
                   within=60)
         self.script()
 
     def script(self):
         # 1. To the Earth's Orbit page and Tab to its diagram: its sentence,
         #    with full stops and no pane named on the way.
-        self.step("Right: the next tab", ["Right"], [r"^Earth's Orbit page tab", r"^2 of 7"])
+        self.step("Right: the next tab", ["Right"], [r"^Earth's Orbit page tab", r"^2 of %d" % len(TABS)])
         said = self.step("Tab: the diagram", ["Tab"],
                          [r"Earth's Orbit diagram image",
                           r"^Earth's Orbit seen from above the orbit, Jan 1\. The Earth is"])
@@ -391,8 +394,10 @@ class Check:
         # 8. On to Applications, Sundials: Space on the Time bar plays the
         #    hours, and the stop says the time where it stopped.
         self.step("Tab: the tab row", ["Tab"],
-                  [r"^Corvanel tabs page tab list", r"^Earth's Orbit, 2 of 7"])
-        self.step("Right to Applications", ["Right"] * 4, [r"^Applications page tab", r"^6 of 7"])
+                  [r"^Corvanel tabs page tab list", r"^Earth's Orbit, 2 of %d" % len(TABS)])
+        applications = TABS.index("Applications")
+        self.step("Right to Applications", ["Right"] * (applications - TABS.index("Earth's Orbit")),
+                  [r"^Applications page tab", r"^%d of %d" % (applications + 1, len(TABS))])
         self.step("Tab, Tab: the topic menu", ["Tab", "Tab"], [r"Design Awning"])
         self.step("Down, Down: Sundials", ["Down", "Down"], [r"^Sundials\.?$"])
         self.step("Tab to the Time bar", ["Tab"] * 8, [r"^Time noon spin button"])
