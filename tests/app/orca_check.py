@@ -304,14 +304,16 @@ class Check:
         env = dict(env, PATH=opener + os.pathsep + env.get("PATH", ""))
         self.start([self.program], env=env, name="corvanel")
         self.step("Corvanel opens", [],
-                  [r"Corvanel frame", r"^Corvanel tabs page tab list", r"^Overview, 1 of %d" % len(TABS)],
+                  [r"Corvanel frame", r"^Corvanel tabs page tab list",
+                   r"^Overview, 1 of %d" % len(TABS)],
                   within=60)
         self.script()
 
     def script(self):
         # 1. To the Earth's Orbit page and Tab to its diagram: its sentence,
         #    with full stops and no pane named on the way.
-        self.step("Right: the next tab", ["Right"], [r"^Earth's Orbit page tab", r"^2 of %d" % len(TABS)])
+        self.step("Right: the next tab", ["Right"],
+                  [r"^Earth's Orbit page tab", r"^2 of %d" % len(TABS)])
         said = self.step("Tab: the diagram", ["Tab"],
                          [r"Earth's Orbit diagram image",
                           r"^Earth's Orbit seen from above the orbit, Jan 1\. The Earth is"])
@@ -513,13 +515,13 @@ class Check:
         # A change of tab from inside a page says the tab first, then the
         # control the focus lands on: Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+Page
         # Down and Ctrl+Page Up.
-        said = self.step("Ctrl+Shift+Tab from inside a page", ["ctrl+shift+Tab"],
-                         [r"^Yearly Trends page tab"])
-        self.first_words("Ctrl+Shift+Tab", said, r"^Yearly Trends page tab")
+        before = r"^%s page tab" % TABS[TABS.index("Applications") - 1]
+        said = self.step("Ctrl+Shift+Tab from inside a page", ["ctrl+shift+Tab"], [before])
+        self.first_words("Ctrl+Shift+Tab", said, before)
         said = self.step("Ctrl+Tab back", ["ctrl+Tab"],
                          [r"^Applications page tab", r"^Applications diagram image"])
         self.first_words("Ctrl+Tab", said, r"^Applications page tab")
-        self.step("Ctrl+Page Up: the tab before", ["ctrl+Prior"], [r"^Yearly Trends page tab"])
+        self.step("Ctrl+Page Up: the tab before", ["ctrl+Prior"], [before])
         said = self.step("Ctrl+Page Down: back", ["ctrl+Next"],
                          [r"^Applications page tab", r"^Applications diagram image"])
         self.first_words("Ctrl+Page Down", said, r"^Applications page tab")
