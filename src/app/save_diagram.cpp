@@ -17,6 +17,7 @@
 #include "app/corvanel_window.h"
 #include "app/file_messages.h"
 #include "drawing/graphics.h"
+#include "model/tab_numbers.h"
 #include "platform/file_output.h"
 #include "platform/system_services.h"
 #include "platform/vector_pictures.h"
@@ -84,7 +85,7 @@ QByteArray Encoded(const QImage& picture, const QString& format) {
 
 bool CorvanelWindow::FileSaveDiagram_Action() {
   const std::int64_t tab = CurrentTab();
-  if (tab == 0) {
+  if (tab == kOverviewTab) {
     ShowMessage(this, QStringLiteral("Picture can't be saved from this tab panel."));
     return false;
   }

@@ -17,6 +17,9 @@ from gi.repository import GLib
 
 APP_NAME = "Corvanel"
 TIMEOUT = 30.0
+# The tab panel's captions, in order.
+TABS = ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
+        "Applications", "About"]
 
 
 def fail(message):
@@ -138,16 +141,14 @@ def check(app, show):
         fail("no page tab list")
     if tabs.parent.name != "Corvanel tabs" or tabs.name != "Corvanel tabs":
         fail("the tab panel and its tab row are named %r, %r" % (tabs.parent.name, tabs.name))
-    if tabs.description != "Overview, 1 of 7":
+    if tabs.description != "Overview, 1 of %d" % len(TABS):
         fail("the tab row is described %r" % tabs.description)
     if find(app, "layered pane") is not None:
         fail("a layered pane, which a reader names on every entry into a page")
     # Each tab says its place with its name, also where it is heard as the
     # context of a control inside its page.
     captions = [tab.name for tab in children(tabs) if tab.getRoleName() == "page tab"]
-    shown = ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
-             "Applications", "About"]
-    if captions != ["%s, %d of 7" % (tab, place) for place, tab in enumerate(shown, 1)]:
+    if captions != ["%s, %d of %d" % (tab, place, len(TABS)) for place, tab in enumerate(TABS, 1)]:
         fail("page tabs %r" % captions)
 
     diagram = find(app, "image", "Earth's Orbit diagram")
@@ -179,7 +180,7 @@ def check(app, show):
     pyatspi.Registry.registerEventListener(
         lambda event: told.append(event.source.name),
         "object:property-change:accessible-description")
-    earth_orbit = [tab for tab in children(tabs) if tab.name == "Earth's Orbit, 2 of 7"][0]
+    earth_orbit = [tab for tab in children(tabs) if tab.name == "Earth's Orbit, 2 of %d" % len(TABS)][0]
     press(earth_orbit)
     wait_for(lambda: day.getState().contains(pyatspi.STATE_SHOWING),
              "the Earth's Orbit page to show")

@@ -605,23 +605,25 @@ class KeyboardWindow : public ::testing::Test {
 // each control stands on the shown page, so that any control out of place
 // fails, and written out for two pages.
 TEST_F(KeyboardWindow, TabFollowsTheScreenOnEveryPage) {
-  EXPECT_EQ(Walk(1), (QStringList{"EarthOrbitCanvas", "OrbitViewPopupMenu", "DayDecreaseCanvasA",
-                                  "DayScrollBarA", "DayIncreaseCanvasA", "LatitudeDecreaseCanvasA",
-                                  "LatitudeScrollBarA", "LatitudeIncreaseCanvasA",
-                                  "OrbitPerpendicularCheckBox", "ShowSpecialLatitudesCheckBox",
-                                  "ChallengePopupMenuA", "ChallengeTextAreaA", "QuenmoorCanvasA"}));
+  EXPECT_EQ(Walk(kEarthOrbitTab),
+            (QStringList{"EarthOrbitCanvas", "OrbitViewPopupMenu", "DayDecreaseCanvasA",
+                         "DayScrollBarA", "DayIncreaseCanvasA", "LatitudeDecreaseCanvasA",
+                         "LatitudeScrollBarA", "LatitudeIncreaseCanvasA",
+                         "OrbitPerpendicularCheckBox", "ShowSpecialLatitudesCheckBox",
+                         "ChallengePopupMenuA", "ChallengeTextAreaA", "QuenmoorCanvasA"}));
   w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(2);  // Sundials
-  EXPECT_EQ(Walk(5), (QStringList{"ApplicationsCanvas", "ApplicationsPopupMenu",
-                                  "LatitudeDecreaseCanvasE", "LatitudeScrollBarE",
-                                  "LatitudeIncreaseCanvasE", "DayDecreaseCanvasE", "DayScrollBarE",
-                                  "DayIncreaseCanvasE", "TimeDecreaseCanvasE", "TimeScrollBarE",
-                                  "TimeIncreaseCanvasE", "ShowRelativeShadowLengthsCheckBox",
-                                  "ChallengePopupMenuE", "ChallengeTextAreaE", "QuenmoorCanvasE"}));
+  EXPECT_EQ(
+      Walk(kApplicationsTab),
+      (QStringList{"ApplicationsCanvas", "ApplicationsPopupMenu", "LatitudeDecreaseCanvasE",
+                   "LatitudeScrollBarE", "LatitudeIncreaseCanvasE", "DayDecreaseCanvasE",
+                   "DayScrollBarE", "DayIncreaseCanvasE", "TimeDecreaseCanvasE", "TimeScrollBarE",
+                   "TimeIncreaseCanvasE", "ShowRelativeShadowLengthsCheckBox",
+                   "ChallengePopupMenuE", "ChallengeTextAreaE", "QuenmoorCanvasE"}));
 
   for (int row : {0, 1, 2, 3}) {  // every topic of Applications
     w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(row);
     for (int tab = 0; tab < Tabs(*w)->count(); ++tab) {
-      if (row > 0 && tab != 5) continue;
+      if (row > 0 && tab != kApplicationsTab) continue;
       SCOPED_TRACE(tab);
       const QStringList walked = Walk(tab);
       // Every control of the page that takes Tab, and only those.
@@ -738,16 +740,18 @@ TEST_F(KeyboardWindow, AStepperSaysTheValueAndTheEndItReached) {
     int Value;
     const char* Heard;
   } cases[] = {
-      {1, "DayIncreaseCanvasA", "DayScrollBarA", 200, "Jul 20"},
-      {1, "DayIncreaseCanvasA", "DayScrollBarA", 364, "Dec 31, the last day"},
-      {1, "DayIncreaseCanvasA", "DayScrollBarA", 365, "Dec 31, the last day"},
-      {1, "DayDecreaseCanvasA", "DayScrollBarA", 1, "Jan 1, the first day"},
-      {2, "LatitudeIncreaseCanvasB", "LatitudeScrollBarB", 360,
+      {kEarthOrbitTab, "DayIncreaseCanvasA", "DayScrollBarA", 200, "Jul 20"},
+      {kEarthOrbitTab, "DayIncreaseCanvasA", "DayScrollBarA", 364, "Dec 31, the last day"},
+      {kEarthOrbitTab, "DayIncreaseCanvasA", "DayScrollBarA", 365, "Dec 31, the last day"},
+      {kEarthOrbitTab, "DayDecreaseCanvasA", "DayScrollBarA", 1, "Jan 1, the first day"},
+      {kEarthViewTab, "LatitudeIncreaseCanvasB", "LatitudeScrollBarB", 360,
        "90 point 0 degrees north, the North Pole"},
-      {4, "YearlyLat2DecreaseCanvasD", "YearlyLatScrollBar2", 0,
+      {kYearlyTrendsTab, "YearlyLat2DecreaseCanvasD", "YearlyLatScrollBar2", 0,
        "90 point 0 degrees south, the South Pole"},
-      {5, "TimeIncreaseCanvasE", "TimeScrollBarE", 359, "midnight, the end of the day"},
-      {5, "TimeDecreaseCanvasE", "TimeScrollBarE", 0, "midnight, the start of the day"},
+      {kApplicationsTab, "TimeIncreaseCanvasE", "TimeScrollBarE", 359,
+       "midnight, the end of the day"},
+      {kApplicationsTab, "TimeDecreaseCanvasE", "TimeScrollBarE", 0,
+       "midnight, the start of the day"},
   };
   w->Control<QComboBox>("ApplicationsPopupMenu")->setCurrentIndex(2);  // Sundials
   test_support::ToldToReaders reader;
@@ -780,10 +784,14 @@ TEST_F(KeyboardWindow, CtrlPageDownAndUpChangeTabFromInsideAPage) {
     QKeyCombination Key;
     int To;
   };
+  // Round the row: the last tab's next is the first.
+  constexpr int kLastTab = kTabCount - 1;
   const Move kMoves[] = {
-      {1, Qt::CTRL | Qt::Key_PageDown, 2}, {2, Qt::CTRL | Qt::Key_PageUp, 1},
-      {6, Qt::CTRL | Qt::Key_PageDown, 0}, {0, Qt::CTRL | Qt::Key_PageUp, 6},
-      {5, Qt::CTRL | Qt::Key_Tab, 6},
+      {kEarthOrbitTab, Qt::CTRL | Qt::Key_PageDown, kEarthViewTab},
+      {kEarthViewTab, Qt::CTRL | Qt::Key_PageUp, kEarthOrbitTab},
+      {kLastTab, Qt::CTRL | Qt::Key_PageDown, kOverviewTab},
+      {kOverviewTab, Qt::CTRL | Qt::Key_PageUp, kLastTab},
+      {kLastTab - 1, Qt::CTRL | Qt::Key_Tab, kLastTab},
   };
   QTabWidget* tabs = Tabs(*w);
   for (const Move& move : kMoves) {

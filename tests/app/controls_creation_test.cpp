@@ -21,6 +21,7 @@
 
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 #include "support/window_probe.h"
 #include "tabs/tab_registry.h"
@@ -375,7 +376,7 @@ TEST_F(ControlsCreation, NoHandlerRanWhileTheControlsWereMade) {
   EXPECT_EQ(Get<QCheckBox>("DirectionCheckBox")->text(), "Direction and Angle Grids");
   EXPECT_TRUE(Get<QTextEdit>("ChallengeTextAreaA")->toPlainText().isEmpty());
   EXPECT_EQ(w.Model.DateOut, "");
-  for (std::int64_t tab = 0; tab <= 5; ++tab) {
+  for (std::int64_t tab = 0; tab <= kLastLatitudeTab; ++tab) {
     EXPECT_EQ(w.Model.Latitude(tab), 0.0) << tab;
     EXPECT_EQ(w.Model.LatitudeOut(tab), "") << tab;
   }
@@ -470,7 +471,7 @@ TEST_F(ShownControls, WiderWindowWidensTheCanvasesAndMovesTheRightHandControls) 
             design["QuenmoorCanvas0"].translated(100, 0));
   // "Earth's Orbit": the canvas widens, everything else moves right.
   for (const ControlRow& row : ControlTable()) {
-    if (row.Tab != 1) continue;
+    if (row.Tab != kEarthOrbitTab) continue;
     const QRect now = InContent(w, Get<QWidget>(row.Name));
     if (QLatin1String(row.Name) == QLatin1String("EarthOrbitCanvas")) {
       EXPECT_EQ(now, QRect(20, 50, 900, 685));

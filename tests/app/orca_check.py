@@ -20,8 +20,17 @@ import sys
 import time
 
 WAIT = 20.0  # seconds for an expected utterance to come
+# The tab panel's captions, in order: where a reader says a tab stands.
+TABS = ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
+        "Applications", "About"]
 QUIET = 1.5  # seconds of listening where nothing may be said
 DATE = re.compile(r"\b(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \d{1,2}\b")
+
+
+def tab_heard(tab):
+    """What a reader says first for a tab: its caption with its place."""
+    return r"^%s, %d of %d page tab" % (tab, TABS.index(tab) + 1, len(TABS))
+
 
 SPEECHD_CONF = """\
 CommunicationMethod "unix_socket"
@@ -301,14 +310,15 @@ class Check:
         env = dict(env, PATH=opener + os.pathsep + env.get("PATH", ""))
         self.start([self.program], env=env, name="corvanel")
         self.step("Corvanel opens", [],
-                  [r"Corvanel frame", r"^Corvanel tabs page tab list", r"^Overview, 1 of 7"],
+                  [r"Corvanel frame", r"^Corvanel tabs page tab list",
+                   r"^Overview, 1 of %d" % len(TABS)],
                   within=60)
         self.script()
 
     def script(self):
         # 1. To the Earth's Orbit page and Tab to its diagram: its sentence,
         #    with full stops and no pane named on the way.
-        self.step("Right: the next tab", ["Right"], [r"^Earth's Orbit, 2 of 7 page tab"])
+        self.step("Right: the next tab", ["Right"], [tab_heard("Earth's Orbit")])
         said = self.step("Tab: the diagram", ["Tab"],
                          [r"Earth's Orbit diagram image",
                           r"^Earth's Orbit seen from above the orbit, Jan 1\. The Earth is"])
@@ -395,8 +405,10 @@ class Check:
         # 8. On to Applications, Sundials: Space on the Time bar plays the
         #    hours, and the stop says the time where it stopped.
         self.step("Tab: the tab row", ["Tab"],
-                  [r"^Corvanel tabs page tab list", r"^Earth's Orbit, 2 of 7"])
-        self.step("Right to Applications", ["Right"] * 4, [r"^Applications, 6 of 7 page tab"])
+                  [r"^Corvanel tabs page tab list", r"^Earth's Orbit, 2 of %d" % len(TABS)])
+        applications = TABS.index("Applications")
+        self.step("Right to Applications", ["Right"] * (applications - TABS.index("Earth's Orbit")),
+                  [tab_heard("Applications")])
         self.step("Tab, Tab: the topic menu", ["Tab", "Tab"], [r"Design Awning"])
         self.step("Down, Down: Sundials", ["Down", "Down"], [r"^Sundials\.?$"])
         self.step("Tab to the Time bar", ["Tab"] * 8, [r"^Time noon spin button"])
@@ -512,17 +524,16 @@ class Check:
         # A change of tab from inside a page says the tab first, with its
         # place, then the control the focus lands on: Ctrl+Tab and
         # Ctrl+Shift+Tab, Ctrl+Page Down and Ctrl+Page Up.
-        said = self.step("Ctrl+Shift+Tab from inside a page", ["ctrl+shift+Tab"],
-                         [r"^Yearly Trends, 5 of 7 page tab"])
-        self.first_words("Ctrl+Shift+Tab", said, r"^Yearly Trends, 5 of 7 page tab")
+        before = tab_heard(TABS[TABS.index("Applications") - 1])
+        said = self.step("Ctrl+Shift+Tab from inside a page", ["ctrl+shift+Tab"], [before])
+        self.first_words("Ctrl+Shift+Tab", said, before)
         said = self.step("Ctrl+Tab back", ["ctrl+Tab"],
-                         [r"^Applications, 6 of 7 page tab", r"^Applications diagram image"])
-        self.first_words("Ctrl+Tab", said, r"^Applications, 6 of 7 page tab")
-        self.step("Ctrl+Page Up: the tab before", ["ctrl+Prior"],
-                  [r"^Yearly Trends, 5 of 7 page tab"])
+                         [tab_heard("Applications"), r"^Applications diagram image"])
+        self.first_words("Ctrl+Tab", said, tab_heard("Applications"))
+        self.step("Ctrl+Page Up: the tab before", ["ctrl+Prior"], [before])
         said = self.step("Ctrl+Page Down: back", ["ctrl+Next"],
-                         [r"^Applications, 6 of 7 page tab", r"^Applications diagram image"])
-        self.first_words("Ctrl+Page Down", said, r"^Applications, 6 of 7 page tab")
+                         [tab_heard("Applications"), r"^Applications diagram image"])
+        self.first_words("Ctrl+Page Down", said, tab_heard("Applications"))
 
         # F10 opens the first menu; each menu, reached with Right, says its
         # name with its first row; leaving the menus says where the focus

@@ -42,6 +42,7 @@
 #include "app/places.h"
 #include "controls/control_change.h"
 #include "drawing/graphics.h"
+#include "model/tab_numbers.h"
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/spoken_text.h"
@@ -918,7 +919,7 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   }
   EXPECT_EQ(w->Control<QLabel>("LatitudeOutLabelC")->text(), "40.5°N");
   EXPECT_EQ(w->Control<QLabel>("YearlyLatOutLabel1")->text(), "40.5°N");
-  EXPECT_EQ(w->Model.Latitude(3), 40.5);
+  EXPECT_EQ(w->Model.Latitude(kDailyTrendsTab), 40.5);
   EXPECT_TRUE(ClockTimeItem(*w)->isEnabled());
   EXPECT_FALSE(ClockTimeItem(*w)->isChecked());
 

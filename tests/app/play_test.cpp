@@ -160,23 +160,28 @@ TEST_F(PlayTest, TheBarFollowsSpeedTimesElapsedTimeAndWraps) {
     int Milliseconds;
     int Expected;
   } cases[] = {
-      {1, -1, PlayKind::Days, PlaySpeed::Slow, "DayScrollBarA", "DayOutLabelA", 1, 1000, 6},
-      {2, -1, PlayKind::Days, PlaySpeed::Normal, "DayScrollBarB", "DayOutLabelB", 40, 500, 50},
-      {3, -1, PlayKind::Days, PlaySpeed::Fast, "DayScrollBarC", "DayOutLabelC", 100, 250, 115},
-      {5, kSundials, PlayKind::Days, PlaySpeed::Normal, "DayScrollBarE", "DayOutLabelE", 10, 2000,
-       50},
+      {kEarthOrbitTab, -1, PlayKind::Days, PlaySpeed::Slow, "DayScrollBarA", "DayOutLabelA", 1,
+       1000, 6},
+      {kEarthViewTab, -1, PlayKind::Days, PlaySpeed::Normal, "DayScrollBarB", "DayOutLabelB", 40,
+       500, 50},
+      {kDailyTrendsTab, -1, PlayKind::Days, PlaySpeed::Fast, "DayScrollBarC", "DayOutLabelC", 100,
+       250, 115},
+      {kApplicationsTab, kSundials, PlayKind::Days, PlaySpeed::Normal, "DayScrollBarE",
+       "DayOutLabelE", 10, 2000, 50},
       // Dec 26 and twelve days: Jan 7.
-      {1, -1, PlayKind::Days, PlaySpeed::Fast, "DayScrollBarA", "DayOutLabelA", 360, 200, 7},
-      {2, -1, PlayKind::Days, PlaySpeed::Slow, "DayScrollBarB", "DayOutLabelB", 365, 200, 1},
+      {kEarthOrbitTab, -1, PlayKind::Days, PlaySpeed::Fast, "DayScrollBarA", "DayOutLabelA", 360,
+       200, 7},
+      {kEarthViewTab, -1, PlayKind::Days, PlaySpeed::Slow, "DayScrollBarB", "DayOutLabelB", 365,
+       200, 1},
       // One hour, four hours; noon and twelve hours is midnight, 0:00.
-      {5, kImpactOfShadows, PlayKind::Hours, PlaySpeed::Slow, "TimeScrollBarE", "TimeOutLabelE",
-       180, 1000, 195},
-      {5, kSundials, PlayKind::Hours, PlaySpeed::Normal, "TimeScrollBarE", "TimeOutLabelE", 300,
-       1000, 0},
-      {5, kSundials, PlayKind::Hours, PlaySpeed::Fast, "TimeScrollBarE", "TimeOutLabelE", 180, 1000,
-       0},
-      {5, kSundials, PlayKind::Hours, PlaySpeed::Fast, "TimeScrollBarE", "TimeOutLabelE", 350, 100,
-       8},
+      {kApplicationsTab, kImpactOfShadows, PlayKind::Hours, PlaySpeed::Slow, "TimeScrollBarE",
+       "TimeOutLabelE", 180, 1000, 195},
+      {kApplicationsTab, kSundials, PlayKind::Hours, PlaySpeed::Normal, "TimeScrollBarE",
+       "TimeOutLabelE", 300, 1000, 0},
+      {kApplicationsTab, kSundials, PlayKind::Hours, PlaySpeed::Fast, "TimeScrollBarE",
+       "TimeOutLabelE", 180, 1000, 0},
+      {kApplicationsTab, kSundials, PlayKind::Hours, PlaySpeed::Fast, "TimeScrollBarE",
+       "TimeOutLabelE", 350, 100, 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.Bar) + " from " + std::to_string(c.Start) + " for " +
@@ -210,9 +215,9 @@ TEST_F(PlayTest, FramesComeAtTheDisplaysPaceOneSetValueEach) {
     int Tab;
     const char* Bar;
   } cases[] = {
-      {PlayKind::Days, PlaySpeed::Fast, 1, "DayScrollBarA"},
-      {PlayKind::Days, PlaySpeed::Slow, 2, "DayScrollBarB"},
-      {PlayKind::Hours, PlaySpeed::Fast, 5, "TimeScrollBarE"},
+      {PlayKind::Days, PlaySpeed::Fast, kEarthOrbitTab, "DayScrollBarA"},
+      {PlayKind::Days, PlaySpeed::Slow, kEarthViewTab, "DayScrollBarB"},
+      {PlayKind::Hours, PlaySpeed::Fast, kApplicationsTab, "TimeScrollBarE"},
   };
   const double hertz = window->screen()->refreshRate() > 0 ? window->screen()->refreshRate() : 60;
   const nanoseconds display(static_cast<std::int64_t>(1e9 / hertz));
@@ -252,7 +257,7 @@ TEST_F(PlayTest, FramesComeAtTheDisplaysPaceOneSetValueEach) {
 // bar goes straight to where it should be, in one change, and the next
 // frame is not rushed.
 TEST_F(PlayTest, ALateFrameCatchesUpInOneStep) {
-  Show(1);
+  Show(kEarthOrbitTab);
   Bar("DayScrollBarA")->setValue(1);
   Player().SetSpeed(PlaySpeed::Normal);
   Player().Play(PlayKind::Days);
@@ -265,7 +270,7 @@ TEST_F(PlayTest, ALateFrameCatchesUpInOneStep) {
 }
 
 TEST_F(PlayTest, PauseKeepsTheValueAndStopsTheTimer) {
-  Show(2);
+  Show(kEarthViewTab);
   Bar("DayScrollBarB")->setValue(100);
   Item("ViewPlayDays")->trigger();
   ASSERT_TRUE(Player().IsPlaying());
@@ -295,7 +300,7 @@ TEST_F(PlayTest, PauseKeepsTheValueAndStopsTheTimer) {
 // the focus is: the diagram's sentence on the diagram, the bar's date on
 // any control but the bar, which speaks for itself.
 TEST_F(PlayTest, AReaderHearsThePlayOnceWhereItStopped) {
-  Show(2);
+  Show(kEarthViewTab);
   auto* bar = Bar("DayScrollBarB");
   QWidget* diagram = window->Control<QWidget>("EarthViewCanvas");
   QWidget* menu = window->Control<QWidget>("EarthViewPopupMenu");
@@ -366,7 +371,7 @@ TEST_F(PlayTest, AReaderHearsThePlayOnceWhereItStopped) {
 
 // A new speed counts from the moment it is chosen: the bar does not jump.
 TEST_F(PlayTest, ANewSpeedCountsFromNow) {
-  Show(1);
+  Show(kEarthOrbitTab);
   Bar("DayScrollBarA")->setValue(1);
   Item("ViewPlayDays")->trigger();
   Frame(milliseconds(500));
@@ -420,7 +425,7 @@ TEST_F(PlayTest, TouchingAControlOfTheTabStopsIt) {
   };
   for (const auto& touch : touches) {
     SCOPED_TRACE(touch.What);
-    Show(1);
+    Show(kEarthOrbitTab);
     Bar("DayScrollBarA")->setValue(50);
     Player().Play(PlayKind::Days);
     Frame(milliseconds(1000));
@@ -436,7 +441,7 @@ TEST_F(PlayTest, TouchingAControlOfTheTabStopsIt) {
   }
   // The stepper and the thumb acted as always: one day on from where the
   // play had left the bar.
-  Show(1);
+  Show(kEarthOrbitTab);
   Bar("DayScrollBarA")->setValue(50);
   Player().Play(PlayKind::Days);
   Frame(milliseconds(1000));
@@ -474,7 +479,7 @@ TEST_F(PlayTest, LeavingTheDiagramStopsIt) {
   SetDocsSearchFolders({"/nonexistent-corvanel-folder"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    Show(1);
+    Show(kEarthOrbitTab);
     window->showNormal();
     Player().Play(PlayKind::Days);
     ASSERT_TRUE(Player().IsPlaying());
@@ -484,7 +489,7 @@ TEST_F(PlayTest, LeavingTheDiagramStopsIt) {
   }
   // Nothing plays while no window shows it.
   window->hide();
-  Show(1);
+  Show(kEarthOrbitTab);
   Player().Play(PlayKind::Days);
   EXPECT_FALSE(Player().IsPlaying());
   window->showMinimized();
@@ -501,20 +506,20 @@ TEST_F(PlayTest, TheMenuFollowsTheTabAndItsTopic) {
     bool Days;
     bool Hours;
   } cases[] = {
-      {0, -1, -1, false, false},
-      {1, -1, -1, true, false},
-      {2, -1, -1, true, false},
-      {3, -1, 0, true, false},
-      {3, -1, 2, true, false},
-      {3, -1, 3, true, false},   // the declination graph marks the day
-      {3, -1, 4, false, false},  // the templates have no day
-      {3, -1, 6, false, false},
-      {4, -1, -1, false, false},  // Yearly Trends has no day
-      {5, kDesignAwning, -1, false, false},
-      {5, 1, -1, false, false},
-      {5, kSundials, -1, true, true},
-      {5, kImpactOfShadows, -1, true, true},
-      {6, -1, -1, false, false},
+      {kOverviewTab, -1, -1, false, false},
+      {kEarthOrbitTab, -1, -1, true, false},
+      {kEarthViewTab, -1, -1, true, false},
+      {kDailyTrendsTab, -1, 0, true, false},
+      {kDailyTrendsTab, -1, 2, true, false},
+      {kDailyTrendsTab, -1, 3, true, false},   // the declination graph marks the day
+      {kDailyTrendsTab, -1, 4, false, false},  // the templates have no day
+      {kDailyTrendsTab, -1, 6, false, false},
+      {kYearlyTrendsTab, -1, -1, false, false},  // Yearly Trends has no day
+      {kApplicationsTab, kDesignAwning, -1, false, false},
+      {kApplicationsTab, 1, -1, false, false},
+      {kApplicationsTab, kSundials, -1, true, true},
+      {kApplicationsTab, kImpactOfShadows, -1, true, true},
+      {kAboutTab, -1, -1, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("tab " + std::to_string(c.Tab) + " topic " + std::to_string(c.Topic) + " view " +
@@ -550,7 +555,7 @@ TEST_F(PlayTest, TheMenuFollowsTheTabAndItsTopic) {
 // stepper or logo, which Space presses). Keys come as the platform sends
 // them: to the focus, and on to its parents while no one takes them.
 TEST_F(PlayTest, SpaceTogglesOnceAPressUnlessTheFocusUsesIt) {
-  Show(1);
+  Show(kEarthOrbitTab);
   QApplication::setActiveWindow(window);
   auto press = [](Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false) {
     QKeyEvent event(QEvent::KeyPress, Qt::Key_Space, modifiers, " ", repeat);
@@ -612,12 +617,12 @@ TEST_F(PlayTest, SpaceTogglesOnceAPressUnlessTheFocusUsesIt) {
     int View;
     bool Told;
   } still[] = {
-      {0, -1, -1, false},
-      {6, -1, -1, false},
-      {4, -1, -1, true},
-      {5, kDesignAwning, -1, true},
-      {5, kDesignAwning + 1, -1, true},
-      {3, -1, 4, true},
+      {kOverviewTab, -1, -1, false},
+      {kAboutTab, -1, -1, false},
+      {kYearlyTrendsTab, -1, -1, true},
+      {kApplicationsTab, kDesignAwning, -1, true},
+      {kApplicationsTab, kDesignAwning + 1, -1, true},
+      {kDailyTrendsTab, -1, 4, true},
   };
   for (const auto& c : still) {
     SCOPED_TRACE("tab " + std::to_string(c.Tab));
@@ -629,7 +634,7 @@ TEST_F(PlayTest, SpaceTogglesOnceAPressUnlessTheFocusUsesIt) {
   }
 
   // Applications: again what played last there.
-  Show(5, kSundials);
+  Show(kApplicationsTab, kSundials);
   Player().Play(PlayKind::Hours);
   Key(window, Qt::Key_Space);
   Key(window, Qt::Key_Space);
@@ -685,7 +690,7 @@ TEST_F(PlayTest, ThePauseShortcutIsFreeAndToggles) {
         << "standard key " << key;
   }
   // Held on the way to the shortcut, the modifiers touch nothing.
-  Show(3, -1, 0);
+  Show(kDailyTrendsTab, -1, 0);
   Player().Play(PlayKind::Days);
   Key(Bar("DayScrollBarC"), Qt::Key_Control, Qt::ControlModifier);
   Key(Bar("DayScrollBarC"), Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "app/big_ideas_window.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 #include "platform/text_area.h"
 #include "shell_fixture.h"
@@ -142,7 +143,7 @@ TEST_F(BigIdeasTest, LogoClickBringsTheOpenWindowToTheFront) {
 // reader reads it all once; Escape, wherever the window's focus is, closes it and
 // gives the focus back to the logo.
 TEST_F(BigIdeasTest, OpenedFromTheKeyboardItsTextHasTheFocusAndEscapeGoesBack) {
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   window->activateWindow();
   QApplication::processEvents();
   Canvas* logo = window->CanvasControl("QuenmoorCanvasA");

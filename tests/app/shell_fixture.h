@@ -19,6 +19,7 @@
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
 #include "app/support_documents.h"
+#include "model/tab_numbers.h"
 #include "platform/qt_printers.h"
 #include "platform/system_services.h"
 
@@ -76,7 +77,7 @@ class ShellTest : public ::testing::Test {
   void TearDown() override {
     ReplaceSystemServices(previous_);
     SetDocsSearchFolders({});
-    SelectTab(0);
+    SelectTab(kOverviewTab);
     window->resize(windowSize_);
   }
 

@@ -17,6 +17,7 @@
 
 #include "app/main_menu_bar.h"
 #include "app/zoom.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "shell_fixture.h"
@@ -163,7 +164,7 @@ TEST_F(FullScreenTest, MaximisedWindowComesBackMaximised) {
 // the key itself: a text area lets it through, an open menu takes it to
 // close. Out of full screen it changes nothing.
 TEST_F(FullScreenTest, EscapeLeavesFullScreenUnlessSomethingElseTakesIt) {
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   auto* area = window->Control<QTextEdit>("ChallengeTextAreaA");
   area->setFocus();
   QTest::keyClick(area, Qt::Key_Escape);
@@ -208,7 +209,7 @@ TEST_F(FullScreenTest, FullScreenGivenByTheDesktopPaintsOnceTheWindowFillsIt) {
 TEST_F(FullScreenTest, EachSwitchPaintsOnlyTheFinishedWindow) {
   window->SetZoom(125, CorvanelWindow::ZoomKeeps::Layout);
   QApplication::processEvents();
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   QApplication::processEvents();
   struct Paint {
     QSize size;

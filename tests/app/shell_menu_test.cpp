@@ -27,6 +27,7 @@
 #include "app/play_controller.h"
 #include "app/support_documents.h"
 #include "diagrams/applications/applications_diagram.h"
+#include "model/tab_numbers.h"
 #include "platform/accessibility.h"
 #include "platform/text_area.h"
 #include "shell_fixture.h"
@@ -378,7 +379,7 @@ TEST_F(MenuBarTest, EditItemsServeTheProgramsTextAreas) {
       {window, window->Control<QTextEdit>("ChallengeTextAreaA")},
       {bigIdeas, bigIdeas->BigIdeasTextArea()},
   };
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.area->objectName().toStdString());
     c.window->show();
@@ -412,12 +413,12 @@ TEST_F(MenuBarTest, PasteWithNothingCopiedLeavesEveryTextAreaAsItWas) {
     QWidget* window;
     QTextEdit* area;
   } cases[] = {
-      {1, window, window->Control<QTextEdit>("ChallengeTextAreaA")},
-      {2, window, window->Control<QTextEdit>("ChallengeTextAreaB")},
-      {3, window, window->Control<QTextEdit>("ChallengeTextAreaC")},
-      {4, window, window->Control<QTextEdit>("ChallengeTextAreaD")},
-      {5, window, window->Control<QTextEdit>("ChallengeTextAreaE")},
-      {0, bigIdeas, bigIdeas->BigIdeasTextArea()},
+      {kEarthOrbitTab, window, window->Control<QTextEdit>("ChallengeTextAreaA")},
+      {kEarthViewTab, window, window->Control<QTextEdit>("ChallengeTextAreaB")},
+      {kDailyTrendsTab, window, window->Control<QTextEdit>("ChallengeTextAreaC")},
+      {kYearlyTrendsTab, window, window->Control<QTextEdit>("ChallengeTextAreaD")},
+      {kApplicationsTab, window, window->Control<QTextEdit>("ChallengeTextAreaE")},
+      {kOverviewTab, bigIdeas, bigIdeas->BigIdeasTextArea()},
   };
   QClipboard* clipboard = QGuiApplication::clipboard();
   for (const auto& c : cases) {

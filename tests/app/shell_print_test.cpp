@@ -101,8 +101,10 @@ TEST_F(PrintDiagramTest, EveryTabPrintsItsOwnPaintOnOnePage) {
     int tab;
     double logicalWidth;
     double logicalHeight;
-  } tabs[] = {{0, 962, 561}, {1, 800, 700}, {2, 800, 700}, {3, 800, 700},
-              {4, 800, 700}, {5, 800, 700}, {6, 984, 690}};
+  } tabs[] = {{kOverviewTab, 962, 561},     {kEarthOrbitTab, 800, 700},
+              {kEarthViewTab, 800, 700},    {kDailyTrendsTab, 800, 700},
+              {kYearlyTrendsTab, 800, 700}, {kApplicationsTab, 800, 700},
+              {kAboutTab, 984, 690}};
   for (const auto& t : tabs) {
     SCOPED_TRACE(::testing::Message() << "tab " << t.tab);
     messages.clear();
@@ -146,7 +148,7 @@ TEST_F(PrintDiagramTest, EveryTabPrintsItsOwnPaintOnOnePage) {
 }
 
 TEST_F(PrintDiagramTest, CancelledDialogPrintsNothing) {
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   printPath.clear();
   EXPECT_TRUE(window->FilePrintDiagram_Action());
   EXPECT_EQ(printOrientations.size(), 1);
@@ -158,7 +160,7 @@ TEST_F(PrintDiagramTest, CancelledDialogPrintsNothing) {
 // The document's name, which the dialog also proposes as the PDF file's
 // name, holds no colon: FAT disks and Windows shares refuse one.
 TEST_F(PrintDiagramTest, DocumentNameIsAFileName) {
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   window->FilePrintDiagram_Action();
   EXPECT_EQ(printDocNames, QStringList{"Corvanel - Earth's Orbit"});
 }
@@ -193,7 +195,7 @@ TEST_F(PrintDiagramTest, LightBackgroundSavesInkUnlessUnticked) {
     black << BlackShare(page, printer.pageLayout().paintRectPixels(printer.resolution()));
     return PrintAnswer{};
   };
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   window->FilePrintDiagram_Action();
   printLight = false;
   window->FilePrintDiagram_Action();
@@ -220,7 +222,7 @@ TEST_F(PrintDiagramTest, LightBackgroundSavesInkUnlessUnticked) {
     pages.push_back({middle.red(), middle.green(), middle.blue()});
     return PrintAnswer{};
   };
-  SelectTab(6);
+  SelectTab(kAboutTab);
   window->FilePrintDiagram_Action();
   printLight = false;
   window->FilePrintDiagram_Action();
@@ -257,7 +259,7 @@ TEST_F(PrintDiagramTest, PrintSystemsAnswerIsTold) {
        "answering."},
   };
   printerName = "Office";
-  SelectTab(2);
+  SelectTab(kEarthViewTab);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message == nullptr ? "printed" : c.message);
     QStringList printedOn;
@@ -280,7 +282,7 @@ TEST_F(PrintDiagramTest, AFullTemporaryFolderIsTheReason) {
   if (full.Unavailable() != nullptr) GTEST_SKIP() << full.Unavailable();
   full.PutThenFail("other.txt", "x");
   qputenv("TMPDIR", full.Folder().toLocal8Bit());
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   printPath = dir.filePath("orbit.pdf");
   ASSERT_TRUE(PutHandout(printPath));
   EXPECT_TRUE(window->FilePrintDiagram_Action());
@@ -309,7 +311,7 @@ TEST_F(PrintDiagramTest, PdfThatCameOutShortIsCaught) {
     file.resize(8192);
     return PrintAnswer{};
   };
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   printPath = dir.filePath("orbit.pdf");
   ASSERT_TRUE(PutHandout(printPath));
   EXPECT_TRUE(window->FilePrintDiagram_Action());
@@ -345,7 +347,7 @@ TEST_P(PrintFailureTest, LeavesTheFileAsItWasAndSaysWhy) {
   folder.PutThenFail("handout.pdf", old);
   const QMap<QString, QByteArray> before = folder.Contents();
 
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   printPath = folder.FilePath("handout.pdf");
   folder.Run([&] { EXPECT_TRUE(window->FilePrintDiagram_Action()); });
 

@@ -59,7 +59,7 @@ class SaveDiagramTest : public ShellTest {
 };
 
 TEST_F(SaveDiagramTest, RefusedOnOverviewWithoutDialog) {
-  SelectTab(0);
+  SelectTab(kOverviewTab);
   answerPath = dir.filePath("never.png");
   EXPECT_FALSE(window->FileSaveDiagram_Action());
   EXPECT_EQ(messages, QStringList{"Picture can't be saved from this tab panel."});
@@ -70,11 +70,13 @@ TEST_F(SaveDiagramTest, RefusedOnOverviewWithoutDialog) {
 // Only formats that hold the whole 800 x 700 picture: no icons, which are
 // at most 256 pixels a side.
 TEST_F(SaveDiagramTest, DialogOffersWritableFormatsPngFirst) {
-  for (int tab = 1; tab <= 6; ++tab) {
+  // Every tab but the Overview saves.
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    if (tab == kOverviewTab) continue;
     SelectTab(tab);
     EXPECT_TRUE(window->FileSaveDiagram_Action()) << tab;
   }
-  ASSERT_EQ(dialogs.size(), 6);
+  ASSERT_EQ(dialogs.size(), kTabCount - 1);
   EXPECT_EQ(dialogs.front().value(0), "PNG (*.png)");
   EXPECT_EQ(dialogs.front().value(1), "PDF (*.pdf)");
   EXPECT_EQ(dialogs.front().value(2), "SVG (*.svg)");
@@ -87,7 +89,7 @@ TEST_F(SaveDiagramTest, DialogOffersWritableFormatsPngFirst) {
 // A cancel is not a failure: nothing to say, nothing written, and the next
 // dialog still opens where the last save went.
 TEST_F(SaveDiagramTest, CancelledDialogSaysNothing) {
-  SaveTab(1, "orbit.png");
+  SaveTab(kEarthOrbitTab, "orbit.png");
   messages.clear();
   const QStringList before = QDir(dir.path()).entryList(QDir::Files);
   answerPath.clear();
@@ -105,16 +107,16 @@ TEST_F(SaveDiagramTest, CancelledDialogSaysNothing) {
 TEST_F(SaveDiagramTest, DialogOpensWhereTheLastSaveWent) {
   const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   const QString fallback = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-  SelectTab(2);
+  SelectTab(kEarthViewTab);
   answerPath.clear();
   window->FileSaveDiagram_Action();
   EXPECT_EQ(saveQuestions.back().ProposedPath, QDir(fallback).filePath("Earth View.png"));
 
   QTemporaryDir elsewhere;
-  SaveTab(2, "view.pdf");
+  SaveTab(kEarthViewTab, "view.pdf");
   answerPath = elsewhere.filePath("no-such-folder/view.png");
   window->FileSaveDiagram_Action();
-  SelectTab(4);
+  SelectTab(kYearlyTrendsTab);
   answerPath.clear();
   window->FileSaveDiagram_Action();
   EXPECT_EQ(saveQuestions.back().ProposedPath, dir.filePath("Yearly Trends.png"));
@@ -129,7 +131,7 @@ TEST_F(SaveDiagramTest, DialogOpensWhereTheLastSaveWent) {
 TEST_F(SaveDiagramTest, WrittenPictureShowsTheOrbitDiagram) {
   // The picture's size does not follow the window's.
   window->resize(1200, 900);
-  const QImage picture = SaveTab(1, "orbit.png");
+  const QImage picture = SaveTab(kEarthOrbitTab, "orbit.png");
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), QSize(800, 700));
   // The orbit diagram stands on black, not on an empty white picture.
@@ -137,7 +139,7 @@ TEST_F(SaveDiagramTest, WrittenPictureShowsTheOrbitDiagram) {
 }
 
 TEST_F(SaveDiagramTest, WrittenPictureShowsTheAboutPage) {
-  const QImage picture = SaveTab(6, "about.bmp");
+  const QImage picture = SaveTab(kAboutTab, "about.bmp");
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), QSize(800, 700));
   EXPECT_GT(Share(picture, qRgb(245, 245, 200)), 0.5);
@@ -147,7 +149,7 @@ TEST_F(SaveDiagramTest, WrittenPictureShowsTheAboutPage) {
 // runs off the picture's right or bottom edge, and the picture is the same
 // whatever size the canvas has on screen.
 TEST_F(SaveDiagramTest, WrittenAboutPageHoldsTheWholePageWhateverTheCanvas) {
-  const QImage picture = SaveTab(6, "about.png");
+  const QImage picture = SaveTab(kAboutTab, "about.png");
   ASSERT_EQ(picture.size(), QSize(800, 700));
   const QImage rightEdge = picture.copy(788, 0, 12, 700);
   const QImage bottomEdge = picture.copy(0, 688, 800, 12);
@@ -159,7 +161,7 @@ TEST_F(SaveDiagramTest, WrittenAboutPageHoldsTheWholePageWhateverTheCanvas) {
   for (const QSize size : {QSize(984, 634), QSize(1284, 900)}) {
     canvas->resize(size);
     messages.clear();
-    EXPECT_EQ(SaveTab(6, "other.png"), picture) << size.width() << " x " << size.height();
+    EXPECT_EQ(SaveTab(kAboutTab, "other.png"), picture) << size.width() << " x " << size.height();
   }
   canvas->resize(shown);
 }
@@ -187,7 +189,8 @@ QStringList MissingTexts(CorvanelWindow& window, int tab, const QStringList& hel
 TEST_F(SaveDiagramTest, VectorPicturesHoldTheTabsTextsAndShapes) {
   window->Control<QComboBox>("EarthViewPopupMenu")->setCurrentIndex(3);
   window->Control<QComboBox>("ViewEarthPopupMenu")->setCurrentIndex(1);
-  for (int tab = 1; tab < kTabCount; ++tab) {
+  for (int tab = 0; tab < kTabCount; ++tab) {
+    if (tab == kOverviewTab) continue;
     SCOPED_TRACE(::testing::Message() << "tab " << tab);
     const int pictures = tab == kAboutTab ? 1 : 0;
     messages.clear();
@@ -218,20 +221,20 @@ TEST_F(SaveDiagramTest, VectorPicturesHoldTheTabsTextsAndShapes) {
 
 // The suffix the dialog hands back chooses the format, whatever its case.
 TEST_F(SaveDiagramTest, SuffixChoosesTheFormat) {
-  SaveTab(3, "UPPER.PDF");
+  SaveTab(kDailyTrendsTab, "UPPER.PDF");
   EXPECT_TRUE(ReadAll(answerPath).startsWith("%PDF"));
   messages.clear();
-  SaveTab(3, "picture.Svg");
+  SaveTab(kDailyTrendsTab, "picture.Svg");
   EXPECT_TRUE(test_support::ReadSvg(ReadAll(answerPath)).Valid);
   messages.clear();
-  SaveTab(3, "picture.png");
+  SaveTab(kDailyTrendsTab, "picture.png");
   EXPECT_EQ(QImage(answerPath).size(), QSize(800, 700));
 }
 
 // Every format the dialog offers comes back whole: each picture decodes
 // at 800 x 700, the PDF is one whole page, the SVG parses and draws.
 TEST_F(SaveDiagramTest, EveryOfferedFormatReadsBackWhole) {
-  SelectTab(3);
+  SelectTab(kDailyTrendsTab);
   answerPath.clear();
   window->FileSaveDiagram_Action();
   ASSERT_EQ(dialogs.size(), 1);
@@ -239,7 +242,7 @@ TEST_F(SaveDiagramTest, EveryOfferedFormatReadsBackWhole) {
     const QString suffix = filter.section("*.", 1).chopped(1);
     SCOPED_TRACE(suffix.toStdString());
     messages.clear();
-    SaveTab(3, "picture." + suffix);
+    SaveTab(kDailyTrendsTab, "picture." + suffix);
     const QByteArray bytes = ReadAll(answerPath);
     if (suffix == "pdf") {
       EXPECT_TRUE(IsWholePdf(bytes));
@@ -268,19 +271,19 @@ double BlackShareOfSvg(const QByteArray& svg) {
 // unticks "Light background (saves ink)"; a PNG stays as the screen shows
 // it. The choice is shown ticked at first and kept for the next dialog.
 TEST_F(SaveDiagramTest, VectorPicturesSaveInkUnlessUnticked) {
-  SaveTab(1, "light.svg");
+  SaveTab(kEarthOrbitTab, "light.svg");
   EXPECT_TRUE(saveQuestions.back().LightBackground);
   EXPECT_LT(BlackShareOfSvg(ReadAll(answerPath)), 0.05);
   messages.clear();
-  EXPECT_GT(Share(SaveTab(1, "screen.png"), qRgb(0, 0, 0)), 0.5);
+  EXPECT_GT(Share(SaveTab(kEarthOrbitTab, "screen.png"), qRgb(0, 0, 0)), 0.5);
 
   answerLight = false;
   messages.clear();
-  SaveTab(1, "dark.svg");
+  SaveTab(kEarthOrbitTab, "dark.svg");
   EXPECT_GT(BlackShareOfSvg(ReadAll(answerPath)), 0.5);
   answerLight.reset();
   messages.clear();
-  SaveTab(1, "again.svg");
+  SaveTab(kEarthOrbitTab, "again.svg");
   EXPECT_FALSE(saveQuestions.back().LightBackground);
 }
 
@@ -295,7 +298,7 @@ TEST_F(SaveDiagramTest, UnknownSuffixIsRefusedBeforeWriting) {
       {"handout.ico", "the format \"ico\" is not one Corvanel can write"},
       {"handout", "the file name has no suffix, such as \".png\", to name its format"},
   };
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     answerPath = dir.filePath(c.name);
@@ -323,7 +326,7 @@ TEST_F(SaveDiagramTest, ALinkIsWrittenWhereItPointsAndTold) {
   const QString target = dir.filePath("elsewhere/orbit.png");
   answerPath = dir.filePath("link.png");
   ASSERT_TRUE(QFile::link(target, answerPath));
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   EXPECT_TRUE(window->FileSaveDiagram_Action());
   EXPECT_EQ(messages, QStringList{"Picture was saved in \"" + target + "\", where the link \"" +
                                   answerPath + "\" points."});
@@ -346,7 +349,7 @@ TEST_F(SaveDiagramTest, FileThatCameOutShortIsRemovedAndTold) {
     file.write(bytes.left(bytes.size() / 2));
     return FileOutcome{};
   };
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   answerPath = dir.filePath("orbit.pdf");
   EXPECT_TRUE(window->FileSaveDiagram_Action());
   EXPECT_EQ(messages, QStringList{"The picture was not saved: the file on the disk came out "
@@ -383,7 +386,7 @@ TEST_P(SaveFailureTest, LeavesTheFileAsItWasAndSaysWhy) {
   // Daily Trends' first template: a sparse picture whose PNG (9 KB) fits
   // the file's 16 KB buffer and reaches the disk only when flushed.
   window->Control<QComboBox>("ViewDeclinationCirclePopupMenu")->setCurrentIndex(4);
-  SelectTab(3);
+  SelectTab(kDailyTrendsTab);
   answerPath = folder.FilePath(name);
   folder.Run([&] { EXPECT_TRUE(window->FileSaveDiagram_Action()); });
   window->Control<QComboBox>("ViewDeclinationCirclePopupMenu")->setCurrentIndex(0);

@@ -107,9 +107,9 @@ TEST_F(MainWindowTest, OneWindowOpenedOnce) {
 
 TEST_F(MainWindowTest, StartValuesAfterOpen) {
   const SolarModelState& m = window->Model;
-  EXPECT_EQ(m.Latitude(0), 0.0);
-  EXPECT_EQ(m.LatitudeOut(0), "");
-  for (int tab = 1; tab <= 5; ++tab) {
+  EXPECT_EQ(m.Latitude(kOverviewTab), 0.0);
+  EXPECT_EQ(m.LatitudeOut(kOverviewTab), "");
+  for (const TabNumber tab : kLatitudeTabs) {
     EXPECT_EQ(m.Latitude(tab), 45.0) << tab;
     EXPECT_EQ(m.LatitudeOut(tab), "45.0\u00b0N") << tab;
   }
@@ -142,6 +142,8 @@ TEST_F(MainWindowTest, ChallengeAreasShowTheirIntroductions) {
       "We use the timing of shadows",
   };
   const int paragraphs[] = {2, 3, 3, 3, 3};
+  const TabNumber tabs[] = {kEarthOrbitTab, kEarthViewTab, kDailyTrendsTab, kYearlyTrendsTab,
+                            kApplicationsTab};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(areas[i]);
     auto* area = window->Control<QTextEdit>(areas[i]);
@@ -150,7 +152,7 @@ TEST_F(MainWindowTest, ChallengeAreasShowTheirIntroductions) {
     EXPECT_TRUE(text.endsWith("\n\nKey terms and articles are in the menu bar."));
     // A paragraph, then an empty one for the second line break.
     EXPECT_EQ(area->document()->blockCount(), 2 * paragraphs[i] - 1);
-    EXPECT_EQ(text, OpeningIntroduction(TeachingTexts(i + 1), "\n"));
+    EXPECT_EQ(text, OpeningIntroduction(TeachingTexts(tabs[i]), "\n"));
 
     int styled = 0;
     for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
@@ -167,20 +169,20 @@ TEST_F(MainWindowTest, ChallengeAreasShowTheirIntroductions) {
 }
 
 TEST(Introductions, ExactTexts) {
-  EXPECT_EQ(OpeningIntroduction(TeachingTexts(1), "|"),
+  EXPECT_EQ(OpeningIntroduction(TeachingTexts(kEarthOrbitTab), "|"),
             "Explore how the Earth orbits its Sun.  Note how the illuminated half is oriented "
             "due to the Earth’s axial tilt.  The tilt or obliquity changes the amount of heating "
             "between the hemispheres throughout the year.||Key terms and articles are in the "
             "menu bar.");
-  EXPECT_EQ(OpeningIntroductionParagraphs(TeachingTexts(4)).value(1),
+  EXPECT_EQ(OpeningIntroductionParagraphs(TeachingTexts(kYearlyTrendsTab)).value(1),
             "If you have explored “Earth’s Orbit”, “Earth View”, and “Daily Trends”, try "
             "predicting trends before selecting new latitudes.");
   EXPECT_EQ(
-      OpeningIntroductionParagraphs(TeachingTexts(5)).value(0),
+      OpeningIntroductionParagraphs(TeachingTexts(kApplicationsTab)).value(0),
       "We use the timing of shadows, the duration of sunlight, and the location of the Sun in "
       "the sky for buildings, technology, arts, and sports.");
-  EXPECT_TRUE(OpeningIntroductionParagraphs(TeachingTexts(0)).isEmpty());
-  EXPECT_THROW(TeachingTexts(6), std::out_of_range);
+  EXPECT_TRUE(OpeningIntroductionParagraphs(TeachingTexts(kOverviewTab)).isEmpty());
+  EXPECT_THROW(TeachingTexts(kAboutTab), std::out_of_range);
 }
 
 // Every paragraph of the five introductions, double blanks included.
@@ -216,9 +218,12 @@ TEST(Introductions, EveryParagraphWordForWord) {
        "blocked by the awning during the hot summer months.",
        keyTerms},
   };
-  for (int tab = 1; tab <= 5; ++tab) {
+  const TabNumber tabs[] = {kEarthOrbitTab, kEarthViewTab, kDailyTrendsTab, kYearlyTrendsTab,
+                            kApplicationsTab};
+  for (std::size_t i = 0; i < std::size(tabs); ++i) {
+    const TabNumber tab = tabs[i];
     SCOPED_TRACE(tab);
-    const QStringList& paragraphs = expected[tab - 1];
+    const QStringList& paragraphs = expected[i];
     EXPECT_EQ(OpeningIntroductionParagraphs(TeachingTexts(tab)), paragraphs);
     EXPECT_EQ(OpeningIntroduction(TeachingTexts(tab), "\r"), paragraphs.join("\r\r"));
   }

@@ -26,6 +26,7 @@
 #include "app/window_fit.h"
 #include "app/zoom.h"
 #include "drawing/graphics.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "shell_fixture.h"
@@ -227,7 +228,7 @@ class ZoomTest : public ShellTest {
 // keeping its layout, its smallest size is the designed one zoomed, and the
 // zoom is remembered for the next run. A reader hears each new zoom once.
 TEST_F(ZoomTest, ItemsKeysAndWheelStepTheZoomAndTheWindowGrowsWithIt) {
-  SelectTab(1);
+  SelectTab(kEarthOrbitTab);
   const QSize layout = window->Layouter()->LayoutSize();
   auto* canvas = window->CanvasControl("EarthOrbitCanvas");
   auto* area = window->Control<QTextEdit>("ChallengeTextAreaA");
@@ -410,7 +411,7 @@ TEST_F(ZoomTest, TextSizesFollowTheZoom) {
 // zoom shown: after many changes of zoom, back at 100% they hold no more
 // than they held there before.
 TEST_F(ZoomTest, OnlyTheShownZoomsLayersAreKept) {
-  SelectTab(1);  // Earth's Orbit lays its orbit as a layer
+  SelectTab(kEarthOrbitTab);  // Earth's Orbit lays its orbit as a layer
   Canvas* canvas = window->CanvasControl("EarthOrbitCanvas");
   auto paint = [&](int percent) {
     window->SetZoom(percent, CorvanelWindow::ZoomKeeps::Layout);

@@ -7,6 +7,7 @@
 #include "app/big_ideas_window.h"
 #include "content/content_fixture.h"
 #include "content/teaching_texts.h"
+#include "model/tab_numbers.h"
 #include "platform/canvas.h"
 #include "tabs/tab_registry.h"
 
@@ -20,12 +21,12 @@ struct Logo {
 };
 
 constexpr Logo kLogos[] = {
-    {"QuenmoorCanvas0", nullptr, 0},
-    {"QuenmoorCanvasA", "ChallengePopupMenuA", 1},
-    {"QuenmoorCanvasB", "ChallengePopupMenuB", 2},
-    {"QuenmoorCanvasC", "ChallengePopupMenuC", 3},
-    {"QuenmoorCanvasD", "ChallengePopupMenuD", 4},
-    {"QuenmoorCanvasE", "ChallengePopupMenuE", 5},
+    {"QuenmoorCanvas0", nullptr, kOverviewTab},
+    {"QuenmoorCanvasA", "ChallengePopupMenuA", kEarthOrbitTab},
+    {"QuenmoorCanvasB", "ChallengePopupMenuB", kEarthViewTab},
+    {"QuenmoorCanvasC", "ChallengePopupMenuC", kDailyTrendsTab},
+    {"QuenmoorCanvasD", "ChallengePopupMenuD", kYearlyTrendsTab},
+    {"QuenmoorCanvasE", "ChallengePopupMenuE", kApplicationsTab},
 };
 
 class BigIdeasFill : public ContentTest {
@@ -99,13 +100,13 @@ TEST_F(BigIdeasFill, BoldCoversNineCharacters) {
     Choose(daily.Menu, row);
     Click(daily);
     const QString text = WrittenText(*BigIdeasArea());
-    ExpectBigIdeas(BigIdeasText(TeachingTexts(3), row, "\r"));
+    ExpectBigIdeas(BigIdeasText(TeachingTexts(kDailyTrendsTab), row, "\r"));
     EXPECT_EQ(text.left(9),
               row < 10 ? QString("Answer %1)").arg(row) : QString("Answer %1").arg(row));
     EXPECT_TRUE(text.contains("\r\rBig Ideas\r\r"));
   }
   // Challenge 11: heading, empty line, answer, empty line, "Big Ideas".
-  const ChallengeEntry& noon = TeachingTexts(3).Challenges[10];
+  const ChallengeEntry& noon = TeachingTexts(kDailyTrendsTab).Challenges[10];
   EXPECT_TRUE(noon.Heading.startsWith("Answer 11) Local Noon: "));
   Choose(daily.Menu, 11);
   Click(daily);
@@ -126,15 +127,15 @@ TEST_F(BigIdeasFill, NewTextKeepsNothingOfTheOld) {
   area->insertPlainText("typed ");
 
   Click(kLogos[0]);
-  ExpectBigIdeas(BigIdeasText(TeachingTexts(0), 0, "\r"));
+  ExpectBigIdeas(BigIdeasText(TeachingTexts(kOverviewTab), 0, "\r"));
   // Changing the menu alone leaves the window's text as it was.
   Choose(orbit.Menu, 4);
-  ExpectBigIdeas(BigIdeasText(TeachingTexts(0), 0, "\r"));
+  ExpectBigIdeas(BigIdeasText(TeachingTexts(kOverviewTab), 0, "\r"));
   Click(orbit);
-  ExpectBigIdeas(BigIdeasText(TeachingTexts(1), 4, "\r"));
+  ExpectBigIdeas(BigIdeasText(TeachingTexts(kEarthOrbitTab), 4, "\r"));
   // Two clicks give the same text, not two copies.
   Click(orbit);
-  ExpectBigIdeas(BigIdeasText(TeachingTexts(1), 4, "\r"));
+  ExpectBigIdeas(BigIdeasText(TeachingTexts(kEarthOrbitTab), 4, "\r"));
 }
 
 // The window comes up in front and active whether it was hidden or left
@@ -158,7 +159,7 @@ TEST_F(BigIdeasFill, WindowComesToTheFront) {
   QApplication::processEvents();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(QApplication::activeWindow(), window);
-  ExpectBigIdeas(BigIdeasText(TeachingTexts(4), 0, "\r"));
+  ExpectBigIdeas(BigIdeasText(TeachingTexts(kYearlyTrendsTab), 0, "\r"));
 }
 
 // After the title bar's close button ended the window, a click makes a new
@@ -175,7 +176,7 @@ TEST_F(BigIdeasFill, ClosedWindowIsMadeAnew) {
   BigIdeasWindow* second = BigIdeasWindow::ExistingInstance();
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->isVisible());
-  ExpectBigIdeas(BigIdeasText(TeachingTexts(5), 3, "\r"));
+  ExpectBigIdeas(BigIdeasText(TeachingTexts(kApplicationsTab), 3, "\r"));
   EXPECT_TRUE(WrittenText(*BigIdeasArea()).contains("\r\rAround 58 and 59°N.\r\rBig Ideas"));
 }
 

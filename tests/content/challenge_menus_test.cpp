@@ -21,11 +21,11 @@ struct ChallengeTab {
 };
 
 constexpr ChallengeTab kTabs[] = {
-    {"ChallengePopupMenuA", "ChallengeTextAreaA", 1},
-    {"ChallengePopupMenuB", "ChallengeTextAreaB", 2},
-    {"ChallengePopupMenuC", "ChallengeTextAreaC", 3},
-    {"ChallengePopupMenuD", "ChallengeTextAreaD", 4},
-    {"ChallengePopupMenuE", "ChallengeTextAreaE", 5},
+    {"ChallengePopupMenuA", "ChallengeTextAreaA", kEarthOrbitTab},
+    {"ChallengePopupMenuB", "ChallengeTextAreaB", kEarthViewTab},
+    {"ChallengePopupMenuC", "ChallengeTextAreaC", kDailyTrendsTab},
+    {"ChallengePopupMenuD", "ChallengeTextAreaD", kYearlyTrendsTab},
+    {"ChallengePopupMenuE", "ChallengeTextAreaE", kApplicationsTab},
 };
 
 class ChallengeMenus : public ContentTest {
@@ -110,7 +110,7 @@ TEST_F(ChallengeMenus, ChallengesRowMatchesTheStartUpText) {
     Choose(t.Menu, 0);
     const QString text = WrittenText(*Area(t.Area));
     EXPECT_EQ(text, IntroductionText(TeachingTexts(t.Tab), 0, "\r")) << t.Menu;
-    EXPECT_EQ(text.contains("orbits the Sun"), t.Tab == 1) << t.Menu;
+    EXPECT_EQ(text.contains("orbits the Sun"), t.Tab == kEarthOrbitTab) << t.Menu;
   }
 }
 
@@ -125,17 +125,17 @@ TEST_F(ChallengeMenus, IntroductionFollowsTheViewOrTopic) {
     const char* Area;
     const char* Says;
   } cases[] = {
-      {"ViewDeclinationCirclePopupMenu", 1, 3, "ChallengePopupMenuC", "ChallengeTextAreaC",
-       "The yellow circles represent"},
-      {"ViewDeclinationCirclePopupMenu", 3, 3, "ChallengePopupMenuC", "ChallengeTextAreaC",
-       "Use this graph"},
-      {"ViewDeclinationCirclePopupMenu", 6, 3, "ChallengePopupMenuC", "ChallengeTextAreaC",
-       "Working with declination circles"},
-      {"ApplicationsPopupMenu", 1, 5, "ChallengePopupMenuE", "ChallengeTextAreaE",
+      {"ViewDeclinationCirclePopupMenu", 1, kDailyTrendsTab, "ChallengePopupMenuC",
+       "ChallengeTextAreaC", "The yellow circles represent"},
+      {"ViewDeclinationCirclePopupMenu", 3, kDailyTrendsTab, "ChallengePopupMenuC",
+       "ChallengeTextAreaC", "Use this graph"},
+      {"ViewDeclinationCirclePopupMenu", 6, kDailyTrendsTab, "ChallengePopupMenuC",
+       "ChallengeTextAreaC", "Working with declination circles"},
+      {"ApplicationsPopupMenu", 1, kApplicationsTab, "ChallengePopupMenuE", "ChallengeTextAreaE",
        "Design awnings"},
-      {"ApplicationsPopupMenu", 2, 5, "ChallengePopupMenuE", "ChallengeTextAreaE",
+      {"ApplicationsPopupMenu", 2, kApplicationsTab, "ChallengePopupMenuE", "ChallengeTextAreaE",
        "Sundials have been used"},
-      {"ApplicationsPopupMenu", 3, 5, "ChallengePopupMenuE", "ChallengeTextAreaE",
+      {"ApplicationsPopupMenu", 3, kApplicationsTab, "ChallengePopupMenuE", "ChallengeTextAreaE",
        "Shadows of buildings"},
   };
   for (const auto& c : cases) {
@@ -146,7 +146,8 @@ TEST_F(ChallengeMenus, IntroductionFollowsTheViewOrTopic) {
     const QString text = WrittenText(*Area(c.Area));
     EXPECT_EQ(text, IntroductionText(TeachingTexts(c.Tab), c.Row, "\r"));
     EXPECT_TRUE(text.contains(c.Says));
-    EXPECT_EQ(text.contains("The yellowish circle represents"), c.Tab == 5 && c.Row >= 2);
+    EXPECT_EQ(text.contains("The yellowish circle represents"),
+              c.Tab == kApplicationsTab && c.Row >= 2);
   }
 }
 
@@ -166,7 +167,7 @@ TEST_F(ChallengeMenus, TypedTextAndStylesAreReplaced) {
   ASSERT_TRUE(area->toPlainText().startsWith("my notes "));
 
   Choose("ChallengePopupMenuD", 2);
-  EXPECT_EQ(WrittenText(*area), TeachingTexts(4).Challenges[1].Question);
+  EXPECT_EQ(WrittenText(*area), TeachingTexts(kYearlyTrendsTab).Challenges[1].Question);
   ExpectChallengeStyle(*area);
   // Typing at the start now takes the written style too.
   EXPECT_FALSE(area->currentCharFormat().fontWeight() >= QFont::Bold);

@@ -12,6 +12,7 @@
 
 #include "content/teaching_texts.h"
 #include "model/solar_model.h"
+#include "model/tab_numbers.h"
 #include "support/window_probe.h"
 #include "tabs/tab_registry.h"
 
@@ -96,17 +97,18 @@ TEST_F(ModelFigures, SeasonDatesAndLengths) {
     model.CalculateDate(d.Day);
     EXPECT_EQ(model.DateOut, d.Date);
   }
-  ExpectSays(Answer(1, 4, 1),
+  ExpectSays(Answer(kEarthOrbitTab, 4, 1),
              "about March 20 (day 80, Mar 21, in this program) and September 22 (day 265), and "
              "the solstices about June 21 (day 172) and December 21 (day 355)");
   EXPECT_EQ(model.DaysSpring, 92);
   EXPECT_EQ(model.DaysSummer, 93);
   EXPECT_EQ(model.DaysFall, 90);
   EXPECT_EQ(model.DaysWinter, 90);
-  ExpectSays(Answer(1, 4, 3),
+  ExpectSays(Answer(kEarthOrbitTab, 4, 3),
              "spring (92 days) and summer (93 days) are longer than fall (90 "
              "days) and winter (90 days)");
-  ExpectSays(Answer(4, 3, 2), "winter lasts 90 days, spring 92, summer 93 and fall 90");
+  ExpectSays(Answer(kYearlyTrendsTab, 3, 2),
+             "winter lasts 90 days, spring 92, summer 93 and fall 90");
   ExpectSays(Document("EarthSeasons"), "spring lasts 92 days, summer 93, fall 90 and winter 90");
 }
 
@@ -135,13 +137,14 @@ TEST_F(ModelFigures, MarchEquinoxDate) {
   EXPECT_GE(onMarch20, 70);
 
   const QString wording = "about March 20 (day 80, Mar 21, in this program)";
-  ExpectSays(Answer(1, 4, 1), wording);
+  ExpectSays(Answer(kEarthOrbitTab, 4, 1), wording);
   ExpectSays(Document("CorvanelKeyTerms"), wording);
   ExpectSays(Document("EarthSeasons"), wording);
   // No other date for it: no paragraph speaks of the equinox on March 21.
   QStringList paragraphs;
-  for (int tab = 0; tab <= 5; ++tab) {
-    const TabTeachingTexts& texts = TeachingTexts(tab);
+  for (const TabDefinition* tab : TabDefinitions()) {
+    if (tab->Texts == nullptr) continue;
+    const TabTeachingTexts& texts = tab->Texts();
     for (const QStringList& introduction : texts.Introductions) paragraphs += introduction;
     for (const ChallengeEntry& c : texts.Challenges)
       paragraphs += QStringList{c.Question} + c.Answers;
@@ -213,7 +216,7 @@ TEST_F(ModelFigures, SeasonLengthsModelAndRealEarth) {
   EXPECT_GT(realSpread, 1.7 * evenSpread);
   EXPECT_LT(realSpread, 2.3 * evenSpread);
 
-  const QString seasons3 = Answer(4, 3, 2);
+  const QString seasons3 = Answer(kYearlyTrendsTab, 3, 2);
   ExpectSays(seasons3, "moves the Earth along its orbit at an even pace");
   ExpectSays(seasons3, "only because the Sun stands off the center of the orbit");
   ExpectSays(seasons3, "winter lasts about 89.0 days, spring 92.8, summer 93.6 and fall 89.8");
@@ -242,7 +245,7 @@ TEST_F(ModelFigures, ShadowStickError) {
       {0.0, kJun21, 9.0, 17.0, "on the equator at a solstice by 17° at 9:00"},
       {0.0, kDec21, 9.0, 17.0, "on the equator at a solstice by 17° at 9:00"},
   };
-  const QString survival = Answer(5, 5);
+  const QString survival = Answer(kApplicationsTab, 5);
   for (const auto& c : cases) {
     EXPECT_NEAR(ShadowStickError(c.Latitude, c.Day, c.Hour), c.Degrees, 0.5)
         << c.Latitude << " " << c.Day << " " << c.Hour;
@@ -298,17 +301,18 @@ TEST_F(ModelFigures, LatitudesWithTwentyFourHours) {
       EXPECT_NEAR(Hours(latitude, kMar21), 12.0, 0.1) << latitude;
     }
   }
-  ExpectSays(Answer(1, 1), "January 1: from about 67°S to the South Pole");
+  ExpectSays(Answer(kEarthOrbitTab, 1), "January 1: from about 67°S to the South Pole");
   // On Mar 21 (declination -0.04°) every circle is about half lit, but the
   // South Pole's point lies in the light all day and the North Pole's in
   // the dark.
   EXPECT_EQ(Hours(-90.0, kMar21), 24.0);
   EXPECT_EQ(Hours(90.0, kMar21), 0.0);
-  ExpectSays(Answer(1, 1),
+  ExpectSays(Answer(kEarthOrbitTab, 1),
              "March 21: every circle is about half lit, so every latitude has close "
              "to 12 hours of daylight");
-  ExpectSays(Answer(1, 1), "the South Pole counts 24 hours of daylight and the North Pole none");
-  ExpectSays(Answer(1, 1), "June 21: from about 66.5°N to the North Pole");
+  ExpectSays(Answer(kEarthOrbitTab, 1),
+             "the South Pole counts 24 hours of daylight and the North Pole none");
+  ExpectSays(Answer(kEarthOrbitTab, 1), "June 21: from about 66.5°N to the North Pole");
 }
 
 TEST_F(ModelFigures, SunriseSunsetAndDirections) {
@@ -323,7 +327,7 @@ TEST_F(ModelFigures, SunriseSunsetAndDirections) {
     const char* Words[3];  // as the text words the figures
   };
   const Case cases[] = {
-      {2,
+      {kEarthViewTab,
        5,
        49.0,
        kJan1,
@@ -332,7 +336,7 @@ TEST_F(ModelFigures, SunriseSunsetAndDirections) {
        -37.0,
        NAN,
        {"about 24 × 1/3 = 8 hours", "near 12 - 8/2 = 8 AM", "37° south of east"}},
-      {2,
+      {kEarthViewTab,
        6,
        49.0,
        kJul4,
@@ -341,7 +345,7 @@ TEST_F(ModelFigures, SunriseSunsetAndDirections) {
        36.0,
        NAN,
        {"about 24 × 2/3 = 16 hours", "near 12 - 16/2 = 4 AM", "36° north of east"}},
-      {3,
+      {kDailyTrendsTab,
        1,
        -64.0,
        kFeb13,
@@ -350,7 +354,7 @@ TEST_F(ModelFigures, SunriseSunsetAndDirections) {
        -33.0,
        40.0,
        {"16 hours of daylight", "about 4 AM", "33° south of east"}},
-      {3,
+      {kDailyTrendsTab,
        2,
        -64.0,
        kJul14,
@@ -371,8 +375,8 @@ TEST_F(ModelFigures, SunriseSunsetAndDirections) {
     }
     for (const char* words : c.Words) ExpectSays(Answer(c.Tab, c.Challenge), words);
   }
-  ExpectSays(Answer(3, 1), "to the north, 40° above the horizon");
-  ExpectSays(Answer(3, 2), "only 4° above the horizon");
+  ExpectSays(Answer(kDailyTrendsTab, 1), "to the north, 40° above the horizon");
+  ExpectSays(Answer(kDailyTrendsTab, 2), "only 4° above the horizon");
 }
 
 // Applications: the hike, the two islands and the photograph.
@@ -382,22 +386,22 @@ TEST_F(ModelFigures, ApplicationsAnswers) {
   // toward the front (south).
   EXPECT_NEAR(Azimuth(-35.0, kJan1, 8.0), 90.0 + 4.0, 1.0);
   EXPECT_NEAR(270.0 - Azimuth(-35.0, kJan1, 18.0), 20.0, 1.5);
-  ExpectSays(Answer(5, 2), "about 20° in front of your right shoulder");
+  ExpectSays(Answer(kApplicationsTab, 2), "about 20° in front of your right shoulder");
 
   // Just under 13 hours on April 1 at 58 to 59°N.
   for (double latitude : {58.0, 58.5, 59.0}) {
     EXPECT_GT(Hours(latitude, kApr1), 12.9) << latitude;
     EXPECT_LT(Hours(latitude, kApr1), 13.0) << latitude;
   }
-  ExpectSays(Question(5, 3), "just under 13 hours");
-  EXPECT_EQ(Answer(5, 3), "Around 58 and 59°N.");
+  ExpectSays(Question(kApplicationsTab, 3), "just under 13 hours");
+  EXPECT_EQ(Answer(kApplicationsTab, 3), "Around 58 and 59°N.");
 
   // A noon Sun 48.5° high to the south on November 15 at 22.5°N.
   EXPECT_NEAR(model.CalculateLocalNoonSunAngle(22.5, Dec(kNov15)), 48.5, 0.05);
   EXPECT_LT(Dec(kNov15), 22.5);  // the Sun south of the island: shadows point north
-  ExpectSays(Question(5, 4), "points due north");
-  ExpectSays(Question(5, 4), "local noon Sun angle of 48.5°");
-  EXPECT_EQ(Answer(5, 4), "Roughly 22.5°N.");
+  ExpectSays(Question(kApplicationsTab, 4), "points due north");
+  ExpectSays(Question(kApplicationsTab, 4), "local noon Sun angle of 48.5°");
+  EXPECT_EQ(Answer(kApplicationsTab, 4), "Roughly 22.5°N.");
 
   // K2's north face is lit while the Sun is north of the east-west line:
   // from mid April to the end of August for 1.2 to 3.7 hours after sunrise
@@ -431,7 +435,7 @@ TEST_F(ModelFigures, ApplicationsAnswers) {
   // The light comes with the Sun: the face is lit from sunrise on.
   const double sunrise = 12.0 - Hours(36.0, kJun21) / 2.0;
   EXPECT_LT(Azimuth(36.0, kJun21, sunrise + 0.05), 90.0);
-  const QString photography = Answer(5, 1);
+  const QString photography = Answer(kApplicationsTab, 1);
   ExpectSays(photography, "A few hours right after sunrise and again right before sunset");
   ExpectSays(photography,
              "about 1.2 to 3.7 hours after sunrise and again before sunset, longest "
@@ -446,7 +450,7 @@ TEST_F(ModelFigures, OrbitAndEnergy) {
   const double ratio =
       std::pow(model.CalculateDistanceFromSun(186) / model.CalculateDistanceFromSun(4), 2.0);
   EXPECT_NEAR(ratio, 1.07, 0.005);
-  const QString orbit = Answer(4, 2, 6);
+  const QString orbit = Answer(kYearlyTrendsTab, 2, 6);
   ExpectSays(orbit, "about 0.983 astronomical units");
   ExpectSays(orbit, "about 1.017 astronomical units");
   ExpectSays(orbit, "about 7% more intense");
@@ -481,7 +485,8 @@ TEST_F(ModelFigures, OrbitAndEnergy) {
       EXPECT_GT((southHigh - southLow) / (northHigh - northLow), 1.3);
     }
   }
-  ExpectSays(Answer(4, 1), "the southern summers get more of it and the southern winters less");
+  ExpectSays(Answer(kYearlyTrendsTab, 1),
+             "the southern summers get more of it and the southern winters less");
 
   // The poles get the most energy of any latitude at their summer solstice.
   for (double latitude = -89.5; latitude <= 89.5; latitude += 0.5) {
@@ -492,13 +497,13 @@ TEST_F(ModelFigures, OrbitAndEnergy) {
   }
 
   EXPECT_NEAR(model.CalculatePeakSolarEnergy(0.0, 23.5), 91.7, 0.05);
-  ExpectSays(Answer(4, 2, 3), "66.5° (90° - 23.5°)");
-  ExpectSays(Answer(4, 2, 3), "91.7% of the radiation");
+  ExpectSays(Answer(kYearlyTrendsTab, 2, 3), "66.5° (90° - 23.5°)");
+  ExpectSays(Answer(kYearlyTrendsTab, 2, 3), "91.7% of the radiation");
   EXPECT_NEAR(model.CalculatePeakSolarEnergy(90.0, 23.5), 40.0, 0.2);
-  ExpectSays(Answer(4, 2, 4), "at most 40% of the sunlight");
+  ExpectSays(Answer(kYearlyTrendsTab, 2, 4), "at most 40% of the sunlight");
   EXPECT_NEAR(std::sqrt(1.0 - model.Eccentricity * model.Eccentricity), 0.99986, 0.000005);
-  ExpectSays(TeachingTexts(1).BigIdeas[4], "99.986%");
-  ExpectSays(TeachingTexts(1).BigIdeas[4], "(this simulation uses 0.017)");
+  ExpectSays(TeachingTexts(kEarthOrbitTab).BigIdeas[4], "99.986%");
+  ExpectSays(TeachingTexts(kEarthOrbitTab).BigIdeas[4], "(this simulation uses 0.017)");
 }
 
 // Daily Trends: noon angles, daylight over the year, the declination curve.
@@ -512,11 +517,11 @@ TEST_F(ModelFigures, NoonAnglesDaylightAndDeclination) {
   for (const auto& n : noon) {
     EXPECT_DOUBLE_EQ(model.CalculateLocalNoonSunAngle(n.Latitude, n.Declination), n.Angle);
   }
-  ExpectSays(Answer(3, 4), "90° - 30° + 23.5° = 83.5°");
-  ExpectSays(Answer(3, 4), "90° - 30° - 23.5° = 36.5°");
-  ExpectSays(Answer(3, 3), "60° above the horizon at 30°S");
-  ExpectSays(Answer(3, 3), "the local noon Sun angle is 90° - abs(latitude)");
-  ExpectSays(Answer(2, 7), "60° above the horizon at 30°N");
+  ExpectSays(Answer(kDailyTrendsTab, 4), "90° - 30° + 23.5° = 83.5°");
+  ExpectSays(Answer(kDailyTrendsTab, 4), "90° - 30° - 23.5° = 36.5°");
+  ExpectSays(Answer(kDailyTrendsTab, 3), "60° above the horizon at 30°S");
+  ExpectSays(Answer(kDailyTrendsTab, 3), "the local noon Sun angle is 90° - abs(latitude)");
+  ExpectSays(Answer(kEarthViewTab, 7), "60° above the horizon at 30°N");
 
   // The Sun never passes south of the zenith at the Tropic of Capricorn.
   for (std::int64_t day = 1; day <= 365; ++day) {
@@ -524,7 +529,8 @@ TEST_F(ModelFigures, NoonAnglesDaylightAndDeclination) {
     EXPECT_LE(model.CalculateLocalNoonSunAngle(-23.5, Dec(day)), 90.0) << day;
   }
   EXPECT_NEAR(model.CalculateLocalNoonSunAngle(-23.5, Dec(kDec21)), 90.0, 1e-4);
-  ExpectSays(Answer(3, 12), "at the Tropic itself the noon Sun only reaches the zenith");
+  ExpectSays(Answer(kDailyTrendsTab, 12),
+             "at the Tropic itself the noon Sun only reaches the zenith");
 
   double equator = 0.0, southPole = 0.0;
   for (std::int64_t day = 1; day <= 365; ++day) {
@@ -533,7 +539,7 @@ TEST_F(ModelFigures, NoonAnglesDaylightAndDeclination) {
   }
   EXPECT_NEAR(equator, 12.0, 1e-6);
   EXPECT_NEAR(southPole, 12.0, 0.15);
-  ExpectSays(Answer(3, 9), "an average of about 12 hours");
+  ExpectSays(Answer(kDailyTrendsTab, 9), "an average of about 12 hours");
 
   double fastest = 0.0;
   std::int64_t fastestDay = 0;
@@ -547,7 +553,7 @@ TEST_F(ModelFigures, NoonAnglesDaylightAndDeclination) {
   EXPECT_NEAR(fastest, 0.4, 0.01);
   EXPECT_TRUE(std::abs(fastestDay - kMar21) <= 1 || std::abs(fastestDay - kSep22) <= 1)
       << fastestDay;
-  ExpectSays(Answer(3, 13), "about 0.4° a day, at the equinoxes");
+  ExpectSays(Answer(kDailyTrendsTab, 13), "about 0.4° a day, at the equinoxes");
   // The graph's labels name both hemispheres' seasons, and so does the
   // answer: the March equinox begins the northern spring and the southern
   // fall, the September one the reverse.
@@ -557,7 +563,7 @@ TEST_F(ModelFigures, NoonAnglesDaylightAndDeclination) {
   EXPECT_TRUE(model.DateOut.starts_with("Sep"));
   EXPECT_LT(Dec(model.DaySpringEquinox - 5), 0.0);
   EXPECT_GT(Dec(model.DaySpringEquinox + 5), 0.0);
-  ExpectSays(Answer(3, 13),
+  ExpectSays(Answer(kDailyTrendsTab, 13),
              "In March spring begins in the Northern Hemisphere and fall in the Southern; in "
              "September fall begins in the north and spring in the south.");
 }

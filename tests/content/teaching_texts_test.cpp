@@ -9,6 +9,7 @@
 #include "app/control_table.h"
 #include "content/challenge_text.h"
 #include "content/teaching_texts.h"
+#include "model/tab_numbers.h"
 #include "support/window_probe.h"
 #include "tabs/tab_registry.h"
 
@@ -17,9 +18,25 @@ namespace {
 
 const QString kFooter = "Key terms and articles are in the menu bar.";
 
+// The tabs with teaching texts, and those of them with a challenge menu,
+// as the registry lists them.
+std::vector<std::int64_t> TabsWhere(bool (*has)(const TabDefinition&)) {
+  std::vector<std::int64_t> tabs;
+  for (std::int64_t tab = 0; tab < kTabCount; ++tab) {
+    if (has(TabAt(tab))) tabs.push_back(tab);
+  }
+  return tabs;
+}
+std::vector<std::int64_t> TabsWithTexts() {
+  return TabsWhere([](const TabDefinition& tab) { return tab.Texts != nullptr; });
+}
+std::vector<std::int64_t> TabsWithChallenges() {
+  return TabsWhere([](const TabDefinition& tab) { return tab.ChallengeMenu != nullptr; });
+}
+
 // How each text of a tab begins, in order.
 struct TabOpenings {
-  int Tab;
+  TabNumber Tab;
   std::vector<std::vector<const char*>> Introductions;
   std::vector<const char*> Questions;
   std::vector<std::vector<const char*>> Answers;
@@ -28,13 +45,13 @@ struct TabOpenings {
 
 const std::vector<TabOpenings>& Openings() {
   static const std::vector<TabOpenings> openings{
-      {0,
+      {kOverviewTab,
        {},
        {},
        {},
        {"The Earth is rotating and orbiting", "To understand the apparent motion of",
         "Sunrise/sunset are usually", "You can calculate your"}},
-      {1,
+      {kEarthOrbitTab,
        {{"Explore how the Earth orbits the"}},
        {"On January 1, what latitude(s) has(have)", "Based on your experience living on",
         "Which way does the Earth orbit", "When do the equinoxes occur?"},
@@ -46,7 +63,7 @@ const std::vector<TabOpenings>& Openings() {
        {"Half the globe is illuminated by", "Throughout its orbit, the Earth’s axis",
         "The Earth is 93 million miles", "From a perspective outside our orbit,",
         "Eccentricity is the deviation of Earth’s"}},
-      {2,
+      {kEarthViewTab,
        {{"This view is from the Earth’s", "How intensely sunlight"}},
        {"How is the horizon oriented relative", "How is the zenith oriented relative",
         "What latitudes experience 100% peak solar", "What latitudes experience the greatest total",
@@ -62,7 +79,7 @@ const std::vector<TabOpenings>& Openings() {
        {"Being on Earth it appears the", "The Earth is 93 million miles",
         "Our 24-hour day is based on", "Symmetry of Day: For a given",
         "Symmetry of seasons: maximum hours daylight", "Total daily solar energy depends on"}},
-      {3,
+      {kDailyTrendsTab,
        {{"Explore how to make detailed measurements", "The yellow circles represent the hourly"},
         {"Explore how to make detailed measurements", "Use this graph to identify the"},
         {"Explore how to make detailed measurements", "Working with declination circles by hand"}},
@@ -86,7 +103,7 @@ const std::vector<TabOpenings>& Openings() {
         {"All latitudes between the equator (0°)"},
         {"Looking at the graph of the"}},
        {"Local perspective is critical to think", "At some point in time during"}},
-      {4,
+      {kYearlyTrendsTab,
        {{"Compare yearly patterns between two latitudes", "If you have explored"}},
        {"Compare 15°N to 15°S,", "What factors create the", "What factors create the",
         "What factors create the Earth’s"},
@@ -100,7 +117,7 @@ const std::vector<TabOpenings>& Openings() {
         {"Based on analyzing diurnal heating/cooling cycles"}},
        {"Ultimately, the day/night heating cycles", "Earth’s rotation, its spherical shape,",
         "There is a symmetry", "The equator does not have", "Outside the tropics (poleward of"}},
-      {5,
+      {kApplicationsTab,
        {{"We use the timing of shadows,", "Design awnings to allow sunlight to"},
         {"We use the timing of shadows,", "Sundials have been used as a",
          "The yellowish circle represents the location"},
@@ -145,18 +162,16 @@ TEST(TeachingTexts, EachTabHoldsItsTextsInOrder) {
     }
     ExpectOpenings(texts.BigIdeas, tab.BigIdeas);
   }
-  EXPECT_THROW(TeachingTexts(6), std::out_of_range);
+  EXPECT_THROW(TeachingTexts(kAboutTab), std::out_of_range);
   EXPECT_THROW(TeachingTexts(-1), std::out_of_range);
 }
 
 // The heading of each answer is "Answer ", the menu row, ": " and the
 // question, exactly; the menu rows are the challenge menus' own.
 TEST(TeachingTexts, HeadingsAreMenuRowAndQuestion) {
-  const char* menus[] = {"ChallengePopupMenuA", "ChallengePopupMenuB", "ChallengePopupMenuC",
-                         "ChallengePopupMenuD", "ChallengePopupMenuE"};
-  for (int tab = 1; tab <= 5; ++tab) {
+  for (const std::int64_t tab : TabsWithChallenges()) {
     SCOPED_TRACE(tab);
-    const QStringList rows = MenuRows(ControlRowNamed(menus[tab - 1]).Rows);
+    const QStringList rows = MenuRows(ControlRowNamed(TabAt(tab).ChallengeMenu).Rows);
     const TabTeachingTexts& texts = TeachingTexts(tab);
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(texts.Challenges.size()) + 1);
     EXPECT_EQ(rows[0], "Challenges");
@@ -167,7 +182,7 @@ TEST(TeachingTexts, HeadingsAreMenuRowAndQuestion) {
     }
   }
   // The two headings whose stated lengths were one off: prefix + question.
-  const TabTeachingTexts& applications = TeachingTexts(5);
+  const TabTeachingTexts& applications = TeachingTexts(kApplicationsTab);
   EXPECT_TRUE(applications.Challenges[2].Heading.startsWith("Answer 3) Stranded Island 1: You"));
   EXPECT_EQ(applications.Challenges[2].Heading.size(),
             29 + applications.Challenges[2].Question.size());
@@ -181,7 +196,7 @@ TEST(TeachingTexts, HeadingsAreMenuRowAndQuestion) {
 // the window's own wording, two blanks between sentences included) holds
 // two blanks in a row.
 TEST(TeachingTexts, ParagraphsAreSingleClean) {
-  for (int tab = 0; tab <= 5; ++tab) {
+  for (const std::int64_t tab : TabsWithTexts()) {
     SCOPED_TRACE(tab);
     const TabTeachingTexts& texts = TeachingTexts(tab);
     QStringList all = texts.BigIdeas;
@@ -196,11 +211,11 @@ TEST(TeachingTexts, ParagraphsAreSingleClean) {
       EXPECT_TRUE(introductions.contains(text) || !text.contains("  "));
       EXPECT_FALSE(text.contains('\n'));
       EXPECT_FALSE(text.contains(QChar(0x00BA)));  // degrees are "°", never the ordinal "º"
-      const bool splitOne = tab == 2 && text == texts.BigIdeas.value(3);
+      const bool splitOne = tab == kEarthViewTab && text == texts.BigIdeas.value(3);
       EXPECT_EQ(text.count('\r'), splitOne ? 1 : 0);
     }
   }
-  const QString symmetry = TeachingTexts(2).BigIdeas[3];
+  const QString symmetry = TeachingTexts(kEarthViewTab).BigIdeas[3];
   const QStringList lines = symmetry.split('\r');
   ASSERT_EQ(lines.size(), 2);
   EXPECT_TRUE(lines[0].endsWith("and "));
@@ -211,13 +226,13 @@ TEST(TeachingTexts, ParagraphsAreSingleClean) {
 // "Earth View", and the orbit paragraph of challenges 2 and 3 of "Yearly
 // Trends", which differ in their last sentence only.
 TEST(TeachingTexts, SharedParagraphs) {
-  EXPECT_EQ(TeachingTexts(2).BigIdeas[1], TeachingTexts(1).BigIdeas[2]);
-  const QString diurnal = TeachingTexts(4).Challenges[1].Answers[6];
-  const QString seasonal = TeachingTexts(4).Challenges[2].Answers[1];
+  EXPECT_EQ(TeachingTexts(kEarthViewTab).BigIdeas[1], TeachingTexts(kEarthOrbitTab).BigIdeas[2]);
+  const QString diurnal = TeachingTexts(kYearlyTrendsTab).Challenges[1].Answers[6];
+  const QString seasonal = TeachingTexts(kYearlyTrendsTab).Challenges[2].Answers[1];
   EXPECT_TRUE(diurnal.endsWith("the range of diurnal heating of a latitude over the year."));
   EXPECT_EQ(QString(diurnal).replace("diurnal heating", "seasonal heating"), seasonal);
   // Every row of a challenge menu has its own question.
-  for (int tab = 1; tab <= 5; ++tab) {
+  for (const std::int64_t tab : TabsWithTexts()) {
     QStringList questions;
     for (const ChallengeEntry& c : TeachingTexts(tab).Challenges) questions << c.Question;
     EXPECT_EQ(questions.removeDuplicates(), 0) << tab;
@@ -228,26 +243,26 @@ TEST(TeachingTexts, SharedParagraphs) {
 // footer; the lengths of the introductions every writer shares.
 TEST(TeachingTexts, IntroductionsWithTheirFooter) {
   struct Case {
-    int Tab;
+    TabNumber Tab;
     std::int64_t MenuRow;
     int Length;
     const char* Middle;  // the paragraph that depends on the row
   };
   const Case cases[] = {
-      {1, 0, 254, "Explore how the Earth orbits the Sun."},
-      {1, 5, 254, "Explore how the Earth orbits the Sun."},  // one introduction
-      {3, 0, 392, "The yellow circles"},
-      {3, 2, 392, "The yellow circles"},
-      {3, -1, 392, "The yellow circles"},  // no view chosen
-      {3, 3, 363, "Use this graph"},
-      {3, 4, 372, "Working with declination circles"},
-      {3, 6, 372, "Working with declination circles"},
-      {3, 99, 372, "Working with declination circles"},
-      {4, 0, 337, "If you have explored"},
-      {5, 0, 324, "Design awnings"},
-      {5, 1, 324, "Design awnings"},
-      {5, 2, 471, "The yellowish circle"},
-      {5, 3, 432, "The yellowish circle"},
+      {kEarthOrbitTab, 0, 254, "Explore how the Earth orbits the Sun."},
+      {kEarthOrbitTab, 5, 254, "Explore how the Earth orbits the Sun."},  // one introduction
+      {kDailyTrendsTab, 0, 392, "The yellow circles"},
+      {kDailyTrendsTab, 2, 392, "The yellow circles"},
+      {kDailyTrendsTab, -1, 392, "The yellow circles"},  // no view chosen
+      {kDailyTrendsTab, 3, 363, "Use this graph"},
+      {kDailyTrendsTab, 4, 372, "Working with declination circles"},
+      {kDailyTrendsTab, 6, 372, "Working with declination circles"},
+      {kDailyTrendsTab, 99, 372, "Working with declination circles"},
+      {kYearlyTrendsTab, 0, 337, "If you have explored"},
+      {kApplicationsTab, 0, 324, "Design awnings"},
+      {kApplicationsTab, 1, 324, "Design awnings"},
+      {kApplicationsTab, 2, 471, "The yellowish circle"},
+      {kApplicationsTab, 3, 432, "The yellowish circle"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.Tab) + " row " + std::to_string(c.MenuRow));
@@ -258,11 +273,11 @@ TEST(TeachingTexts, IntroductionsWithTheirFooter) {
     EXPECT_FALSE(text.startsWith('\r'));
     EXPECT_FALSE(text.contains("\r\r\r"));
   }
-  EXPECT_EQ(IntroductionText(TeachingTexts(2), 0, "|"),
-            TeachingTexts(2).Introductions[0].join("||") + "||" + kFooter);
+  EXPECT_EQ(IntroductionText(TeachingTexts(kEarthViewTab), 0, "|"),
+            TeachingTexts(kEarthViewTab).Introductions[0].join("||") + "||" + kFooter);
   // Topics other than the menu's four give the empty text.
   for (std::int64_t row : {-1, 4, 100}) {
-    EXPECT_TRUE(IntroductionText(TeachingTexts(5), row, "\r").isEmpty()) << row;
+    EXPECT_TRUE(IntroductionText(TeachingTexts(kApplicationsTab), row, "\r").isEmpty()) << row;
     EXPECT_TRUE(ApplicationsTopicIntroduction(row, "\r").isEmpty()) << row;
   }
 }
@@ -272,16 +287,17 @@ TEST(TeachingTexts, IntroductionsWithTheirFooter) {
 TEST(TeachingTexts, TopicAndViewMenusWriteTheSameIntroductions) {
   for (std::int64_t topic : {0, 1, 3}) {
     EXPECT_EQ(ApplicationsTopicIntroduction(topic, "\r"),
-              IntroductionText(TeachingTexts(5), topic, "\r"))
+              IntroductionText(TeachingTexts(kApplicationsTab), topic, "\r"))
         << topic;
   }
   const QString topicSundials = ApplicationsTopicIntroduction(2, "\r");
   EXPECT_EQ(topicSundials.size(), 468);
   EXPECT_TRUE(topicSundials.contains("\r\rThe yellow circle represents the location"));
   EXPECT_EQ(QString(topicSundials).replace("The yellow circle", "The yellowish circle"),
-            IntroductionText(TeachingTexts(5), 2, "\r"));
+            IntroductionText(TeachingTexts(kApplicationsTab), 2, "\r"));
   for (std::int64_t view = -1; view <= 7; ++view) {
-    EXPECT_EQ(DailyTrendsIntroduction(view, "\r"), IntroductionText(TeachingTexts(3), view, "\r"))
+    EXPECT_EQ(DailyTrendsIntroduction(view, "\r"),
+              IntroductionText(TeachingTexts(kDailyTrendsTab), view, "\r"))
         << view;
   }
 }
@@ -290,23 +306,23 @@ TEST(TeachingTexts, TopicAndViewMenusWriteTheSameIntroductions) {
 // words, but for "its Sun" on "Earth's Orbit"; the "Applications" text area
 // holds the same "Design Awning" introduction from its design settings.
 TEST(TeachingTexts, StartUpCopyDiffersByOneWord) {
-  for (int tab = 1; tab <= 5; ++tab) {
+  for (const std::int64_t tab : TabsWithChallenges()) {
     const QString ours = IntroductionText(TeachingTexts(tab), 0, "\r");
     QString startUp = OpeningIntroduction(TeachingTexts(tab), "\r");
-    if (tab == 1) {
+    if (tab == kEarthOrbitTab) {
       ASSERT_EQ(startUp.count("orbits its Sun"), 1);
       startUp.replace("orbits its Sun", "orbits the Sun");
     }
     EXPECT_EQ(startUp, ours) << tab;
   }
   EXPECT_EQ(QString::fromUtf8(ControlRowNamed("ChallengeTextAreaE").Text),
-            IntroductionText(TeachingTexts(5), 0, "\r"));
+            IntroductionText(TeachingTexts(kApplicationsTab), 0, "\r"));
 }
 
 // Row k writes question k alone; row 0 the introduction; any other row
 // nothing.
 TEST(TeachingTexts, ChallengeAreaTextByRow) {
-  const TabTeachingTexts& orbit = TeachingTexts(1);
+  const TabTeachingTexts& orbit = TeachingTexts(kEarthOrbitTab);
   EXPECT_EQ(ChallengeAreaText(orbit, 0, 0, "\r"), IntroductionText(orbit, 0, "\r"));
   EXPECT_EQ(ChallengeAreaText(orbit, 1, 0, "\r"), orbit.Challenges[0].Question);
   EXPECT_EQ(ChallengeAreaText(orbit, 4, 0, "\r"), orbit.Challenges[3].Question);
@@ -314,17 +330,17 @@ TEST(TeachingTexts, ChallengeAreaTextByRow) {
     EXPECT_TRUE(ChallengeAreaText(orbit, row, 0, "\r").isEmpty()) << row;
   }
   // The view row counts for the introduction only.
-  const TabTeachingTexts& daily = TeachingTexts(3);
+  const TabTeachingTexts& daily = TeachingTexts(kDailyTrendsTab);
   EXPECT_EQ(ChallengeAreaText(daily, 0, 3, "\r"), IntroductionText(daily, 3, "\r"));
   EXPECT_EQ(ChallengeAreaText(daily, 13, 3, "\r"), daily.Challenges[12].Question);
   EXPECT_TRUE(ChallengeAreaText(daily, 14, 3, "\r").isEmpty());
-  EXPECT_TRUE(ChallengeAreaText(TeachingTexts(5), 0, 4, "\r").isEmpty());
+  EXPECT_TRUE(ChallengeAreaText(TeachingTexts(kApplicationsTab), 0, 4, "\r").isEmpty());
 }
 
 // The answer block, one empty line after the heading and after each
 // paragraph, then "Big Ideas" and its paragraphs; nothing after the last.
 TEST(TeachingTexts, BigIdeasTextComposition) {
-  const TabTeachingTexts& orbit = TeachingTexts(1);
+  const TabTeachingTexts& orbit = TeachingTexts(kEarthOrbitTab);
   const ChallengeEntry& seasons = orbit.Challenges[3];
   ASSERT_EQ(seasons.Answers.size(), 4);
   EXPECT_EQ(BigIdeasText(orbit, 4, "|"), seasons.Heading + "||" + seasons.Answers[0] + "||" +
@@ -336,14 +352,14 @@ TEST(TeachingTexts, BigIdeasTextComposition) {
     EXPECT_EQ(BigIdeasText(orbit, row, "|"), BigIdeasText(orbit, 0, "|")) << row;
   }
   // "Overview" has no challenges: whatever the row, Big Ideas alone.
-  const TabTeachingTexts& overview = TeachingTexts(0);
+  const TabTeachingTexts& overview = TeachingTexts(kOverviewTab);
   EXPECT_EQ(BigIdeasText(overview, 1, "\r"), "Big Ideas\r\r" + overview.BigIdeas.join("\r\r"));
   // "Earth View" keeps the single line break inside its fourth paragraph.
-  const QString view = BigIdeasText(TeachingTexts(2), 0, "\r");
+  const QString view = BigIdeasText(TeachingTexts(kEarthViewTab), 0, "\r");
   EXPECT_TRUE(view.contains("and \rsunrise"));
   EXPECT_FALSE(view.endsWith('\r'));
   // Lengths count characters: "°" and curly quotes are one each.
-  const QString withDegrees = BigIdeasText(TeachingTexts(5), 3, "\r");
+  const QString withDegrees = BigIdeasText(TeachingTexts(kApplicationsTab), 3, "\r");
   EXPECT_TRUE(withDegrees.contains("\r\rAround 58 and 59°N.\r\rBig Ideas\r\r"));
   EXPECT_EQ(withDegrees.size(), withDegrees.toStdU32String().size());
 }

@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "app/corvanel_window.h"
+#include "model/tab_numbers.h"
 #include "support/window_probe.h"
 
 namespace corvanel {
@@ -24,7 +25,7 @@ class ParameterHandlers : public ::testing::Test {
   // The latitude start values of the Open handler, so that untouched slots
   // show; no redraw asked yet.
   void Restart() {
-    for (std::int64_t tab = 1; tab <= 5; ++tab) {
+    for (const TabNumber tab : kLatitudeTabs) {
       w.Model.Latitude(tab) = 45.0;
       w.Model.LatitudeOut(tab) = "45.0°N";
     }
@@ -72,41 +73,41 @@ TEST_F(ParameterHandlers, EachBarWritesItsLabelAndRedrawsItsOwnCanvasOnce) {
 TEST_F(ParameterHandlers, DayBarsLeaveTheDateTextInTheModel) {
   Bar("DayScrollBarC")->setValue(59);
   EXPECT_EQ(w.Model.DateOut, "Feb 28");
-  EXPECT_EQ(w.Model.Latitude(3), 45.0);
+  EXPECT_EQ(w.Model.Latitude(kDailyTrendsTab), 45.0);
 }
 
 TEST_F(ParameterHandlers, LatitudeBarsWriteOnlyTheirOwnTabsSlot) {
   const struct {
     const char* Bar;
     std::int64_t Tab;
-  } bars[] = {{"LatitudeScrollBarA", 1},
-              {"LatitudeScrollBarB", 2},
-              {"LatitudeScrollBarC", 3},
-              {"LatitudeScrollBarE", 5}};
+  } bars[] = {{"LatitudeScrollBarA", kEarthOrbitTab},
+              {"LatitudeScrollBarB", kEarthViewTab},
+              {"LatitudeScrollBarC", kDailyTrendsTab},
+              {"LatitudeScrollBarE", kApplicationsTab}};
   for (const auto& c : bars) {
     Restart();
     Bar(c.Bar)->setValue(300);  // 60 degrees north
-    for (std::int64_t tab = 1; tab <= 5; ++tab) {
+    for (const TabNumber tab : kLatitudeTabs) {
       const bool own = tab == c.Tab;
       EXPECT_EQ(w.Model.Latitude(tab), own ? 60.0 : 45.0) << c.Bar << " slot " << tab;
       EXPECT_EQ(w.Model.LatitudeOut(tab), own ? "60.0°N" : "45.0°N") << c.Bar << " slot " << tab;
     }
-    EXPECT_EQ(w.Model.Latitude(0), 0.0);
+    EXPECT_EQ(w.Model.Latitude(kOverviewTab), 0.0);
   }
 }
 
 // Whatever tab shows, even "About", a bar's latitude lands in its own slot.
 TEST_F(ParameterHandlers, LatitudeBarMovedWhileAnotherTabShowsWritesItsOwnSlot) {
-  for (int shown : {0, 4, 6}) {
+  for (const TabNumber shown : {kOverviewTab, kYearlyTrendsTab, kAboutTab}) {
     Bar("LatitudeScrollBarC")->setValue(270);
     Restart();
     Tabs(w)->setCurrentIndex(shown);
     ASSERT_NO_THROW(Bar("LatitudeScrollBarC")->setValue(90));
-    EXPECT_EQ(w.Model.Latitude(3), -45.0) << "tab " << shown;
-    EXPECT_EQ(w.Model.LatitudeOut(3), "45.0°S") << "tab " << shown;
+    EXPECT_EQ(w.Model.Latitude(kDailyTrendsTab), -45.0) << "tab " << shown;
+    EXPECT_EQ(w.Model.LatitudeOut(kDailyTrendsTab), "45.0°S") << "tab " << shown;
     EXPECT_EQ(Label("LatitudeOutLabelC"), "45.0°S") << "tab " << shown;
-    if (shown == 4) {
-      EXPECT_EQ(w.Model.Latitude(4), 45.0);
+    if (shown == kYearlyTrendsTab) {
+      EXPECT_EQ(w.Model.Latitude(kYearlyTrendsTab), 45.0);
     }
     EXPECT_EQ(Redraws(w), QStringList{"DailyTrendsCanvas"});
   }
@@ -119,8 +120,8 @@ TEST_F(ParameterHandlers, YearlyBarsKeepTheirLatitudesOutOfTheTabSlots) {
   EXPECT_EQ(w.YearlyLat2, -0.5);
   Bar("YearlyLatScrollBar1")->setValue(180);
   EXPECT_EQ(Label("YearlyLatOutLabel1"), "0°");
-  EXPECT_EQ(w.Model.Latitude(4), 45.0);
-  EXPECT_EQ(w.Model.LatitudeOut(4), "45.0°N");
+  EXPECT_EQ(w.Model.Latitude(kYearlyTrendsTab), 45.0);
+  EXPECT_EQ(w.Model.LatitudeOut(kYearlyTrendsTab), "45.0°N");
 }
 
 TEST_F(ParameterHandlers, AwningLabelReturnsToZeroAsPointZero) {
@@ -130,7 +131,7 @@ TEST_F(ParameterHandlers, AwningLabelReturnsToZeroAsPointZero) {
   EXPECT_EQ(Label("AppAwningSeparationOutLabel"), ".0");
   Bar("WindowLengthScrollBar")->setValue(100);
   EXPECT_EQ(Label("AppWindowLengthOutLabel"), "10.0");
-  EXPECT_EQ(w.Model.Latitude(5), 45.0);
+  EXPECT_EQ(w.Model.Latitude(kApplicationsTab), 45.0);
 }
 
 TEST_F(ParameterHandlers, SettingTheSameValueRunsNoHandler) {
@@ -176,7 +177,7 @@ TEST_F(ParameterHandlers, RedrawOnlyControlsAskTheirOwnCanvasOnceAndWriteNothing
   EXPECT_EQ(Label("TimeOutLabelE"), "06");
   EXPECT_EQ(w.Control<QCheckBox>("DirectionCheckBox")->text(), "Direction and Angle Grids");
   EXPECT_EQ(w.Model.DateOut, "");
-  EXPECT_EQ(w.Model.Latitude(1), 45.0);
+  EXPECT_EQ(w.Model.Latitude(kEarthOrbitTab), 45.0);
 }
 
 }  // namespace

@@ -77,13 +77,13 @@ TEST_F(TabFrames, ApplicationsShowsTheControlsOfItsTopic) {
 TEST_F(TabFrames, EarthViewAndApplicationsPaintsKeepTheLatitudeOfTheirOwnTab) {
   Tabs(w)->setCurrentIndex(kAboutTab);
   w.Control<QScrollBar>("LatitudeScrollBarB")->setValue(200);
-  w.Model.Latitude(2) = 0.0;
+  w.Model.Latitude(kEarthViewTab) = 0.0;
   ASSERT_NO_THROW(PaintCanvas("EarthViewCanvas"));
-  EXPECT_EQ(w.Model.Latitude(2), 10.0);
-  EXPECT_EQ(w.Model.LatitudeOut(2), "10.0°N");
+  EXPECT_EQ(w.Model.Latitude(kEarthViewTab), 10.0);
+  EXPECT_EQ(w.Model.LatitudeOut(kEarthViewTab), "10.0°N");
   ASSERT_NO_THROW(PaintCanvas("ApplicationsCanvas"));
-  EXPECT_EQ(w.Model.Latitude(5), 45.0);
-  EXPECT_EQ(w.Model.Latitude(4), 0.0);
+  EXPECT_EQ(w.Model.Latitude(kApplicationsTab), 45.0);
+  EXPECT_EQ(w.Model.Latitude(kYearlyTrendsTab), 0.0);
 }
 
 TEST_F(TabFrames, ChallengeMenuBackOnRowZeroWritesTheIntroduction) {

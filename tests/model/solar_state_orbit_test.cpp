@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/solar_model.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
 namespace {
@@ -77,12 +78,12 @@ TEST_F(ModelSolarState, FieldsStartEmpty) {
 }
 
 TEST_F(ModelSolarState, IndexOutsideAnArrayThrows) {
-  EXPECT_THROW(m.Latitude(6), std::out_of_range);
+  EXPECT_THROW(m.Latitude(kLastLatitudeTab + 1), std::out_of_range);
   EXPECT_THROW(m.Latitude(-1), std::out_of_range);
   EXPECT_THROW(m.yDec(367), std::out_of_range);
   EXPECT_THROW(m.SunDayNight(25), std::out_of_range);
   EXPECT_THROW(m.EllipseX(361), std::out_of_range);
-  EXPECT_THROW(m.UpdateVariableOutput(6, 270), std::out_of_range);
+  EXPECT_THROW(m.UpdateVariableOutput(kLastLatitudeTab + 1, 270), std::out_of_range);
   EXPECT_THROW(m.SunAboveBelowHorizon(-1), std::out_of_range);
   EXPECT_THROW(SolarModelState::MonthStartDays()(12), std::out_of_range);
   EXPECT_NO_THROW(m.UpdateVariableOutput(0, 270));

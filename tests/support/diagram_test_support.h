@@ -15,6 +15,7 @@
 
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
 
@@ -26,10 +27,10 @@ namespace diagram_test {
 
 // The model as the window's Open handler leaves it, with one tab's latitude
 // set to `latitude` and its text.
-inline SolarModelState OpenedModelAt(std::int64_t tab = 1, double latitude = 45.0,
+inline SolarModelState OpenedModelAt(std::int64_t tab = kEarthOrbitTab, double latitude = 45.0,
                                      const std::string& text = "45.0°N") {
   SolarModelState m;
-  for (std::int64_t i = 1; i <= 5; ++i) {
+  for (const TabNumber i : kLatitudeTabs) {
     m.Latitude(i) = 45.0;
     m.LatitudeOut(i) = "45.0°N";
   }

@@ -19,6 +19,7 @@
 #include "diagrams/yearly_trends/yearly_trends_diagram.h"
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
+#include "model/tab_numbers.h"
 #include "support/diagram_test_support.h"
 
 namespace corvanel::diagram_test {
@@ -72,7 +73,7 @@ struct Diagram<DailyTrendsInputs> {
 
 template <>
 struct Diagram<YearlyTrendsInputs> {
-  static constexpr std::int64_t Tab = 4;
+  static constexpr std::int64_t Tab = kYearlyTrendsTab;
   static constexpr QSize Size{700, 687};
   static void Draw(Graphics& g, SolarModelState& m, const YearlyTrendsInputs& in) {
     DrawYearlyTrends(g, m, in);

@@ -8,6 +8,7 @@
 
 #include "drawing/graphics.h"
 #include "model/solar_model.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
 
@@ -17,7 +18,7 @@ struct DayInfoBlock {
   Rgb BlockColor;
   Rgb DeclinationColor;  // the "Dec = " line; callers without their own pass BlockColor
   bool AllLines = true;  // false: only "Day = " and "Dec = "
-  std::int64_t Tab = 1;  // index into LatitudeOut
+  std::int64_t Tab = kEarthOrbitTab;  // whose LatitudeOut it tells
   // The semi-major axis last passed to CalculateOrbitalParameters and the
   // Earth's position last passed to CalculateDeclination.
   double SemiMajorAxis = kOrbitSemiMajorAxis;

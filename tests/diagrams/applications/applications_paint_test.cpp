@@ -170,8 +170,8 @@ TEST_F(ApplicationsCanvasPaint, ReadsItsControlsIntoTheTabsOwnLatitudeSlot) {
   Menu("ApplicationsPopupMenu")->setCurrentIndex(2);
   std::vector<DrawCall> rec;
   ASSERT_NO_THROW(rec = Paint());
-  EXPECT_EQ(w->Model.Latitude(5), -40.0);
-  EXPECT_EQ(w->Model.LatitudeOut(5), "40.0°S");
+  EXPECT_EQ(w->Model.Latitude(kApplicationsTab), -40.0);
+  EXPECT_EQ(w->Model.LatitudeOut(kApplicationsTab), "40.0°S");
   EXPECT_NE(FindText(rec, "Jun 21  10:00"), nullptr);
   EXPECT_NE(FindText(rec, "40.0°S"), nullptr);
   bool labelled = false;
@@ -183,7 +183,7 @@ TEST_F(ApplicationsCanvasPaint, ReadsItsControlsIntoTheTabsOwnLatitudeSlot) {
   Menu("SeasonPopupMenu")->setCurrentIndex(1);
   Menu("ApplicationsPopupMenu")->setCurrentIndex(0);
   rec = Paint();
-  EXPECT_EQ(w->Model.Latitude(5), 40.0);
+  EXPECT_EQ(w->Model.Latitude(kApplicationsTab), 40.0);
   EXPECT_EQ(w->Model.Declination, 0.0);
   EXPECT_NE(FindText(rec, "Equinox"), nullptr);
   EXPECT_NE(FindText(rec, "40.0°S at Local Noon"), nullptr);
@@ -191,7 +191,7 @@ TEST_F(ApplicationsCanvasPaint, ReadsItsControlsIntoTheTabsOwnLatitudeSlot) {
   // The next paint takes the signed latitude from the bar again.
   Menu("ApplicationsPopupMenu")->setCurrentIndex(1);
   Paint();
-  EXPECT_EQ(w->Model.Latitude(5), -40.0);
+  EXPECT_EQ(w->Model.Latitude(kApplicationsTab), -40.0);
 }
 
 class ApplicationsTopicMenu : public ApplicationsCanvasPaint {
@@ -256,7 +256,8 @@ TEST_F(ApplicationsTopicMenu, WritesTheTopicsIntroductionThenRedraws) {
 // The window opens with the text the topic menu writes for its first row.
 TEST(ApplicationsIntroductions, TheWindowOpensWithTheFirstTopicsText) {
   const QString cr = QStringLiteral("\r");
-  EXPECT_EQ(ApplicationsTopicIntroduction(0, cr), OpeningIntroduction(TeachingTexts(5), cr));
+  EXPECT_EQ(ApplicationsTopicIntroduction(0, cr),
+            OpeningIntroduction(TeachingTexts(kApplicationsTab), cr));
 }
 
 TEST_F(ApplicationsTopicMenu, NoRowDrawsTheBackgroundOnly) {

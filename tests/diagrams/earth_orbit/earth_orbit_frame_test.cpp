@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "earth_orbit_test_support.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
 namespace {
@@ -46,10 +47,10 @@ TEST(EarthOrbitHeader, FourLinesForTheDay) {
 
 TEST(EarthOrbitHeader, LatitudeIsTheOrbitTabsWhateverTheOtherTabsHold) {
   SolarModelState m = OpenedModel(-30.5);
-  m.Latitude(2) = 10.0;
-  m.LatitudeOut(2) = "10.0°N";
-  m.Latitude(3) = 80.0;
-  m.LatitudeOut(3) = "80.0°N";
+  m.Latitude(kEarthViewTab) = 10.0;
+  m.LatitudeOut(kEarthViewTab) = "10.0°N";
+  m.Latitude(kDailyTrendsTab) = 80.0;
+  m.LatitudeOut(kDailyTrendsTab) = "80.0°N";
   const auto rec = Record(m, Inputs(1, kViewFromSide));
   ExpectText(rec, "Lat = 30.5°S", 20, 70, kWhite);
   EXPECT_EQ(FindText(rec, "Lat = 10.0°N"), nullptr);
@@ -210,7 +211,7 @@ void ExpectSoundPaint(SolarModelState& m, const EarthOrbitInputs& in, int w, int
   ASSERT_NO_THROW(rec = Record(m, in, {.Width = w, .Height = h}))
       << "day " << in.Day << " view " << in.View << " special " << in.SpecialLatitudes
       << " perpendicular " << in.Perpendicular << " size " << w << " x " << h << " latitude "
-      << m.Latitude(1);
+      << m.Latitude(kEarthOrbitTab);
   for (const DrawCall& call : rec) {
     if (call.Op == DrawOp::DrawText) {
       ASSERT_EQ(call.Text.find("NaN"), std::string::npos) << call.Text;
@@ -222,8 +223,9 @@ void ExpectSoundPaint(SolarModelState& m, const EarthOrbitInputs& in, int w, int
 // The same without a recording, for the long sweeps: strict checking alone.
 void ExpectFinitePaint(SolarModelState& m, const EarthOrbitInputs& in, int w, int h) {
   Graphics g(nullptr, w, h);
-  ASSERT_NO_THROW(DrawEarthOrbit(g, m, in)) << "day " << in.Day << " view " << in.View << " size "
-                                            << w << " x " << h << " latitude " << m.Latitude(1);
+  ASSERT_NO_THROW(DrawEarthOrbit(g, m, in))
+      << "day " << in.Day << " view " << in.View << " size " << w << " x " << h << " latitude "
+      << m.Latitude(kEarthOrbitTab);
 }
 
 TEST(EarthOrbitFaults, EveryDayViewAndCheckBoxPaintsSoundly) {

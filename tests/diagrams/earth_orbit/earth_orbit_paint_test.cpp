@@ -31,7 +31,7 @@ class EarthOrbitCanvasPaint : public testing::Test {
     window->Control<QCheckBox>("ShowSpecialLatitudesCheckBox")->setChecked(false);
     window->Control<QCheckBox>("OrbitPerpendicularCheckBox")->setChecked(true);
     window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(kOverviewTab);
-    for (std::int64_t tab = 1; tab <= 5; ++tab) {
+    for (const TabNumber tab : kLatitudeTabs) {
       window->Model.Latitude(tab) = 45.0;
       window->Model.LatitudeOut(tab) = "45.0°N";
     }
@@ -45,10 +45,10 @@ TEST_F(EarthOrbitCanvasPaint, ReadsItsControlsAndTheOrbitTabsLatitudeOnEveryTab)
   window->Control<QComboBox>("OrbitViewPopupMenu")->setCurrentIndex(1);
   window->Control<QCheckBox>("ShowSpecialLatitudesCheckBox")->setChecked(true);
   window->Control<QCheckBox>("OrbitPerpendicularCheckBox")->setChecked(false);
-  window->Model.Latitude(1) = 30.0;
-  window->Model.LatitudeOut(1) = "30.0°N";
-  window->Model.Latitude(3) = -60.0;
-  window->Model.LatitudeOut(3) = "60.0°S";
+  window->Model.Latitude(kEarthOrbitTab) = 30.0;
+  window->Model.LatitudeOut(kEarthOrbitTab) = "30.0°N";
+  window->Model.Latitude(kDailyTrendsTab) = -60.0;
+  window->Model.LatitudeOut(kDailyTrendsTab) = "60.0°S";
   Canvas* canvas = window->CanvasControl("EarthOrbitCanvas");
 
   for (const int tab : {1, 0, 3, 6}) {

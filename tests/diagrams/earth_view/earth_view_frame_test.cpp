@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "earth_view_test_support.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
 namespace {
@@ -89,7 +90,7 @@ TEST(EarthViewFrame, PaintLeavesTheTabsLatitudeAndTheDayInTheModel) {
   RecordCalls(kW, kH, [&](Graphics& g) { DrawEarthView(g, m, Inputs(355, 91, kHoursDaylight)); });
   EXPECT_EQ(m.Latitude(kEarthViewTab), -44.5);
   EXPECT_EQ(m.LatitudeOut(kEarthViewTab), "44.5°S");
-  EXPECT_EQ(m.Latitude(1), 45.0);
+  EXPECT_EQ(m.Latitude(kEarthOrbitTab), 45.0);
   EXPECT_EQ(m.DateOut, "Dec 21");
   EXPECT_NEAR(m.Declination, -23.49999, 1e-5);
   EXPECT_EQ(m.MajorEllipticalAxis, 1000);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/tab_numbers.h"
 #include "support/diagram_test_support.h"
 
 namespace corvanel {
@@ -35,7 +36,7 @@ TEST(DayInfoBlock, DistanceIsTheSameWhateverTheOrbitScale) {
     block.Left = 10;
     block.BlockColor = kGrey;
     block.DeclinationColor = kGrey;
-    block.Tab = 2;
+    block.Tab = kEarthViewTab;
     const auto rec = DrawBlock(m, 186, a, block);
     ASSERT_EQ(rec.size(), 4u);
     EXPECT_EQ(rec[3].Text, "Dis = 1.017 AU");
@@ -51,7 +52,7 @@ TEST(DayInfoBlock, TwoLinesAtTheCallersPlaceWithItsOwnDeclinationColour) {
   block.BlockColor = kGrey;
   block.DeclinationColor = Rgb{255, 0, 255};
   block.AllLines = false;
-  block.Tab = 3;
+  block.Tab = kDailyTrendsTab;
   const auto rec = DrawBlock(m, 4, 1000, block);
   ASSERT_EQ(rec.size(), 2u);
   EXPECT_EQ(rec[0].Text, "Day = Jan 4");
@@ -64,12 +65,12 @@ TEST(DayInfoBlock, TwoLinesAtTheCallersPlaceWithItsOwnDeclinationColour) {
 
 TEST(DayInfoBlock, LatitudeLineReadsTheCallersTab) {
   SolarModelState m = diagram_test::OpenedModelAt();
-  m.Latitude(2) = 0.0;
-  m.LatitudeOut(2) = "0°";
+  m.Latitude(kEarthViewTab) = 0.0;
+  m.LatitudeOut(kEarthViewTab) = "0°";
   DayInfoBlock block;
   block.BlockColor = kGrey;
   block.DeclinationColor = Rgb{255, 0, 255};
-  block.Tab = 2;
+  block.Tab = kEarthViewTab;
   const auto rec = DrawBlock(m, 1, 1000, block);
   ASSERT_EQ(rec.size(), 4u);
   EXPECT_EQ(rec[2].Text, "Lat = 0°");
