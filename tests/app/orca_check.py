@@ -464,7 +464,9 @@ class Check:
         # A document the system cannot open: its message box, in words.
         # From View, Right on to the last menu, whose first row is Key Terms.
         self.with_alt("v")
-        self.walk_to(r"(^|menu, )Key Terms", "Right: the next menu", "Right", 5)
+        # Twice round the five menus: under a heavy load a reader may let a
+        # menu's opening go unsaid while the keys have already moved on.
+        self.walk_to(r"(^|menu, )Key Terms", "Right: the next menu", "Right", 11)
         self.step("Enter on Key Terms: a message box", ["Return"],
                   [r"The document Key Terms could not be opened\. A PDF viewer is needed"])
         self.step("Enter: the message box closes", ["Return"], quiet=1.0)
