@@ -493,9 +493,9 @@ void ZoomStep(benchmark::State& state, const DiagramUnderTest& d) {
   for (auto _ : state) {
     stepMs.push_back(timed([&] {
       if (out) {
-        w.ViewZoomOut_Action();
+        w.Zooming().ZoomOut();
       } else {
-        w.ViewZoomIn_Action();
+        w.Zooming().ZoomIn();
       }
       shown();
     }));

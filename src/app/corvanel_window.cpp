@@ -89,9 +89,10 @@ void CorvanelWindow::Layout() {
   setMaximumSize(kMainWindowMaximum, kMainWindowMaximum);
   resize(kMainContentWidth, height());
   SetContentHeight(*this, kMainContentHeight);
-  menuBarDesignHeight_ = height() - ContentHeight(*this);
 
   layout_ = new EdgeLockLayout(content_, QSize(kMainContentWidth, kMainContentHeight));
+  // Made at 100%: it takes the menu bar's designed height now.
+  zoom_ = std::make_unique<WindowZoom>(*this, *content_, *layout_);
 }
 
 Canvas* CorvanelWindow::CanvasControl(const QString& name) const { return Control<Canvas>(name); }

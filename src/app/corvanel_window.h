@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/window_zoom.h"
 #include "controls/tab_host.h"
 #include "model/solar_model.h"
 #include "model/solar_time.h"
@@ -113,14 +114,6 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // the largest zoom at which the designed window fits the screen, and
   // leaving it brings back the zoom from before.
   bool ViewFullScreen_Action();
-  // Zoom (app/window_zoom.cpp): the next step up or down, 100%, and the
-  // largest zoom at which the designed layout fits the window as it is;
-  // each true. Outside full screen the choice is remembered for the next
-  // run.
-  bool ViewZoomIn_Action();
-  bool ViewZoomOut_Action();
-  bool ViewActualSize_Action();
-  bool ViewFitToWindow_Action();
   // The document commands: each opens its document; false.
   bool ChallengesDeclinationCircleChallenges1_Action();
   bool ChallengesDeclinationCircleChallenge2_Action();
@@ -140,29 +133,19 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // (app/play_controller.h).
   PlayController& Player() const { return *player_; }
 
-  // ---- Zoom (app/window_zoom.cpp) ---------------------------------------
-  // The whole window at a zoom: laid out as the unzoomed window of its size
-  // divided by the zoom, then magnified, every control, font and drawing
-  // made anew at the magnified size; the menus, the dialogs and the
-  // style's indicators grow with it. The zoom commands take a zoom only
-  // where the window fits its screen at it, and keep the window on its
-  // screen.
-  int ZoomPercent() const { return zoomPercent_; }
-  double Zoom() const { return zoomPercent_ / 100.0; }
-  // What stays as it is when the zoom changes: the layout (a window in its
-  // normal state grows or shrinks with the zoom) or the window's size.
-  enum class ZoomKeeps { Layout, Window };
-  // Sets the zoom (clamped to 50 to 300) as it is, whatever the screen;
-  // remembers nothing.
-  void SetZoom(int percent, ZoomKeeps keeps);
-  // A short message at the menu bar's right for a few seconds, for example
-  // that a zoom asked for does not fit the screen; screen readers hear it
-  // at once (an empty text takes the message away). The message shown
-  // now, empty when none.
-  void ShowStatus(const QString& text);
-  QString StatusMessage() const;
-  // The menu bar and the desktop's frame around the content.
-  WindowChrome Chrome() const;
+  // ---- Zoom (app/window_zoom.h) -----------------------------------------
+  // The whole window at a zoom, the zoom commands, Ctrl with the wheel and
+  // the short message at the menu bar's right.
+  WindowZoom& Zooming() const { return *zoom_; }
+  // Forwards for the many that read or set the zoom.
+  using ZoomKeeps = WindowZoom::Keeps;
+  int ZoomPercent() const { return zoom_->Percent(); }
+  double Zoom() const { return zoom_->Zoom(); }
+  void SetZoom(int percent, ZoomKeeps keeps) { zoom_->Set(percent, keeps); }
+  void ShowStatus(const QString& text) { zoom_->ShowStatus(text); }
+  QString StatusMessage() const { return zoom_->StatusMessage(); }
+  // Control fonts and text areas at a zoom (app/create_controls.cpp).
+  void ZoomControls(double zoom);
 
   // ---- Handlers by name (app/tab_handlers.cpp) ---------------------------
   // Each is what runs when its control changes, paints or is pressed: the
@@ -285,29 +268,10 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   std::unique_ptr<PlaceController> place_;
   std::unique_ptr<PlayController> player_;
 
-  // -- zoom (app/window_zoom.cpp, app/full_screen.cpp) --
-  // The zoom chosen by the user, lowered to one that fits the screen where
-  // it does not (and said so): applied, and remembered outside full
-  // screen.
-  void ChooseZoom(int percent, ZoomKeeps keeps);
-  // Control fonts and text areas at a zoom (app/create_controls.cpp).
-  void ZoomControls(double zoom);
-  // The window's smallest size: the designed one at the zoom.
-  void ApplyMinimumSize();
-  // The area the window may fill: the screen's available area, or the
-  // whole screen in full screen.
-  QSize ZoomArea() const;
-  // In its normal state the window's frame lies inside the screen's
-  // available area: made smaller where it can be, then moved in.
-  void KeepOnScreen();
-  // Ctrl with the wheel over a canvas or a text area comes to the window
-  // (eventFilter) before the control sees it.
-  void WatchWheelOver(QWidget& widget);
-  int zoomPercent_ = 100;
-  int menuBarDesignHeight_ = 0;  // the menu bar's height at 100%
+  // -- zoom (app/window_zoom.h) --
+  std::unique_ptr<WindowZoom> zoom_;
   QDeadlineTimer keepOnScreenUntil_;
-  QPointer<QLabel> status_;  // the message at the menu bar's right
-  QTimer* statusTimer_ = nullptr;
+  // -- full screen (app/full_screen.cpp) --
   // Full screen: its zoom fitted before the switch; the smallest size
   // held back until the window fills the screen; nothing painted until
   // the window has its new size.
@@ -336,7 +300,6 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   QSize heldFrom_;
   QPointer<QWindow> heldFrame_;  // the old picture, kept on the screen
   int holds_ = 0;
-  int wheelAngle_ = 0;  // the wheel's turn not yet worth a step
 };
 
 }  // namespace corvanel

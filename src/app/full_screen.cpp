@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
-#include <QWheelEvent>
 #include <QWindow>
 
 #include <utility>
@@ -77,21 +76,23 @@ bool CorvanelWindow::ViewFullScreen_Action() {
 }
 
 void CorvanelWindow::BeginFullScreen() {
-  zoomBeforeFullScreen_ = zoomPercent_;
+  zoomBeforeFullScreen_ = zoom_->Percent();
   const QScreen* shown = screen();
   if (shown == nullptr) return;
   const QSize area = shown->geometry().size();
   // No smallest size until the window fills the screen: that of the new
   // zoom would stretch the window before the desktop has made it full
   // screen, and the desktop may then leave it at that size.
-  minimumHeld_ = true;
+  zoom_->HoldMinimumSize(true);
   content_->setMinimumSize(QSize(0, 0));
-  SetZoom(FillingZoom(area, WindowChrome{menuBarDesignHeight_, {}}), ZoomKeeps::Window);
+  zoom_->Set(FillingZoom(area, WindowChrome{zoom_->MenuBarDesignHeight(), {}}),
+             WindowZoom::Keeps::Window);
   // The menu bar at that zoom, as it measures: a percent less while the
   // designed content would not fit below it.
-  while (zoomPercent_ > kZoomMinimum && ZoomedLength(kMainContentHeight, Zoom()) >
-                                            area.height() - MenuBarHeight(*this, area.width())) {
-    SetZoom(zoomPercent_ - 1, ZoomKeeps::Window);
+  while (zoom_->Percent() > kZoomMinimum &&
+         ZoomedLength(kMainContentHeight, zoom_->Zoom()) >
+             area.height() - MenuBarHeight(*this, area.width())) {
+    zoom_->Set(zoom_->Percent() - 1, WindowZoom::Keeps::Window);
   }
 }
 
@@ -113,12 +114,12 @@ void CorvanelWindow::changeEvent(QEvent* event) {
     AwaitDesktop();
     ReleaseMinimumOnceFull();
   } else if (!isFullScreen() && zoomBeforeFullScreen_) {
-    minimumHeld_ = false;
+    zoom_->HoldMinimumSize(false);
     // The window takes back the size it had at that zoom: restored by the
     // platform, and again here, where the smallest size of that zoom may
     // have stretched the window before it had its own size back.
-    SetZoom(*std::exchange(zoomBeforeFullScreen_, {}), ZoomKeeps::Window);
-    ApplyMinimumSize();
+    zoom_->Set(*std::exchange(zoomBeforeFullScreen_, {}), WindowZoom::Keeps::Window);
+    zoom_->ApplyMinimumSize();
     if (normal) PlaceBackWhileSettling();
   } else if ((before & Qt::WindowMaximized) && normal) {
     PlaceBackWhileSettling();
@@ -134,11 +135,12 @@ void CorvanelWindow::changeEvent(QEvent* event) {
 
 void CorvanelWindow::ReleaseMinimumOnceFull() {
   const QScreen* shown = screen();
-  if (!minimumHeld_ || !isFullScreen() || shown == nullptr || size() != shown->geometry().size()) {
+  if (!zoom_->MinimumSizeHeld() || !isFullScreen() || shown == nullptr ||
+      size() != shown->geometry().size()) {
     return;
   }
-  minimumHeld_ = false;
-  ApplyMinimumSize();
+  zoom_->HoldMinimumSize(false);
+  zoom_->ApplyMinimumSize();
 }
 
 void CorvanelWindow::HoldUpdatesUntilResized(bool toFullScreen) {
@@ -249,7 +251,7 @@ void CorvanelWindow::PlaceBack() {
   const QScreen* shown = screen();
   if (!normalPlace_.isValid() || shown == nullptr ||
       (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-    KeepOnScreen();
+    zoom_->KeepOnScreen();
     return;
   }
   const QRect place = PlaceToGiveBack(*shown);
@@ -275,11 +277,6 @@ void CorvanelWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CorvanelWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel &&
-      (static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier)) {
-    wheelEvent(static_cast<QWheelEvent*>(event));
-    return true;
-  }
   // A menu closed with Escape leaves the menu bar holding the keys, its
   // title lit: the next Escape puts the light out and nothing more, so
   // that a teacher closing a menu stays in full screen. With no menu open

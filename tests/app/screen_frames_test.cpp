@@ -215,8 +215,8 @@ TEST_F(ScreenFramesTest, AZoomStepInFullScreenShowsOnlyTheOldPictureThenTheNew) 
   window->ViewFullScreen_Action();
   Settle();
   ASSERT_TRUE(window->isFullScreen());
-  ExpectNoFrameInBetween([this] { window->ViewZoomOut_Action(); });
-  ExpectNoFrameInBetween([this] { window->ViewZoomIn_Action(); });
+  ExpectNoFrameInBetween([this] { window->Zooming().ZoomOut(); });
+  ExpectNoFrameInBetween([this] { window->Zooming().ZoomIn(); });
 }
 
 }  // namespace
