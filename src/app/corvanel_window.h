@@ -7,12 +7,9 @@
 // reach it through TabHost only. The diagrams draw without any window.
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QMainWindow>
-#include <QMargins>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +34,7 @@ namespace corvanel {
 
 class Canvas;
 class EdgeLockLayout;
+class FullScreen;
 class Graphics;
 class MenuCommands;
 class PlaceController;
@@ -110,10 +108,6 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   bool FileSaveDiagram_Action();
   // Prints the current tab's diagram or page fitted to the page; true.
   bool FilePrintDiagram_Action();
-  // Switches the window to full screen and back; true. Full screen takes
-  // the largest zoom at which the designed window fits the screen, and
-  // leaving it brings back the zoom from before.
-  bool ViewFullScreen_Action();
   // The document commands: each opens its document; false.
   bool ChallengesDeclinationCircleChallenges1_Action();
   bool ChallengesDeclinationCircleChallenge2_Action();
@@ -132,6 +126,11 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // Moves the shown tab's day or time bar by itself while playing
   // (app/play_controller.h).
   PlayController& Player() const { return *player_; }
+
+  // ---- Full screen (app/full_screen.h) ----------------------------------
+  // The View menu's Full Screen, F11 and Escape: the window fills the
+  // screen at the largest zoom that fits it, and comes back as it was.
+  FullScreen& FullScreenMode() const { return *fullScreen_; }
 
   // ---- Zoom (app/window_zoom.h) -----------------------------------------
   // The whole window at a zoom, the zoom commands, Ctrl with the wheel and
@@ -218,26 +217,17 @@ class CorvanelWindow : public QMainWindow, public TabHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Escape leaves full screen when nothing with the focus took it.
+  // Handed to full screen (Escape, the window's state, size and place)
+  // and to the zoom (Ctrl with the wheel wherever no control takes the
+  // wheel itself).
   void keyPressEvent(QKeyEvent* event) override;
-  // Full screen entered or left, by the menu, the keys or the desktop:
-  // the fitted zoom, or the zoom from before, and the item's check mark.
   void changeEvent(QEvent* event) override;
-  // Full screen paints again, and takes its smallest size, once the
-  // window has its new size; the window is kept on its screen while the
-  // desktop settles it after a change of state.
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
-  // Ctrl with the wheel zooms wherever no control takes the wheel itself
-  // (over a diagram, a page or a text area).
   void wheelEvent(QWheelEvent* event) override;
   // Paints read several controls on every frame: the table kept at
   // creation finds them without walking the widget tree.
   QObject* FindControl(const QString& name, const QMetaObject& type) const override;
-  // Escape at the menu bar, once no menu is open nor its title lit,
-  // leaves full screen too;
-  // Ctrl with the wheel over a diagram or a text area zooms.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* content_ = nullptr;
@@ -270,36 +260,8 @@ class CorvanelWindow : public QMainWindow, public TabHost {
 
   // -- zoom (app/window_zoom.h) --
   std::unique_ptr<WindowZoom> zoom_;
-  QDeadlineTimer keepOnScreenUntil_;
-  // -- full screen (app/full_screen.cpp) --
-  // Full screen: its zoom fitted before the switch; the smallest size
-  // held back until the window fills the screen; nothing painted until
-  // the window has its new size.
-  void BeginFullScreen();
-  void ReleaseMinimumOnceFull();
-  void HoldUpdatesUntilResized(bool toFullScreen);
-  void AwaitDesktop();
-  bool SizedAsHeldFor() const;
-  bool InPlaceHeldFor() const;
-  void ReleaseOnceInPlace();
-  void ReleaseUpdates();
-  std::optional<int> zoomBeforeFullScreen_;
-  // Back from maximised or full screen: the place and size the window
-  // had (its content's rectangle, the frame noted while it was last in
-  // its normal state), given back, within the screen, also while the
-  // desktop is still settling the window.
-  void NoteNormalFrame();
-  void PlaceBackWhileSettling();
-  void PlaceBack();
-  QRect PlaceToGiveBack(const QScreen& shown) const;
-  QRect normalPlace_;
-  QMargins normalFrame_;
-  bool minimumHeld_ = false;
-  bool updatesHeld_ = false;
-  bool heldForFullScreen_ = false;
-  QSize heldFrom_;
-  QPointer<QWindow> heldFrame_;  // the old picture, kept on the screen
-  int holds_ = 0;
+  // -- full screen (app/full_screen.h) --
+  std::unique_ptr<FullScreen> fullScreen_;
 };
 
 }  // namespace corvanel

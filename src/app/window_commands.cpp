@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/corvanel_window.h"
+#include "app/full_screen.h"
 #include "app/menu_commands.h"
 #include "app/support_documents.h"
 #include "app/window_zoom.h"
@@ -25,6 +26,11 @@ bool Own(CorvanelWindow& window) {
 template <void (WindowZoom::*Command)()>
 bool Zooms(CorvanelWindow& window) {
   (window.Zooming().*Command)();
+  return true;
+}
+
+bool Toggles(CorvanelWindow& window) {
+  window.FullScreenMode().Toggle();
   return true;
 }
 
@@ -48,8 +54,8 @@ constexpr std::array<WindowCommand, 14> kWindowCommands = {{
      &Own<&CorvanelWindow::FilePrintDiagram_Action>, true},
     // Full Screen is checked while the window fills the screen. The zoom
     // keys: "+" with or without Shift, as keyboards place it.
-    {"ViewFullScreen", "Full Screen", "F11", MenuGroup::ViewWindow,
-     &Own<&CorvanelWindow::ViewFullScreen_Action>, false, &QWidget::isFullScreen},
+    {"ViewFullScreen", "Full Screen", "F11", MenuGroup::ViewWindow, &Toggles, false,
+     &QWidget::isFullScreen},
     {"ViewZoomIn", "Zoom In", "Ctrl++; Ctrl+=", MenuGroup::ViewWindow, &Zooms<&WindowZoom::ZoomIn>,
      false},
     {"ViewZoomOut", "Zoom Out", "Ctrl+-", MenuGroup::ViewWindow, &Zooms<&WindowZoom::ZoomOut>,

@@ -186,11 +186,3 @@ bool WindowZoom::Wheel(QWheelEvent& event) {
 }
 
 }  // namespace corvanel
-
-namespace corvanel {
-
-void CorvanelWindow::wheelEvent(QWheelEvent* event) {
-  if (!zoom_->Wheel(*event)) QMainWindow::wheelEvent(event);
-}
-
-}  // namespace corvanel
