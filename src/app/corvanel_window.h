@@ -1,10 +1,11 @@
 // The main window: it holds the solar model, the line-break field and the
 // controls of its seven tabs, makes the controls from their rows and
-// binds each to what serves it, and carries the menus, the zoom and the
-// objects that keep the place and play the diagrams. Its tabs (tabs/,
-// each with its controls, paint and texts), the controls' shared handlers
-// (controls/) and the teaching content (content/) stand below it and
-// reach it through TabHost only. The diagrams draw without any window.
+// binds each to what serves it, and carries the menus and the objects
+// that zoom it, switch it to full screen, keep the place and play the
+// diagrams, handing them its events. Its tabs (tabs/, each with its
+// controls, paint and texts), the controls' shared handlers (controls/)
+// and the teaching content (content/) stand below it and reach it
+// through TabHost only. The diagrams draw without any window.
 #pragma once
 
 #include <QHash>
