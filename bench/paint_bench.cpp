@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "app/corvanel_window.h"
+#include "app/full_screen.h"
 #include "app/play_controller.h"
 #include "diagrams/yearly_trends/yearly_trends_graphs.h"
 // Where the drawing context lived before it had a layer of its own: the
@@ -439,10 +440,10 @@ void InFullScreen(benchmark::State& state, const DiagramUnderTest& d,
   for (int attempt = 0; attempt < 5 && w.size() != screen; ++attempt) {
     if (w.isFullScreen()) {
       // Full screen in name only: out of it first, once the window knows.
-      w.ViewFullScreen_Action();
+      w.FullScreenMode().Toggle();
       await([&] { return !w.isFullScreen(); });
     }
-    w.ViewFullScreen_Action();
+    w.FullScreenMode().Toggle();
     await([&] { return w.size() == screen; });
   }
   for (int settle = 0; settle < 20; ++settle) {
@@ -493,9 +494,9 @@ void ZoomStep(benchmark::State& state, const DiagramUnderTest& d) {
   for (auto _ : state) {
     stepMs.push_back(timed([&] {
       if (out) {
-        w.ViewZoomOut_Action();
+        w.Zooming().ZoomOut();
       } else {
-        w.ViewZoomIn_Action();
+        w.Zooming().ZoomIn();
       }
       shown();
     }));

@@ -4,11 +4,16 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMoveEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTabWidget>
+#include <QWheelEvent>
 
+#include "app/full_screen.h"
 #include "app/main_menu_bar.h"
 #include "app/menu_commands.h"
 #include "app/place_controller.h"
@@ -68,8 +73,6 @@ void CorvanelWindow::Layout() {
   MainMenuBar* bar = MainMenuBar::MainMenuBarInstance();
   setMenuBar(bar);
   bar->Show(*commands_);
-  // Escape there may leave full screen (app/full_screen.cpp).
-  menuBar()->installEventFilter(this);
   setWindowTitle(QStringLiteral("Quenmoor: Corvanel"));
 
   QPalette backdrop = palette();
@@ -89,9 +92,11 @@ void CorvanelWindow::Layout() {
   setMaximumSize(kMainWindowMaximum, kMainWindowMaximum);
   resize(kMainContentWidth, height());
   SetContentHeight(*this, kMainContentHeight);
-  menuBarDesignHeight_ = height() - ContentHeight(*this);
 
   layout_ = new EdgeLockLayout(content_, QSize(kMainContentWidth, kMainContentHeight));
+  // Made at 100%: it takes the menu bar's designed height now.
+  zoom_ = std::make_unique<WindowZoom>(*this, *content_, *layout_);
+  fullScreen_ = std::make_unique<FullScreen>(*this, *content_, *zoom_);
 }
 
 Canvas* CorvanelWindow::CanvasControl(const QString& name) const { return Control<Canvas>(name); }
@@ -144,6 +149,32 @@ void CorvanelWindow::NavigationTabPanel_Change() {
 void CorvanelWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   Event_Close();
+}
+
+// The window's changes of state, size and place and the keys nothing with
+// the focus took go to full screen; the wheel to the zoom. Qt sends some
+// (a change of palette) while the window is still being built.
+void CorvanelWindow::keyPressEvent(QKeyEvent* event) {
+  if (!fullScreen_->EscapePressed(*event)) QMainWindow::keyPressEvent(event);
+}
+
+void CorvanelWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (fullScreen_ != nullptr) fullScreen_->Changed(*event);
+}
+
+void CorvanelWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (fullScreen_ != nullptr) fullScreen_->Resized(event->spontaneous());
+}
+
+void CorvanelWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (fullScreen_ != nullptr) fullScreen_->Moved(event->spontaneous());
+}
+
+void CorvanelWindow::wheelEvent(QWheelEvent* event) {
+  if (!zoom_->Wheel(*event)) QMainWindow::wheelEvent(event);
 }
 
 void CorvanelWindow::Event_Close() {

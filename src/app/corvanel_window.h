@@ -1,18 +1,16 @@
 // The main window: it holds the solar model, the line-break field and the
 // controls of its seven tabs, makes the controls from their rows and
-// binds each to what serves it, and carries the menus, the zoom and the
-// objects that keep the place and play the diagrams. Its tabs (tabs/,
-// each with its controls, paint and texts), the controls' shared handlers
-// (controls/) and the teaching content (content/) stand below it and
-// reach it through TabHost only. The diagrams draw without any window.
+// binds each to what serves it, and carries the menus and the objects
+// that zoom it, switch it to full screen, keep the place and play the
+// diagrams, handing them its events. Its tabs (tabs/, each with its
+// controls, paint and texts), the controls' shared handlers (controls/)
+// and the teaching content (content/) stand below it and reach it
+// through TabHost only. The diagrams draw without any window.
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QMainWindow>
-#include <QMargins>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/window_zoom.h"
 #include "controls/tab_host.h"
 #include "model/solar_model.h"
 #include "model/solar_time.h"
@@ -36,6 +35,7 @@ namespace corvanel {
 
 class Canvas;
 class EdgeLockLayout;
+class FullScreen;
 class Graphics;
 class MenuCommands;
 class PlaceController;
@@ -109,18 +109,6 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   bool FileSaveDiagram_Action();
   // Prints the current tab's diagram or page fitted to the page; true.
   bool FilePrintDiagram_Action();
-  // Switches the window to full screen and back; true. Full screen takes
-  // the largest zoom at which the designed window fits the screen, and
-  // leaving it brings back the zoom from before.
-  bool ViewFullScreen_Action();
-  // Zoom (app/window_zoom.cpp): the next step up or down, 100%, and the
-  // largest zoom at which the designed layout fits the window as it is;
-  // each true. Outside full screen the choice is remembered for the next
-  // run.
-  bool ViewZoomIn_Action();
-  bool ViewZoomOut_Action();
-  bool ViewActualSize_Action();
-  bool ViewFitToWindow_Action();
   // The document commands: each opens its document; false.
   bool ChallengesDeclinationCircleChallenges1_Action();
   bool ChallengesDeclinationCircleChallenge2_Action();
@@ -140,29 +128,24 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // (app/play_controller.h).
   PlayController& Player() const { return *player_; }
 
-  // ---- Zoom (app/window_zoom.cpp) ---------------------------------------
-  // The whole window at a zoom: laid out as the unzoomed window of its size
-  // divided by the zoom, then magnified, every control, font and drawing
-  // made anew at the magnified size; the menus, the dialogs and the
-  // style's indicators grow with it. The zoom commands take a zoom only
-  // where the window fits its screen at it, and keep the window on its
-  // screen.
-  int ZoomPercent() const { return zoomPercent_; }
-  double Zoom() const { return zoomPercent_ / 100.0; }
-  // What stays as it is when the zoom changes: the layout (a window in its
-  // normal state grows or shrinks with the zoom) or the window's size.
-  enum class ZoomKeeps { Layout, Window };
-  // Sets the zoom (clamped to 50 to 300) as it is, whatever the screen;
-  // remembers nothing.
-  void SetZoom(int percent, ZoomKeeps keeps);
-  // A short message at the menu bar's right for a few seconds, for example
-  // that a zoom asked for does not fit the screen; screen readers hear it
-  // at once (an empty text takes the message away). The message shown
-  // now, empty when none.
-  void ShowStatus(const QString& text);
-  QString StatusMessage() const;
-  // The menu bar and the desktop's frame around the content.
-  WindowChrome Chrome() const;
+  // ---- Full screen (app/full_screen.h) ----------------------------------
+  // The View menu's Full Screen, F11 and Escape: the window fills the
+  // screen at the largest zoom that fits it, and comes back as it was.
+  FullScreen& FullScreenMode() const { return *fullScreen_; }
+
+  // ---- Zoom (app/window_zoom.h) -----------------------------------------
+  // The whole window at a zoom, the zoom commands, Ctrl with the wheel and
+  // the short message at the menu bar's right.
+  WindowZoom& Zooming() const { return *zoom_; }
+  // Forwards for the many that read or set the zoom.
+  using ZoomKeeps = WindowZoom::Keeps;
+  int ZoomPercent() const { return zoom_->Percent(); }
+  double Zoom() const { return zoom_->Zoom(); }
+  void SetZoom(int percent, ZoomKeeps keeps) { zoom_->Set(percent, keeps); }
+  void ShowStatus(const QString& text) { zoom_->ShowStatus(text); }
+  QString StatusMessage() const { return zoom_->StatusMessage(); }
+  // Control fonts and text areas at a zoom (app/create_controls.cpp).
+  void ZoomControls(double zoom);
 
   // ---- Handlers by name (app/tab_handlers.cpp) ---------------------------
   // Each is what runs when its control changes, paints or is pressed: the
@@ -235,26 +218,17 @@ class CorvanelWindow : public QMainWindow, public TabHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Escape leaves full screen when nothing with the focus took it.
+  // Handed to full screen (Escape, the window's state, size and place)
+  // and to the zoom (Ctrl with the wheel wherever no control takes the
+  // wheel itself).
   void keyPressEvent(QKeyEvent* event) override;
-  // Full screen entered or left, by the menu, the keys or the desktop:
-  // the fitted zoom, or the zoom from before, and the item's check mark.
   void changeEvent(QEvent* event) override;
-  // Full screen paints again, and takes its smallest size, once the
-  // window has its new size; the window is kept on its screen while the
-  // desktop settles it after a change of state.
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
-  // Ctrl with the wheel zooms wherever no control takes the wheel itself
-  // (over a diagram, a page or a text area).
   void wheelEvent(QWheelEvent* event) override;
   // Paints read several controls on every frame: the table kept at
   // creation finds them without walking the widget tree.
   QObject* FindControl(const QString& name, const QMetaObject& type) const override;
-  // Escape at the menu bar, once no menu is open nor its title lit,
-  // leaves full screen too;
-  // Ctrl with the wheel over a diagram or a text area zooms.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* content_ = nullptr;
@@ -285,58 +259,10 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   std::unique_ptr<PlaceController> place_;
   std::unique_ptr<PlayController> player_;
 
-  // -- zoom (app/window_zoom.cpp, app/full_screen.cpp) --
-  // The zoom chosen by the user, lowered to one that fits the screen where
-  // it does not (and said so): applied, and remembered outside full
-  // screen.
-  void ChooseZoom(int percent, ZoomKeeps keeps);
-  // Control fonts and text areas at a zoom (app/create_controls.cpp).
-  void ZoomControls(double zoom);
-  // The window's smallest size: the designed one at the zoom.
-  void ApplyMinimumSize();
-  // The area the window may fill: the screen's available area, or the
-  // whole screen in full screen.
-  QSize ZoomArea() const;
-  // In its normal state the window's frame lies inside the screen's
-  // available area: made smaller where it can be, then moved in.
-  void KeepOnScreen();
-  // Ctrl with the wheel over a canvas or a text area comes to the window
-  // (eventFilter) before the control sees it.
-  void WatchWheelOver(QWidget& widget);
-  int zoomPercent_ = 100;
-  int menuBarDesignHeight_ = 0;  // the menu bar's height at 100%
-  QDeadlineTimer keepOnScreenUntil_;
-  QPointer<QLabel> status_;  // the message at the menu bar's right
-  QTimer* statusTimer_ = nullptr;
-  // Full screen: its zoom fitted before the switch; the smallest size
-  // held back until the window fills the screen; nothing painted until
-  // the window has its new size.
-  void BeginFullScreen();
-  void ReleaseMinimumOnceFull();
-  void HoldUpdatesUntilResized(bool toFullScreen);
-  void AwaitDesktop();
-  bool SizedAsHeldFor() const;
-  bool InPlaceHeldFor() const;
-  void ReleaseOnceInPlace();
-  void ReleaseUpdates();
-  std::optional<int> zoomBeforeFullScreen_;
-  // Back from maximised or full screen: the place and size the window
-  // had (its content's rectangle, the frame noted while it was last in
-  // its normal state), given back, within the screen, also while the
-  // desktop is still settling the window.
-  void NoteNormalFrame();
-  void PlaceBackWhileSettling();
-  void PlaceBack();
-  QRect PlaceToGiveBack(const QScreen& shown) const;
-  QRect normalPlace_;
-  QMargins normalFrame_;
-  bool minimumHeld_ = false;
-  bool updatesHeld_ = false;
-  bool heldForFullScreen_ = false;
-  QSize heldFrom_;
-  QPointer<QWindow> heldFrame_;  // the old picture, kept on the screen
-  int holds_ = 0;
-  int wheelAngle_ = 0;  // the wheel's turn not yet worth a step
+  // -- zoom (app/window_zoom.h) --
+  std::unique_ptr<WindowZoom> zoom_;
+  // -- full screen (app/full_screen.h) --
+  std::unique_ptr<FullScreen> fullScreen_;
 };
 
 }  // namespace corvanel

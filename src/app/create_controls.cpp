@@ -214,7 +214,7 @@ void CorvanelWindow::CreateControls() {
       layout_->Add(widget, row.Rect, row.Locks);
       ApplySettings(*widget, row, popupMenuStyle);
       if (row.Kind == ControlKind::Canvas || row.Kind == ControlKind::TextArea) {
-        WatchWheelOver(*widget);
+        zoom_->WatchWheelOver(*widget);
       }
     }
 

@@ -1,7 +1,8 @@
-// "Full Screen": the main window fills the screen, for a projector, at the
-// largest zoom at which the designed window fits it, and comes back as it
-// was, at the zoom it had, in one step each way. The edge locks grow the
-// diagrams with it.
+// Full screen and back: nothing painted between the sizes, the old picture
+// kept on the screen meanwhile, and the window given back its place. The
+// edge locks grow the diagrams with it.
+#include "app/full_screen.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QExposeEvent>
@@ -10,13 +11,13 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
-#include <QWheelEvent>
 #include <QWindow>
 
 #include <utility>
 
 #include "app/corvanel_window.h"
 #include "app/window_fit.h"
+#include "app/window_zoom.h"
 #include "app/zoom.h"
 #include "platform/accessibility.h"
 #include "platform/edge_lock_layout.h"
@@ -63,98 +64,108 @@ QWindow* CoverScreen(QScreen& screen) {
 
 }  // namespace
 
-bool CorvanelWindow::ViewFullScreen_Action() {
+FullScreen::FullScreen(CorvanelWindow& window, QWidget& content, WindowZoom& zoom)
+    : window_(window), content_(content), zoom_(zoom) {
+  window_.menuBar()->installEventFilter(this);
+}
+
+FullScreen::~FullScreen() = default;
+
+void FullScreen::Toggle() {
   // Nothing is painted until the window has its new size at its new zoom:
   // the first frame shown is the finished one, not the old layout on the
   // new screen, nor half a layout.
-  HoldUpdatesUntilResized(!isFullScreen());
-  if (!isFullScreen()) BeginFullScreen();
+  HoldUpdatesUntilResized(!window_.isFullScreen());
+  if (!window_.isFullScreen()) Begin();
   // Toggling the one flag keeps the others: a maximised window comes back
-  // maximised. The zoom from before comes back in changeEvent.
-  setWindowState(windowState() ^ Qt::WindowFullScreen);
+  // maximised. The zoom from before comes back in Changed.
+  window_.setWindowState(window_.windowState() ^ Qt::WindowFullScreen);
   AwaitDesktop();
-  return true;
 }
 
-void CorvanelWindow::BeginFullScreen() {
-  zoomBeforeFullScreen_ = zoomPercent_;
-  const QScreen* shown = screen();
+void FullScreen::Begin() {
+  zoomBefore_ = zoom_.Percent();
+  const QScreen* shown = window_.screen();
   if (shown == nullptr) return;
   const QSize area = shown->geometry().size();
   // No smallest size until the window fills the screen: that of the new
   // zoom would stretch the window before the desktop has made it full
   // screen, and the desktop may then leave it at that size.
-  minimumHeld_ = true;
-  content_->setMinimumSize(QSize(0, 0));
-  SetZoom(FillingZoom(area, WindowChrome{menuBarDesignHeight_, {}}), ZoomKeeps::Window);
+  zoom_.HoldMinimumSize(true);
+  content_.setMinimumSize(QSize(0, 0));
+  zoom_.Set(FillingZoom(area, WindowChrome{zoom_.MenuBarDesignHeight(), {}}),
+            WindowZoom::Keeps::Window);
   // The menu bar at that zoom, as it measures: a percent less while the
   // designed content would not fit below it.
-  while (zoomPercent_ > kZoomMinimum && ZoomedLength(kMainContentHeight, Zoom()) >
-                                            area.height() - MenuBarHeight(*this, area.width())) {
-    SetZoom(zoomPercent_ - 1, ZoomKeeps::Window);
+  while (zoom_.Percent() > kZoomMinimum &&
+         ZoomedLength(kMainContentHeight, zoom_.Zoom()) >
+             area.height() - MenuBarHeight(window_, area.width())) {
+    zoom_.Set(zoom_.Percent() - 1, WindowZoom::Keeps::Window);
   }
 }
 
-void CorvanelWindow::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange) return;
-  const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+void FullScreen::Changed(const QEvent& event) {
+  if (event.type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates before = static_cast<const QWindowStateChangeEvent&>(event).oldState();
   constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
-  const bool normal = !(windowState() & (kFilling | Qt::WindowMinimized));
+  const bool normal = !(window_.windowState() & (kFilling | Qt::WindowMinimized));
   if (!(before & (kFilling | Qt::WindowMinimized)) && !normal) {
     // The place the user gave the window, before the desktop sizes it.
-    normalPlace_ = geometry();
+    normalPlace_ = window_.geometry();
   }
-  if (isFullScreen() && !zoomBeforeFullScreen_) {
+  if (window_.isFullScreen() && !zoomBefore_) {
     // Made full screen by the desktop itself.
-    const QScreen* shown = screen();
-    if (shown != nullptr && size() != shown->geometry().size()) HoldUpdatesUntilResized(true);
-    BeginFullScreen();
+    const QScreen* shown = window_.screen();
+    if (shown != nullptr && window_.size() != shown->geometry().size())
+      HoldUpdatesUntilResized(true);
+    Begin();
     AwaitDesktop();
     ReleaseMinimumOnceFull();
-  } else if (!isFullScreen() && zoomBeforeFullScreen_) {
-    minimumHeld_ = false;
+  } else if (!window_.isFullScreen() && zoomBefore_) {
+    zoom_.HoldMinimumSize(false);
     // The window takes back the size it had at that zoom: restored by the
     // platform, and again here, where the smallest size of that zoom may
     // have stretched the window before it had its own size back.
-    SetZoom(*std::exchange(zoomBeforeFullScreen_, {}), ZoomKeeps::Window);
-    ApplyMinimumSize();
+    zoom_.Set(*std::exchange(zoomBefore_, {}), WindowZoom::Keeps::Window);
+    zoom_.ApplyMinimumSize();
     if (normal) PlaceBackWhileSettling();
   } else if ((before & Qt::WindowMaximized) && normal) {
     PlaceBackWhileSettling();
   }
-  if (QAction* item = menuBar()->findChild<QAction*>(QStringLiteral("ViewFullScreen"))) {
-    item->setChecked(isFullScreen());
+  if (QAction* item = window_.menuBar()->findChild<QAction*>(QStringLiteral("ViewFullScreen"))) {
+    item->setChecked(window_.isFullScreen());
   }
   // The focus stays where it was: readers hear the change told.
-  if ((before ^ windowState()) & Qt::WindowFullScreen) {
-    TellReaders(this, isFullScreen() ? QStringLiteral("Full screen") : QStringLiteral("Window"));
+  if ((before ^ window_.windowState()) & Qt::WindowFullScreen) {
+    TellReaders(&window_,
+                window_.isFullScreen() ? QStringLiteral("Full screen") : QStringLiteral("Window"));
   }
 }
 
-void CorvanelWindow::ReleaseMinimumOnceFull() {
-  const QScreen* shown = screen();
-  if (!minimumHeld_ || !isFullScreen() || shown == nullptr || size() != shown->geometry().size()) {
+void FullScreen::ReleaseMinimumOnceFull() {
+  const QScreen* shown = window_.screen();
+  if (!zoom_.MinimumSizeHeld() || !window_.isFullScreen() || shown == nullptr ||
+      window_.size() != shown->geometry().size()) {
     return;
   }
-  minimumHeld_ = false;
-  ApplyMinimumSize();
+  zoom_.HoldMinimumSize(false);
+  zoom_.ApplyMinimumSize();
 }
 
-void CorvanelWindow::HoldUpdatesUntilResized(bool toFullScreen) {
-  QScreen* shown = screen();
+void FullScreen::HoldUpdatesUntilResized(bool toFullScreen) {
+  QScreen* shown = window_.screen();
   // Until the window has the size it switches to: the screen's going in,
   // any other coming out.
   heldForFullScreen_ = toFullScreen;
-  heldFrom_ = size();
-  if (shown == nullptr || !isVisible() || updatesHeld_) return;
-  setUpdatesEnabled(false);
+  heldFrom_ = window_.size();
+  if (shown == nullptr || !window_.isVisible() || updatesHeld_) return;
+  window_.setUpdatesEnabled(false);
   updatesHeld_ = true;
   heldFrame_ = CoverScreen(*shown);
   ++holds_;
 }
 
-void CorvanelWindow::AwaitDesktop() {
+void FullScreen::AwaitDesktop() {
   if (!updatesHeld_) return;
   // A desktop that never gives the size: the window paints again anyway.
   QTimer::singleShot(kHoldMilliseconds, this, [this, hold = holds_] {
@@ -162,22 +173,23 @@ void CorvanelWindow::AwaitDesktop() {
   });
 }
 
-bool CorvanelWindow::SizedAsHeldFor() const {
-  const QScreen* shown = screen();
-  if (shown == nullptr || size() == heldFrom_) return false;
-  return (size() == shown->geometry().size()) == heldForFullScreen_;
+bool FullScreen::SizedAsHeldFor() const {
+  const QScreen* shown = window_.screen();
+  if (shown == nullptr || window_.size() == heldFrom_) return false;
+  return (window_.size() == shown->geometry().size()) == heldForFullScreen_;
 }
 
-bool CorvanelWindow::InPlaceHeldFor() const {
+bool FullScreen::InPlaceHeldFor() const {
   // Back in the normal state: in its own place too, where the desktop may
   // still be moving it.
-  const QScreen* shown = screen();
+  const QScreen* shown = window_.screen();
   return SizedAsHeldFor() &&
-         (heldForFullScreen_ || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) ||
-          !normalPlace_.isValid() || geometry() == PlaceToGiveBack(*shown));
+         (heldForFullScreen_ ||
+          (window_.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) ||
+          !normalPlace_.isValid() || window_.geometry() == PlaceToGiveBack(*shown));
 }
 
-void CorvanelWindow::ReleaseOnceInPlace() {
+void FullScreen::ReleaseOnceInPlace() {
   if (!updatesHeld_ || !SizedAsHeldFor()) return;
   if (!InPlaceHeldFor()) {
     // A desktop that keeps the window elsewhere: shown where it is.
@@ -194,50 +206,49 @@ void CorvanelWindow::ReleaseOnceInPlace() {
   });
 }
 
-void CorvanelWindow::ReleaseUpdates() {
+void FullScreen::ReleaseUpdates() {
   if (!std::exchange(updatesHeld_, false)) return;
-  setUpdatesEnabled(true);
+  window_.setUpdatesEnabled(true);
   if (heldFrame_.isNull()) return;
   // The new layout whole and on the screen, under the old picture, before
   // the old picture goes: the screen changes once.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  repaint();
+  window_.repaint();
   delete heldFrame_.data();
   // What was painted under it is shown in the same breath, not once the
   // window system asks for it: the desktop around a smaller window would
   // otherwise show a moment before the window itself.
-  if (QWindow* shown = windowHandle()) {
+  if (QWindow* shown = window_.windowHandle()) {
     QExposeEvent exposed(QRegion(QRect(QPoint(), shown->size())));
     QCoreApplication::sendEvent(shown, &exposed);
   }
 }
 
-void CorvanelWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
+void FullScreen::Resized(bool byDesktop) {
   ReleaseMinimumOnceFull();
   ReleaseOnceInPlace();
   NoteNormalFrame();
   // The desktop's own placing only, not the program's.
-  if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) PlaceBack();
+  if (byDesktop && !keepOnScreenUntil_.hasExpired()) PlaceBack();
 }
 
-void CorvanelWindow::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
+void FullScreen::Moved(bool byDesktop) {
   ReleaseOnceInPlace();
   NoteNormalFrame();
-  if (event->spontaneous() && !keepOnScreenUntil_.hasExpired()) PlaceBack();
+  if (byDesktop && !keepOnScreenUntil_.hasExpired()) PlaceBack();
 }
 
-void CorvanelWindow::NoteNormalFrame() {
+void FullScreen::NoteNormalFrame() {
   // Not while the desktop gives the window back: its frame may not be
   // round it yet.
-  if (isVisible() && keepOnScreenUntil_.hasExpired() &&
-      !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-    normalFrame_ = FrameMargins(*this);
+  if (window_.isVisible() && keepOnScreenUntil_.hasExpired() &&
+      !(window_.windowState() &
+        (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    normalFrame_ = FrameMargins(window_);
   }
 }
 
-void CorvanelWindow::PlaceBackWhileSettling() {
+void FullScreen::PlaceBackWhileSettling() {
   keepOnScreenUntil_.setRemainingTime(kSettleMilliseconds);
   // Now, and again should the desktop still be giving back the size it
   // filled: acting on that size would keep the window filling the screen.
@@ -245,50 +256,42 @@ void CorvanelWindow::PlaceBackWhileSettling() {
   QTimer::singleShot(0, this, [this] { PlaceBack(); });
 }
 
-void CorvanelWindow::PlaceBack() {
-  const QScreen* shown = screen();
+void FullScreen::PlaceBack() {
+  const QScreen* shown = window_.screen();
   if (!normalPlace_.isValid() || shown == nullptr ||
-      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-    KeepOnScreen();
+      (window_.windowState() &
+       (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    zoom_.KeepOnScreen();
     return;
   }
   const QRect place = PlaceToGiveBack(*shown);
-  if (place != geometry()) setGeometry(place);
+  if (place != window_.geometry()) window_.setGeometry(place);
 }
 
-QRect CorvanelWindow::PlaceToGiveBack(const QScreen& shown) const {
+QRect FullScreen::PlaceToGiveBack(const QScreen& shown) const {
   // The window's own place and size, its frame as it was then; moved into
   // the screen only where it would not fit there (a zoom chosen meanwhile
   // may have made the window larger).
-  return FitOnScreen(normalPlace_, normalFrame_, minimumSize(), shown.availableGeometry());
+  return FitOnScreen(normalPlace_, normalFrame_, window_.minimumSize(), shown.availableGeometry());
 }
 
-void CorvanelWindow::keyPressEvent(QKeyEvent* event) {
-  // Reaches the window only when the control with the focus (an open menu,
-  // a text area) did not use the key itself.
-  if (IsPlainEscape(*event) && isFullScreen()) {
-    ViewFullScreen_Action();
-    event->accept();
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
+bool FullScreen::EscapePressed(const QKeyEvent& key) {
+  if (!IsPlainEscape(key) || !window_.isFullScreen()) return false;
+  Toggle();
+  return true;
 }
 
-bool CorvanelWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Wheel &&
-      (static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier)) {
-    wheelEvent(static_cast<QWheelEvent*>(event));
-    return true;
-  }
+bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
   // A menu closed with Escape leaves the menu bar holding the keys, its
   // title lit: the next Escape puts the light out and nothing more, so
   // that a teacher closing a menu stays in full screen. With no menu open
   // and no title lit it leaves full screen.
-  if (watched == menuBar() && IsPlainEscape(*event) && isFullScreen() &&
-      QApplication::activePopupWidget() == nullptr && menuBar()->activeAction() == nullptr) {
-    ViewFullScreen_Action();
+  if (watched == window_.menuBar() && IsPlainEscape(*event) && window_.isFullScreen() &&
+      QApplication::activePopupWidget() == nullptr &&
+      window_.menuBar()->activeAction() == nullptr) {
+    Toggle();
   }
-  return QMainWindow::eventFilter(watched, event);
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace corvanel

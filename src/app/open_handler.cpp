@@ -45,7 +45,7 @@ StartFit StartOn(const CorvanelWindow& window, const QScreen* screen, std::optio
   // where the screen lies among the others.
   const QPoint corner = whole.topLeft();
   StartFit start = FitAtStart(whole.size(), available.translated(-corner), request,
-                              RememberedZoom(), window.Chrome());
+                              RememberedZoom(), window.Zooming().Chrome());
   start.Fit.Left += corner.x();
   start.Fit.Top += corner.y();
   return start;

@@ -7,19 +7,39 @@
 #include <array>
 
 #include "app/corvanel_window.h"
+#include "app/full_screen.h"
 #include "app/menu_commands.h"
 #include "app/support_documents.h"
+#include "app/window_zoom.h"
 
 namespace corvanel {
 
 namespace {
+
+// A window's own handler as a row's handler.
+template <bool (CorvanelWindow::*Handler)()>
+bool Own(CorvanelWindow& window) {
+  return (window.*Handler)();
+}
+
+// A zoom command's handler; each is true.
+template <void (WindowZoom::*Command)()>
+bool Zooms(CorvanelWindow& window) {
+  (window.Zooming().*Command)();
+  return true;
+}
+
+bool Toggles(CorvanelWindow& window) {
+  window.FullScreenMode().Toggle();
+  return true;
+}
 
 struct WindowCommand {
   const char* Id;
   const char* Text;
   const char* Shortcut;  // several parted by "; "
   MenuGroup Group;
-  bool (CorvanelWindow::*Handler)();
+  bool (*Handler)(CorvanelWindow&);
   // A dialog, a message or a document the system opens.
   bool TakesAttention;
   // The check mark's state; null for none.
@@ -29,38 +49,40 @@ struct WindowCommand {
 // In menu order within each group.
 constexpr std::array<WindowCommand, 14> kWindowCommands = {{
     {"FileSaveDiagram", "Save Diagram", "Ctrl+S", MenuGroup::FileDiagram,
-     &CorvanelWindow::FileSaveDiagram_Action, true},
+     &Own<&CorvanelWindow::FileSaveDiagram_Action>, true},
     {"FilePrintDiagram", "Print Diagram…", "Ctrl+P", MenuGroup::FileDiagram,
-     &CorvanelWindow::FilePrintDiagram_Action, true},
+     &Own<&CorvanelWindow::FilePrintDiagram_Action>, true},
     // Full Screen is checked while the window fills the screen. The zoom
     // keys: "+" with or without Shift, as keyboards place it.
-    {"ViewFullScreen", "Full Screen", "F11", MenuGroup::ViewWindow,
-     &CorvanelWindow::ViewFullScreen_Action, false, &QWidget::isFullScreen},
-    {"ViewZoomIn", "Zoom In", "Ctrl++; Ctrl+=", MenuGroup::ViewWindow,
-     &CorvanelWindow::ViewZoomIn_Action, false},
-    {"ViewZoomOut", "Zoom Out", "Ctrl+-", MenuGroup::ViewWindow,
-     &CorvanelWindow::ViewZoomOut_Action, false},
+    {"ViewFullScreen", "Full Screen", "F11", MenuGroup::ViewWindow, &Toggles, false,
+     &QWidget::isFullScreen},
+    {"ViewZoomIn", "Zoom In", "Ctrl++; Ctrl+=", MenuGroup::ViewWindow, &Zooms<&WindowZoom::ZoomIn>,
+     false},
+    {"ViewZoomOut", "Zoom Out", "Ctrl+-", MenuGroup::ViewWindow, &Zooms<&WindowZoom::ZoomOut>,
+     false},
     {"ViewActualSize", "Actual Size", "Ctrl+0", MenuGroup::ViewWindow,
-     &CorvanelWindow::ViewActualSize_Action, false},
+     &Zooms<&WindowZoom::ActualSize>, false},
     {"ViewFitToWindow", "Fit to Window", "", MenuGroup::ViewWindow,
-     &CorvanelWindow::ViewFitToWindow_Action, false},
+     &Zooms<&WindowZoom::FitToWindow>, false},
     {"ChallengesDeclinationCircleChallenges1", "Declination Circle Challenges #1", "",
-     MenuGroup::Challenges, &CorvanelWindow::ChallengesDeclinationCircleChallenges1_Action, true},
+     MenuGroup::Challenges, &Own<&CorvanelWindow::ChallengesDeclinationCircleChallenges1_Action>,
+     true},
     {"ChallengesDeclinationCircleChallenge2", "Declination Circle Challenge #2", "",
-     MenuGroup::Challenges, &CorvanelWindow::ChallengesDeclinationCircleChallenge2_Action, true},
+     MenuGroup::Challenges, &Own<&CorvanelWindow::ChallengesDeclinationCircleChallenge2_Action>,
+     true},
     {"ChallengesEarthsSeasons", "Earth's Seasons", "", MenuGroup::Challenges,
-     &CorvanelWindow::ChallengesEarthsSeasons_Action, true},
+     &Own<&CorvanelWindow::ChallengesEarthsSeasons_Action>, true},
     {"SupportDocumentsKeyTerms", "Key Terms", "", MenuGroup::SupportDocuments,
-     &CorvanelWindow::SupportDocumentsKeyTerms_Action, true},
+     &Own<&CorvanelWindow::SupportDocumentsKeyTerms_Action>, true},
     {"SupportDocumentsUsingDeclinationCircles", "Using Declination Circles", "",
-     MenuGroup::SupportDocuments, &CorvanelWindow::SupportDocumentsUsingDeclinationCircles_Action,
-     true},
+     MenuGroup::SupportDocuments,
+     &Own<&CorvanelWindow::SupportDocumentsUsingDeclinationCircles_Action>, true},
     {"SupportDocumentsTimeandDeclinationCircles", "Time and Declination Circles", "",
-     MenuGroup::SupportDocuments, &CorvanelWindow::SupportDocumentsTimeandDeclinationCircles_Action,
-     true},
+     MenuGroup::SupportDocuments,
+     &Own<&CorvanelWindow::SupportDocumentsTimeandDeclinationCircles_Action>, true},
     {"SupportDocumentsBeamSpreadandEnergyBudgets", "Beam Spread and Energy Budgets", "",
      MenuGroup::SupportDocuments,
-     &CorvanelWindow::SupportDocumentsBeamSpreadandEnergyBudgets_Action, true},
+     &Own<&CorvanelWindow::SupportDocumentsBeamSpreadandEnergyBudgets_Action>, true},
 }};
 
 }  // namespace
@@ -71,7 +93,7 @@ void CorvanelWindow::AddMenuHandlers() {
                         .Text = QString::fromUtf8(row.Text),
                         .Shortcut = QString::fromLatin1(row.Shortcut),
                         .Group = row.Group,
-                        .Run = [this, handler = row.Handler] { return (this->*handler)(); },
+                        .Run = [this, handler = row.Handler] { return handler(*this); },
                         .TakesAttention = row.TakesAttention};
     if (row.Checked != nullptr) {
       command.Checked = [this, checked = row.Checked] { return (this->*checked)(); };

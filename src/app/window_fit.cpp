@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "app/corvanel_window.h"
 #include "app/zoom.h"
 #include "platform/edge_lock_layout.h"
 
@@ -122,7 +121,7 @@ void KeepWindowOnScreen(QWidget& window) {
   if (corner != window.pos()) window.move(corner);
 }
 
-int MenuBarHeight(const CorvanelWindow& window, int width) {
+int MenuBarHeight(const QWidget& window, int width) {
   const QMenuBar* bar = window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
   if (bar == nullptr || bar->isNativeMenuBar()) {
     return 0;
@@ -136,17 +135,17 @@ int MenuBarHeight(const CorvanelWindow& window, int width) {
 
 namespace {
 
-int MenuBarExtent(const CorvanelWindow& window) { return MenuBarHeight(window, window.width()); }
+int MenuBarExtent(const QWidget& window) { return MenuBarHeight(window, window.width()); }
 
 }  // namespace
 
-int ContentHeight(const CorvanelWindow& window) { return window.height() - MenuBarExtent(window); }
+int ContentHeight(const QWidget& window) { return window.height() - MenuBarExtent(window); }
 
-void SetContentHeight(CorvanelWindow& window, int height) {
+void SetContentHeight(QWidget& window, int height) {
   window.resize(window.width(), height + MenuBarExtent(window));
 }
 
-void SetContentSize(CorvanelWindow& window, QSize size) {
+void SetContentSize(QWidget& window, QSize size) {
   window.resize(size.width(), size.height() + MenuBarExtent(window));
 }
 

@@ -14,8 +14,6 @@ class QWidget;
 
 namespace corvanel {
 
-class CorvanelWindow;
-
 // The main window's content size as designed, and its lowest height.
 inline constexpr int kMainContentWidth = 1024;
 inline constexpr int kMainContentHeight = 756;
@@ -94,12 +92,13 @@ QRect FitOnScreen(QRect place, QMargins frame, QSize minimum, QRect area);
 void KeepWindowOnScreen(QWidget& window);
 
 // The main window's content height (the menu bar, inside the window here,
-// comes on top of it).
-int ContentHeight(const CorvanelWindow& window);
+// comes on top of it). Any window with its menu bar among its own
+// children will do.
+int ContentHeight(const QWidget& window);
 // The menu bar's height in a window this wide (none where the system
 // shows it apart from the window).
-int MenuBarHeight(const CorvanelWindow& window, int width);
-void SetContentHeight(CorvanelWindow& window, int height);
-void SetContentSize(CorvanelWindow& window, QSize size);
+int MenuBarHeight(const QWidget& window, int width);
+void SetContentHeight(QWidget& window, int height);
+void SetContentSize(QWidget& window, QSize size);
 
 }  // namespace corvanel

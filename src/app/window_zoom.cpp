@@ -1,8 +1,7 @@
-// The window's zoom: the View menu's zoom commands, Ctrl with the wheel,
-// and the zoom applied to the layout, the controls, the menus and dialogs,
-// the smallest window size and the Big Ideas window; a zoom that would
-// not fit the screen is lowered to one that does, and the window is kept
-// on its screen.
+// The window's zoom: a zoom that would not fit the screen is lowered to
+// one that does, and the window is kept on its screen.
+#include "app/window_zoom.h"
+
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLayout>
@@ -43,23 +42,31 @@ constexpr int kSettleMilliseconds = 1000;
 
 }  // namespace
 
-void CorvanelWindow::SetZoom(int percent, ZoomKeeps keeps) {
+WindowZoom::WindowZoom(CorvanelWindow& window, QWidget& content, EdgeLockLayout& layout)
+    : window_(window),
+      content_(content),
+      layout_(layout),
+      menuBarDesignHeight_(window.height() - ContentHeight(window)) {}
+
+WindowZoom::~WindowZoom() = default;
+
+void WindowZoom::Set(int percent, Keeps keeps) {
   percent = std::clamp(percent, kZoomMinimum, kZoomMaximum);
-  if (percent == zoomPercent_) return;
-  const QSize unzoomed = layout_->LayoutSize();
-  zoomPercent_ = percent;
+  if (percent == percent_) return;
+  const QSize unzoomed = layout_.LayoutSize();
+  percent_ = percent;
   const double zoom = Zoom();
   // The menus, the dialogs and the style's indicators first: the menu bar
   // takes its new height before the content is sized below it.
   SetInterfaceZoom(zoom);
-  ZoomControls(zoom);
+  window_.ZoomControls(zoom);
   // Layer pictures of another zoom are of no more use on screen.
   Graphics::KeepLayersAt(zoom);
   if (!minimumHeld_) ApplyMinimumSize();
-  layout_->SetZoom(zoom);
-  if (keeps == ZoomKeeps::Layout &&
-      !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-    SetContentSize(*this, ZoomedRect(QRect(QPoint(), unzoomed), zoom).size());
+  layout_.SetZoom(zoom);
+  if (keeps == Keeps::Layout &&
+      !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    SetContentSize(window_, ZoomedRect(QRect(QPoint(), unzoomed), zoom).size());
   }
   if (BigIdeasWindow* bigIdeas = BigIdeasWindow::ExistingInstance()) {
     bigIdeas->SetZoom(zoom);
@@ -72,21 +79,21 @@ void CorvanelWindow::SetZoom(int percent, ZoomKeeps keeps) {
 #endif
 }
 
-void CorvanelWindow::ApplyMinimumSize() {
+void WindowZoom::ApplyMinimumSize() {
   // Rounded as the layout rounds, so the smallest window is laid out at
   // the designed smallest size.
-  content_->setMinimumSize(
+  content_.setMinimumSize(
       ZoomedRect(QRect(0, 0, kMainContentWidth, kMainContentMinimumHeight), Zoom()).size());
   // The window takes its new smallest size now, not at the next layout.
-  layout()->activate();
+  window_.layout()->activate();
 }
 
-void CorvanelWindow::ChooseZoom(int percent, ZoomKeeps keeps) {
-  const int shown = FittingZoom(percent, zoomPercent_, ZoomArea(), Chrome());
-  SetZoom(shown, keeps);
+void WindowZoom::Choose(int percent, Keeps keeps) {
+  const int shown = FittingZoom(percent, percent_, Area(), Chrome());
+  Set(shown, keeps);
   KeepOnScreen();
   // Full screen picks its own zoom and gives the earlier one back.
-  if (!isFullScreen()) RememberZoom(zoomPercent_);
+  if (!window_.isFullScreen()) RememberZoom(percent_);
   // Heard once, also where the zoom could go no further; a zoom the
   // screen cannot hold is told with the one shown instead. A zoom taken
   // takes away an earlier message that another did not fit.
@@ -94,25 +101,26 @@ void CorvanelWindow::ChooseZoom(int percent, ZoomKeeps keeps) {
     ShowStatus(ZoomNotFittingMessage(percent, shown));
   } else {
     ShowStatus(QString());
-    TellReaders(this, ZoomAnnouncement(zoomPercent_));
+    TellReaders(&window_, ZoomAnnouncement(percent_));
   }
 }
 
-WindowChrome CorvanelWindow::Chrome() const { return {menuBarDesignHeight_, FrameMargins(*this)}; }
+WindowChrome WindowZoom::Chrome() const { return {menuBarDesignHeight_, FrameMargins(window_)}; }
 
-QSize CorvanelWindow::ZoomArea() const {
-  const QScreen* shown = screen();
+QSize WindowZoom::Area() const {
+  const QScreen* shown = window_.screen();
   if (shown == nullptr) return QSize(kMainWindowMaximum, kMainWindowMaximum);
-  return isFullScreen() ? shown->geometry().size() : shown->availableGeometry().size();
+  return window_.isFullScreen() ? shown->geometry().size() : shown->availableGeometry().size();
 }
 
-void CorvanelWindow::KeepOnScreen() { KeepWindowOnScreen(*this); }
+void WindowZoom::KeepOnScreen() { KeepWindowOnScreen(window_); }
 
-void CorvanelWindow::ShowStatus(const QString& text) {
+void WindowZoom::ShowStatus(const QString& text) {
+  QMenuBar* bar = window_.menuBar();
   if (status_.isNull()) {
     // At the right of the menu bar, where it covers nothing: laid over the
     // content, it would hide the foot of the diagrams while it shows.
-    status_ = new QLabel(menuBar());
+    status_ = new QLabel(bar);
     status_->setObjectName(QStringLiteral("WindowStatus"));
     status_->setContentsMargins(kStatusMargin, 0, kStatusMargin, 0);
     status_->hide();
@@ -125,63 +133,56 @@ void CorvanelWindow::ShowStatus(const QString& text) {
   status_->setText(text);
   if (text.isEmpty()) {
     statusTimer_->stop();
-    menuBar()->setCornerWidget(nullptr, Qt::TopRightCorner);
+    bar->setCornerWidget(nullptr, Qt::TopRightCorner);
     status_->hide();
     return;
   }
-  if (menuBar()->cornerWidget(Qt::TopRightCorner) != status_) {
-    menuBar()->setCornerWidget(status_, Qt::TopRightCorner);
+  if (bar->cornerWidget(Qt::TopRightCorner) != status_) {
+    bar->setCornerWidget(status_, Qt::TopRightCorner);
   }
   status_->show();
   statusTimer_->start(kStatusMilliseconds);
-  TellReaders(this, text);
+  TellReaders(&window_, text);
 }
 
-QString CorvanelWindow::StatusMessage() const {
+QString WindowZoom::StatusMessage() const {
   return !status_.isNull() ? status_->text() : QString();
 }
 
-bool CorvanelWindow::ViewZoomIn_Action() {
-  ChooseZoom(ZoomInStep(zoomPercent_), ZoomKeeps::Layout);
-  return true;
-}
+void WindowZoom::ZoomIn() { Choose(ZoomInStep(percent_), Keeps::Layout); }
 
-bool CorvanelWindow::ViewZoomOut_Action() {
-  ChooseZoom(ZoomOutStep(zoomPercent_), ZoomKeeps::Layout);
-  return true;
-}
+void WindowZoom::ZoomOut() { Choose(ZoomOutStep(percent_), Keeps::Layout); }
 
-bool CorvanelWindow::ViewActualSize_Action() {
-  ChooseZoom(kZoomActualSize, ZoomKeeps::Layout);
-  return true;
-}
+void WindowZoom::ActualSize() { Choose(kZoomActualSize, Keeps::Layout); }
 
-bool CorvanelWindow::ViewFitToWindow_Action() {
+void WindowZoom::FitToWindow() {
   // The menu bar grows with the zoom: the designed content and it fill
   // the window.
-  ChooseZoom(FillingZoom(size(), WindowChrome{menuBarDesignHeight_, {}}), ZoomKeeps::Window);
-  return true;
+  Choose(FillingZoom(window_.size(), WindowChrome{menuBarDesignHeight_, {}}), Keeps::Window);
 }
 
-void CorvanelWindow::WatchWheelOver(QWidget& widget) {
+void WindowZoom::WatchWheelOver(QWidget& widget) {
   QWidget* over = &widget;
   if (auto* area = qobject_cast<QAbstractScrollArea*>(over)) over = area->viewport();
   over->installEventFilter(this);
 }
 
-void CorvanelWindow::wheelEvent(QWheelEvent* event) {
-  if (!(event->modifiers() & Qt::ControlModifier)) {
-    QMainWindow::wheelEvent(event);
-    return;
-  }
-  event->accept();
+bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel && Wheel(*static_cast<QWheelEvent*>(event))) return true;
+  return QObject::eventFilter(watched, event);
+}
+
+bool WindowZoom::Wheel(QWheelEvent& event) {
+  if (!(event.modifiers() & Qt::ControlModifier)) return false;
+  event.accept();
   // A fine-grained wheel or touchpad sends small turns: a step per notch.
-  wheelAngle_ += event->angleDelta().y();
+  wheelAngle_ += event.angleDelta().y();
   while (std::abs(wheelAngle_) >= kWheelNotch) {
     const bool in = wheelAngle_ > 0;
     wheelAngle_ += in ? -kWheelNotch : kWheelNotch;
-    ChooseZoom(in ? ZoomInStep(zoomPercent_) : ZoomOutStep(zoomPercent_), ZoomKeeps::Layout);
+    Choose(in ? ZoomInStep(percent_) : ZoomOutStep(percent_), Keeps::Layout);
   }
+  return true;
 }
 
 }  // namespace corvanel

@@ -26,6 +26,7 @@
 
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
+#include "app/full_screen.h"
 
 namespace corvanel {
 namespace {
@@ -144,7 +145,7 @@ class ScreenFramesTest : public ::testing::Test {
 
   void TearDown() override {
     if (window != nullptr && window->isFullScreen()) {
-      window->ViewFullScreen_Action();
+      window->FullScreenMode().Toggle();
       Settle();
     }
   }
@@ -197,13 +198,13 @@ TEST_F(ScreenFramesTest, FullScreenAndBackShowOnlyTheOldPictureThenTheNew) {
   const int zoom = window->ZoomPercent();
   {
     SCOPED_TRACE("into full screen");
-    ExpectNoFrameInBetween([this] { window->ViewFullScreen_Action(); });
+    ExpectNoFrameInBetween([this] { window->FullScreenMode().Toggle(); });
   }
   ASSERT_TRUE(window->isFullScreen());
   EXPECT_EQ(window->size(), window->screen()->geometry().size());
   {
     SCOPED_TRACE("out of full screen");
-    ExpectNoFrameInBetween([this] { window->ViewFullScreen_Action(); });
+    ExpectNoFrameInBetween([this] { window->FullScreenMode().Toggle(); });
   }
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_EQ(window->ZoomPercent(), zoom);
@@ -212,11 +213,11 @@ TEST_F(ScreenFramesTest, FullScreenAndBackShowOnlyTheOldPictureThenTheNew) {
 // On Earth's Orbit, whose orbit is a layer drawn anew at each zoom.
 TEST_F(ScreenFramesTest, AZoomStepInFullScreenShowsOnlyTheOldPictureThenTheNew) {
   window->Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))->setCurrentIndex(1);
-  window->ViewFullScreen_Action();
+  window->FullScreenMode().Toggle();
   Settle();
   ASSERT_TRUE(window->isFullScreen());
-  ExpectNoFrameInBetween([this] { window->ViewZoomOut_Action(); });
-  ExpectNoFrameInBetween([this] { window->ViewZoomIn_Action(); });
+  ExpectNoFrameInBetween([this] { window->Zooming().ZoomOut(); });
+  ExpectNoFrameInBetween([this] { window->Zooming().ZoomIn(); });
 }
 
 }  // namespace

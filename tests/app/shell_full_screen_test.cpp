@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/full_screen.h"
 #include "app/main_menu_bar.h"
 #include "app/zoom.h"
 #include "model/tab_numbers.h"
@@ -53,7 +54,7 @@ class FullScreenTest : public ShellTest {
   }
 
   void TearDown() override {
-    if (window->isFullScreen()) window->ViewFullScreen_Action();
+    if (window->isFullScreen()) window->FullScreenMode().Toggle();
     window->setWindowState(Qt::WindowNoState);
     window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "app/full_screen.h"
 #include "content/content_fixture.h"
 #include "content/named_pictures.h"
 #include "drawing/graphics.h"
@@ -136,7 +137,7 @@ TEST_F(Pages, OverviewLayoutsAroundTheDesignHeight) {
 TEST_F(Pages, OverviewLinesStandInTheMiddleOfAWiderPage) {
   for (const bool full : {false, true}) {
     SCOPED_TRACE(full ? "full screen" : "window");
-    if (full) w->ViewFullScreen_Action();
+    if (full) w->FullScreenMode().Toggle();
     QApplication::processEvents();
     ASSERT_EQ(w->isFullScreen(), full);
     for (const int width : {962, 1400}) {
@@ -150,7 +151,7 @@ TEST_F(Pages, OverviewLinesStandInTheMiddleOfAWiderPage) {
       }
     }
   }
-  w->ViewFullScreen_Action();
+  w->FullScreenMode().Toggle();
   QApplication::processEvents();
   EXPECT_FALSE(w->isFullScreen());
 }
