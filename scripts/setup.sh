@@ -13,6 +13,9 @@ run=(
   qt6-base-dev qt6-svg-dev libgl-dev libvulkan-dev
   # the print system's library: whether a print job was taken
   libcups2-dev
+  # the X client library's headers: the screen held while full screen's
+  # old picture gives way to the new (Qt's X11 support loads the library)
+  libxcb1-dev
   # the program's texts ("Helvetica" is Nimbus Sans) and the fonts the
   # support documents embed
   fonts-urw-base35 fonts-dejavu-core
@@ -35,8 +38,7 @@ package=(git dpkg-dev file help2man)
 # espeak-ng voice, in a window manager, with keys pressed by xdotool; the
 # spell check of every text the program shows; the print test's own print
 # system: cupsd, and lpadmin, cupsdisable and cupsreject to set up its
-# queues (it never uses the machine's); the X client library the screen
-# frames test reads the screen with.
+# queues (it never uses the machine's).
 test=(
   libgtest-dev libbenchmark-dev
   ccache
@@ -46,7 +48,6 @@ test=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xdotool
   hunspell hunspell-en-us
   cups-daemon cups-client
-  pkg-config libxcb1-dev
 )
 
 group=${1:-}

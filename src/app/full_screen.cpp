@@ -21,6 +21,7 @@
 #include "app/zoom.h"
 #include "platform/accessibility.h"
 #include "platform/edge_lock_layout.h"
+#include "platform/screen_hold.h"
 
 namespace corvanel {
 
@@ -214,10 +215,12 @@ void FullScreen::ReleaseUpdates() {
   // the old picture goes: the screen changes once.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   window_.repaint();
-  delete heldFrame_.data();
   // What was painted under it is shown in the same breath, not once the
-  // window system asks for it: the desktop around a smaller window would
-  // otherwise show a moment before the window itself.
+  // window system asks for it, and with the screen held between: the
+  // desktop around a smaller window, with the old picture still in the
+  // window's place, would otherwise show for a moment on a busy machine.
+  const ScreenHold oneStep;
+  delete heldFrame_.data();
   if (QWindow* shown = window_.windowHandle()) {
     QExposeEvent exposed(QRegion(QRect(QPoint(), shown->size())));
     QCoreApplication::sendEvent(shown, &exposed);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,7 @@
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
 #include "app/full_screen.h"
+#include "platform/screen_hold.h"
 
 namespace corvanel {
 namespace {
@@ -218,6 +220,31 @@ TEST_F(ScreenFramesTest, AZoomStepInFullScreenShowsOnlyTheOldPictureThenTheNew) 
   ASSERT_TRUE(window->isFullScreen());
   ExpectNoFrameInBetween([this] { window->Zooming().ZoomOut(); });
   ExpectNoFrameInBetween([this] { window->Zooming().ZoomIn(); });
+}
+
+// The step that ends a switch (the old picture gone, the new one put in
+// its place) is two requests to the window system; another program that
+// looks between them sees the desktop round the window and the old
+// picture still in it. While the screen is held no look gets through.
+TEST(ScreenHold, KeepsEveryOtherProgramsLookOutUntilItEnds) {
+  ScreenWatch watch;
+  if (QGuiApplication::platformName() != QStringLiteral("xcb") || !watch.Connected()) {
+    GTEST_SKIP() << "needs an X server (screen_frames.sh)";
+  }
+  std::atomic<bool> looked{false};
+  std::thread other;
+  {
+    const ScreenHold hold;
+    ASSERT_TRUE(hold.Held());
+    other = std::thread([&] {
+      watch.Look();
+      looked = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(looked) << "another program looked while the screen was held";
+  }
+  other.join();
+  EXPECT_TRUE(looked);
 }
 
 }  // namespace
