@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -32,8 +34,8 @@ namespace {
 // and the window paints again at the size it has.
 constexpr int kHoldMilliseconds = 5000;
 
-// How long, once the window has its new size, the desktop may take to put
-// it in its place before it is shown wherever it is.
+// How long, once the window has its new size, the desktop may leave it
+// unmoved short of its place before it is shown wherever it is.
 constexpr int kPlaceMilliseconds = 300;
 
 // How long after the desktop gives the window back from maximised or full
@@ -68,6 +70,10 @@ QWindow* CoverScreen(QScreen& screen) {
 FullScreen::FullScreen(CorvanelWindow& window, QWidget& content, WindowZoom& zoom)
     : window_(window), content_(content), zoom_(zoom) {
   window_.menuBar()->installEventFilter(this);
+  // A desktop that keeps the window elsewhere: shown where it is.
+  placeWait_.setSingleShot(true);
+  placeWait_.setInterval(kPlaceMilliseconds);
+  connect(&placeWait_, &QTimer::timeout, this, &FullScreen::ReleaseUpdates);
 }
 
 FullScreen::~FullScreen() = default;
@@ -158,7 +164,8 @@ void FullScreen::HoldUpdatesUntilResized(bool toFullScreen) {
   // Until the window has the size it switches to: the screen's going in,
   // any other coming out.
   heldForFullScreen_ = toFullScreen;
-  heldFrom_ = window_.size();
+  WatchReportedPlace();
+  heldFrom_ = reported_.size();
   if (shown == nullptr || !window_.isVisible() || updatesHeld_) return;
   window_.setUpdatesEnabled(false);
   updatesHeld_ = true;
@@ -174,10 +181,18 @@ void FullScreen::AwaitDesktop() {
   });
 }
 
+void FullScreen::WatchReportedPlace() {
+  QWindow* handle = window_.windowHandle();
+  if (handle == nullptr || handle == watchedHandle_) return;
+  watchedHandle_ = handle;
+  handle->installEventFilter(this);
+  reported_ = window_.geometry();
+}
+
 bool FullScreen::SizedAsHeldFor() const {
   const QScreen* shown = window_.screen();
-  if (shown == nullptr || window_.size() == heldFrom_) return false;
-  return (window_.size() == shown->geometry().size()) == heldForFullScreen_;
+  if (shown == nullptr || reported_.size() == heldFrom_) return false;
+  return (reported_.size() == shown->geometry().size()) == heldForFullScreen_;
 }
 
 bool FullScreen::InPlaceHeldFor() const {
@@ -187,16 +202,15 @@ bool FullScreen::InPlaceHeldFor() const {
   return SizedAsHeldFor() &&
          (heldForFullScreen_ ||
           (window_.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) ||
-          !normalPlace_.isValid() || window_.geometry() == PlaceToGiveBack(*shown));
+          !normalPlace_.isValid() || reported_ == PlaceToGiveBack(*shown));
 }
 
 void FullScreen::ReleaseOnceInPlace() {
   if (!updatesHeld_ || !SizedAsHeldFor()) return;
   if (!InPlaceHeldFor()) {
-    // A desktop that keeps the window elsewhere: shown where it is.
-    QTimer::singleShot(kPlaceMilliseconds, this, [this, hold = holds_] {
-      if (hold == holds_) ReleaseUpdates();
-    });
+    // Counted from the desktop's last move: a busy desktop may give the
+    // size first and the place a while later.
+    placeWait_.start();
     return;
   }
   // Once the desktop is done with this change, and only if the window is
@@ -208,6 +222,7 @@ void FullScreen::ReleaseOnceInPlace() {
 }
 
 void FullScreen::ReleaseUpdates() {
+  placeWait_.stop();
   if (!std::exchange(updatesHeld_, false)) return;
   window_.setUpdatesEnabled(true);
   if (heldFrame_.isNull()) return;
@@ -229,14 +244,12 @@ void FullScreen::ReleaseUpdates() {
 
 void FullScreen::Resized(bool byDesktop) {
   ReleaseMinimumOnceFull();
-  ReleaseOnceInPlace();
   NoteNormalFrame();
   // The desktop's own placing only, not the program's.
   if (byDesktop && !keepOnScreenUntil_.hasExpired()) PlaceBack();
 }
 
 void FullScreen::Moved(bool byDesktop) {
-  ReleaseOnceInPlace();
   NoteNormalFrame();
   if (byDesktop && !keepOnScreenUntil_.hasExpired()) PlaceBack();
 }
@@ -285,6 +298,16 @@ bool FullScreen::EscapePressed(const QKeyEvent& key) {
 }
 
 bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
+  // The window's size and place as the window system reports them: the
+  // window's own asking changes neither until the desktop has done it, and
+  // the screen shows the window there only then.
+  if (watched == watchedHandle_ && event->type() == QEvent::Resize) {
+    reported_.setSize(static_cast<QResizeEvent*>(event)->size());
+    ReleaseOnceInPlace();
+  } else if (watched == watchedHandle_ && event->type() == QEvent::Move) {
+    reported_.moveTopLeft(static_cast<QMoveEvent*>(event)->pos());
+    ReleaseOnceInPlace();
+  }
   // A menu closed with Escape leaves the menu bar holding the keys, its
   // title lit: the next Escape puts the light out and nothing more, so
   // that a teacher closing a menu stays in full screen. With no menu open

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
 #include <optional>
 
@@ -39,10 +40,11 @@ class FullScreen : public QObject {
   // Full screen entered or left, by the menu, the keys or the desktop:
   // the fitted zoom, or the zoom from before, and the item's check mark.
   void Changed(const QEvent& event);
-  // Full screen paints again, and takes its smallest size, once the
-  // window has its new size; the window is kept on its screen while the
-  // desktop settles it after a change of state. `byDesktop`: the
-  // desktop's own placing, not the program's.
+  // Full screen takes its smallest size once the window has its new size;
+  // the window is kept on its screen while the desktop settles it after a
+  // change of state. `byDesktop`: the desktop's own placing, not the
+  // program's. (It paints again once the window system reports the new
+  // size and place, which it watches itself.)
   void Resized(bool byDesktop);
   void Moved(bool byDesktop);
   // Escape, once nothing with the focus took it, leaves full screen; true
@@ -51,7 +53,8 @@ class FullScreen : public QObject {
 
  protected:
   // Escape at the menu bar, once no menu is open nor its title lit,
-  // leaves full screen too.
+  // leaves full screen too; the window system's reports of the window's
+  // size and place.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -62,6 +65,9 @@ class FullScreen : public QObject {
   void ReleaseMinimumOnceFull();
   void HoldUpdatesUntilResized(bool toFullScreen);
   void AwaitDesktop();
+  // The window's size and place as the window system last reported them,
+  // watched from the first hold on.
+  void WatchReportedPlace();
   bool SizedAsHeldFor() const;
   bool InPlaceHeldFor() const;
   void ReleaseOnceInPlace();
@@ -87,6 +93,9 @@ class FullScreen : public QObject {
   QSize heldFrom_;
   QPointer<QWindow> heldFrame_;  // the old picture, kept on the screen
   int holds_ = 0;
+  QTimer placeWait_;
+  QPointer<QWindow> watchedHandle_;
+  QRect reported_;
 };
 
 }  // namespace corvanel

@@ -9,4 +9,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/display.sh"
 trap stop_display EXIT
 start_display 3840x2160
+# The window manager, which the test may pause as a busy machine would.
+export CORVANEL_TEST_DESKTOP_PID=${display_pids[1]}
 "$@"

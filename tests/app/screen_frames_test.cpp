@@ -6,6 +6,7 @@
 // layout). Run on a real X server with a window manager by
 // screen_frames.sh.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -210,6 +211,31 @@ TEST_F(ScreenFramesTest, FullScreenAndBackShowOnlyTheOldPictureThenTheNew) {
   }
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_EQ(window->ZoomPercent(), zoom);
+}
+
+// A desktop slow to answer (a busy machine): the window asks for its
+// place and size at once, and the screen shows the new picture only once
+// the desktop has given them; never, coming out, the new picture in a
+// window still as large as the screen with the old picture round it.
+TEST_F(ScreenFramesTest, PastASlowDesktopFullScreenAndBackShowOnlyTheOldPictureThenTheNew) {
+  const int desktop = qEnvironmentVariableIntValue("CORVANEL_TEST_DESKTOP_PID");
+  if (desktop <= 0) GTEST_SKIP() << "needs the window manager's process (screen_frames.sh)";
+  const auto switchPastSlowDesktop = [this, desktop] {
+    ASSERT_EQ(kill(desktop, SIGSTOP), 0);
+    window->FullScreenMode().Toggle();
+    QTest::qWait(700);
+    ASSERT_EQ(kill(desktop, SIGCONT), 0);
+  };
+  {
+    SCOPED_TRACE("into full screen");
+    ExpectNoFrameInBetween(switchPastSlowDesktop);
+  }
+  ASSERT_TRUE(window->isFullScreen());
+  {
+    SCOPED_TRACE("out of full screen");
+    ExpectNoFrameInBetween(switchPastSlowDesktop);
+  }
+  EXPECT_FALSE(window->isFullScreen());
 }
 
 // On Earth's Orbit, whose orbit is a layer drawn anew at each zoom.
