@@ -378,15 +378,15 @@ TEST_F(Pages, AboutPageReadsAsItsParagraphs) {
   EXPECT_EQ(paragraphs[6], "Copyright 2024 Quenmoor. All rights reserved.");
 }
 
-// The terms of use an IT office reads before deploying, in the README and
-// in the package's copyright file, are those the About page gives.
-TEST_F(Pages, AboutTermsAreThoseTheReadmeAndThePackageGive) {
+// The terms of use an IT office reads before deploying, in the deployment
+// guide and in the package's copyright file, are those the About page gives.
+TEST_F(Pages, AboutTermsAreThoseTheDeploymentGuideAndThePackageGive) {
   const std::vector<DrawCall> texts = TextCalls(Paint("AboutCanvas", 984, 690));
   ASSERT_EQ(texts.size(), 16u);
   const struct {
     const char* path;
     std::vector<std::size_t> lines;  // of the page
-  } documents[] = {{CORVANEL_README, {11, 12, 15}}, {CORVANEL_COPYRIGHT, {11, 12}}};
+  } documents[] = {{CORVANEL_DEPLOYING_GUIDE, {11, 12, 15}}, {CORVANEL_COPYRIGHT, {11, 12}}};
   for (const auto& d : documents) {
     QFile file(d.path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << d.path;

@@ -7,8 +7,8 @@
 #   package_test.sh run <deb> <root>             the installed program starts
 #   package_test.sh command-line <deb> <root>    options and exit codes, no display
 #   package_test.sh desktop <root> <version>     desktop entry and metadata valid
-#   package_test.sh documentation <deb> <root>   copyright, changelog, manual page
-#   package_test.sh lintian <deb> <readme>       no error or warning
+#   package_test.sh documentation <deb> <root> <docs>  copyright, changelog, guides, manual page
+#   package_test.sh lintian <deb> <guide>        no error or warning
 #   package_test.sh hardening <root>             the program built hardened
 #   package_test.sh reproducible <cpack> <build dir> <deb> <scratch> <source> <epoch>
 #                                                another builder's build gives the same bytes
@@ -22,6 +22,8 @@ documents=(
   DeclinationCircleChallenges2 DeclinationCirclesAndRadiationBudgets EarthSeasons
   UsingDeclinationCircles)
 icon_sizes=(16 24 32 48 64 128 256)
+# The readers' guides the package installs: the teachers' and the IT office's.
+guides=(teaching deploying)
 
 expected_files() {
   echo ./usr/bin/corvanel
@@ -29,6 +31,7 @@ expected_files() {
   for d in "${documents[@]}"; do echo ./usr/share/corvanel/docs/$d.pdf; done
   echo ./usr/share/doc/corvanel/changelog.Debian.gz
   echo ./usr/share/doc/corvanel/copyright
+  for g in "${guides[@]}"; do echo ./usr/share/doc/corvanel/$g.md.gz; done
   for s in "${icon_sizes[@]}"; do echo ./usr/share/icons/hicolor/${s}x$s/apps/$app_id.png; done
   echo ./usr/share/lintian/overrides/corvanel
   echo ./usr/share/man/man1/corvanel.1.gz
@@ -239,7 +242,7 @@ command-line)
   ;;
 
 documentation)
-  deb=$2 root=$3
+  deb=$2 root=$3 sources=$4
   doc=$root/usr/share/doc/corvanel
   # The copyright file in the machine-readable format: the program's own
   # copyright as its About page gives it, and a licence for every name used.
@@ -271,6 +274,11 @@ documentation)
   grep -q "<release version=\"[^\"]*\" date=\"$released\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metadata's release date is not the changelog's $released"
 
+  # The guides, gzipped as the sources in the tree read.
+  for g in "${guides[@]}"; do
+    gzip -dc "$doc/$g.md.gz" | cmp -s - "$sources/$g.md" || fail "$g.md.gz is not docs/$g.md gzipped"
+  done
+
   # The manual page: renders without a warning, and names every option,
   # file and environment variable the program's help names.
   page=$root/usr/share/man/man1/corvanel.1.gz
@@ -281,6 +289,10 @@ documentation)
   [[ $(grep -A1 '^NAME' <<<"$text" | tail -n1) == *"corvanel - "* ]] || fail "the manual page's NAME"
   for section in SYNOPSIS OPTIONS "EXIT STATUS" ENVIRONMENT FILES "SEE ALSO"; do
     grep -qx "$section" <<<"$text" || fail "the manual page has no $section"
+  done
+  for g in "${guides[@]}"; do
+    sed -n '/^SEE ALSO/,$p' <<<"$text" | grep -qF "/usr/share/doc/corvanel/$g.md.gz" ||
+      fail "the manual page's SEE ALSO does not point to the $g guide"
   done
   # Each exit status the program gives, and the settings file an IT office
   # writes, with an example.
@@ -299,13 +311,13 @@ documentation)
   ;;
 
 lintian)
-  deb=$2 readme=$3
+  deb=$2 guide=$3
   # No error and no warning; each informational note, and each tag the
-  # package overrides, is one the README lists with its reason.
+  # package overrides, is one the deployment guide lists with its reason.
   report=$(lintian --display-info --show-overrides "$deb" 2>&1) || true
   ! grep -E '^[EW]: ' <<<"$report" || fail "lintian: $report"
   for tag in $(sed -n 's/^[IO]: [^ ]* \([a-z0-9-]*\).*/\1/p' <<<"$report" | sort -u); do
-    grep -q "\`$tag\`" "$readme" || fail "lintian's $tag is not explained in the README: $report"
+    grep -q "\`$tag\`" "$guide" || fail "lintian's $tag is not explained in $guide: $report"
   done
   echo "$report"
   ;;
