@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "platform/accessibility.h"
+#include "platform/plain_text.h"
 #include "platform/spoken_text.h"
 #include "platform/zoom_style.h"
 
@@ -28,8 +29,13 @@ namespace corvanel {
 
 namespace {
 
-// A message box as readers hear it.
-void MakeReady(QMessageBox& box) { SayMessageInWords(&box); }
+// A message box's text names files, folders, print queues and values read
+// or typed: shown and heard as written.
+void MakeReady(QMessageBox& box) {
+  KeepTextsAsWritten();
+  ShowAsWritten(box);
+  SayMessageInWords(&box);
+}
 
 void RealShowMessage(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Corvanel"), text, QMessageBox::Ok, parent);
@@ -133,6 +139,7 @@ class SavePictureDialog : public QFileDialog {
     if (edit == nullptr || grid == nullptr) return;
     auto* problem = new QLabel(this);
     problem->setObjectName(QStringLiteral("NameProblemLabel"));
+    ShowAsWritten(*problem);
     problem->setWordWrap(true);
     problem->hide();
     grid->addWidget(problem, grid->rowCount(), 0, 1, grid->columnCount());
@@ -225,6 +232,7 @@ void NameWithoutColons(QFileDialog& dialog) {
 }
 
 QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
+  KeepTextsAsWritten();
   const QFileInfo proposed(question.ProposedPath);
   SavePictureDialog dialog(parent, proposed.absolutePath());
   QuietWhileSettling(&dialog, kSettleMilliseconds);
@@ -296,7 +304,13 @@ void TellWhyAFileCannotBeWritten(QPrintDialog& dialog) {
 }
 
 bool RealAskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {
+  KeepTextsAsWritten();
   QPrintDialog dialog(&printer, parent);
+  // Where the chosen printer stands and what it is, as its queue's keeper
+  // wrote them.
+  for (const char* keeper : {"location", "type"}) {
+    if (auto* label = dialog.findChild<QLabel*>(QLatin1String(keeper))) ShowAsWritten(*label);
+  }
   dialog.setWindowTitle(QStringLiteral("Print Diagram"));
   // One picture on one page: no page range to choose.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

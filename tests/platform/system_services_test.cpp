@@ -411,6 +411,90 @@ TEST(RealDialogsTest, SaveDialogTellsWhatChangedWhileItAsked) {
   }
 }
 
+// Chooses Print to File in the real print dialog, names the file and
+// presses OK; the dialog then closes by Cancel if it stayed.
+void PrintToFileNamed(QPrintDialog& dialog, const QString& name) {
+  auto* printers = dialog.findChild<QComboBox*>("printers");
+  auto* file = dialog.findChild<QLineEdit*>("filename");
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  ASSERT_TRUE(printers != nullptr && file != nullptr && buttons != nullptr);
+  printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
+  ASSERT_TRUE(file->isEnabled());
+  file->setText(name);
+  buttons->button(QDialogButtonBox::Ok)->click();
+  if (dialog.isVisible()) dialog.reject();
+}
+
+// A name found on the disk or a print queue's name that looks like markup
+// is shown as written, and heard so, in each box that can show one: a
+// message, the save dialog's refusal and its question about a link, the
+// print dialog's own question before a file is replaced; and in a
+// tooltip: a folder's in the save dialog's side bar, a control's own.
+TEST(RealDialogsTest, MarkupInANameIsShownAndHeardAsWritten) {
+  const QString markups[] = {"<h1>Big", "<i>tagged", "<font color=white>",
+                             "<img src=x width=3000 height=3000>"};
+  for (const QString& markup : markups) {
+    SCOPED_TRACE(markup.toStdString());
+    QTemporaryDir dir;
+    const QDir root(QFileInfo(dir.path()).canonicalFilePath());
+    const QString folder = root.filePath("in " + markup);
+    ASSERT_TRUE(root.mkdir(markup + ".png") && root.mkdir(folder));
+    ASSERT_TRUE(QFile::link(folder + "/orbit.png", root.filePath("link.png")));
+    QFile existing(root.filePath(markup + ".pdf"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("keep") == 4);
+    existing.close();
+    QuestionAnswerer answerer(Qt::Key_N);
+
+    ShowMessage(nullptr,
+                "The diagram was not printed: the printer \"" + markup + "\" did not take it.");
+    QString tip;
+    for (const char* typed : {"", "link.png"}) {
+      SaveQuestion question{{"PNG (*.png)"}, root.filePath("Earth View.png"), true};
+      WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        if (*typed != '\0') {
+          TypeNameAndSave(dialog, typed);
+          return;
+        }
+        // The folder in the side bar, its path told when the pointer rests
+        // on it; then typed, which is refused.
+        auto* sidebar = dialog.findChild<QAbstractItemView*>("sidebar");
+        ASSERT_NE(sidebar, nullptr);
+        dialog.setSidebarUrls({QUrl::fromLocalFile(folder)});
+        const QRect row = sidebar->visualRect(sidebar->model()->index(0, 0));
+        QHelpEvent rest(QEvent::ToolTip, row.center(),
+                        sidebar->viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(sidebar->viewport(), &rest);
+        tip = QToolTip::text();
+        TypeNameAndSave(dialog, markup);
+      });
+      EXPECT_EQ(AskSavePicturePath(nullptr, question), QString());
+    }
+    EXPECT_EQ(tip, Qt::convertFromPlainText(folder, Qt::WhiteSpaceNormal));
+    // A control's own tooltip that tells why a typed value is refused.
+    QPushButton ok("OK");
+    ok.setToolTip("The zone \"" + markup + "\" is not known.");
+    ok.show();
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), ok.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&ok, &rest);
+    EXPECT_EQ(QToolTip::text(), Qt::convertFromPlainText(ok.toolTip(), Qt::WhiteSpaceNormal));
+
+    QPrinter printer;
+    bool light = true;
+    WhenShown<QPrintDialog>(
+        [&](QPrintDialog& dialog) { PrintToFileNamed(dialog, existing.fileName()); });
+    EXPECT_FALSE(AskPrinter(nullptr, printer, light));
+
+    ASSERT_EQ(answerer.Boxes().size(), 4) << answerer.Asked().join("|").toStdString();
+    for (const QuestionAnswerer::Shown& box : answerer.Boxes()) {
+      SCOPED_TRACE(box.Text.toStdString());
+      EXPECT_TRUE(box.Text.contains(markup));
+      EXPECT_TRUE(box.AsWritten);
+      EXPECT_TRUE(box.Heard == box.Text || box.Heard == SpokenText(box.Text));
+      EXPECT_TRUE(box.FitsTheScreen);
+    }
+  }
+}
+
 // A name longer than a file name may be is told under it as it is typed
 // (Qt only greys out Save), and the words go once the name is shortened.
 TEST(RealDialogsTest, SaveDialogTellsATooLongNameAsItIsTyped) {
@@ -465,17 +549,7 @@ TEST(RealDialogsTest, PrintDialogLeavesAnUnwritableFileToThePrintToTell) {
     QPrinter printer;
     bool light = true;
     QuestionAnswerer answerer(Qt::Key_Y);
-    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
-      auto* printers = dialog.findChild<QComboBox*>("printers");
-      auto* file = dialog.findChild<QLineEdit*>("filename");
-      auto* buttons = dialog.findChild<QDialogButtonBox*>();
-      ASSERT_TRUE(printers != nullptr && file != nullptr && buttons != nullptr);
-      printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
-      ASSERT_TRUE(file->isEnabled());
-      file->setText(c.file);
-      buttons->button(QDialogButtonBox::Ok)->click();
-      if (dialog.isVisible()) dialog.reject();
-    });
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) { PrintToFileNamed(dialog, c.file); });
     EXPECT_TRUE(AskPrinter(nullptr, printer, light));
     EXPECT_EQ(answerer.Asked().join('|'), c.asked);
     EXPECT_EQ(printer.outputFileName(), c.file);
