@@ -365,6 +365,17 @@ QStringList& OpenerCommand() {
   return command;
 }
 
+// Whether a program that could not be started is there all the same,
+// where the system looks for it: named by its path, or in a folder of
+// PATH.
+bool ThereThoughNotStarted(const QString& program) {
+  if (program.contains(QLatin1Char('/'))) return QFileInfo::exists(program);
+  for (const QString& folder : qEnvironmentVariable("PATH").split(QLatin1Char(':'))) {
+    if (!folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(program))) return true;
+  }
+  return false;
+}
+
 void RealOpenDocument(const QString& path, DocumentOpened done) {
   const QStringList command = OpenerCommand();
   // No parent: the opener may outlive the program (some openers wait for
@@ -388,10 +399,14 @@ void RealOpenDocument(const QString& path, DocumentOpened done) {
         finish(status == QProcess::NormalExit && exitCode == 0 ? DocumentOpening::Opened
                                                                : DocumentOpening::Failed);
       });
-  QObject::connect(opener, &QProcess::errorOccurred, opener, [finish](QProcess::ProcessError e) {
-    // A crash also ends in finished; only a failed start ends here alone.
-    if (e == QProcess::FailedToStart) finish(DocumentOpening::OpenerMissing);
-  });
+  QObject::connect(opener, &QProcess::errorOccurred, opener,
+                   [finish, program = command.front()](QProcess::ProcessError e) {
+                     // A crash also ends in finished; only a failed start
+                     // ends here alone.
+                     if (e != QProcess::FailedToStart) return;
+                     finish(ThereThoughNotStarted(program) ? DocumentOpening::OpenerCannotRun
+                                                           : DocumentOpening::OpenerMissing);
+                   });
   opener->start();
 }
 

@@ -79,6 +79,9 @@ enum class DocumentOpening {
   Failed,
   // The opener could not be started: it is not installed.
   OpenerMissing,
+  // The opener is there but could not be started: not marked as a
+  // program one may run, or broken.
+  OpenerCannotRun,
 };
 
 // Told what became of a document handed to the system.

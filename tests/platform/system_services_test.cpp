@@ -135,13 +135,31 @@ TEST_F(DocumentOpenerTest, AnswersWithTheOpenersExitStatusLater) {
 }
 
 // An opener that cannot be started is told apart from one that fails: the
-// fix is to install it, not a viewer.
-TEST_F(DocumentOpenerTest, AnOpenerThatCannotStartIsMissing) {
+// fix is to install it, not a viewer; and one that is there, by its path
+// or on PATH, but may not be run is told apart from a missing one.
+TEST_F(DocumentOpenerTest, AnOpenerThatCannotStartIsMissingOrCannotRun) {
   QTemporaryDir dir;
-  for (const QString& opener : {dir.filePath("no-such-opener"), QString("no-such-opener")}) {
-    SetDocumentOpenerCommand({opener});
-    EXPECT_EQ(Open(dir.filePath("EarthSeasons.pdf")), DocumentOpening::OpenerMissing);
+  QFile notRunnable(dir.filePath("opener"));
+  ASSERT_TRUE(notRunnable.open(QIODevice::WriteOnly) && notRunnable.write("#!/bin/sh\n") > 0);
+  notRunnable.close();
+  ASSERT_TRUE(notRunnable.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", dir.path().toLocal8Bit() + ":" + path);
+  const struct {
+    QString opener;
+    DocumentOpening told;
+  } cases[] = {
+      {dir.filePath("no-such-opener"), DocumentOpening::OpenerMissing},
+      {"no-such-opener", DocumentOpening::OpenerMissing},
+      {dir.filePath("opener"), DocumentOpening::OpenerCannotRun},
+      {"opener", DocumentOpening::OpenerCannotRun},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opener.toStdString());
+    SetDocumentOpenerCommand({c.opener});
+    EXPECT_EQ(Open(dir.filePath("EarthSeasons.pdf")), c.told);
   }
+  qputenv("PATH", path);
   SetDocumentOpenerCommand({});
   EXPECT_EQ(DocumentOpenerCommand(), QStringList{"xdg-open"});
 }
