@@ -69,7 +69,9 @@ QString FileLeftWords(const FileOutcome& outcome, const QString& path) {
   if (outcome.Problem == FileProblem::Incomplete) {
     return QStringLiteral("The incomplete file \"%1\" could not be removed.").arg(landed);
   }
-  if (outcome.Problem == FileProblem::TooManyLinks || outcome.Problem == FileProblem::LinkLoop) {
+  const bool linkGoesNowhere =
+      outcome.Problem == FileProblem::TooManyLinks || outcome.Problem == FileProblem::LinkLoop;
+  if (linkGoesNowhere && QFileInfo(path).isSymLink()) {
     return QStringLiteral("The link \"%1\" is unchanged.").arg(shown);
   }
   if (QFileInfo::exists(path)) return QStringLiteral("The file \"%1\" is unchanged.").arg(shown);
