@@ -211,6 +211,14 @@ QString QuotedForTerminal(const QString& text, QChar quote) {
   return out;
 }
 
+QString ControlsEscaped(const QString& text) {
+  QString out;
+  for (const QChar c : text) {
+    out += c != QLatin1Char('\n') && Unprintable(c) ? Escaped(c) : QString(c);
+  }
+  return out;
+}
+
 std::span<const CommandLineOption> CommandLineOptions() { return kOptions; }
 std::span<const QtOption> QtOptions() { return kQtOptions; }
 std::span<const CommandLineNote> CommandLineFiles() { return kFiles; }

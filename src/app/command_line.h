@@ -96,6 +96,11 @@ inline std::optional<QString> OptionValue(const CommandLine& line, const QString
 // as it can be typed again and never reaches the terminal raw.
 QString QuotedForTerminal(const QString& text, QChar quote = QLatin1Char('\''));
 
+// A message of Qt's that may repeat what the user gave (a platform's
+// name): each control character in it but the line break written as its
+// escape ("\033"), so that it never reaches the terminal raw.
+QString ControlsEscaped(const QString& text);
+
 // The usage line and the program's own options, as the help begins.
 QString UsageText();
 // The whole help: usage, description, options, files and environment.

@@ -31,7 +31,8 @@ QtMessageHandler passOn = nullptr;
 
 void PassOnHeld() {
   for (const HeldMessage& m : std::as_const(held)) {
-    passOn(m.Type, QMessageLogContext(m.File, m.Line, m.Function, m.Category), m.Text);
+    passOn(m.Type, QMessageLogContext(m.File, m.Line, m.Function, m.Category),
+           ControlsEscaped(m.Text));
   }
   held.clear();
 }
@@ -56,7 +57,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     }
   }
   PassOnHeld();
-  passOn(type, context, text);
+  passOn(type, context, ControlsEscaped(text));
 }
 
 }  // namespace

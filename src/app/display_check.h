@@ -33,7 +33,9 @@ QString CannotOpenDisplayMessage(const QString& display, const Environment& envi
 // Watches the start of the application object: while it lives, Qt's
 // messages are held back; when Qt cannot connect to the display named, the
 // run ends there with one line and status 2, and Qt's own messages are
-// dropped. Otherwise the messages held are passed on when it ends.
+// dropped. Otherwise the messages held are passed on when it ends, each
+// control character in them escaped (ControlsEscaped): they may repeat a
+// platform's name as given.
 class DisplayFailureWatch {
  public:
   DisplayFailureWatch();

@@ -190,6 +190,10 @@ TEST(CommandLine, ControlCharactersAreQuotedNeverSentRaw) {
     EXPECT_EQ(QuotedForTerminal(c.given, '"'), c.doubleQuoted);
   }
 
+  // Qt's messages keep their lines.
+  EXPECT_EQ(ControlsEscaped("plugin \"\x1b[2j\"\nAvailable:\x07"),
+            "plugin \"\\033[2j\"\nAvailable:\\a");
+
   // Through each message that repeats what was given.
   const QString escape = "\x1b[2J";
   const QString quoted = "''$'\\033''[2J'";
