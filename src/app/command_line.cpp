@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/corvanel_app.h"
 #include "app/zoom.h"
 
@@ -120,6 +123,29 @@ QString NoteRows(std::span<const CommandLineNote> notes) {
   return out;
 }
 
+// What a terminal would act on rather than show: control characters, and
+// Unicode's own line and paragraph separators.
+bool Unprintable(QChar c) {
+  return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+         c.category() == QChar::Separator_Paragraph;
+}
+
+// A character as the shell's $'…' writes it: by its letter where it has
+// one, else each of its bytes in octal.
+QString Escaped(QChar c) {
+  static constexpr std::pair<char16_t, char> kLetters[] = {{u'\a', 'a'}, {u'\b', 'b'}, {u'\t', 't'},
+                                                           {u'\n', 'n'}, {u'\v', 'v'}, {u'\f', 'f'},
+                                                           {u'\r', 'r'}};
+  for (const auto& [character, letter] : kLetters) {
+    if (c.unicode() == character) return QStringLiteral("\\") + QLatin1Char(letter);
+  }
+  QString out;
+  for (const char byte : QString(c).toUtf8()) {
+    out += QStringLiteral("\\%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+  }
+  return out;
+}
+
 // The one line that says what was wrong, and where the options are told.
 CommandLineReply UsageError(const QString& message) {
   return {
@@ -152,6 +178,46 @@ const QtOption* FindQtOption(const QString& argument, bool* joined) {
 }
 
 }  // namespace
+
+QString QuotedForTerminal(const QString& text, QChar quote) {
+  const bool plain = std::none_of(text.begin(), text.end(), Unprintable);
+  if (plain && !text.contains(quote)) return quote + text + quote;
+  // "it's" as the shell would take it: within double quotes, where
+  // nothing else in it means anything.
+  const QChar other = quote == QLatin1Char('\'') ? QLatin1Char('"') : QLatin1Char('\'');
+  const bool otherFits =
+      !text.contains(other) &&
+      (other == QLatin1Char('\'') || std::none_of(text.begin(), text.end(), [](QChar c) {
+         return QStringLiteral("$`\\").contains(c);
+       }));
+  if (plain && otherFits) return other + text + other;
+  // The shell's own: 'it'\''s', ''$'\033''[2J'.
+  QString out = QStringLiteral("'");
+  bool open = true;
+  for (const QChar c : text) {
+    const bool shown = c != QLatin1Char('\'') && !Unprintable(c);
+    if (shown && !open) out += QLatin1Char('\'');
+    if (!shown && open) out += QLatin1Char('\'');
+    open = shown;
+    if (shown) {
+      out += c;
+    } else if (c == QLatin1Char('\'')) {
+      out += QStringLiteral("\\'");
+    } else {
+      out += QStringLiteral("$'") + Escaped(c) + QLatin1Char('\'');
+    }
+  }
+  if (open) out += QLatin1Char('\'');
+  return out;
+}
+
+QString ControlsEscaped(const QString& text) {
+  QString out;
+  for (const QChar c : text) {
+    out += c != QLatin1Char('\n') && Unprintable(c) ? Escaped(c) : QString(c);
+  }
+  return out;
+}
 
 std::span<const CommandLineOption> CommandLineOptions() { return kOptions; }
 std::span<const QtOption> QtOptions() { return kQtOptions; }
@@ -200,7 +266,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       continue;
     }
     if (optionsEnded || !argument.startsWith(QLatin1Char('-'))) {
-      error = UsageError(QStringLiteral("unexpected argument '%1'").arg(argument));
+      error = UsageError(QStringLiteral("unexpected argument %1").arg(QuotedForTerminal(argument)));
       continue;
     }
     const CommandLineOption* own = nullptr;
@@ -228,10 +294,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
           const QString value = joined                     ? joinedValue
                                 : i + 1 < arguments.size() ? arguments[++i]
                                                            : QString();
-          const QString problem =
-              value.isEmpty() ? QStringLiteral("option '%1' requires a value").arg(own->Long)
-              : own->Problem != nullptr ? own->Problem(value)
-                                        : QString();
+          const QString problem = value.isEmpty()
+                                      ? QStringLiteral("option %1 requires a value")
+                                            .arg(QuotedForTerminal(QLatin1String(own->Long)))
+                                  : own->Problem != nullptr ? own->Problem(value)
+                                                            : QString();
           if (!problem.isEmpty()) {
             error = UsageError(problem);
           } else {
@@ -245,7 +312,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (const QtOption* qt = FindQtOption(argument, &joined)) {
       const bool needsNext = !joined && qt->What != QtKind::Flag;
       if (needsNext && i + 1 >= arguments.size()) {
-        error = UsageError(QStringLiteral("option '%1' requires a value").arg(argument));
+        error = UsageError(
+            QStringLiteral("option %1 requires a value").arg(QuotedForTerminal(argument)));
       } else if (needsNext) {
         line.QtValues.insert(QLatin1String(qt->Name), arguments[++i]);
       } else if (joined) {
@@ -253,7 +321,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       }
       continue;
     }
-    error = UsageError(QStringLiteral("unknown option '%1'").arg(argument));
+    error = UsageError(QStringLiteral("unknown option %1").arg(QuotedForTerminal(argument)));
   }
   line.Reply = error ? error : answer;
   return line;

@@ -88,6 +88,19 @@ inline std::optional<QString> OptionValue(const CommandLine& line, const QString
   return *found;
 }
 
+// A text from the command line or the environment, quoted for the
+// terminal as the system's own tools quote a name: between `quote` when it
+// holds nothing a terminal would act on ('--nonsense'), else in the
+// shell's own quoting, each control character or line break written as an
+// escape (''$'\033''[2J', 'a'$'\t''b'), so that what the user typed shows
+// as it can be typed again and never reaches the terminal raw.
+QString QuotedForTerminal(const QString& text, QChar quote = QLatin1Char('\''));
+
+// A message of Qt's that may repeat what the user gave (a platform's
+// name): each control character in it but the line break written as its
+// escape ("\033"), so that it never reaches the terminal raw.
+QString ControlsEscaped(const QString& text);
+
 // The usage line and the program's own options, as the help begins.
 QString UsageText();
 // The whole help: usage, description, options, files and environment.

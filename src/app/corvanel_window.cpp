@@ -22,6 +22,7 @@
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
+#include "platform/plain_text.h"
 #include "platform/zoom_style.h"
 #include "tabs/tab_registry.h"
 
@@ -57,6 +58,9 @@ CorvanelWindow::CorvanelWindow(QWidget* parent) : QMainWindow(parent) {
   commands_ = new MenuCommands(this);
   // Before any control exists: Qt keeps the first interface made for one.
   InstallAccessibleFactory();
+  // Names and values from outside shown as written in every message box
+  // and tooltip, Qt's own dialogs' too.
+  KeepTextsAsWritten();
   Layout();
   CreateControls();
   SetUpAccessibility();

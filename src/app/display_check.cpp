@@ -31,7 +31,8 @@ QtMessageHandler passOn = nullptr;
 
 void PassOnHeld() {
   for (const HeldMessage& m : std::as_const(held)) {
-    passOn(m.Type, QMessageLogContext(m.File, m.Line, m.Function, m.Category), m.Text);
+    passOn(m.Type, QMessageLogContext(m.File, m.Line, m.Function, m.Category),
+           ControlsEscaped(m.Text));
   }
   held.clear();
 }
@@ -56,40 +57,65 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     }
   }
   PassOnHeld();
-  passOn(type, context, text);
+  passOn(type, context, ControlsEscaped(text));
 }
 
 }  // namespace
 
 QString CannotOpenDisplayMessage(const QString& display, const Environment& environment) {
   if (!display.isEmpty()) {
-    return QStringLiteral("corvanel: cannot open the display \"%1\": %2\n")
-        .arg(display, kNeedsSession);
+    return QStringLiteral("corvanel: cannot open the display %1: %2\n")
+        .arg(QuotedForTerminal(display, QLatin1Char('"')), kNeedsSession);
   }
   // Qt went to X11, which no display was named for.
   const QString wayland = environment("WAYLAND_DISPLAY");
-  const QString untried =
-      wayland.isEmpty()
-          ? QString()
-          : QStringLiteral(" (the Wayland display \"%1\" was not tried)").arg(wayland);
+  const QString untried = wayland.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" (the Wayland display %1 was not tried)")
+                                    .arg(QuotedForTerminal(wayland, QLatin1Char('"')));
   return QStringLiteral("corvanel: cannot open an X display, as DISPLAY is not set%1: %2\n")
       .arg(untried, kNeedsSession);
 }
 
 QString MissingDisplayMessage(const CommandLine& line, const Environment& environment) {
-  QString platforms =
-      line.QtValues.value(QStringLiteral("platform"), environment("QT_QPA_PLATFORM"));
+  const bool fromLine = line.QtValues.contains(QStringLiteral("platform"));
+  const QString chosen =
+      fromLine ? line.QtValues.value(QStringLiteral("platform")) : environment("QT_QPA_PLATFORM");
   // The desktop's own platform is X11 or Wayland.
-  if (platforms.isEmpty()) platforms = QStringLiteral("xcb;wayland");
-  const bool x11 =
-      !environment("DISPLAY").isEmpty() || line.QtValues.contains(QStringLiteral("display"));
-  const bool wayland = !environment("WAYLAND_DISPLAY").isEmpty();
+  const QString platforms = chosen.isEmpty() ? QStringLiteral("xcb;wayland") : chosen;
+  const QString x11 = line.QtValues.value(QStringLiteral("display"), environment("DISPLAY"));
+  const QString wayland = environment("WAYLAND_DISPLAY");
+  bool triesX11 = false;
+  bool triesWayland = false;
   for (const QString& platform : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     const QString name = platform.section(QLatin1Char(':'), 0, 0);
-    const bool opens = name == QLatin1String("xcb")                ? x11
-                       : name.startsWith(QLatin1String("wayland")) ? wayland
-                                                                   : true;
-    if (opens) return {};
+    if (name == QLatin1String("xcb")) {
+      if (!x11.isEmpty() || line.QtValues.contains(QStringLiteral("display"))) return {};
+      triesX11 = true;
+    } else if (name.startsWith(QLatin1String("wayland"))) {
+      if (!wayland.isEmpty()) return {};
+      triesWayland = true;
+    } else {
+      return {};
+    }
+  }
+  // A display of the other kind is there, and the platform chosen leaves
+  // it: that is the cause, not a missing session.
+  const QString platform =
+      QStringLiteral("the platform %1 (from %2)")
+          .arg(QuotedForTerminal(chosen, QLatin1Char('"')),
+               fromLine ? QStringLiteral("-platform") : QStringLiteral("QT_QPA_PLATFORM"));
+  if (triesWayland && !triesX11 && !x11.isEmpty()) {
+    return QStringLiteral(
+               "corvanel: no Wayland display: %1 needs WAYLAND_DISPLAY, which is not set, and "
+               "leaves the X display %2 untried\n")
+        .arg(platform, QuotedForTerminal(x11, QLatin1Char('"')));
+  }
+  if (triesX11 && !triesWayland && !wayland.isEmpty()) {
+    return QStringLiteral(
+               "corvanel: no X display: %1 needs DISPLAY, which is not set, and leaves the "
+               "Wayland display %2 untried\n")
+        .arg(platform, QuotedForTerminal(wayland, QLatin1Char('"')));
   }
   return QStringLiteral("corvanel: no display: %1\n").arg(kNeedsSession);
 }

@@ -18,8 +18,11 @@ using Environment = std::function<QString(const char*)>;
 
 // Why no window can be opened, seen before Qt starts: every platform Qt
 // would try (-platform, else QT_QPA_PLATFORM, else the desktop's) needs a
-// display, and none is named (DISPLAY, -display or WAYLAND_DISPLAY). Empty
-// when a window may be opened.
+// display, and none is named (DISPLAY, -display or WAYLAND_DISPLAY). Where
+// a display of one kind is named but the platform chosen takes only the
+// other (QT_QPA_PLATFORM=wayland beside DISPLAY), that is the cause told.
+// Empty when a window may be opened. Names and values are quoted for the
+// terminal (QuotedForTerminal).
 QString MissingDisplayMessage(const CommandLine& line, const Environment& environment);
 
 // The line said when Qt could not connect to the X display `display` (as
@@ -30,7 +33,9 @@ QString CannotOpenDisplayMessage(const QString& display, const Environment& envi
 // Watches the start of the application object: while it lives, Qt's
 // messages are held back; when Qt cannot connect to the display named, the
 // run ends there with one line and status 2, and Qt's own messages are
-// dropped. Otherwise the messages held are passed on when it ends.
+// dropped. Otherwise the messages held are passed on when it ends, each
+// control character in them escaped (ControlsEscaped): they may repeat a
+// platform's name as given.
 class DisplayFailureWatch {
  public:
   DisplayFailureWatch();

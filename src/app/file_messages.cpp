@@ -14,13 +14,17 @@ struct ProblemText {
   const char* Words;  // %1: the folder, or the system's own words; %2: the file in the way
 };
 
-constexpr std::array<ProblemText, 7> kProblemTexts{{
+constexpr std::array<ProblemText, 9> kProblemTexts{{
     {FileProblem::NoSpace, "there is no space left on the device"},
     {FileProblem::PermissionDenied, "permission was denied"},
     {FileProblem::ReadOnly, "the device is read-only or write-protected"},
     {FileProblem::NoFolder, "the folder \"%1\" does not exist"},
     {FileProblem::FileInTheWay, "a file is in the way of the folder \"%1\": \"%2\" is a file"},
     {FileProblem::Incomplete, "the file on the disk came out incomplete"},
+    // %1: the name the user gave, %3: the most links the system follows
+    {FileProblem::TooManyLinks,
+     "\"%1\" leads through more than %3 links, more than the system follows"},
+    {FileProblem::LinkLoop, "the links from \"%1\" lead round in a loop, to no file"},
     {FileProblem::Other, "the system reported \"%1\""},
 }};
 
@@ -31,8 +35,12 @@ QString ReasonWords(const FileOutcome& outcome, const QString& path) {
     if (text.Problem != outcome.Problem) continue;
     QString words = QString::fromUtf8(text.Words);
     // The folder the file really goes in, past any link the user named.
-    const QString folder = QDir::toNativeSeparators(QFileInfo(WrittenPath(path)).absolutePath());
-    if (outcome.Problem == FileProblem::NoFolder) {
+    const QString written = outcome.Path.isEmpty() ? WrittenFileOf(path).Path : outcome.Path;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(written).absolutePath());
+    if (outcome.Problem == FileProblem::TooManyLinks || outcome.Problem == FileProblem::LinkLoop) {
+      words = words.replace(QStringLiteral("%3"), QString::number(kMostLinks))
+                  .arg(QDir::toNativeSeparators(path));
+    } else if (outcome.Problem == FileProblem::NoFolder) {
       words = words.arg(folder);
     } else if (outcome.Problem == FileProblem::FileInTheWay) {
       // The system says only that a part of the path is no folder.
@@ -53,8 +61,18 @@ QString ReasonWords(const FileOutcome& outcome, const QString& path) {
 
 QString FileLeftWords(const FileOutcome& outcome, const QString& path) {
   const QString shown = QDir::toNativeSeparators(path);
+  // The file written, past the links of the name.
+  const QString landed = QDir::toNativeSeparators(outcome.Path.isEmpty() ? path : outcome.Path);
   if (outcome.TargetRemoved) {
-    return QStringLiteral("The incomplete file \"%1\" was removed.").arg(shown);
+    return QStringLiteral("The incomplete file \"%1\" was removed.").arg(landed);
+  }
+  if (outcome.Problem == FileProblem::Incomplete) {
+    return QStringLiteral("The incomplete file \"%1\" could not be removed.").arg(landed);
+  }
+  const bool linkGoesNowhere =
+      outcome.Problem == FileProblem::TooManyLinks || outcome.Problem == FileProblem::LinkLoop;
+  if (linkGoesNowhere && QFileInfo(path).isSymLink()) {
+    return QStringLiteral("The link \"%1\" is unchanged.").arg(shown);
   }
   if (QFileInfo::exists(path)) return QStringLiteral("The file \"%1\" is unchanged.").arg(shown);
   return QStringLiteral("No file was made at \"%1\".").arg(shown);

@@ -14,8 +14,9 @@ namespace corvanel {
 QString ReasonWords(const FileOutcome& outcome, const QString& path);
 
 // What a failure left at `path`: "The file "…" is unchanged." when a file
-// is there, "No file was made at "…"." when none is, or that the
-// incomplete file was removed.
+// is there, "No file was made at "…"." when none is, "The link "…" is
+// unchanged." for a link that leads nowhere, or that the incomplete file
+// (past the links of the name) was removed.
 QString FileLeftWords(const FileOutcome& outcome, const QString& path);
 
 // `opening` ("The picture was not saved") with the reason, then, after a

@@ -148,7 +148,7 @@ bool CorvanelWindow::FileSaveDiagram_Action() {
   settings.setValue(kLastFolderKey, QFileInfo(path).absolutePath());
   // Written through a link: where the picture really is, never silently
   // elsewhere.
-  const QString really = WrittenPath(path);
+  const QString& really = written.Path;
   ShowMessage(this, really == path ? QStringLiteral("Picture was saved")
                                    : QStringLiteral("Picture was saved in \"%1\", where the "
                                                     "link \"%2\" points.")

@@ -92,17 +92,27 @@ bool OpenSupportDocument(QWidget* parent, const QString& itemName, const QString
     OpenDocument(file.absoluteFilePath(), [window = QPointer<QWidget>(parent),
                                            caption = caption.isEmpty() ? itemName : caption](
                                               DocumentOpening outcome) {
-      if (outcome == DocumentOpening::Failed) {
-        ShowMessage(window.data(), QStringLiteral("The document \"%1\" could not be opened. A "
-                                                  "PDF viewer is needed to read it.")
-                                       .arg(caption));
-      } else if (outcome == DocumentOpening::OpenerMissing) {
-        ShowMessage(window.data(),
-                    QStringLiteral("The document \"%1\" could not be opened. The program that "
-                                   "opens documents (xdg-open) is missing: install the package "
-                                   "\"xdg-utils\".")
-                        .arg(caption));
+      // Why, by what became of it; nothing to say when it opened.
+      QString why;
+      switch (outcome) {
+        case DocumentOpening::Opened:
+          return;
+        case DocumentOpening::Failed:
+          why = QStringLiteral("A PDF viewer is needed to read it.");
+          break;
+        case DocumentOpening::OpenerMissing:
+          why = QStringLiteral(
+              "The program that opens documents (xdg-open) is missing: install the package "
+              "\"xdg-utils\".");
+          break;
+        case DocumentOpening::OpenerCannotRun:
+          why = QStringLiteral(
+              "The program that opens documents (xdg-open) is there but cannot be run: "
+              "reinstall the package \"xdg-utils\".");
+          break;
       }
+      ShowMessage(window.data(),
+                  QStringLiteral("The document \"%1\" could not be opened. %2").arg(caption, why));
     });
     return false;
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/command_line.h"
+
 namespace corvanel {
 
 namespace {
@@ -72,11 +74,11 @@ ZoomRequest StartZoomRequest(const std::optional<QString>& option, const QString
 
 QString ZoomValueProblem(const QString& what, const QString& given) {
   if (ParsePercent(given)) return {};
-  return QStringLiteral("%1 takes a zoom from %2 to %3 (percent), not \"%4\"")
+  return QStringLiteral("%1 takes a zoom from %2 to %3 (percent), not %4")
       .arg(what)
       .arg(kZoomMinimum)
       .arg(kZoomMaximum)
-      .arg(given);
+      .arg(QuotedForTerminal(given, QLatin1Char('"')));
 }
 
 int RememberedZoom() {

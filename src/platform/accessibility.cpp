@@ -786,7 +786,11 @@ void SayMessageInWords(QMessageBox* box) {
   for (QLabel* label : box->findChildren<QLabel*>()) {
     QString shown = label->text();
     if (shown.isEmpty()) continue;  // the icon
-    if (Qt::mightBeRichText(shown)) shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
+    // Markup is heard as shown: as its words where it is drawn as such,
+    // as written where the text is shown as written.
+    const bool markup = label->textFormat() == Qt::RichText ||
+                        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
+    if (markup) shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
     label->setAccessibleName(SpokenText(shown));
   }
 }

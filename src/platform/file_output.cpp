@@ -1,15 +1,21 @@
 #include "platform/file_output.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStorageInfo>
 #include <QtGlobal>
+
+#include <unistd.h>
 
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstddef>
 #include <optional>
 
 #include "platform/system_services.h"
@@ -23,7 +29,7 @@ FileOutcome ProblemOf(const QFileDevice& file) {
     int Error;
     FileProblem Problem;
   };
-  static constexpr std::array<Known, 7> kKnown{{
+  static constexpr std::array<Known, 8> kKnown{{
       {ENOSPC, FileProblem::NoSpace},
       {EDQUOT, FileProblem::NoSpace},
       {EACCES, FileProblem::PermissionDenied},
@@ -31,6 +37,7 @@ FileOutcome ProblemOf(const QFileDevice& file) {
       {EROFS, FileProblem::ReadOnly},
       {ENOENT, FileProblem::NoFolder},
       {ENOTDIR, FileProblem::FileInTheWay},
+      {ELOOP, FileProblem::TooManyLinks},
   }};
   const QString said = file.errorString();
   for (const Known& known : kKnown) {
@@ -39,14 +46,53 @@ FileOutcome ProblemOf(const QFileDevice& file) {
   return {FileProblem::Other, said, false};
 }
 
-QString WrittenPath(const QString& path) {
-  // As deep as the system itself follows links; a loop ends here too.
-  constexpr int kMostLinks = 40;
-  QFileInfo at(path);
-  for (int depth = 0; depth < kMostLinks && at.isSymLink(); ++depth) {
-    at.setFile(at.symLinkTarget());
+namespace {
+
+// The text a link holds, as the system reads it; empty when `link` is no
+// link (any more).
+QString LinkText(const QString& link) {
+  QByteArray text(PATH_MAX, '\0');
+  const ssize_t length = ::readlink(QFile::encodeName(link).constData(), text.data(),
+                                    static_cast<std::size_t>(text.size()));
+  if (length <= 0) return {};
+  text.truncate(length);
+  return QFile::decodeName(text);
+}
+
+// An absolute path with its folder as the system finds it, past the links
+// and ".." in it (a link's ".." is the parent of the folder it leads to);
+// as written, cleaned, when that folder is not there.
+QString InRealFolder(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  const QString name = path.mid(slash + 1);
+  const QString folder = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(path) : real;
   }
-  return at.isSymLink() ? path : at.filePath();
+  const QString real = QFileInfo(folder).canonicalFilePath();
+  if (real.isEmpty()) return QDir::cleanPath(path);
+  return real.endsWith(QLatin1Char('/')) ? real + name : real + QLatin1Char('/') + name;
+}
+
+}  // namespace
+
+WrittenFile WrittenFileOf(const QString& path) {
+  if (!QFileInfo(path).isSymLink()) return {path};
+  QSet<QString> passed;
+  QString at = InRealFolder(QFileInfo(path).absoluteFilePath());
+  for (int links = 0; QFileInfo(at).isSymLink(); ++links) {
+    if (passed.contains(at)) return {path, FileProblem::LinkLoop};
+    if (links == kMostLinks) return {path, FileProblem::TooManyLinks};
+    passed.insert(at);
+    const QString text = LinkText(at);
+    if (text.isEmpty()) break;  // no longer a link: the write goes here
+    // A relative link is read from the folder it is in.
+    at = InRealFolder(text.startsWith(QLatin1Char('/'))
+                          ? text
+                          : at.left(at.lastIndexOf(QLatin1Char('/')) + 1) + text);
+  }
+  return {at};
 }
 
 FileOutcome FolderProblem(const QString& folder) {
@@ -66,32 +112,43 @@ FileOutcome FolderProblem(const QString& folder) {
 }
 
 FileOutcome WriteWholeFile(const QString& path, const QByteArray& bytes) {
-  const QFileInfo target(WrittenPath(path));
+  // Resolved once: the folder checked, the file written and the file
+  // checked after are this one.
+  const WrittenFile written = WrittenFileOf(path);
+  const auto aimed = [&written](FileOutcome outcome) {
+    outcome.Path = written.Path;
+    return outcome;
+  };
+  if (written.Problem != FileProblem::None) return {written.Problem, {}, false};
+  const QFileInfo target(written.Path);
   const FileOutcome folder = FolderProblem(target.absolutePath());
-  if (!folder.Ok()) return folder;
+  if (!folder.Ok()) return aimed(folder);
   // QSaveFile refuses an existing file it may not write, in words of its
   // own.
   if (target.exists() && !target.isWritable()) {
     const bool readOnly = QStorageInfo(target.absolutePath()).isReadOnly();
-    return {readOnly ? FileProblem::ReadOnly : FileProblem::PermissionDenied, {}, false};
+    return aimed({readOnly ? FileProblem::ReadOnly : FileProblem::PermissionDenied, {}, false});
   }
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return ProblemOf(file);
-  const FileOutcome written = WriteFileBytes(file, bytes);
-  if (!written.Ok()) {
+  // No link left to follow: QSaveFile writes this very name.
+  QSaveFile file(written.Path);
+  if (!file.open(QIODevice::WriteOnly)) return aimed(ProblemOf(file));
+  const FileOutcome wrote = WriteFileBytes(file, bytes);
+  if (!wrote.Ok()) {
     // The temporary file goes with `file`; the target is untouched.
     file.cancelWriting();
-    return written;
+    return aimed(wrote);
   }
-  if (!file.commit()) return ProblemOf(file);
+  if (!file.commit()) return aimed(ProblemOf(file));
   // The new file has replaced the old one: should it hold less than was
-  // written, it is no use to anyone.
-  if (QFileInfo(path).size() != bytes.size()) {
-    QFile::remove(path);
-    return {FileProblem::Incomplete, {}, true};
+  // written, it is no use to anyone. Only the file just written goes, never
+  // a link put in its place since.
+  const QFileInfo landed(written.Path);
+  if (landed.size() != bytes.size()) {
+    const bool removed = !landed.isSymLink() && QFile::remove(written.Path);
+    return aimed({FileProblem::Incomplete, {}, removed});
   }
-  return {};
+  return aimed({});
 }
 
 namespace {

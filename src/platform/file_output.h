@@ -19,6 +19,8 @@ enum class FileProblem {
   NoFolder,          // the folder to write in does not exist
   FileInTheWay,      // a file stands where a folder of the path should be: see Detail
   Incomplete,        // the file on the disk did not hold every byte
+  TooManyLinks,      // the name leads through more links than the system follows
+  LinkLoop,          // the name's links lead round in a loop, to no file
   Other,             // see Detail
 };
 
@@ -30,6 +32,9 @@ struct FileOutcome {
   // and was removed: a file there before is gone. Otherwise a failure
   // leaves the target as it was.
   bool TargetRemoved = false;
+  // The file the bytes went to, past any links the name leads through;
+  // empty when the write went nowhere.
+  QString Path = {};
 
   bool Ok() const { return Problem == FileProblem::None; }
 };
@@ -37,18 +42,31 @@ struct FileOutcome {
 // The problem a file device reports after a failed open, write or flush.
 FileOutcome ProblemOf(const QFileDevice& file);
 
-// Where a file written at `path` really lands: a symbolic link is followed
-// to its target (at any depth, even where no file is yet), as the writing
-// does; any other path is itself.
-QString WrittenPath(const QString& path);
+// Where a file written at `path` really lands: a name that is a symbolic
+// link is followed to its target, even where no file is yet, through at
+// most as many links as the system follows (40), each read as the system
+// reads it (from the folder the link really is in); any other name is
+// itself. A name that leads through more links, or round in a loop, lands
+// nowhere: Problem says which, and Path is the name itself. The question
+// before a save, the write and the check after it all take this one
+// answer.
+struct WrittenFile {
+  QString Path;
+  FileProblem Problem = FileProblem::None;
+};
+WrittenFile WrittenFileOf(const QString& path);
+
+// The most links the system follows for one name.
+inline constexpr int kMostLinks = 40;
 
 // Why the folder a file is written in cannot hold it: missing, or a file in
 // the way of it (Detail: that file's path); None when it is a folder.
 FileOutcome FolderProblem(const QString& folder);
 
-// Writes `bytes` to `path` whole or not at all. On any failure the file at
-// `path` is as it was and no temporary file is left; after the new file has
-// replaced it, its size is checked against the bytes written.
+// Writes `bytes` to `path` (past its links: WrittenFileOf) whole or not at
+// all. On any failure the file there is as it was and no temporary file is
+// left; after the new file has replaced it, its size is checked against
+// the bytes written, and only that file is ever removed, never a link.
 FileOutcome WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // True when `pdf` holds a whole PDF file: its header, and at its very end

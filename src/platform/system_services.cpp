@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "platform/accessibility.h"
+#include "platform/plain_text.h"
 #include "platform/spoken_text.h"
 #include "platform/zoom_style.h"
 
@@ -28,11 +29,78 @@ namespace corvanel {
 
 namespace {
 
+// A message box's text names files, folders, print queues and values read
+// or typed: shown and heard as written.
+void MakeReady(QMessageBox& box) {
+  KeepTextsAsWritten();
+  ShowAsWritten(box);
+  SayMessageInWords(&box);
+}
+
 void RealShowMessage(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Corvanel"), text, QMessageBox::Ok, parent);
-  SayMessageInWords(&box);
+  MakeReady(box);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+}
+
+// Tells, over a dialog, why what the user chose there cannot be done.
+void Warn(QWidget* dialog, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, dialog->windowTitle(), text, QMessageBox::Ok, dialog);
+  MakeReady(box);
+  box.exec();
+}
+
+// The question before `what` ("the picture") replaces a file or is
+// written through a link, naming where it will really be written; empty
+// when there is nothing to ask: no file there, or a link that leads
+// nowhere, which the write then refuses with the reason.
+QString ReplaceQuestion(const QString& path, const WrittenFile& target, const QString& what) {
+  const QFileInfo file(path);
+  if (file.isSymLink()) {
+    if (target.Problem != FileProblem::None) return {};
+    const QString where = QDir::toNativeSeparators(target.Path);
+    if (QFileInfo::exists(target.Path)) {
+      return QStringLiteral(
+                 "%1 is a link to \"%2\", which already exists.\nDo you want to replace it?")
+          .arg(file.fileName(), where);
+    }
+    return QStringLiteral(
+               "%1 is a link: %2 will be written to \"%3\".\nDo you want to save it there?")
+        .arg(file.fileName(), what, where);
+  }
+  if (!file.exists()) return {};
+  return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName());
+}
+
+// Asked over a dialog before `what` replaces a file or is written through
+// a link; true when agreed, or when nothing needs asking. A folder made in
+// the file's place, or a link turned elsewhere, while the question showed
+// is told, and the dialog stays for another choice.
+bool AgreedToWrite(QWidget* dialog, const QString& path, const QString& what) {
+  const WrittenFile asked = WrittenFileOf(path);
+  const QString question = ReplaceQuestion(path, asked, what);
+  if (question.isEmpty()) return true;
+  QMessageBox box(QMessageBox::Warning, dialog->windowTitle(), question,
+                  QMessageBox::Yes | QMessageBox::No, dialog);
+  box.setDefaultButton(QMessageBox::No);
+  MakeReady(box);
+  if (box.exec() != QMessageBox::Yes) return false;
+  const WrittenFile now = WrittenFileOf(path);
+  if (now.Problem != FileProblem::None) return true;  // refused with the reason by the write
+  if (QFileInfo(now.Path).isDir()) {
+    Warn(dialog, QStringLiteral("\"%1\" became a folder while you were asked.\nChoose another "
+                                "name.")
+                     .arg(QDir::toNativeSeparators(now.Path)));
+    return false;
+  }
+  if (now.Path != asked.Path) {
+    Warn(dialog, QStringLiteral("%1 was changed while you were asked: it now leads to \"%2\".\n"
+                                "Choose the name again.")
+                     .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(now.Path)));
+    return false;
+  }
+  return true;
 }
 
 // The first suffix a filter such as "PNG image (*.png *.PNG)" names, or an
@@ -71,6 +139,7 @@ class SavePictureDialog : public QFileDialog {
     if (edit == nullptr || grid == nullptr) return;
     auto* problem = new QLabel(this);
     problem->setObjectName(QStringLiteral("NameProblemLabel"));
+    ShowAsWritten(*problem);
     problem->setWordWrap(true);
     problem->hide();
     grid->addWidget(problem, grid->rowCount(), 0, 1, grid->columnCount());
@@ -103,60 +172,31 @@ class SavePictureDialog : public QFileDialog {
     }
     const PictureName name = CheckedPictureName(files.front(), selectedNameFilter());
     if (!name.Problem.isEmpty()) {
-      Warn(name.Problem);
+      Warn(this, name.Problem);
       return;
     }
     const QFileInfo file(name.Path);
     if (file.isDir()) {
-      Warn(QStringLiteral("\"%1\" is a folder.\nChoose another name for the picture.")
-               .arg(file.fileName()));
+      Warn(this, QStringLiteral("\"%1\" is a folder.\nChoose another name for the picture.")
+                     .arg(file.fileName()));
       return;
     }
     // A suffix no filter names is refused once the dialog has closed,
     // before anything is asked or written.
-    if (WritesSuffix(file.suffix()) && !AgreedToWrite(file)) return;
+    if (WritesSuffix(file.suffix()) &&
+        !AgreedToWrite(this, name.Path, QStringLiteral("the picture"))) {
+      return;
+    }
     chosen_ = name.Path;
     QFileDialog::accept();
   }
 
  private:
-  void Warn(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    SayMessageInWords(&box);
-    box.exec();
-  }
-
   bool WritesSuffix(const QString& suffix) const {
     for (const QString& filter : nameFilters()) {
       if (FilterSuffix(filter).compare(suffix, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
-  }
-
-  // Asked before a file is replaced, and before a picture is written
-  // through a link: where it will really be.
-  bool AgreedToWrite(const QFileInfo& file) {
-    QString question;
-    if (file.isSymLink()) {
-      const QFileInfo target(WrittenPath(file.filePath()));
-      question = target.exists() ? QStringLiteral(
-                                       "%1 is a link to \"%2\", which already exists.\nDo you "
-                                       "want to replace it?")
-                                 : QStringLiteral(
-                                       "%1 is a link: the picture will be written to \"%2\".\n"
-                                       "Do you want to save it there?");
-      question = question.arg(file.fileName(), QDir::toNativeSeparators(target.filePath()));
-    } else if (file.exists()) {
-      question =
-          QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(file.fileName());
-    } else {
-      return true;
-    }
-    QMessageBox box(QMessageBox::Warning, windowTitle(), question,
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::No);
-    SayMessageInWords(&box);
-    return box.exec() == QMessageBox::Yes;
   }
 
   QString chosen_;
@@ -192,6 +232,7 @@ void NameWithoutColons(QFileDialog& dialog) {
 }
 
 QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
+  KeepTextsAsWritten();
   const QFileInfo proposed(question.ProposedPath);
   SavePictureDialog dialog(parent, proposed.absolutePath());
   QuietWhileSettling(&dialog, kSettleMilliseconds);
@@ -227,7 +268,9 @@ QString RealAskSavePicturePath(QWidget* parent, SaveQuestion& question) {
 // Whether a PDF file can be written at `path` as far as the folder and any
 // file there show, without writing.
 bool LooksWritable(const QString& path) {
-  const QFileInfo file(WrittenPath(path));
+  const WrittenFile written = WrittenFileOf(path);
+  if (written.Problem != FileProblem::None) return false;
+  const QFileInfo file(written.Path);
   if (file.exists()) return file.isWritable();
   const QFileInfo folder(file.absolutePath());
   return folder.isDir() && folder.isWritable();
@@ -236,8 +279,10 @@ bool LooksWritable(const QString& path) {
 // Print to File onto a disk or folder that cannot take the file: Qt's own
 // check would refuse it with "is not writable" alone. The dialog lets it
 // through, and the print then tells why, naming the file, as a saved
-// picture does. Any other file Qt checks as before (a folder of that name,
-// the question before a file is replaced).
+// picture does. A name that is a link is asked about as a saved picture's
+// is, naming where the file will really be written. Any other file Qt
+// checks as before (a folder of that name, the question before a file is
+// replaced).
 void TellWhyAFileCannotBeWritten(QPrintDialog& dialog) {
   auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   if (fileName == nullptr) return;
@@ -246,8 +291,11 @@ void TellWhyAFileCannotBeWritten(QPrintDialog& dialog) {
       continue;
     }
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, fileName] {
-      if (fileName->isEnabled() && !LooksWritable(fileName->text())) {
+      const QString path = fileName->text();
+      if (fileName->isEnabled() && !LooksWritable(path)) {
         dialog.accept();
+      } else if (fileName->isEnabled() && QFileInfo(path).isSymLink() && !QFileInfo(path).isDir()) {
+        if (AgreedToWrite(&dialog, path, QStringLiteral("the PDF file"))) dialog.accept();
       } else {
         QMetaObject::invokeMethod(&dialog, "_q_checkFields");
       }
@@ -256,7 +304,13 @@ void TellWhyAFileCannotBeWritten(QPrintDialog& dialog) {
 }
 
 bool RealAskPrinter(QWidget* parent, QPrinter& printer, bool& lightBackground) {
+  KeepTextsAsWritten();
   QPrintDialog dialog(&printer, parent);
+  // Where the chosen printer stands and what it is, as its queue's keeper
+  // wrote them.
+  for (const char* keeper : {"location", "type"}) {
+    if (auto* label = dialog.findChild<QLabel*>(QLatin1String(keeper))) ShowAsWritten(*label);
+  }
   dialog.setWindowTitle(QStringLiteral("Print Diagram"));
   // One picture on one page: no page range to choose.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -311,6 +365,17 @@ QStringList& OpenerCommand() {
   return command;
 }
 
+// Whether a program that could not be started is there all the same,
+// where the system looks for it: named by its path, or in a folder of
+// PATH.
+bool ThereThoughNotStarted(const QString& program) {
+  if (program.contains(QLatin1Char('/'))) return QFileInfo::exists(program);
+  for (const QString& folder : qEnvironmentVariable("PATH").split(QLatin1Char(':'))) {
+    if (!folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(program))) return true;
+  }
+  return false;
+}
+
 void RealOpenDocument(const QString& path, DocumentOpened done) {
   const QStringList command = OpenerCommand();
   // No parent: the opener may outlive the program (some openers wait for
@@ -334,10 +399,14 @@ void RealOpenDocument(const QString& path, DocumentOpened done) {
         finish(status == QProcess::NormalExit && exitCode == 0 ? DocumentOpening::Opened
                                                                : DocumentOpening::Failed);
       });
-  QObject::connect(opener, &QProcess::errorOccurred, opener, [finish](QProcess::ProcessError e) {
-    // A crash also ends in finished; only a failed start ends here alone.
-    if (e == QProcess::FailedToStart) finish(DocumentOpening::OpenerMissing);
-  });
+  QObject::connect(opener, &QProcess::errorOccurred, opener,
+                   [finish, program = command.front()](QProcess::ProcessError e) {
+                     // A crash also ends in finished; only a failed start
+                     // ends here alone.
+                     if (e != QProcess::FailedToStart) return;
+                     finish(ThereThoughNotStarted(program) ? DocumentOpening::OpenerCannotRun
+                                                           : DocumentOpening::OpenerMissing);
+                   });
   opener->start();
 }
 
@@ -364,8 +433,16 @@ PictureName CheckedPictureName(const QString& path, const QString& filter) {
   constexpr qsizetype kNameBytes = 255;
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/')) + 1;
   QString name = path.mid(slash);
+  if (name.isEmpty() && slash > 0) {
+    return {{},
+            QStringLiteral("A name that ends in \"/\" names a folder, not a file.\nType a "
+                           "file name after the \"/\".")};
+  }
   for (const QChar c : name) {
-    if (c.category() == QChar::Other_Control) {
+    // Unicode's own line and paragraph separators break a line as a line
+    // feed does.
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+        c.category() == QChar::Separator_Paragraph) {
       return {{},
               QStringLiteral("A file name cannot hold a tab, a line break or another control "
                              "character.\nType the name again without it.")};

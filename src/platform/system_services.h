@@ -64,8 +64,9 @@ QString WithFilterSuffix(const QString& path, const QString& filter);
 // added when it has none (WithFilterSuffix); or why no file can have it.
 struct PictureName {
   QString Path;
-  // The message when the name cannot be used (a control character, more
-  // than a file name's 255 bytes); empty when it can.
+  // The message when the name cannot be used (a control character or a
+  // line break, more than a file name's 255 bytes, a folder's name with no
+  // file name after it); empty when it can.
   QString Problem;
 };
 PictureName CheckedPictureName(const QString& path, const QString& filter);
@@ -78,6 +79,9 @@ enum class DocumentOpening {
   Failed,
   // The opener could not be started: it is not installed.
   OpenerMissing,
+  // The opener is there but could not be started: not marked as a
+  // program one may run, or broken.
+  OpenerCannotRun,
 };
 
 // Told what became of a document handed to the system.

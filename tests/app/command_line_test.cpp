@@ -112,8 +112,22 @@ TEST(CommandLine, NoDisplayIsToldBeforeQtStarts) {
       {{"-platform", "offscreen"}, {}, ""},
       {{}, {{"QT_QPA_PLATFORM", "offscreen"}}, ""},
       {{}, {{"QT_QPA_PLATFORM", "vnc:size=800x600"}}, ""},
-      {{}, {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}}, none},
-      {{}, {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, none},
+      {{}, {{"QT_QPA_PLATFORM", "xcb"}}, none},
+      {{}, {{"QT_QPA_PLATFORM", "wayland"}}, none},
+      // A display of the other kind, left by the platform chosen: that is
+      // the cause.
+      {{},
+       {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+       "corvanel: no X display: the platform \"xcb\" (from QT_QPA_PLATFORM) needs DISPLAY, "
+       "which is not set, and leaves the Wayland display \"wayland-0\" untried\n"},
+      {{},
+       {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}},
+       "corvanel: no Wayland display: the platform \"wayland\" (from QT_QPA_PLATFORM) needs "
+       "WAYLAND_DISPLAY, which is not set, and leaves the X display \":0\" untried\n"},
+      {{"-platform", "wayland-egl", "-display", ":1"},
+       {{"QT_QPA_PLATFORM", "xcb"}},
+       "corvanel: no Wayland display: the platform \"wayland-egl\" (from -platform) needs "
+       "WAYLAND_DISPLAY, which is not set, and leaves the X display \":1\" untried\n"},
       {{}, {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}, ""},
       {{"-platform", "xcb"}, {{"QT_QPA_PLATFORM", "offscreen"}}, none},
       {{"-platform", "offscreen"}, {{"QT_QPA_PLATFORM", "xcb"}}, ""},
@@ -147,6 +161,64 @@ TEST(CommandLine, AnUnreachableDisplayIsNamedTruly) {
     const Environment environment = [&](const char* name) { return c.environment.value(name); };
     EXPECT_EQ(CannotOpenDisplayMessage(c.display, environment), c.message);
   }
+}
+
+// What the user typed or set reaches the terminal quoted, never raw: a
+// control character or a line break is written as the shell writes it
+// ($'\033'), so it can neither clear the screen nor break the line, and
+// the message stays one line.
+TEST(CommandLine, ControlCharactersAreQuotedNeverSentRaw) {
+  const struct {
+    QString given;
+    QString quoted;        // between single quotes where it can be
+    QString doubleQuoted;  // between double quotes where it can be
+  } cases[] = {
+      {"--nonsense", "'--nonsense'", "\"--nonsense\""},
+      {"", "''", "\"\""},
+      {"\x1b[2J", "''$'\\033''[2J'", "''$'\\033''[2J'"},
+      {"-\x1b]0;owned\x07", "'-'$'\\033'']0;owned'$'\\a'", "'-'$'\\033'']0;owned'$'\\a'"},
+      {"a\tb\n", "'a'$'\\t''b'$'\\n'", "'a'$'\\t''b'$'\\n'"},
+      {"x\x7f" + QString(QChar(0x2028)) + "y", "'x'$'\\177'$'\\342\\200\\250''y'",
+       "'x'$'\\177'$'\\342\\200\\250''y'"},
+      {"it's", "\"it's\"", "\"it's\""},
+      {"say \"hi\"", "'say \"hi\"'", "'say \"hi\"'"},
+      {"it's \"$HOME\"", "'it'\\''s \"$HOME\"'", "'it'\\''s \"$HOME\"'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quoted.toStdString());
+    EXPECT_EQ(QuotedForTerminal(c.given), c.quoted);
+    EXPECT_EQ(QuotedForTerminal(c.given, '"'), c.doubleQuoted);
+  }
+
+  // Qt's messages keep their lines.
+  EXPECT_EQ(ControlsEscaped("plugin \"\x1b[2j\"\nAvailable:\x07"),
+            "plugin \"\\033[2j\"\nAvailable:\\a");
+
+  // Through each message that repeats what was given.
+  const QString escape = "\x1b[2J";
+  const QString quoted = "''$'\\033''[2J'";
+  const struct {
+    QStringList arguments;
+    QString outcome;
+  } lines[] = {
+      {{escape}, "corvanel: unexpected argument " + quoted},
+      {{"--" + escape}, "corvanel: unknown option '--'$'\\033''[2J'"},
+      {{"-platform" + escape}, "corvanel: unknown option '-platform'$'\\033''[2J'"},
+      {{"--zoom", escape}, "corvanel: --zoom takes a zoom from 50 to 300 (percent), not " + quoted},
+  };
+  for (const auto& c : lines) {
+    EXPECT_EQ(Outcome(ParseCommandLine(c.arguments)), c.outcome);
+  }
+  const QMap<QString, QString> set{{"QT_QPA_PLATFORM", escape + "wayland"},
+                                   {"DISPLAY", ":0" + escape}};
+  const Environment environment = [&](const char* name) { return set.value(name); };
+  EXPECT_EQ(CannotOpenDisplayMessage(":0" + escape, environment),
+            "corvanel: cannot open the display ':0'$'\\033''[2J': Corvanel needs a graphical "
+            "session (DISPLAY or WAYLAND_DISPLAY)\n");
+  EXPECT_EQ(MissingDisplayMessage(ParseCommandLine({"-platform", "wayland" + escape}), environment),
+            "corvanel: no Wayland display: the platform 'wayland'$'\\033''[2J' (from -platform) "
+            "needs WAYLAND_DISPLAY, which is not set, and leaves the X display ':0'$'\\033''[2J' "
+            "untried\n");
 }
 
 TEST(CommandLine, VersionIsTheVersionDataALine) {

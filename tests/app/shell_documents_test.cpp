@@ -223,8 +223,9 @@ TEST_F(DocumentsTest, FileTheSystemCannotOpenIsReportedWhenItAnswers) {
 
 // The machine's own opener: one that reports a failure (no viewer for PDF
 // files behind it) asks for a viewer; one that is not there at all
-// (xdg-utils left out) names the package that brings it. Neither reports a
-// present document missing.
+// (xdg-utils left out) names the package that brings it, and so does one
+// that is there but cannot be run. None reports a present document
+// missing.
 TEST_F(DocumentsTest, WithoutAViewerOrAnOpenerThePresentDocumentNamesWhatIsMissing) {
   SetDocsSearchFolders({beside.path()});
   MakeDocs(beside.path());
@@ -232,6 +233,10 @@ TEST_F(DocumentsTest, WithoutAViewerOrAnOpenerThePresentDocumentNamesWhatIsMissi
   SystemServices fakeMessages;
   fakeMessages.showMessage = [this](QWidget*, const QString& text) { messages << text; };
   ReplaceSystemServices(fakeMessages);
+  // An opener whose file lost its mark as a program.
+  QFile notRunnable(working.filePath("xdg-open"));
+  ASSERT_TRUE(notRunnable.open(QIODevice::WriteOnly) && notRunnable.write("#!/bin/sh\n") > 0);
+  notRunnable.close();
   const struct {
     QStringList opener;
     QString message;
@@ -241,6 +246,9 @@ TEST_F(DocumentsTest, WithoutAViewerOrAnOpenerThePresentDocumentNamesWhatIsMissi
       {{working.filePath("no-such-opener")},
        "The document \"Earth's Seasons\" could not be opened. The program that opens documents "
        "(xdg-open) is missing: install the package \"xdg-utils\"."},
+      {{notRunnable.fileName()},
+       "The document \"Earth's Seasons\" could not be opened. The program that opens documents "
+       "(xdg-open) is there but cannot be run: reinstall the package \"xdg-utils\"."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.opener.join(' ').toStdString());

@@ -20,7 +20,9 @@
 #include "app/drawn_texts.h"
 #include "failing_folders.h"
 #include "model/tab_numbers.h"
+#include "platform/file_output.h"
 #include "shell_fixture.h"
+#include "support/link_chain.h"
 #include "support/pdf_text.h"
 #include "support/vector_readback.h"
 
@@ -322,6 +324,34 @@ TEST_F(PrintDiagramTest, PdfThatCameOutShortIsCaught) {
   EXPECT_EQ(ReadAll(printPath), "last week's handout");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"orbit.pdf"});
   EXPECT_EQ(ProgramsOwnFiles(), QStringList());
+}
+
+// A PDF file named by a chain of links goes where a saved picture would:
+// to the file at its end within the 40 links the system follows, nowhere
+// past them; the links stay as they were.
+TEST_F(PrintDiagramTest, AChainOfLinksIsFollowedAsASavedPictureIs) {
+  SelectTab(kEarthOrbitTab);
+  for (const int links : {40, 41}) {
+    SCOPED_TRACE(links);
+    QTemporaryDir chain;
+    const QString handout = QDir(chain.path()).filePath("handout.pdf");
+    ASSERT_TRUE(PutHandout(handout));
+    printPath = test_support::MakeLinkChain(chain.path(), links, "handout.pdf");
+    const QMap<QString, QString> before = test_support::LinksIn(chain.path());
+    messages.clear();
+    EXPECT_TRUE(window->FilePrintDiagram_Action());
+    if (links <= 40) {
+      EXPECT_EQ(messages, QStringList());
+      EXPECT_TRUE(IsWholePdf(ReadAll(handout)));
+    } else {
+      EXPECT_EQ(messages, QStringList{"The diagram was not printed: \"" + printPath +
+                                      "\" leads through more than 40 links, more than the "
+                                      "system follows.\r\rThe link \"" +
+                                      printPath + "\" is unchanged."});
+      EXPECT_EQ(ReadAll(handout), "last week's handout");
+    }
+    EXPECT_EQ(test_support::LinksIn(chain.path()), before);
+  }
 }
 
 struct PrintFailureRow {

@@ -21,6 +21,7 @@
 #include "platform/canvas.h"
 #include "platform/file_output.h"
 #include "shell_fixture.h"
+#include "support/link_chain.h"
 #include "support/vector_readback.h"
 
 namespace corvanel {
@@ -340,6 +341,57 @@ TEST_F(SaveDiagramTest, ALinkIsWrittenWhereItPointsAndTold) {
   EXPECT_EQ(messages,
             QStringList{"The picture was not saved: the folder \"" + dir.filePath("gone") +
                         "\" does not exist.\r\rNo file was made at \"" + answerPath + "\"."});
+}
+
+// A folder F beside a folder "other", and F/chain.png a link to
+// ../other/l1, the first of a chain that ends at other/final.png: within
+// the 40 links the system follows, the picture replaces final.png and the
+// message names it; past them, or round a loop, nothing is written and
+// the message says why. No link is ever touched or removed.
+TEST_F(SaveDiagramTest, AChainOfLinksIsFollowedAsFarAsTheSystemGoes) {
+  const QString many = QStringLiteral(
+      "The picture was not saved: \"%1\" leads through more than 40 links, more than the "
+      "system follows.\r\rThe link \"%1\" is unchanged.");
+  const QString loop = QStringLiteral(
+      "The picture was not saved: the links from \"%1\" lead round in a loop, to no file."
+      "\r\rThe link \"%1\" is unchanged.");
+  const struct {
+    int links;        // in all, F/chain.png's own among them; 0: a loop
+    QString refusal;  // %1: the name; empty: saved
+  } cases[] = {{39, {}}, {40, {}}, {41, many}, {100, many}, {0, loop}};
+  SelectTab(kEarthOrbitTab);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.links);
+    QTemporaryDir root;
+    const QDir top(QFileInfo(root.path()).canonicalFilePath());
+    ASSERT_TRUE(top.mkpath("F") && top.mkpath("other"));
+    const QString other = top.filePath("other");
+    QFile final(top.filePath("other/final.png"));
+    ASSERT_TRUE(final.open(QIODevice::WriteOnly) && final.write("notes") == 5);
+    final.close();
+    ASSERT_FALSE((c.links > 0 ? test_support::MakeLinkChain(other, c.links - 1, "final.png")
+                              : test_support::MakeLinkChain(other, 2, "l1"))
+                     .isEmpty());
+    answerPath = top.filePath("F/chain.png");
+    ASSERT_TRUE(test_support::MakeLink("../other/l1", answerPath));
+    const QMap<QString, QString> links = test_support::LinksIn(other);
+
+    messages.clear();
+    EXPECT_TRUE(window->FileSaveDiagram_Action());
+    if (c.refusal.isEmpty()) {
+      EXPECT_EQ(messages, QStringList{"Picture was saved in \"" + final.fileName() +
+                                      "\", where the link \"" + answerPath + "\" points."});
+      EXPECT_EQ(QImage(final.fileName()).size(), QSize(800, 700));
+    } else {
+      EXPECT_EQ(messages, QStringList{c.refusal.arg(answerPath)});
+      EXPECT_EQ(ReadAll(final.fileName()), "notes");
+    }
+    EXPECT_EQ(test_support::LinksIn(top.filePath("F")),
+              (QMap<QString, QString>{{"chain.png", "../other/l1"}}));
+    EXPECT_EQ(test_support::LinksIn(other), links);
+    EXPECT_EQ(QDir(other).entryList(QDir::Files | QDir::System | QDir::Hidden).size(),
+              links.size() + 1);
+  }
 }
 
 // A file that came out short after it replaced the old one (a system that

@@ -4,15 +4,21 @@
 // queues are set up with the system's own tools (lpadmin, cupsdisable,
 // cupsreject); the set-up script installs them (cups-daemon, cups-client).
 #include <gtest/gtest.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <cups/cups.h>
@@ -26,6 +32,7 @@
 #include "platform/file_output.h"
 #include "platform/print_job.h"
 #include "platform/qt_printers.h"
+#include "platform/system_services.h"
 
 namespace corvanel {
 namespace {
@@ -229,6 +236,34 @@ TEST_F(PrintSystemTest, EachQueueAnswersAsItsKeeperSetIt) {
     QFile file(spool.filePath(document));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(IsWholePdf(file.readAll())) << document.toStdString();
+  }
+}
+
+// Where a queue stands, as its keeper wrote it, shows in the print dialog
+// as written and is heard so, markup or not.
+TEST_F(PrintSystemTest, TheDialogShowsAQueuesLocationAsWritten) {
+  const QString markups[] = {"<h1>Big", "<font color=white>Room 12",
+                             "<img src=x width=3000 height=3000>"};
+  for (const QString& markup : markups) {
+    SCOPED_TRACE(markup.toStdString());
+    Run(QStringLiteral("lpadmin"),
+        {"-p", "Office", "-E", "-v", "file:///dev/null", "-m", "raw", "-L", markup});
+    if (HasFatalFailure()) return;
+    QPrinter printer;
+    bool light = true;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      auto* location = dialog->findChild<QLabel*>("location");
+      ASSERT_TRUE(printers != nullptr && location != nullptr);
+      printers->setCurrentIndex(printers->findText("Office"));
+      EXPECT_EQ(location->text(), markup);
+      EXPECT_EQ(location->textFormat(), Qt::PlainText);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(location)->text(QAccessible::Name), markup);
+      dialog->reject();
+    });
+    EXPECT_FALSE(AskPrinter(nullptr, printer, light));
   }
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt_printers.h"
+#include "platform/spoken_text.h"
 #include "platform/zoom_style.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +29,14 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+
+#include "support/link_chain.h"
 
 namespace corvanel {
 namespace {
@@ -127,13 +135,31 @@ TEST_F(DocumentOpenerTest, AnswersWithTheOpenersExitStatusLater) {
 }
 
 // An opener that cannot be started is told apart from one that fails: the
-// fix is to install it, not a viewer.
-TEST_F(DocumentOpenerTest, AnOpenerThatCannotStartIsMissing) {
+// fix is to install it, not a viewer; and one that is there, by its path
+// or on PATH, but may not be run is told apart from a missing one.
+TEST_F(DocumentOpenerTest, AnOpenerThatCannotStartIsMissingOrCannotRun) {
   QTemporaryDir dir;
-  for (const QString& opener : {dir.filePath("no-such-opener"), QString("no-such-opener")}) {
-    SetDocumentOpenerCommand({opener});
-    EXPECT_EQ(Open(dir.filePath("EarthSeasons.pdf")), DocumentOpening::OpenerMissing);
+  QFile notRunnable(dir.filePath("opener"));
+  ASSERT_TRUE(notRunnable.open(QIODevice::WriteOnly) && notRunnable.write("#!/bin/sh\n") > 0);
+  notRunnable.close();
+  ASSERT_TRUE(notRunnable.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", dir.path().toLocal8Bit() + ":" + path);
+  const struct {
+    QString opener;
+    DocumentOpening told;
+  } cases[] = {
+      {dir.filePath("no-such-opener"), DocumentOpening::OpenerMissing},
+      {"no-such-opener", DocumentOpening::OpenerMissing},
+      {dir.filePath("opener"), DocumentOpening::OpenerCannotRun},
+      {"opener", DocumentOpening::OpenerCannotRun},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opener.toStdString());
+    SetDocumentOpenerCommand({c.opener});
+    EXPECT_EQ(Open(dir.filePath("EarthSeasons.pdf")), c.told);
   }
+  qputenv("PATH", path);
   SetDocumentOpenerCommand({});
   EXPECT_EQ(DocumentOpenerCommand(), QStringList{"xdg-open"});
 }
@@ -190,17 +216,20 @@ TEST(RealDialogsTest, SaveDialogProposesAFileAndHoldsTheBackgroundChoice) {
 }
 
 // Answers every question a message box asks while it lives, by a key, and
-// notes the questions (and what a box only tells).
+// notes the questions (and what a box only tells); `meanwhile` runs while
+// the first question shows, before it is answered.
 class QuestionAnswerer {
  public:
-  explicit QuestionAnswerer(Qt::Key key) {
+  explicit QuestionAnswerer(Qt::Key key, std::function<void()> meanwhile = {}) {
     timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this, key] {
+    QObject::connect(&timer_, &QTimer::timeout, [this, key, meanwhile] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       // A button pressed by its key is clicked a moment later: once.
       if (box == nullptr || !box->isVisible() || box->property("answered").toBool()) return;
       box->setProperty("answered", true);
+      if (meanwhile && asked_.isEmpty()) meanwhile();
       asked_ << box->text();
+      Note(*box);
       // A box that only tells is closed.
       QTest::keyClick(box, box->button(QMessageBox::Yes) == nullptr ? Qt::Key_Return : key);
     });
@@ -208,9 +237,29 @@ class QuestionAnswerer {
   }
   const QStringList& Asked() const { return asked_; }
 
+  // How each box showed its text, and what a reader heard of it.
+  struct Shown {
+    QString Text;
+    bool AsWritten = false;  // drawn as written, never as markup
+    QString Heard;
+    bool FitsTheScreen = false;
+  };
+  const QList<Shown>& Boxes() const { return boxes_; }
+
  private:
+  void Note(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    QAccessibleInterface* reader =
+        label != nullptr ? QAccessible::queryAccessibleInterface(label) : nullptr;
+    boxes_ << Shown{box.text(), label != nullptr && label->textFormat() == Qt::PlainText,
+                    reader != nullptr ? reader->text(QAccessible::Name) : QString(),
+                    box.frameGeometry().width() <= box.screen()->availableGeometry().width() &&
+                        box.frameGeometry().height() <= box.screen()->availableGeometry().height()};
+  }
+
   QTimer timer_;
   QStringList asked_;
+  QList<Shown> boxes_;
 };
 
 // Typed into the real save dialog by keys, beside a picture already there,
@@ -280,7 +329,8 @@ void TypeNameAndSave(QFileDialog& dialog, const QString& typed) {
 // The save dialog refuses, with the reason, a name no file can have and a
 // folder of the name; it asks nothing about a name whose suffix Corvanel
 // does not write (refused after it), and about a link it names where the
-// picture will really be written.
+// picture will really be written, at the end of a chain of as many links
+// as the system follows; a longer chain it leaves to the save to refuse.
 TEST(RealDialogsTest, SaveDialogRefusesOrAsksBeforeAnythingIsWritten) {
   QTemporaryDir dir;
   ASSERT_TRUE(QDir(dir.path()).mkdir("Folder.png"));
@@ -290,14 +340,23 @@ TEST(RealDialogsTest, SaveDialogRefusesOrAsksBeforeAnythingIsWritten) {
   const QString elsewhere = dir.filePath("elsewhere/orbit.png");
   ASSERT_TRUE(QDir(dir.path()).mkdir("elsewhere"));
   ASSERT_TRUE(QFile::link(elsewhere, dir.filePath("link.png")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("chains"));
+  const QString chains = QFileInfo(dir.filePath("chains")).canonicalFilePath();
+  ASSERT_TRUE(test_support::MakeLink(test_support::MakeLinkChain(chains, 39, "../notes.xyz"),
+                                     dir.filePath("chain.png")));
+  ASSERT_TRUE(test_support::MakeLink("chain.png", dir.filePath("chain41.png")));
+  const QString control =
+      "A file name cannot hold a tab, a line break or another control character.\nType the "
+      "name again without it.";
   const struct {
     QString typed;
     QString asked;      // the refusal or the question, or none
     const char* saved;  // the name handed back; nullptr: none
   } cases[] = {
-      {"a\tb.png",
-       "A file name cannot hold a tab, a line break or another control character.\nType the "
-       "name again without it.",
+      {"a\tb.png", control, nullptr},
+      {"newdir/",
+       "A name that ends in \"/\" names a folder, not a file.\nType a file name after the "
+       "\"/\".",
        nullptr},
       {QString(130, QChar(0xe9)),
        "The file name is too long: it takes 264 bytes, and a file name holds at most 255 (an "
@@ -310,6 +369,11 @@ TEST(RealDialogsTest, SaveDialogRefusesOrAsksBeforeAnythingIsWritten) {
        "link.png is a link: the picture will be written to \"" + elsewhere +
            "\".\nDo you want to save it there?",
        "link.png"},
+      {"chain",
+       "chain.png is a link to \"" + QFileInfo(existing).canonicalFilePath() +
+           "\", which already exists.\nDo you want to replace it?",
+       "chain.png"},
+      {"chain41", {}, "chain41.png"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed.left(20).toStdString());
@@ -321,6 +385,132 @@ TEST(RealDialogsTest, SaveDialogRefusesOrAsksBeforeAnythingIsWritten) {
     EXPECT_EQ(path, c.saved != nullptr ? dir.filePath(c.saved) : QString());
   }
   EXPECT_FALSE(QFileInfo::exists(elsewhere));
+  ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+  EXPECT_EQ(existing.readAll(), "keep");
+}
+
+// What changed on the disk while the question showed is told once it is
+// answered, and the dialog stays for another choice: a folder made in the
+// file's place (Qt would open it without a word), a link turned elsewhere.
+TEST(RealDialogsTest, SaveDialogTellsWhatChangedWhileItAsked) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("orbit.png");
+  const QString other = dir.filePath("other.png");
+  const struct {
+    const char* what;
+    bool link;
+    std::function<void()> change;
+    QString told;
+  } cases[] = {
+      {"a folder in the file's place", false,
+       [&] { EXPECT_TRUE(QFile::remove(file) && QDir().mkdir(file)); },
+       "\"" + file + "\" became a folder while you were asked.\nChoose another name."},
+      {"a link turned elsewhere", true,
+       [&] { EXPECT_TRUE(QFile::remove(file) && QFile::link(other, file)); },
+       "orbit.png was changed while you were asked: it now leads to \"" + other +
+           "\".\nChoose the name again."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(file).removeRecursively();
+    QFile::remove(file);
+    QFile existing(c.link ? dir.filePath("first.png") : file);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("keep") == 4);
+    existing.close();
+    if (c.link) {
+      ASSERT_TRUE(QFile::link(existing.fileName(), file));
+    }
+    SaveQuestion question{{"PNG (*.png)"}, file, true};
+    QuestionAnswerer answerer(Qt::Key_Y, c.change);
+    WhenShown<QFileDialog>([&](QFileDialog& dialog) { TypeNameAndSave(dialog, "orbit.png"); });
+    EXPECT_EQ(AskSavePicturePath(nullptr, question), QString());
+    ASSERT_EQ(answerer.Asked().size(), 2);
+    EXPECT_EQ(answerer.Asked()[1], c.told);
+  }
+}
+
+// Chooses Print to File in the real print dialog, names the file and
+// presses OK; the dialog then closes by Cancel if it stayed.
+void PrintToFileNamed(QPrintDialog& dialog, const QString& name) {
+  auto* printers = dialog.findChild<QComboBox*>("printers");
+  auto* file = dialog.findChild<QLineEdit*>("filename");
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  ASSERT_TRUE(printers != nullptr && file != nullptr && buttons != nullptr);
+  printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
+  ASSERT_TRUE(file->isEnabled());
+  file->setText(name);
+  buttons->button(QDialogButtonBox::Ok)->click();
+  if (dialog.isVisible()) dialog.reject();
+}
+
+// A name found on the disk or a print queue's name that looks like markup
+// is shown as written, and heard so, in each box that can show one: a
+// message, the save dialog's refusal and its question about a link, the
+// print dialog's own question before a file is replaced; and in a
+// tooltip: a folder's in the save dialog's side bar, a control's own.
+TEST(RealDialogsTest, MarkupInANameIsShownAndHeardAsWritten) {
+  const QString markups[] = {"<h1>Big", "<i>tagged", "<font color=white>",
+                             "<img src=x width=3000 height=3000>"};
+  for (const QString& markup : markups) {
+    SCOPED_TRACE(markup.toStdString());
+    QTemporaryDir dir;
+    const QDir root(QFileInfo(dir.path()).canonicalFilePath());
+    const QString folder = root.filePath("in " + markup);
+    ASSERT_TRUE(root.mkdir(markup + ".png") && root.mkdir(folder));
+    ASSERT_TRUE(QFile::link(folder + "/orbit.png", root.filePath("link.png")));
+    QFile existing(root.filePath(markup + ".pdf"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("keep") == 4);
+    existing.close();
+    QuestionAnswerer answerer(Qt::Key_N);
+
+    ShowMessage(nullptr,
+                "The diagram was not printed: the printer \"" + markup + "\" did not take it.");
+    QString tip;
+    for (const char* typed : {"", "link.png"}) {
+      SaveQuestion question{{"PNG (*.png)"}, root.filePath("Earth View.png"), true};
+      WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+        if (*typed != '\0') {
+          TypeNameAndSave(dialog, typed);
+          return;
+        }
+        // The folder in the side bar, its path told when the pointer rests
+        // on it; then typed, which is refused.
+        auto* sidebar = dialog.findChild<QAbstractItemView*>("sidebar");
+        ASSERT_NE(sidebar, nullptr);
+        dialog.setSidebarUrls({QUrl::fromLocalFile(folder)});
+        const QRect row = sidebar->visualRect(sidebar->model()->index(0, 0));
+        QHelpEvent rest(QEvent::ToolTip, row.center(),
+                        sidebar->viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(sidebar->viewport(), &rest);
+        tip = QToolTip::text();
+        TypeNameAndSave(dialog, markup);
+      });
+      EXPECT_EQ(AskSavePicturePath(nullptr, question), QString());
+    }
+    EXPECT_EQ(tip, Qt::convertFromPlainText(folder, Qt::WhiteSpaceNormal));
+    // A control's own tooltip that tells why a typed value is refused.
+    QPushButton ok("OK");
+    ok.setToolTip("The zone \"" + markup + "\" is not known.");
+    ok.show();
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), ok.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&ok, &rest);
+    EXPECT_EQ(QToolTip::text(), Qt::convertFromPlainText(ok.toolTip(), Qt::WhiteSpaceNormal));
+
+    QPrinter printer;
+    bool light = true;
+    WhenShown<QPrintDialog>(
+        [&](QPrintDialog& dialog) { PrintToFileNamed(dialog, existing.fileName()); });
+    EXPECT_FALSE(AskPrinter(nullptr, printer, light));
+
+    ASSERT_EQ(answerer.Boxes().size(), 4) << answerer.Asked().join("|").toStdString();
+    for (const QuestionAnswerer::Shown& box : answerer.Boxes()) {
+      SCOPED_TRACE(box.Text.toStdString());
+      EXPECT_TRUE(box.Text.contains(markup));
+      EXPECT_TRUE(box.AsWritten);
+      EXPECT_TRUE(box.Heard == box.Text || box.Heard == SpokenText(box.Text));
+      EXPECT_TRUE(box.FitsTheScreen);
+    }
+  }
 }
 
 // A name longer than a file name may be is told under it as it is typed
@@ -347,14 +537,18 @@ TEST(RealDialogsTest, SaveDialogTellsATooLongNameAsItIsTyped) {
 }
 
 // Print to File onto a folder that is gone or a disk that cannot be
-// written: the dialog lets the file through, unasked, for the print to
-// say why, naming it, as a saved picture does; a file already there is
-// still asked about before it is replaced.
+// written, or through more links than the system follows: the dialog lets
+// the file through, unasked, for the print to say why, naming it, as a
+// saved picture does; a file already there is still asked about before it
+// is replaced, through a link by the file it leads to.
 TEST(RealDialogsTest, PrintDialogLeavesAnUnwritableFileToThePrintToTell) {
   QTemporaryDir dir;
   QFile existing(dir.filePath("handout.pdf"));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("keep") == 4);
   existing.close();
+  const QString longChain = test_support::MakeLinkChain(dir.path(), 41, "handout.pdf");
+  // Forty links in all: link.pdf, then l3 … l41.
+  ASSERT_TRUE(test_support::MakeLink("l3", dir.filePath("link.pdf")));
   const struct {
     QString file;
     QString asked;
@@ -363,23 +557,17 @@ TEST(RealDialogsTest, PrintDialogLeavesAnUnwritableFileToThePrintToTell) {
       {dir.filePath("handout.pdf/inside.pdf"), {}},
       {dir.filePath("handout.pdf"),
        dir.filePath("handout.pdf") + " already exists.\nDo you want to overwrite it?"},
+      {longChain, {}},
+      {dir.filePath("link.pdf"), "link.pdf is a link to \"" +
+                                     QFileInfo(existing).canonicalFilePath() +
+                                     "\", which already exists.\nDo you want to replace it?"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.toStdString());
     QPrinter printer;
     bool light = true;
     QuestionAnswerer answerer(Qt::Key_Y);
-    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) {
-      auto* printers = dialog.findChild<QComboBox*>("printers");
-      auto* file = dialog.findChild<QLineEdit*>("filename");
-      auto* buttons = dialog.findChild<QDialogButtonBox*>();
-      ASSERT_TRUE(printers != nullptr && file != nullptr && buttons != nullptr);
-      printers->setCurrentIndex(printers->count() - 1);  // Print to File (PDF)
-      ASSERT_TRUE(file->isEnabled());
-      file->setText(c.file);
-      buttons->button(QDialogButtonBox::Ok)->click();
-      if (dialog.isVisible()) dialog.reject();
-    });
+    WhenShown<QPrintDialog>([&](QPrintDialog& dialog) { PrintToFileNamed(dialog, c.file); });
     EXPECT_TRUE(AskPrinter(nullptr, printer, light));
     EXPECT_EQ(answerer.Asked().join('|'), c.asked);
     EXPECT_EQ(printer.outputFileName(), c.file);
@@ -455,12 +643,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SuffixCase{"", "PNG image (*.png)", ""}));
 
 // A name as the file it will be: trailing spaces and dots go, as file
-// managers take them off; a control character, or more than a file name's
-// 255 bytes (an accented letter takes two), is refused with the reason.
+// managers take them off; a control character or a line break, more than
+// a file name's 255 bytes (an accented letter takes two), or a folder with
+// no file name after it is refused with the reason.
 TEST(PictureNameTest, TrimsTrailingSpacesAndDotsAndRefusesWhatNoFileCanBeNamed) {
   const QString control =
       "A file name cannot hold a tab, a line break or another control character.\nType the "
       "name again without it.";
+  const QString folderOnly =
+      "A name that ends in \"/\" names a folder, not a file.\nType a file name after the \"/\".";
   const auto tooLong = [](int bytes) {
     return QStringLiteral(
                "The file name is too long: it takes %1 bytes, and a file name holds "
@@ -480,7 +671,12 @@ TEST(PictureNameTest, TrimsTrailingSpacesAndDotsAndRefusesWhatNoFileCanBeNamed) 
       {"/tmp/a\tb.png", {}, control},
       {"/tmp/a.png\n", {}, control},
       {"/tmp/a\x7f.png", {}, control},
+      {"/tmp/a" + QString(QChar(0x2028)) + ".png", {}, control},
+      {"/tmp/a" + QString(QChar(0x2029)) + ".png", {}, control},
+      {"/tmp/a" + QString(QChar(0x85)) + ".png", {}, control},
       {"/tmp/. .", {}, "A file name needs more than dots and spaces."},
+      {"/tmp/newdir/", {}, folderOnly},
+      {"/tmp/newdir/. ", {}, "A file name needs more than dots and spaces."},
       {"/tmp/" + QString(251, 'a'), "/tmp/" + QString(251, 'a') + ".png", {}},
       {"/tmp/" + QString(252, 'a'), {}, tooLong(256)},
       {"/tmp/" + QString(125, QChar(0xe9)) + "a",
