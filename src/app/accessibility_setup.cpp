@@ -70,8 +70,8 @@ void SayCheckBoxesInWords(const CorvanelWindow& w) {
   }
 }
 
-// Ctrl+Page Down and Ctrl+Page Up change tab as Ctrl+Tab and Ctrl+Shift+Tab
-// do: round the row, past a tab that cannot be chosen.
+// Ctrl+Tab and Ctrl+Page Down, Ctrl+Shift+Tab and Ctrl+Page Up: the next or
+// the previous tab, round the row, past a tab that cannot be chosen.
 void StepTab(QTabWidget& tabs, int step) {
   const int count = tabs.count();
   int tab = tabs.currentIndex();
@@ -128,8 +128,15 @@ bool LeaveMenus(QMenuBar& bar) {
 
 void CorvanelWindow::SetUpKeyboardMoves() {
   auto* tabs = Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
-  const std::array<std::pair<QKeyCombination, int>, 2> steps{
-      {{Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, -1}}};
+  // The window's own keys, before the control with the focus sees them: the
+  // tab panel changes tab on Ctrl+Tab only when no control took the key
+  // before it, and a pop-up menu takes it to search its rows.
+  const std::array<std::pair<QKeyCombination, int>, 4> steps{{
+      {Qt::CTRL | Qt::Key_Tab, 1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+      {Qt::CTRL | Qt::Key_PageDown, 1},
+      {Qt::CTRL | Qt::Key_PageUp, -1},
+  }};
   for (const auto& [key, step] : steps) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this, [tabs, step = step] { StepTab(*tabs, step); });
