@@ -84,6 +84,34 @@ void StepTab(QTabWidget& tabs, int step) {
   }
 }
 
+// Home and End on the tab row choose the first and the last tab that can be
+// chosen, as in GTK; the arrows stay the tab bar's own.
+class TabRowEnds : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool home = key->key() == Qt::Key_Home;
+    if ((!home && key->key() != Qt::Key_End) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    auto* bar = static_cast<QTabBar*>(watched);
+    const int count = bar->count();
+    for (int i = 0; i < count; ++i) {
+      const int tab = home ? i : count - 1 - i;
+      if (bar->isTabEnabled(tab)) {
+        bar->setCurrentIndex(tab);
+        break;
+      }
+    }
+    return true;
+  }
+};
+
 // F10 opens the menu bar's first menu at its first row, as in GTK, the way
 // its Alt letter does (the bar's own handler of its letters), so that
 // Left, Right and Escape then walk the bar as after Alt+F.
@@ -141,6 +169,7 @@ void CorvanelWindow::SetUpKeyboardMoves() {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this, [tabs, step = step] { StepTab(*tabs, step); });
   }
+  tabs->tabBar()->installEventFilter(new TabRowEnds(tabs->tabBar()));
   // Heard also while a menu, a window of its own, has the keys.
   auto* f10 =
       new QShortcut(QKeySequence(Qt::Key_F10), this, nullptr, nullptr, Qt::ApplicationShortcut);

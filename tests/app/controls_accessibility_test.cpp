@@ -822,6 +822,34 @@ TEST_F(KeyboardWindow, CtrlPageDownAndUpChangeTabFromInsideAPage) {
   }
 }
 
+// Home and End on the tab row go to the first and the last tab, past one
+// that cannot be chosen; the row keeps the focus, so a reader hears the tab.
+TEST_F(KeyboardWindow, HomeAndEndOnTheTabRowGoToTheFirstAndLastTab) {
+  QTabWidget* tabs = Tabs(*w);
+  QTabBar* bar = tabs->tabBar();
+  const int last = tabs->count() - 1;
+  const struct {
+    Qt::Key Key;
+    int Disabled;  // −1: none
+    int To;
+  } cases[] = {
+      {Qt::Key_End, -1, last},
+      {Qt::Key_Home, -1, kOverviewTab},
+      {Qt::Key_End, last, last - 1},
+      {Qt::Key_Home, kOverviewTab, kOverviewTab + 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Disabled);
+    tabs->setCurrentIndex(kEarthViewTab);
+    if (c.Disabled >= 0) tabs->setTabEnabled(c.Disabled, false);
+    bar->setFocus();
+    QTest::keyClick(bar, c.Key);
+    EXPECT_EQ(tabs->currentIndex(), c.To);
+    EXPECT_TRUE(bar->hasFocus());
+    if (c.Disabled >= 0) tabs->setTabEnabled(c.Disabled, true);
+  }
+}
+
 // What a control holds, to see that a key left it alone.
 QString StateOf(QWidget* control) {
   if (auto* bar = qobject_cast<QAbstractSlider*>(control)) return QString::number(bar->value());
