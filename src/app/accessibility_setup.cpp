@@ -18,6 +18,7 @@
 #include <QStyleOptionComplex>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <array>
@@ -273,9 +274,10 @@ void CorvanelWindow::SetUpAccessibility() {
   }
   for (const TabDefinition* tab : TabDefinitions()) {
     if (tab->ChallengeTextArea == nullptr) continue;
-    auto* area = Control<QWidget>(Text(tab->ChallengeTextArea));
+    auto* area = Control<QTextEdit>(Text(tab->ChallengeTextArea));
     area->setAccessibleName(Text(kChallengeTextName));
     area->setAccessibleDescription(Text(kChallengeTextDescription));
+    SayTextEndsAsLines(area);
   }
   // The tab row is named for where the topics are; each tab says its
   // place among them.
