@@ -998,7 +998,7 @@ void InstallNewsFilter() {
 }
 
 // Ctrl+Home and Ctrl+End in a text area: the key handled here, its caret
-// move kept from readers, and the line reached told. Qt hands the key to
+// move kept from readers, and the line reached told as it is written. Qt hands the key to
 // the area only once the reader has taken it, by when the key's release
 // may have reached the reader too, which then takes the move for one
 // within the line (Home, End) or for none (Ctrl), and says one letter or
@@ -1024,8 +1024,11 @@ class TextEndKeys : public QObject {
     QTextCursor line = area->textCursor();
     line.movePosition(QTextCursor::StartOfLine);
     line.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    // As written, as the arrows' lines are read.
     const QString text = line.selectedText().trimmed();
-    TellReaders(area, text.isEmpty() ? QStringLiteral("blank") : text);
+    if (Link().Listening()) {
+      Link().Tell(area->window(), text.isEmpty() ? QStringLiteral("blank") : text);
+    }
     return true;
   }
 

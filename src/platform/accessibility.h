@@ -118,8 +118,8 @@ void TellReaders(QWidget* widget, const QString& text);
 void HoldAnnouncements(QWidget* quietBar);
 void ReleaseAnnouncements(bool tell = true);
 
-// Ctrl+Home and Ctrl+End in the text area are heard as the line they reach
-// ("blank" for an empty one), as arrows up and down are.
+// Ctrl+Home and Ctrl+End in the text area are heard as the line they reach,
+// as written ("blank" for an empty one), as arrows up and down are.
 void SayTextEndsAsLines(QTextEdit* area);
 
 // A dialog that fills itself as it opens (Qt's file dialog) tells readers

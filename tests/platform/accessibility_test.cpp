@@ -777,16 +777,17 @@ TEST_F(Accessibility, TheTabRowsFocusIsOnItsCurrentTab) {
                                         Passed(QAccessible::Focus, "row") + " 2"}));
 }
 
-// Ctrl+Home and Ctrl+End in a text area tell the line they reach, and the
-// caret's move is no news of its own (a reader took it for a move within
-// the line); the arrows and a selection to an end are the area's own.
+// Ctrl+Home and Ctrl+End in a text area tell the line they reach, as
+// written (as the arrows' lines are read), and the caret's move is no news
+// of its own (a reader took it for a move within the line); the arrows and
+// a selection to an end are the area's own.
 TEST_F(Accessibility, ATextAreasEndsAreHeardAsTheirLines) {
   QWidget window;
   QTextEdit area(&window);
   area.setObjectName("area");
   area.resize(400, 200);
   area.setPlainText(
-      "Explore how the Earth orbits.\nNote the lit half.\nKey terms are in the menu.");
+      "Explore how the Earth orbits.\nNote the lit half.\nKey terms: the menu (Help).");
   SayTextEndsAsLines(&area);
   window.show();
   QApplication::setActiveWindow(&window);
@@ -809,11 +810,11 @@ TEST_F(Accessibility, ATextAreasEndsAreHeardAsTheirLines) {
     const char* Told;  // null: nothing
     bool CaretNews;
   } cases[] = {
-      {Qt::CTRL | Qt::Key_End, "Key terms are in the menu.", false},
+      {Qt::CTRL | Qt::Key_End, "Key terms: the menu (Help).", false},
       {Qt::CTRL | Qt::Key_Home, "Explore how the Earth orbits.", false},
       {QKeyCombination(Qt::Key_Down), nullptr, true},
       {QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_End),
-       "Key terms are in the menu.", false},
+       "Key terms: the menu (Help).", false},
       {Qt::CTRL | Qt::SHIFT | Qt::Key_Home, nullptr, true},
   };
   for (const auto& c : cases) {
