@@ -942,7 +942,7 @@ void SendToBridge(QAccessibleEvent* event) { Bridge()(event); }
 //   of the focus: Orca said the field's text, then the field with its text
 //   ("reyk selected, Search places text, reyk selected") and, leaving it,
 //   "Text unselected".
-// - A text's caret move that a key's own words tell (`quietCaret`).
+// - A text's caret move that a key's own words tell (`QuietCaret`).
 // - The tab row given the focus has it on its current tab, as a notebook's
 //   tab has in GTK: the tab is then no new context for a control of its
 //   page that the focus moves to next, and is not said again.
@@ -960,6 +960,8 @@ NewsFilter& News() {
 bool FromTheFocus(const QAccessibleEvent& event) {
   QWidget* widget = WidgetOf(event.object());
   if (widget == nullptr) return true;
+  // An editable menu's field takes the focus through its menu.
+  while (widget->focusProxy() != nullptr) widget = widget->focusProxy();
   return widget == News().Focused && widget == QApplication::focusWidget();
 }
 
@@ -998,11 +1000,11 @@ void InstallNewsFilter() {
 }
 
 // Ctrl+Home and Ctrl+End in a text area: the key handled here, its caret
-// move kept from readers, and the line reached told as it is written. Qt hands the key to
-// the area only once the reader has taken it, by when the key's release
-// may have reached the reader too, which then takes the move for one
-// within the line (Home, End) or for none (Ctrl), and says one letter or
-// nothing.
+// move kept from readers, and the line reached told as it is written. Qt
+// hands the key to the area only once the reader has taken it, by when the
+// key's release may have reached the reader too, which then takes the move
+// for one within the line (Home, End) or for none (Ctrl), and says one
+// letter or nothing.
 class TextEndKeys : public QObject {
  public:
   using QObject::QObject;

@@ -756,6 +756,22 @@ TEST_F(Accessibility, AFieldsSelectionIsHeardOnlyFromTheFocus) {
   latitude.setText("12.5");
   latitude.selectAll();
   EXPECT_EQ(bridge.passed, QStringList{});
+
+  // An editable menu has the focus for its field: what is typed there is
+  // news.
+  QComboBox zone(&window);
+  zone.setEditable(true);
+  zone.lineEdit()->setObjectName("zone");
+  zone.move(0, 80);
+  zone.show();
+  QObject::connect(zone.lineEdit(), &QLineEdit::cursorPositionChanged, &zone, [&zone] {
+    QAccessibleTextCursorEvent moved(zone.lineEdit(), zone.lineEdit()->cursorPosition());
+    UpdateRecorder::Send(&moved);
+  });
+  zone.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(zone.hasFocus());
+  QTest::keyClicks(&zone, "Eu");
+  EXPECT_EQ(bridge.passed.count(Passed(QAccessible::TextCaretMoved, "zone")), 2);
 }
 
 // The tab row given the focus has it on its current tab; a tab chosen by
