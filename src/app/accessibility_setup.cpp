@@ -18,6 +18,7 @@
 #include <QStyleOptionComplex>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <array>
@@ -70,8 +71,8 @@ void SayCheckBoxesInWords(const CorvanelWindow& w) {
   }
 }
 
-// Ctrl+Page Down and Ctrl+Page Up change tab as Ctrl+Tab and Ctrl+Shift+Tab
-// do: round the row, past a tab that cannot be chosen.
+// Ctrl+Tab and Ctrl+Page Down, Ctrl+Shift+Tab and Ctrl+Page Up: the next or
+// the previous tab, round the row, past a tab that cannot be chosen.
 void StepTab(QTabWidget& tabs, int step) {
   const int count = tabs.count();
   int tab = tabs.currentIndex();
@@ -83,6 +84,34 @@ void StepTab(QTabWidget& tabs, int step) {
     }
   }
 }
+
+// Home and End on the tab row choose the first and the last tab that can be
+// chosen, as in GTK; the arrows stay the tab bar's own.
+class TabRowEnds : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool home = key->key() == Qt::Key_Home;
+    if ((!home && key->key() != Qt::Key_End) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    auto* bar = static_cast<QTabBar*>(watched);
+    const int count = bar->count();
+    for (int i = 0; i < count; ++i) {
+      const int tab = home ? i : count - 1 - i;
+      if (bar->isTabEnabled(tab)) {
+        bar->setCurrentIndex(tab);
+        break;
+      }
+    }
+    return true;
+  }
+};
 
 // F10 opens the menu bar's first menu at its first row, as in GTK, the way
 // its Alt letter does (the bar's own handler of its letters), so that
@@ -128,12 +157,20 @@ bool LeaveMenus(QMenuBar& bar) {
 
 void CorvanelWindow::SetUpKeyboardMoves() {
   auto* tabs = Control<QTabWidget>(QStringLiteral("NavigationTabPanel"));
-  const std::array<std::pair<QKeyCombination, int>, 2> steps{
-      {{Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, -1}}};
+  // The window's own keys, before the control with the focus sees them: the
+  // tab panel changes tab on Ctrl+Tab only when no control took the key
+  // before it, and a pop-up menu takes it to search its rows.
+  const std::array<std::pair<QKeyCombination, int>, 4> steps{{
+      {Qt::CTRL | Qt::Key_Tab, 1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+      {Qt::CTRL | Qt::Key_PageDown, 1},
+      {Qt::CTRL | Qt::Key_PageUp, -1},
+  }};
   for (const auto& [key, step] : steps) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this, [tabs, step = step] { StepTab(*tabs, step); });
   }
+  tabs->tabBar()->installEventFilter(new TabRowEnds(tabs->tabBar()));
   // Heard also while a menu, a window of its own, has the keys.
   auto* f10 =
       new QShortcut(QKeySequence(Qt::Key_F10), this, nullptr, nullptr, Qt::ApplicationShortcut);
@@ -237,9 +274,10 @@ void CorvanelWindow::SetUpAccessibility() {
   }
   for (const TabDefinition* tab : TabDefinitions()) {
     if (tab->ChallengeTextArea == nullptr) continue;
-    auto* area = Control<QWidget>(Text(tab->ChallengeTextArea));
+    auto* area = Control<QTextEdit>(Text(tab->ChallengeTextArea));
     area->setAccessibleName(Text(kChallengeTextName));
     area->setAccessibleDescription(Text(kChallengeTextDescription));
+    SayTextEndsAsLines(area);
   }
   // The tab row is named for where the topics are; each tab says its
   // place among them.

@@ -11,7 +11,7 @@
 
 #include "app/corvanel_window.h"
 #include "app/window_fit.h"
-#include "content/teaching_texts.h"
+#include "platform/accessibility.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/text_area.h"
 
@@ -101,6 +101,7 @@ void BigIdeasWindow::CreateControls() {
   textArea_->setTabChangesFocus(true);
   // Unnamed: the window's title already names it, and its text begins with
   // the heading "Big Ideas" a reader says as the line at the caret.
+  SayTextEndsAsLines(textArea_);
   layout_->Add(textArea_, QRect(20, 20, 960, 688), kLockLeft | kLockTop | kLockRight | kLockBottom);
 
   setTabOrder(closeButton_, textArea_);
@@ -127,16 +128,6 @@ void BigIdeasWindow::SetZoom(double zoom) {
 
 void BigIdeasWindow::setVisible(bool visible) {
   const bool wasVisible = isVisible();
-  // A reader given the focus says the line at the caret, then the text's
-  // description: the whole text, so that opening the window reads it, less
-  // the heading just said. Set before the window shows, as readers keep
-  // what they first learn.
-  if (visible) {
-    const QString text = textArea_->toPlainText();
-    const QString heading = QString::fromUtf8(kBigIdeasHeading) + QLatin1Char('\n');
-    textArea_->setAccessibleDescription(
-        text.startsWith(heading) ? text.mid(heading.size()).trimmed() : text);
-  }
   QWidget::setVisible(visible);
   if (!visible) {
     if (wasVisible && returnFocus_ != nullptr) {
@@ -151,6 +142,14 @@ void BigIdeasWindow::setVisible(bool visible) {
   raise();
   activateWindow();
   textArea_->moveCursor(QTextCursor::Start);
+  // A reader given the focus says the line at the caret, then the text's
+  // description: the rest of the text, so that opening the window reads it
+  // all once (the heading "Big Ideas", or an answer's first line, is not
+  // said again). The line as the window shows it now, laid out at its size;
+  // set before the focus comes, as readers keep what they first learn.
+  QTextCursor line = textArea_->textCursor();
+  line.movePosition(QTextCursor::EndOfLine);
+  textArea_->setAccessibleDescription(textArea_->toPlainText().mid(line.position()).trimmed());
   textArea_->setFocus(Qt::OtherFocusReason);
 }
 

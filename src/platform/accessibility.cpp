@@ -21,11 +21,14 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/canvas.h"
@@ -762,9 +765,16 @@ MenuLists& MenuListsFilter() {
 
 }  // namespace
 
+namespace {
+
+void InstallNewsFilter();
+
+}  // namespace
+
 void InstallAccessibleFactory() {
   static const bool installed = [] {
     QAccessible::installFactory(&Factory);
+    InstallNewsFilter();
     return true;
   }();
   (void)installed;
@@ -904,13 +914,129 @@ Held& Holding() {
   return held;
 }
 
+// The widget an object of the window belongs to.
+QWidget* WidgetOf(QObject* object) {
+  while (object != nullptr && !object->isWidgetType()) object = object->parent();
+  return static_cast<QWidget*>(object);
+}
+
 // Hands an update to the platform's bridge as Qt does with no handler
 // installed, and leaves the installed one in place.
-void SendToBridge(QAccessibleEvent* event) {
+void SendToQt(QAccessibleEvent* event) {
   const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
   QAccessible::installUpdateHandler(installed);
 }
+
+BridgeNews& Bridge() {
+  static BridgeNews bridge = SendToQt;
+  return bridge;
+}
+
+void SendToBridge(QAccessibleEvent* event) { Bridge()(event); }
+
+// What of Qt's own news reaches readers, whatever else holds it back:
+// - A text's caret and selection only from the widget with the focus, once
+//   the application has moved the focus there. Qt selects a field's text as
+//   the focus comes in and deselects it as it goes, before it tells readers
+//   of the focus: Orca said the field's text, then the field with its text
+//   ("reyk selected, Search places text, reyk selected") and, leaving it,
+//   "Text unselected".
+// - A text's caret move that a key's own words tell (`QuietCaret`).
+// - The tab row given the focus has it on its current tab, as a notebook's
+//   tab has in GTK: the tab is then no new context for a control of its
+//   page that the focus moves to next, and is not said again.
+struct NewsFilter {
+  QAccessible::UpdateHandler Previous = nullptr;
+  QPointer<QWidget> Focused;  // where the application last moved the focus
+  QPointer<QObject> QuietCaret;
+};
+
+NewsFilter& News() {
+  static NewsFilter filter;
+  return filter;
+}
+
+bool FromTheFocus(const QAccessibleEvent& event) {
+  QWidget* widget = WidgetOf(event.object());
+  if (widget == nullptr) return true;
+  // An editable menu's field takes the focus through its menu.
+  while (widget->focusProxy() != nullptr) widget = widget->focusProxy();
+  return widget == News().Focused && widget == QApplication::focusWidget();
+}
+
+void FilterNews(QAccessibleEvent* event) {
+  NewsFilter& news = News();
+  const QAccessible::Event type = event->type();
+  if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
+      !FromTheFocus(*event)) {
+    return;
+  }
+  if (type == QAccessible::TextCaretMoved && event->object() != nullptr &&
+      event->object() == news.QuietCaret) {
+    return;
+  }
+  QAccessibleEvent* passed = event;
+  auto* bar = qobject_cast<QTabBar*>(event->object());
+  std::optional<QAccessibleEvent> onTab;
+  if (type == QAccessible::Focus && bar != nullptr && event->child() < 0 &&
+      bar->currentIndex() >= 0) {
+    onTab.emplace(bar, QAccessible::Focus);
+    onTab->setChild(bar->currentIndex());
+    passed = &*onTab;
+  }
+  if (news.Previous != nullptr) {
+    news.Previous(passed);
+    return;
+  }
+  SendToBridge(passed);
+}
+
+void InstallNewsFilter() {
+  News().Previous = QAccessible::installUpdateHandler(&FilterNews);
+  QObject::connect(qApp, &QApplication::focusChanged,
+                   [](QWidget*, QWidget* now) { News().Focused = now; });
+  News().Focused = QApplication::focusWidget();
+}
+
+// Ctrl+Home and Ctrl+End in a text area: the key handled here, its caret
+// move kept from readers, and the line reached told as it is written. Qt
+// hands the key to the area only once the reader has taken it, by when the
+// key's release may have reached the reader too, which then takes the move
+// for one within the line (Home, End) or for none (Ctrl), and says one
+// letter or nothing.
+class TextEndKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || handling_) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    auto* area = qobject_cast<QTextEdit*>(watched);
+    if (area == nullptr || (key->key() != Qt::Key_Home && key->key() != Qt::Key_End) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) {
+      return false;
+    }
+    handling_ = true;
+    News().QuietCaret = area;
+    QCoreApplication::sendEvent(area, event);
+    News().QuietCaret = nullptr;
+    handling_ = false;
+    QTextCursor line = area->textCursor();
+    line.movePosition(QTextCursor::StartOfLine);
+    line.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    // As written, as the arrows' lines are read.
+    const QString text = line.selectedText().trimmed();
+    if (Link().Listening()) {
+      Link().Tell(area->window(), text.isEmpty() ? QStringLiteral("blank") : text);
+    }
+    return true;
+  }
+
+ private:
+  bool handling_ = false;
+};
 
 // A dialog settling after it opens: from its making until a while after it
 // shows, readers get only its focus and its own window's updates. Qt's
@@ -927,11 +1053,6 @@ struct Settling {
 Settling& Settle() {
   static Settling settling;
   return settling;
-}
-
-QWidget* WidgetOf(QObject* object) {
-  while (object != nullptr && !object->isWidgetType()) object = object->parent();
-  return static_cast<QWidget*>(object);
 }
 
 bool QuietWhileSettling(const QAccessibleEvent& event) {
@@ -1037,6 +1158,17 @@ void AnnouncePress(QWidget* button) {
                                                         : QString();
   if (!end.isEmpty()) text += QStringLiteral(", ") + end;
   Tell(bar, text);
+}
+
+BridgeNews ReplaceBridgeNews(BridgeNews news) {
+  if (!news) news = SendToQt;
+  std::swap(Bridge(), news);
+  return news;
+}
+
+void SayTextEndsAsLines(QTextEdit* area) {
+  static auto* filter = new TextEndKeys(qApp);
+  area->installEventFilter(filter);
 }
 
 void QuietWhileSettling(QWidget* dialog, int milliseconds) {

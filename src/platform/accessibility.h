@@ -27,6 +27,7 @@
 class QAccessibleEvent;
 class QComboBox;
 class QMessageBox;
+class QTextEdit;
 class QWidget;
 
 namespace corvanel {
@@ -117,6 +118,10 @@ void TellReaders(QWidget* widget, const QString& text);
 void HoldAnnouncements(QWidget* quietBar);
 void ReleaseAnnouncements(bool tell = true);
 
+// Ctrl+Home and Ctrl+End in the text area are heard as the line they reach,
+// as written ("blank" for an empty one), as arrows up and down are.
+void SayTextEndsAsLines(QTextEdit* area);
+
 // A dialog that fills itself as it opens (Qt's file dialog) tells readers
 // only its focus and its window's own changes from now until the given
 // time after it shows: the first words come at once, not after a reader
@@ -144,5 +149,13 @@ using FocusNews = std::function<void(QAccessibleEvent* event)>;
 FocusNews ReplaceFocusNews(FocusNews news);
 // Sends the program's own focus news there.
 void SendFocusNews(QAccessibleEvent* event);
+
+// Where Qt's accessibility news goes once the program has let it through
+// (a text's caret and selection only from the widget with the focus, the
+// tab row's focus on its current tab): to Qt's bridge; tests see it
+// instead, handing the news to the installed update handler as Qt would.
+// An unset one sends to Qt's bridge again; the previous one comes back.
+using BridgeNews = std::function<void(QAccessibleEvent* event)>;
+BridgeNews ReplaceBridgeNews(BridgeNews news);
 
 }  // namespace corvanel

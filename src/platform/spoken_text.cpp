@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
@@ -111,9 +112,105 @@ QString SpokenDecimal(const QRegularExpressionMatch& match) {
   return said;
 }
 
-}  // namespace
+// A file's name ends in a suffix of a letter and up to four letters or
+// digits ("orbit.png", "notes.txt"); one typed as a number ("1.2.3") has
+// none.
+bool EndsInSuffix(const QString& text) {
+  static const QRegularExpression kSuffix(QStringLiteral(R"([^/]\.[A-Za-z][A-Za-z0-9]{0,4}$)"));
+  return text.contains(kSuffix);
+}
 
-QString SpokenText(const QString& shown) {
+bool StartsAtAFolder(const QString& text) {
+  static const QRegularExpression kFolder(QStringLiteral(R"(^(~|\.\.?)?/.)"));
+  return text.contains(kFolder) || text == QLatin1String("~");
+}
+
+bool IsSuffixAlone(const QString& text) {
+  static const QRegularExpression kSuffixAlone(QStringLiteral(R"(^\.[A-Za-z][A-Za-z0-9]{0,4}$)"));
+  return text.contains(kSuffixAlone);
+}
+
+// Quoted, a path, a file's name or a suffix is the whole quotation, spaces
+// and all ("/home/ana/My Pictures/orbit chart.png", "../other/l1", ".png").
+// A zone ("Europe/Oslo") is no path: it starts at no folder and names no
+// file.
+bool IsQuotedPath(const QString& quoted) {
+  return StartsAtAFolder(quoted) || EndsInSuffix(quoted) || IsSuffixAlone(quoted);
+}
+
+// Unquoted, a path is one word: from the root, the home folder or the
+// current one ("/tmp/orbit.png", "~/Pictures", "../l41"), a file's name,
+// with or without folders ("F/chain.png", "chart-1.png"), or a suffix.
+bool IsWordPath(const QString& word) {
+  static const QRegularExpression kLetter(QStringLiteral(R"(\p{L})"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+  return StartsAtAFolder(word) || IsSuffixAlone(word) ||
+         (EndsInSuffix(word) && word.left(word.lastIndexOf(QLatin1Char('.'))).contains(kLetter));
+}
+
+// The paths in a text, as ranges of it: each quoted one, then each word
+// that is one, less the marks of the sentence around it.
+std::vector<std::pair<qsizetype, qsizetype>> PathsIn(const QString& text) {
+  static const QRegularExpression kQuoted(QStringLiteral(R"(["“]([^"“”\n]+)["”])"));
+  static const QRegularExpression kWord(QStringLiteral(R"([^\s"“”]+)"));
+  static const QRegularExpression kAround(QStringLiteral(R"(^\(*(.*?)[.,;:!?)]*$)"));
+  std::vector<std::pair<qsizetype, qsizetype>> paths;
+  std::vector<bool> taken(static_cast<std::size_t>(text.size()), false);
+  for (auto it = kQuoted.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch quoted = it.next();
+    if (!IsQuotedPath(quoted.captured(1))) continue;
+    paths.emplace_back(quoted.capturedStart(1), quoted.capturedLength(1));
+    for (qsizetype i = quoted.capturedStart(); i < quoted.capturedEnd(); ++i) {
+      taken[static_cast<std::size_t>(i)] = true;
+    }
+  }
+  for (auto it = kWord.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch word = it.next();
+    if (taken[static_cast<std::size_t>(word.capturedStart())]) continue;
+    const QRegularExpressionMatch bare = kAround.match(word.captured());
+    if (!IsWordPath(bare.captured(1))) continue;
+    paths.emplace_back(word.capturedStart() + bare.capturedStart(1), bare.capturedLength(1));
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// The text with each path set aside: one sign no rewrite touches stands in
+// for each, in order, and `Restored` puts them back.
+struct PathsAside {
+  QString Text;
+  QChar Mark;
+  QStringList Paths;
+
+  explicit PathsAside(const QString& shown) : Text(shown) {
+    const auto paths = PathsIn(shown);
+    if (paths.empty()) return;
+    // A sign of the private use area that the text does not hold.
+    char16_t mark = 0xE000;
+    while (shown.contains(QChar(mark))) ++mark;
+    Mark = QChar(mark);
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+      Paths.prepend(shown.mid(it->first, it->second));
+      Text.replace(it->first, it->second, Mark);
+    }
+  }
+
+  QString Restored(const QString& said) const {
+    if (Paths.isEmpty()) return said;
+    QString restored;
+    qsizetype next = 0;
+    for (const QChar c : said) {
+      if (c == Mark && next < Paths.size()) {
+        restored += Paths[next++];
+      } else {
+        restored += c;
+      }
+    }
+    return restored;
+  }
+};
+
+QString InWords(const QString& shown) {
   static const QRegularExpression kTime(QStringLiteral(R"(\b(\d{1,2}):(\d\d)\b)"));
   // Not after a letter: "v.2" is no number.
   static const QRegularExpression kDecimal(QStringLiteral(R"((?<![\p{L}\d])(\d*)\.(\d+))"),
@@ -137,15 +234,23 @@ QString SpokenText(const QString& shown) {
   return text.trimmed();
 }
 
+}  // namespace
+
+QString SpokenText(const QString& shown) {
+  const PathsAside aside(shown);
+  return aside.Restored(InWords(aside.Text));
+}
+
 QString SpokenText(const QString& shown, const QLocale& locale) {
   if (locale.decimalPoint() != QLatin1String(",")) return SpokenText(shown);
   // A comma between digits only: "1, 2" stays a list.
   static const QRegularExpression kCommaDecimal(
       QStringLiteral(R"((?<![\p{L}\d,.])(\d*),(\d+)(?![\d,]|\.\d))"),
       QRegularExpression::UseUnicodePropertiesOption);
-  QString text = shown;
+  const PathsAside aside(shown);
+  QString text = aside.Text;
   text.replace(kCommaDecimal, QStringLiteral("\\1.\\2"));
-  return SpokenText(text);
+  return aside.Restored(InWords(text));
 }
 
 }  // namespace corvanel

@@ -10,7 +10,11 @@
 //   "North/South View"  "North South View"
 //   "Challenge #2"      "Challenge 2"
 //   "15.4 hr", "Wh/m²"  "15 point 4 hours", "watt hours per square meter"
-// Texts already in words come back as they were.
+// Texts already in words come back as they were. A path or a file's name
+// is said as it is written, so that what is heard is what is on the
+// screen: quoted ("/home/ana/My Pictures/orbit-2.png", its quotes left
+// out), or one word from a folder ("/tmp/orbit.png", "~/x", "../l1") or
+// with a suffix ("F/chain.png", "chart-1.png").
 #pragma once
 
 #include <QString>

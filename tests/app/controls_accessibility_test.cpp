@@ -4,6 +4,7 @@
 // Space and Enter on the steppers and logos, and the description changes
 // told to a listening reader.
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@
 #include "platform/canvas.h"
 #include "platform/spoken_text.h"
 #include "support/window_probe.h"
+#include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {
@@ -817,6 +820,124 @@ TEST_F(KeyboardWindow, CtrlPageDownAndUpChangeTabFromInsideAPage) {
                                        .arg(move.To + 1)
                                        .arg(tabs->count())});
   }
+}
+
+// Home and End on the tab row go to the first and the last tab, past one
+// that cannot be chosen; the row keeps the focus, so a reader hears the tab.
+TEST_F(KeyboardWindow, HomeAndEndOnTheTabRowGoToTheFirstAndLastTab) {
+  QTabWidget* tabs = Tabs(*w);
+  QTabBar* bar = tabs->tabBar();
+  const int last = tabs->count() - 1;
+  const struct {
+    Qt::Key Key;
+    int Disabled;  // −1: none
+    int To;
+  } cases[] = {
+      {Qt::Key_End, -1, last},
+      {Qt::Key_Home, -1, kOverviewTab},
+      {Qt::Key_End, last, last - 1},
+      {Qt::Key_Home, kOverviewTab, kOverviewTab + 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Disabled);
+    tabs->setCurrentIndex(kEarthViewTab);
+    if (c.Disabled >= 0) tabs->setTabEnabled(c.Disabled, false);
+    bar->setFocus();
+    QTest::keyClick(bar, c.Key);
+    EXPECT_EQ(tabs->currentIndex(), c.To);
+    EXPECT_TRUE(bar->hasFocus());
+    if (c.Disabled >= 0) tabs->setTabEnabled(c.Disabled, true);
+  }
+}
+
+// What a control holds, to see that a key left it alone.
+QString StateOf(QWidget* control) {
+  if (auto* bar = qobject_cast<QAbstractSlider*>(control)) return QString::number(bar->value());
+  if (auto* menu = qobject_cast<QComboBox*>(control)) {
+    return QString::number(menu->currentIndex()) + " " +
+           QString::number(menu->view()->currentIndex().row());
+  }
+  if (auto* box = qobject_cast<QCheckBox*>(control)) return box->isChecked() ? "on" : "off";
+  if (auto* area = qobject_cast<QTextEdit*>(control)) return area->toPlainText();
+  return {};
+}
+
+// The widgets a key's press is delivered to while it lives (the presses of
+// Ctrl and Shift before it aside).
+class KeyPresses : public QObject {
+ public:
+  KeyPresses() { qApp->installEventFilter(this); }
+  ~KeyPresses() override { qApp->removeEventFilter(this); }
+  QStringList reached;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key != Qt::Key_Control && key != Qt::Key_Shift) reached << watched->objectName();
+    }
+    return false;
+  }
+};
+
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down and Ctrl+Page Up change tab
+// from every control of every page, whatever kind it is (a pop-up menu, a
+// text area, a bar, a canvas, a check box), round the row; the control
+// never gets the key (a menu would search its rows for it, and a reader
+// would hear its list first), and it keeps what it held.
+TEST_F(KeyboardWindow, EveryTabKeyChangesTabFromEveryControl) {
+  const struct {
+    QKeyCombination Key;
+    int Step;
+  } kKeys[] = {
+      {Qt::CTRL | Qt::Key_Tab, 1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+      {Qt::CTRL | Qt::Key_PageDown, 1},
+      {Qt::CTRL | Qt::Key_PageUp, -1},
+  };
+  QTabWidget* tabs = Tabs(*w);
+  const int count = tabs->count();
+  int controls = 0;
+  for (int tab = 0; tab < count; ++tab) {
+    const TabDefinition& shown = TabAt(tab);
+    auto* view = shown.ViewMenu != nullptr
+                     ? w->Control<QComboBox>(QString::fromUtf8(shown.ViewMenu))
+                     : nullptr;
+    // Each control where a view shows it: Applications' topics show
+    // controls of their own.
+    QStringList left = KeyboardOrder(tab);
+    for (int row = 0; row < (view != nullptr ? view->count() : 1) && !left.isEmpty(); ++row) {
+      if (view != nullptr) view->setCurrentIndex(row);
+      for (const QString& name : QStringList(left)) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        QWidget* control = w->Control<QWidget>(name);
+        if (!control->isVisible()) continue;
+        left.removeOne(name);
+        ++controls;
+        for (const auto& key : kKeys) {
+          SCOPED_TRACE(name.toStdString() + " " + QKeySequence(key.Key).toString().toStdString());
+          tabs->setCurrentIndex(tab);
+          QApplication::processEvents();
+          control->setFocus();
+          ASSERT_TRUE(control->hasFocus());
+          const QString before = StateOf(control);
+          KeyPresses presses;
+          QTest::keyClick(control, key.Key.key(), key.Key.keyboardModifiers());
+          EXPECT_EQ(tabs->currentIndex(), (tab + key.Step + count) % count);
+          EXPECT_EQ(presses.reached, QStringList{});
+          EXPECT_EQ(StateOf(control), before);
+          QWidget* focus = QApplication::focusWidget();
+          ASSERT_NE(focus, nullptr);
+          EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(focus))
+              << focus->objectName().toStdString();
+        }
+      }
+    }
+    if (view != nullptr) view->setCurrentIndex(0);
+    EXPECT_EQ(left, QStringList{}) << "never shown on tab " << tab;
+  }
+  EXPECT_GT(controls, count);
 }
 
 TEST(AccessibleWindow, AListeningReaderHearsEachChangeWhereTheFocusIs) {

@@ -1,10 +1,12 @@
 // The Big Ideas window: its settings, hiding by "Close", ending by the title
 // bar's close button, re-creation and its edge locks.
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "app/big_ideas_window.h"
@@ -172,6 +174,35 @@ TEST_F(BigIdeasTest, OpenedFromTheKeyboardItsTextHasTheFocusAndEscapeGoesBack) {
     EXPECT_EQ(QApplication::activeWindow(), window);
     EXPECT_EQ(QApplication::focusWidget(), logo);
   }
+}
+
+// Opened, the text is read once: a reader says the line at the caret, and
+// the description is the text after it, whether the heading or a chosen
+// challenge's answer leads.
+TEST_F(BigIdeasTest, ItsTextIsDescribedFromTheLineAfterTheCaret) {
+  SelectTab(kEarthOrbitTab);
+  auto* challenges = window->Control<QComboBox>("ChallengePopupMenuA");
+  for (const int challenge : {0, 1}) {
+    SCOPED_TRACE(challenge);
+    challenges->setCurrentIndex(challenge);
+    Canvas* logo = window->CanvasControl("QuenmoorCanvasA");
+    logo->setFocus();
+    QTest::keyClick(logo, Qt::Key_Space);
+    QApplication::processEvents();
+    QTextEdit* area = BigIdeasWindow::ExistingInstance()->BigIdeasTextArea();
+    QTextCursor line = area->textCursor();
+    ASSERT_EQ(line.position(), 0);
+    line.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    const QString said = line.selectedText();
+    const QString description = area->accessibleDescription();
+    EXPECT_FALSE(said.isEmpty());
+    EXPECT_EQ(description, area->toPlainText().mid(said.size()).trimmed());
+    // An answer's heading runs over more than the line: none of it twice.
+    EXPECT_FALSE(description.startsWith(challenge == 0 ? "Big Ideas" : "Answer"))
+        << description.left(80).toStdString();
+    BigIdeasWindow::ExistingInstance()->hide();
+  }
+  challenges->setCurrentIndex(0);
 }
 
 // The text area keeps 20-pixel margins left, top and right and 48 at the

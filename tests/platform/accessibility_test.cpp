@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSlider>
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <functional>
@@ -680,6 +682,172 @@ TEST_F(Announcements, HeldChangesAreToldOnceWhenLetGo) {
   bar.setValue(40);
   ReleaseAnnouncements(false);
   EXPECT_TRUE(sent.isEmpty());
+}
+
+// What of Qt's news passes on to readers, as "<event type> <object>[ <child>]".
+class BridgeRecorder {
+ public:
+  BridgeRecorder()
+      : previous_(ReplaceBridgeNews([this](QAccessibleEvent* event) {
+          QString seen = QString::number(event->type()) + " " + event->object()->objectName();
+          if (event->child() >= 0) seen += " " + QString::number(event->child());
+          passed << seen;
+        })) {}
+  ~BridgeRecorder() { ReplaceBridgeNews(previous_); }
+  BridgeRecorder(const BridgeRecorder&) = delete;
+  BridgeRecorder& operator=(const BridgeRecorder&) = delete;
+  QStringList passed;
+
+ private:
+  BridgeNews previous_;
+};
+
+QString Passed(QAccessible::Event type, const char* object) {
+  return QString::number(type) + " " + object;
+}
+
+// A field's text selected as the focus comes in and deselected as it goes
+// is no news to a reader: it hears the field with its selection once, as
+// the focus. Once the field has the focus, its selection and caret are
+// news again.
+TEST_F(Accessibility, AFieldsSelectionIsHeardOnlyFromTheFocus) {
+  QWidget window;
+  QLineEdit search(&window);
+  search.setObjectName("search");
+  search.setText("reyk");
+  QLineEdit latitude(&window);
+  latitude.setObjectName("latitude");
+  latitude.setText("64.15");
+  latitude.move(0, 40);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  // Qt's news of each change, sent where Qt sends it.
+  for (QLineEdit* field : {&search, &latitude}) {
+    QObject::connect(field, &QLineEdit::selectionChanged, field, [field] {
+      QAccessibleTextSelectionEvent selected(field, field->selectionStart(),
+                                             field->selectionStart() + field->selectionLength());
+      UpdateRecorder::Send(&selected);
+    });
+    QObject::connect(field, &QLineEdit::cursorPositionChanged, field, [field] {
+      QAccessibleTextCursorEvent moved(field, field->cursorPosition());
+      UpdateRecorder::Send(&moved);
+    });
+  }
+  auto focus = [](QLineEdit* field, Qt::FocusReason reason) {
+    field->setFocus(reason);  // Qt's news of the focus comes last
+    QAccessibleEvent news(field, QAccessible::Focus);
+    UpdateRecorder::Send(&news);
+  };
+  focus(&latitude, Qt::TabFocusReason);
+  BridgeRecorder bridge;
+  focus(&search, Qt::TabFocusReason);  // selects "reyk", deselects "64.15"
+  EXPECT_TRUE(search.hasSelectedText());
+  EXPECT_FALSE(latitude.hasSelectedText());
+  EXPECT_EQ(bridge.passed, QStringList{Passed(QAccessible::Focus, "search")});
+
+  // Typed keys in the field with the focus are news.
+  QTest::keyClick(&search, Qt::Key_End);
+  QTest::keyClick(&search, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_TRUE(bridge.passed.contains(Passed(QAccessible::TextSelectionChanged, "search")));
+  EXPECT_TRUE(bridge.passed.contains(Passed(QAccessible::TextCaretMoved, "search")));
+  // A field the program fills while the focus is elsewhere: nothing.
+  bridge.passed.clear();
+  latitude.setText("12.5");
+  latitude.selectAll();
+  EXPECT_EQ(bridge.passed, QStringList{});
+
+  // An editable menu has the focus for its field: what is typed there is
+  // news.
+  QComboBox zone(&window);
+  zone.setEditable(true);
+  zone.lineEdit()->setObjectName("zone");
+  zone.move(0, 80);
+  zone.show();
+  QObject::connect(zone.lineEdit(), &QLineEdit::cursorPositionChanged, &zone, [&zone] {
+    QAccessibleTextCursorEvent moved(zone.lineEdit(), zone.lineEdit()->cursorPosition());
+    UpdateRecorder::Send(&moved);
+  });
+  zone.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(zone.hasFocus());
+  QTest::keyClicks(&zone, "Eu");
+  EXPECT_EQ(bridge.passed.count(Passed(QAccessible::TextCaretMoved, "zone")), 2);
+}
+
+// The tab row given the focus has it on its current tab; a tab chosen by
+// its arrows, which Qt tells with the tab, passes as it is.
+TEST_F(Accessibility, TheTabRowsFocusIsOnItsCurrentTab) {
+  QTabWidget tabs;
+  tabs.tabBar()->setObjectName("row");
+  for (const char* title : {"Overview", "Earth's Orbit", "Earth View"}) {
+    tabs.addTab(new QWidget, title);
+  }
+  tabs.setCurrentIndex(1);
+  BridgeRecorder bridge;
+  QAccessibleEvent focus(tabs.tabBar(), QAccessible::Focus);
+  UpdateRecorder::Send(&focus);
+  QAccessibleEvent arrow(tabs.tabBar(), QAccessible::Focus);
+  arrow.setChild(2);
+  UpdateRecorder::Send(&arrow);
+  EXPECT_EQ(bridge.passed, (QStringList{Passed(QAccessible::Focus, "row") + " 1",
+                                        Passed(QAccessible::Focus, "row") + " 2"}));
+}
+
+// Ctrl+Home and Ctrl+End in a text area tell the line they reach, as
+// written (as the arrows' lines are read), and the caret's move is no news
+// of its own (a reader took it for a move within the line); the arrows and
+// a selection to an end are the area's own.
+TEST_F(Accessibility, ATextAreasEndsAreHeardAsTheirLines) {
+  QWidget window;
+  QTextEdit area(&window);
+  area.setObjectName("area");
+  area.resize(400, 200);
+  area.setPlainText(
+      "Explore how the Earth orbits.\nNote the lit half.\nKey terms: the menu (Help).");
+  SayTextEndsAsLines(&area);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  area.setFocus();
+  QObject::connect(&area, &QTextEdit::cursorPositionChanged, &area, [&area] {
+    QAccessibleTextCursorEvent moved(&area, area.textCursor().position());
+    UpdateRecorder::Send(&moved);
+  });
+  QStringList told;
+  const ReaderLink previous = ReplaceReaderLink({
+      [] { return true; },
+      [](QWidget*) {},
+      [&](QWidget*, const QString& text) { told << text; },
+      [](QWidget*) {},
+  });
+  BridgeRecorder bridge;
+  const struct {
+    QKeyCombination Key;
+    const char* Told;  // null: nothing
+    bool CaretNews;
+  } cases[] = {
+      {Qt::CTRL | Qt::Key_End, "Key terms: the menu (Help).", false},
+      {Qt::CTRL | Qt::Key_Home, "Explore how the Earth orbits.", false},
+      {QKeyCombination(Qt::Key_Down), nullptr, true},
+      {QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_End),
+       "Key terms: the menu (Help).", false},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Home, nullptr, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.Key).toString().toStdString());
+    told.clear();
+    bridge.passed.clear();
+    QTest::keyClick(&area, c.Key.key(), c.Key.keyboardModifiers());
+    EXPECT_EQ(told, c.Told != nullptr ? QStringList{c.Told} : QStringList{});
+    EXPECT_EQ(bridge.passed.contains(Passed(QAccessible::TextCaretMoved, "area")), c.CaretNews);
+  }
+  EXPECT_EQ(area.textCursor().position(), 0);
+  // An empty last line is told as a reader says it.
+  area.setPlainText("Explore.\n");
+  told.clear();
+  QTest::keyClick(&area, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(told, QStringList{"blank"});
+  ReplaceReaderLink(previous);
 }
 
 // The status line readers hear: a status bar in the window whose message

@@ -98,6 +98,53 @@ TEST_P(Spoken, AsItIsSaid) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, Spoken, ::testing::ValuesIn(kCases));
 
+// A path in the program's own messages is said as it is written, each
+// slash, dot and dash as on the screen, quoted or not; the rest of the
+// message around it is said in words as any text is.
+TEST(SpokenPaths, APathIsSaidAsWritten) {
+  const SpokenCase cases[] = {
+      {"No file was made at \"/home/ana/My Pictures/orbit-2.png\".",
+       "No file was made at /home/ana/My Pictures/orbit-2.png."},
+      {"Picture could not be saved: the folder \"/tmp/12:04(old)/N-S\" does not exist.",
+       "Picture could not be saved, the folder /tmp/12:04(old)/N-S does not exist."},
+      {"chain.png is a link: the picture will be written to \"../other/l41\".",
+       "chain.png is a link, the picture will be written to ../other/l41."},
+      {"Picture was saved in \"/srv/day-1.5/x.svg\", where the link \"F/chain.png\" points.",
+       "Picture was saved in /srv/day-1.5/x.svg, where the link F/chain.png points."},
+      {"a file is in the way: \"~/Pictures/#2=1&3\" is a file",
+       "a file is in the way, ~/Pictures/#2=1&3 is a file"},
+      // Unquoted: the word, less the sentence's marks around it.
+      {"Saved in /tmp/N-S_45.0°N.png.", "Saved in /tmp/N-S_45.0°N.png."},
+      {"my-chart_v1.5.png already exists (see ./out/a-b).",
+       "my-chart_v1.5.png already exists, see ./out/a-b."},
+      // Around a path, signs are said in words as ever.
+      {"\"/tmp/x.png\" at -5° at 12:00, 45.0°N",
+       "/tmp/x.png at minus 5 degrees at noon, 45 point 0 degrees north"},
+      // A suffix quoted alone is said as written too.
+      {"the file name has no suffix, such as \".png\", to name its format",
+       "the file name has no suffix, such as .png, to name its format"},
+      // No path: a zone, a pair of words, a quoted number.
+      {"\"Europe/Osloo\" is not a time zone this computer knows.",
+       "Europe Osloo is not a time zone this computer knows."},
+      {"the day/night cycle", "the day night cycle"},
+      {"\"1.2.3\" is not a number.", "1 point 2 point 3 is not a number."},
+  };
+  for (const SpokenCase& c : cases) {
+    SCOPED_TRACE(c.Shown);
+    const QString spoken = SpokenText(QString::fromUtf8(c.Shown));
+    EXPECT_EQ(spoken.toStdString(), c.Spoken);
+    // Said again, the same (a path with no space in it is found unquoted).
+    EXPECT_EQ(SpokenText(spoken), spoken);
+  }
+  // A decimal comma is no concern of a path's.
+  const QLocale german(QLocale::German, QLocale::Germany);
+  EXPECT_EQ(SpokenText("\"/tmp/1,5/x.png\" is 1,5 MB", german).toStdString(),
+            "/tmp/1,5/x.png is 1 point 5 MB");
+  // A text that holds the sign the paths are set aside by keeps it.
+  const QString marked = QString(QChar(0xE000)) + " \"/a-b/c.png\" -1";
+  EXPECT_EQ(SpokenText(marked), QString(QChar(0xE000)) + " /a-b/c.png minus 1");
+}
+
 // Numbers quoted as the locale writes them: a decimal comma is said as the
 // point is, a list's comma stays a comma.
 TEST(SpokenInALocale, ADecimalCommaIsSaidAsAPoint) {
