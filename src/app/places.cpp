@@ -275,6 +275,17 @@ void RememberPlace(const Place& place) {
 
 int ClockYear() { return QDate::currentDate().year(); }
 
+QString ClockAccuracyText() {
+  QString text = QStringLiteral("this model gives them");
+  for (const RiseAndSetAccuracy& band : kRiseAndSetAccuracy) {
+    text += &band == kRiseAndSetAccuracy
+                ? QStringLiteral(" within %1 minutes up to %2° of latitude")
+                : QStringLiteral(", %1 minutes up to %2°");
+    text = text.arg(band.Minutes).arg(band.UpToLatitude);
+  }
+  return text + QStringLiteral(", and less closely toward the poles");
+}
+
 int LatitudeScrollValue(double latitude) {
   return static_cast<int>(std::clamp<long>(std::lround(latitude * 2) + 180, 0, 360));
 }

@@ -117,6 +117,11 @@ void RememberPlace(const Place& place);
 // The calendar year whose summer-time rules the clocks follow: this one.
 int ClockYear();
 
+// How near the clock times come, as the Place dialog tells it, from the
+// figures a test holds: "this model gives them within 4 minutes up to 45°
+// of latitude, 10 minutes up to 65°, and less closely toward the poles".
+QString ClockAccuracyText();
+
 // The latitude bar's value for a latitude, to the nearest half degree.
 int LatitudeScrollValue(double latitude);
 

@@ -163,7 +163,7 @@ std::string DescribeDailyTrends(SolarModelState& model, const DailyTrendsInputs&
     const std::string clock =
         in.ClockPlace.empty() ? "the place's clock" : "the clock of " + in.ClockPlace;
     text += " On " + clock + ", " +
-            SunTimesText(model, latitude, model.Declination, equation, *in.Clock) + ".";
+            ClockDay(model, in.Day, *in.Clock).SunTimes(latitude, model.Declination).Text() + ".";
   }
   return text;
 }

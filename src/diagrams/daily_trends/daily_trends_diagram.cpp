@@ -117,10 +117,9 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
       g.DrawText(FittedText(g, in.ClockPlace, room), 10, y);
       y += kClockLineStep;
     }
-    for (const std::string& line :
-         SunTimesOnClock(model, model.Latitude(kDailyTrendsTab), model.Declination,
-                         EquationOfTime(model, in.Day), *in.Clock)
-             .Lines()) {
+    for (const std::string& line : ClockDay(model, in.Day, *in.Clock)
+                                       .SunTimes(model.Latitude(kDailyTrendsTab), model.Declination)
+                                       .Lines()) {
       g.DrawText(line, 10, y);
       y += kClockLineStep;
     }
