@@ -25,6 +25,9 @@ namespace {
 
 // Whether the last run showed clock time; beside the place it is for.
 constexpr char kClockTimeKey[] = "place/clockTime";
+// What was told of a place preset for the computer that could not be
+// set, in the user's own settings: told once, not at every start.
+constexpr char kPresetToldKey[] = "place/presetProblemTold";
 
 // "33.9 degrees south", as a reader says it.
 QString SpokenAngle(double degrees, const char* positive, const char* negative) {
@@ -175,6 +178,15 @@ void PlaceController::TakeRememberedPlace() {
     commands_.RefreshStates();
   }
   if (remembered.Problem.isEmpty()) return;
+  // A place preset for every user that cannot be set is told to each
+  // user once, until the preset changes: every pupil's every start would
+  // say what only whoever looks after the computer can mend. The user's
+  // own place is told at each start until a place is chosen again.
+  if (remembered.Preset) {
+    QSettings settings;
+    if (settings.value(kPresetToldKey).toString() == remembered.Problem) return;
+    settings.setValue(kPresetToldKey, remembered.Problem);
+  }
   // Said once, where a teacher looks; the bar goes when the message does.
   QStatusBar* bar = window_.statusBar();
   connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {
