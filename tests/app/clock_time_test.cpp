@@ -399,14 +399,20 @@ std::vector<std::string> DailyTrendsTexts(CorvanelWindow& w) {
 }
 
 // Which place's clock the times are on: named above them while Clock
-// Time is on, its city or its coordinates; nothing of it without.
+// Time is on, its city or its coordinates; without, the place set above
+// "Solar time".
 TEST(ClockTimeBeyondTheDateLine, ThePlaceIsNamedAboveItsTimes) {
   QSettings().clear();
   auto w = OpenedWindow();
   w->Control<QComboBox>("ViewDeclinationCirclePopupMenu")->setCurrentIndex(0);
   w->Control<QScrollBar>("DayScrollBarC")->setValue(94);  // Apr 4
   w->PlaceControl().SetPlace(kChatham);
-  const std::vector<std::string> solar = DailyTrendsTexts(*w);
+  // Clock Time off: the place set, over the words that the hours are
+  // solar time.
+  std::vector<std::string> solar = DailyTrendsTexts(*w);
+  const auto named = std::find(solar.begin(), solar.end(), "Chatham");
+  ASSERT_NE(named, solar.end());
+  EXPECT_EQ(*std::next(named), "Solar time");
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
   ASSERT_TRUE(w->PlaceControl().ClockTimeShown());
   EXPECT_EQ(w->ClockPlaceName(), "Chatham");
@@ -432,6 +438,7 @@ TEST(ClockTimeBeyondTheDateLine, ThePlaceIsNamedAboveItsTimes) {
 
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
   EXPECT_EQ(w->ClockPlaceName(), "");
+  std::replace(solar.begin(), solar.end(), std::string("Chatham"), std::string("43.95°S 176.55°W"));
   EXPECT_EQ(DailyTrendsTexts(*w), solar);
   QSettings().clear();
 }

@@ -1220,6 +1220,8 @@ Shown WhatIsShown(CorvanelWindow& w) {
   return shown;
 }
 
+// Without a place nothing changes; with a place and Clock Time off only
+// the sky views name it, over "Solar time", while they show its latitude.
 TEST(ClockTime, WithoutAPlaceOrWithClockTimeOffNothingChanges) {
   auto w = OpenedWindow();
   w->Control<QScrollBar>("DayScrollBarC")->setValue(172);
@@ -1227,16 +1229,32 @@ TEST(ClockTime, WithoutAPlaceOrWithClockTimeOffNothingChanges) {
   for (const char* bar : kLatitudeBars) w->Control<QScrollBar>(bar)->setValue(261);
   const Shown before = WhatIsShown(*w);
   EXPECT_EQ(before.words[4], QStringLiteral("12:00"));  // the time label
+  // The sky views (the first three) name the place; nothing else changes.
+  Shown named = before;
+  for (int view = 0; view <= 2; ++view) {
+    auto& texts = named.texts[static_cast<std::size_t>(view)];
+    texts.insert(texts.end(), {"New York", "Solar time"});
+    named.words[view] += " The place set is New York, in solar time.";
+  }
+  const auto sorted = [](Shown shown) {
+    for (auto& texts : shown.texts) std::sort(texts.begin(), texts.end());
+    return shown;
+  };
 
   w->PlaceControl().SetPlace({"New York", 40.71, -74.01, "America/New_York"});
-  EXPECT_EQ(WhatIsShown(*w), before);
+  EXPECT_EQ(sorted(WhatIsShown(*w)), sorted(named));
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
   const Shown clock = WhatIsShown(*w);
-  EXPECT_NE(clock, before);
+  EXPECT_NE(clock, named);
   EXPECT_EQ(clock.words[4], QStringLiteral("12:58"));
   EXPECT_TRUE(clock.words[0].contains("sunrise 5:31")) << clock.words[0].toStdString();
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
-  EXPECT_EQ(WhatIsShown(*w), before);
+  EXPECT_EQ(sorted(WhatIsShown(*w)), sorted(named));
+  // At another latitude the sky is not the place's.
+  w->Control<QScrollBar>("LatitudeScrollBarC")->setValue(262);
+  for (const auto& texts : WhatIsShown(*w).texts) {
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "New York"), texts.end());
+  }
 }
 
 }  // namespace

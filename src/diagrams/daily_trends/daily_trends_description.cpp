@@ -164,6 +164,8 @@ std::string DescribeDailyTrends(SolarModelState& model, const DailyTrendsInputs&
         in.ClockPlace.empty() ? "the place's clock" : "the clock of " + in.ClockPlace;
     text += " On " + clock + ", " +
             ClockDay(model, in.Day, *in.Clock).SunTimes(latitude, model.Declination).Text() + ".";
+  } else if (!in.ClockPlace.empty()) {
+    text += " The place set is " + in.ClockPlace + ", in solar time.";
   }
   return text;
 }
