@@ -145,6 +145,10 @@ std::optional<PlaceClock> CorvanelWindow::ClockOnDay(std::int64_t day) const {
 
 std::string CorvanelWindow::ClockPlaceName() const { return place_->ClockPlaceName(); }
 
+std::string CorvanelWindow::PlaceNameAtLatitude(std::int64_t latitudeScroll) const {
+  return place_->PlaceNameAtLatitude(latitudeScroll);
+}
+
 void CorvanelWindow::NavigationTabPanel_Change() {
   // Nothing to do: whatever depends on the tab reads the tab panel when it
   // runs, and the page coming into view paints when Qt asks it to.

@@ -124,6 +124,7 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // The place's clock while Clock Time is on, as the tabs ask for it.
   std::optional<PlaceClock> ClockOnDay(std::int64_t day) const override;
   std::string ClockPlaceName() const override;
+  std::string PlaceNameAtLatitude(std::int64_t latitudeScroll) const override;
   // Moves the shown tab's day or time bar by itself while playing
   // (app/play_controller.h).
   PlayController& Player() const { return *player_; }

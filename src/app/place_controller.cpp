@@ -25,6 +25,9 @@ namespace {
 
 // Whether the last run showed clock time; beside the place it is for.
 constexpr char kClockTimeKey[] = "place/clockTime";
+// What was told of a place preset for the computer that could not be
+// set, in the user's own settings: told once, not at every start.
+constexpr char kPresetToldKey[] = "place/presetProblemTold";
 
 // "33.9 degrees south", as a reader says it.
 QString SpokenAngle(double degrees, const char* positive, const char* negative) {
@@ -144,11 +147,11 @@ void PlaceController::SetPlace(const Place& place) {
   for (const TabDefinition* tab : TabDefinitions()) {
     if (tab->LatitudeBar != nullptr) host_.Control<QScrollBar>(tab->LatitudeBar)->setValue(value);
   }
-  // A clock shown already is now another place's, or none.
-  const bool shown = clockTime_;
+  // A clock shown already is now another place's, or none; the sky views
+  // name the place whatever time they show.
   if (place.TimeZone.isEmpty()) clockTime_ = false;
   commands_.RefreshStates();
-  if (shown) RedrawClocks();
+  RedrawClocks();
 }
 
 std::optional<PlaceClock> PlaceController::ClockOnDay(std::int64_t day) const {
@@ -156,14 +159,22 @@ std::optional<PlaceClock> PlaceController::ClockOnDay(std::int64_t day) const {
   return ClockOfPlace(*place_, day, ClockYear());
 }
 
-std::string PlaceController::ClockPlaceName() const {
-  if (!ClockTimeShown()) return {};
+std::string PlaceController::PlaceName() const {
   if (!place_->Name.isEmpty()) return place_->Name.toStdString();
-  // Typed coordinates: "43.95°S 176.55°W".
+  // Typed coordinates.
   const auto angle = [](double degrees, const char* positive, const char* negative) {
     return FormatNumber(std::fabs(degrees), "#0.00") + "°" + (degrees < 0 ? negative : positive);
   };
   return angle(place_->Latitude, "N", "S") + " " + angle(place_->Longitude, "E", "W");
+}
+
+std::string PlaceController::ClockPlaceName() const {
+  return ClockTimeShown() ? PlaceName() : std::string();
+}
+
+std::string PlaceController::PlaceNameAtLatitude(std::int64_t latitudeScroll) const {
+  if (!place_ || LatitudeScrollValue(place_->Latitude) != latitudeScroll) return {};
+  return PlaceName();
 }
 
 void PlaceController::TakeRememberedPlace() {
@@ -175,6 +186,15 @@ void PlaceController::TakeRememberedPlace() {
     commands_.RefreshStates();
   }
   if (remembered.Problem.isEmpty()) return;
+  // A place preset for every user that cannot be set is told to each
+  // user once, until the preset changes: every pupil's every start would
+  // say what only whoever looks after the computer can mend. The user's
+  // own place is told at each start until a place is chosen again.
+  if (remembered.Preset) {
+    QSettings settings;
+    if (settings.value(kPresetToldKey).toString() == remembered.Problem) return;
+    settings.setValue(kPresetToldKey, remembered.Problem);
+  }
   // Said once, where a teacher looks; the bar goes when the message does.
   QStatusBar* bar = window_.statusBar();
   connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& text) {

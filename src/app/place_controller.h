@@ -42,6 +42,9 @@ class PlaceController : public QObject {
   // Its city, or its coordinates; empty while the diagrams keep solar
   // time.
   std::string ClockPlaceName() const;
+  // The same while a latitude bar at that value shows the place's
+  // latitude, whatever time is shown; empty otherwise, or without a place.
+  std::string PlaceNameAtLatitude(std::int64_t latitudeScroll) const;
 
  private:
   // Asks for the place (and remembers it); true.
@@ -51,6 +54,8 @@ class PlaceController : public QObject {
   bool SwitchClockTime();
   // Clock Time is offered with a place that has a time zone.
   bool ClockTimeOffered() const;
+  // The place's city, or its coordinates: "43.95°S 176.55°W".
+  std::string PlaceName() const;
   void RedrawClocks();
 
   QMainWindow& window_;

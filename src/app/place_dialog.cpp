@@ -273,9 +273,8 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
   auto* clockNote =
       Note(QStringLiteral("Summer time follows the rules of %1. Sunrise and sunset are for the "
                           "centre of the Sun on the horizon, without the air's bending of light: "
-                          "this model gives them within 4 minutes up to 45° of latitude, 9 minutes "
-                          "up to 65°, and less closely toward the poles.")
-               .arg(ClockYear()));
+                          "%2.")
+               .arg(QString::number(ClockYear()), ClockAccuracyText()));
   clockNote->setObjectName(QStringLiteral("ClockNote"));
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
 

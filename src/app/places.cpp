@@ -1,8 +1,11 @@
 #include "app/places.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
@@ -126,31 +129,80 @@ std::vector<ZonePlace> SystemPlaces(const QString& folder) {
 
 namespace {
 
-// The database's links, read once a folder from the lines "L target name":
-// each old name to the current one.
-const QHash<QByteArray, QByteArray>& ZoneLinks(const QString& folder) {
-  static QHash<QString, QHash<QByteArray, QByteArray>> linksOf;
-  auto known = linksOf.find(folder);
-  if (known == linksOf.end()) {
-    QHash<QByteArray, QByteArray> links;
+// Where the system keeps the time-zone database.
+constexpr char kZoneFolder[] = "/usr/share/zoneinfo";
+
+// The database's names, read once a folder from its tzdata.zi: its zones,
+// from the lines "Z name ...", and its links, each old name to the
+// current one, from the lines "L target name".
+struct ZoneNames {
+  QSet<QByteArray> Zones;
+  QHash<QByteArray, QByteArray> Links;
+};
+
+const ZoneNames& DatabaseNames(const QString& folder) {
+  static QHash<QString, ZoneNames> namesOf;
+  auto known = namesOf.find(folder);
+  if (known == namesOf.end()) {
+    ZoneNames names;
     for (const QString& line : ReadText(folder + QStringLiteral("/tzdata.zi")).split(u'\n')) {
-      if (!line.startsWith(QStringLiteral("L "))) continue;
       const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-      if (words.size() == 3) links.insert(words[2].toUtf8(), words[1].toUtf8());
+      if (words.size() >= 2 && words[0] == QLatin1String("Z")) {
+        names.Zones.insert(words[1].toUtf8());
+      }
+      if (words.size() == 3 && words[0] == QLatin1String("L")) {
+        names.Links.insert(words[2].toUtf8(), words[1].toUtf8());
+      }
     }
-    known = linksOf.insert(folder, links);
+    known = namesOf.insert(folder, names);
   }
   return *known;
+}
+
+// The places listed, read once.
+const std::vector<ZonePlace>& ListedPlaces() {
+  static const std::vector<ZonePlace> places = SystemPlaces();
+  return places;
+}
+
+// The zones of the places listed, each as the tables name it.
+const QSet<QByteArray>& PlaceZones() {
+  static const QSet<QByteArray> zones = [] {
+    QSet<QByteArray> ids;
+    for (const ZonePlace& place : ListedPlaces()) ids.insert(place.TimeZone);
+    return ids;
+  }();
+  return zones;
+}
+
+// "UTC+5:45", "UTC-3", "UTC+13:45", as the clock times name a zone of
+// numbers, and Qt's "UTC+05:45": the offset in seconds, within the 14
+// hours either way that any clock keeps.
+std::optional<int> UtcOffset(const QByteArray& text) {
+  static const QRegularExpression form(QStringLiteral("^UTC([+-])(\\d{1,2})(?::(\\d\\d))?$"));
+  const QRegularExpressionMatch match = form.match(QString::fromLatin1(text));
+  if (!match.hasMatch()) return std::nullopt;
+  const int hours = match.captured(2).toInt();
+  const int minutes = match.captured(3).toInt();
+  if (minutes >= 60 || hours * 60 + minutes > 14 * 60) return std::nullopt;
+  return (match.captured(1) == QLatin1String("-") ? -60 : 60) * (hours * 60 + minutes);
+}
+
+// The zone of a known name. A zone of numbers is made from its offset,
+// without the file Qt would first look for under its name.
+QTimeZone ZoneOf(const QByteArray& id) {
+  const std::optional<int> offset = UtcOffset(id);
+  return offset ? QTimeZone(*offset) : QTimeZone(id);
 }
 
 }  // namespace
 
 QByteArray CanonicalZoneId(const QByteArray& id, const QString& folder) {
-  return ZoneLinks(folder).value(id, id);
+  return DatabaseNames(folder).Links.value(id, id);
 }
 
 QList<QByteArray> OldZoneIds(const QByteArray& id, const QString& folder) {
-  QList<QByteArray> old = ZoneLinks(folder).keys(id);
+  QList<QByteArray> old = DatabaseNames(folder).Links.keys(id);
   std::sort(old.begin(), old.end());
   return old;
 }
@@ -158,18 +210,33 @@ QList<QByteArray> OldZoneIds(const QByteArray& id, const QString& folder) {
 std::optional<QByteArray> KnownZoneId(const QByteArray& text) {
   // Qt reads a zone's rules from a file named after it: a name from
   // outside ("../../etc/passwd", a named pipe, "localtime") must be found
-  // among the zones Qt lists before anything is opened, so none is ever
-  // a path. Qt lists the places' zones and "UTC" with its offsets;
-  // "UTC" itself is kept as the database's "Etc/UTC".
+  // among the database's names before anything is opened, so none is ever
+  // a path. Qt lists the places' zones and "UTC" with its offsets; the
+  // database names the rest ("GMT", "CET", "EST5EDT", "Etc/GMT+12"), all
+  // but "Factory", which keeps no place's clock.
   static const QSet<QByteArray> listed = [] {
     QSet<QByteArray> ids;
     for (const QByteArray& id : QTimeZone::availableTimeZoneIds()) ids.insert(id);
+    ids.unite(DatabaseNames(QLatin1String(kZoneFolder)).Zones);
     ids.insert(QByteArrayLiteral("Etc/UTC"));
+    ids.remove(QByteArrayLiteral("Factory"));
     return ids;
   }();
+  // A listed place's zone as the list names it, though the database keeps
+  // it as a link ("Arctic/Longyearbyen" keeps Berlin's clocks): its row is
+  // found by it again.
+  if (PlaceZones().contains(text)) return text;
   const QByteArray id = CanonicalZoneId(text);
-  if (!listed.contains(id)) return std::nullopt;
-  return id;
+  if (listed.contains(id)) return id;
+  // A zone of numbers by the name the clock times give it: "UTC+5:45" is
+  // Qt's "UTC+05:45".
+  if (const std::optional<int> offset = UtcOffset(text)) {
+    if (*offset == 0) return QByteArrayLiteral("Etc/UTC");
+    const int minutes = std::abs(*offset) / 60;
+    return QByteArray(*offset < 0 ? "UTC-" : "UTC+") +
+           QString::asprintf("%02d:%02d", minutes / 60, minutes % 60).toLatin1();
+  }
+  return std::nullopt;
 }
 
 QSet<QByteArray> UniversalTimeZones(const QString& folder) {
@@ -196,13 +263,107 @@ QSet<QByteArray> UniversalTimeZones(const QString& folder) {
   return *zonesOf.insert(folder, zones);
 }
 
+namespace {
+
+// The zone a file of the database is: its name in the database's folder,
+// or in the folder the links lead to (/etc/localtime to
+// /usr/share/zoneinfo/Etc/UTC), the links within the folder kept, as they
+// name the zone ("Arctic/Longyearbyen"). None for a file elsewhere.
+std::optional<QByteArray> ZoneOfFile(QString path) {
+  const QString folder = QStringLiteral("%1/").arg(QLatin1String(kZoneFolder));
+  for (int link = 0; link < 8 && !path.isEmpty(); ++link) {
+    path = QDir::cleanPath(path);
+    if (path.startsWith(folder)) {
+      QString name = path.mid(folder.size());
+      // The same zones again, counted in the leap seconds or not.
+      for (const QString& kind : {QStringLiteral("posix/"), QStringLiteral("right/")}) {
+        if (name.startsWith(kind)) name = name.mid(kind.size());
+      }
+      return KnownZoneId(name.toUtf8());
+    }
+    path = QFileInfo(path).symLinkTarget();
+  }
+  return std::nullopt;
+}
+
+// A clock through a year: its offset and short name at the start, then
+// each change.
+struct YearOfClock {
+  std::vector<std::pair<qint64, int>> Offsets;  // from the moment, seconds ahead
+  QStringList Names;
+};
+
+YearOfClock ClockThroughYear(const QTimeZone& zone, int year) {
+  const QDateTime from(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
+  YearOfClock clock;
+  clock.Offsets.emplace_back(from.toSecsSinceEpoch(), zone.offsetFromUtc(from));
+  clock.Names << zone.abbreviation(from);
+  for (const QTimeZone::OffsetData& change : zone.transitions(from, from.addYears(1))) {
+    clock.Offsets.emplace_back(change.atUtc.toSecsSinceEpoch(), change.offsetFromUtc);
+    clock.Names << change.abbreviation;
+  }
+  return clock;
+}
+
+// The known zone that keeps the clock a rule of the C library's keeps
+// ("EST5EDT,M3.2.0,M11.1.0", "JST-9"), this year: the same offsets
+// changing at the same moments, and of those by preference one of the
+// same short names. The rule's own names are tried first ("EST5EDT",
+// "CET" of "CET-1CEST,M3.5.0,M10.5.0/3"), then the listed places' zones
+// in the list's order, then the database's others; a clock of no change
+// and no such name is its offset's zone ("UTC+09:00").
+std::optional<QByteArray> ZoneKeepingClock(const QByteArray& rule, const QTimeZone& machine) {
+  if (!machine.isValid()) return std::nullopt;
+  const int year = ClockYear();
+  const YearOfClock clock = ClockThroughYear(machine, year);
+  QList<QByteArray> candidates;
+  const QByteArray name = rule.left(rule.indexOf(','));
+  const QByteArray standard =
+      name.left(std::find_if(name.begin(), name.end(),
+                             [](char c) { return (c < 'A' || c > 'Z') && (c < 'a' || c > 'z'); }) -
+                name.begin());
+  for (const QByteArray& id : {name, standard}) {
+    if (const std::optional<QByteArray> known = KnownZoneId(id)) candidates << *known;
+  }
+  for (const ZonePlace& place : ListedPlaces()) candidates << place.TimeZone;
+  QList<QByteArray> others = DatabaseNames(QLatin1String(kZoneFolder)).Zones.values();
+  std::sort(others.begin(), others.end());
+  candidates << others;
+  std::optional<QByteArray> sameOffsets;
+  for (const QByteArray& id : candidates) {
+    if (!IsUsableZone(id)) continue;
+    const YearOfClock other = ClockThroughYear(ZoneOf(id), year);
+    if (other.Offsets != clock.Offsets) continue;
+    if (other.Names == clock.Names) return KnownZoneId(id);
+    if (!sameOffsets) sameOffsets = KnownZoneId(id);
+  }
+  if (clock.Offsets.size() == 1) {
+    const int minutes = clock.Offsets[0].second / 60;
+    return KnownZoneId(
+        QByteArray(minutes < 0 ? "UTC-" : "UTC+") +
+        QString::asprintf("%d:%02d", std::abs(minutes) / 60, std::abs(minutes) % 60).toLatin1());
+  }
+  return sameOffsets;
+}
+
+}  // namespace
+
 QByteArray SystemZoneId() {
-  return KnownZoneId(QTimeZone::systemTimeZoneId()).value_or(QByteArray());
+  // The C library takes TZ as a zone's name, a path to a zone's file, or a
+  // rule of its own; Qt gives it without the ':' that may lead it.
+  const QByteArray id = QTimeZone::systemTimeZoneId();
+  static QHash<QByteArray, QByteArray> found;
+  const auto known = found.constFind(id);
+  if (known != found.cend()) return *known;
+  std::optional<QByteArray> zone = KnownZoneId(id);
+  if (!zone && id.startsWith('/')) zone = ZoneOfFile(QFile::decodeName(id));
+  if (!zone && !id.startsWith('/')) zone = ZoneKeepingClock(id, QTimeZone::systemTimeZone());
+  return *found.insert(id, zone.value_or(QByteArray()));
 }
 
 bool IsUsableZone(const QByteArray& id) {
   const std::optional<QByteArray> known = KnownZoneId(id);
-  return known.has_value() && QTimeZone(*known).isValid();
+  return known.has_value() && ZoneOf(*known).isValid();
 }
 
 QString SpokenZoneId(const QByteArray& id) {
@@ -232,37 +393,110 @@ QString ZoneNameText(const QString& abbreviation, int offsetSeconds) {
   return text;
 }
 
+namespace {
+
+// The keys of the place; the name, latitude and longitude are the place's
+// own, the zone its clock.
+const QString kPlaceKeys[] = {QStringLiteral("place/name"), QStringLiteral("place/latitude"),
+                              QStringLiteral("place/longitude"), QStringLiteral("place/timeZone")};
+
+// A value as the settings file holds it: a value with commas, which
+// QSettings reads as a list ("EST5EDT,M3.2.0,M11.1.0"), joined again.
+QString SettingText(const QSettings& settings, const QString& key) {
+  const QVariant value = settings.value(key);
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',');
+  return value.toString();
+}
+
+// An angle of the settings: degrees, or why the text is none within
+// `limit` either way.
+struct SettingAngleRead {
+  std::optional<double> Degrees;
+  QString Problem;
+};
+
+SettingAngleRead SettingAngle(const QString& text, const char* what, double limit) {
+  const QString name = QString::fromLatin1(what);
+  if (text.trimmed().isEmpty()) {
+    return {std::nullopt, QStringLiteral("its %1 is missing").arg(name)};
+  }
+  bool read = false;
+  const double degrees = text.trimmed().toDouble(&read);
+  const QString shown = ShortText(text, 20);
+  if (!read || std::isnan(degrees)) {
+    return {std::nullopt, QStringLiteral("its %1, %2, is not a number").arg(name, shown)};
+  }
+  if (!(std::fabs(degrees) <= limit)) {
+    return {std::nullopt, QStringLiteral("its %1, %2, is out of range (-%3 to %3)")
+                              .arg(name, shown, QString::number(limit))};
+  }
+  return {degrees, {}};
+}
+
+}  // namespace
+
 RememberedPlaceRead ReadRememberedPlace() {
   QSettings settings;
-  if (!settings.contains(QStringLiteral("place/timeZone"))) return {};
-  bool latitudeRead = false;
-  bool longitudeRead = false;
+  const bool anyKey = std::any_of(std::begin(kPlaceKeys), std::end(kPlaceKeys),
+                                  [&](const QString& key) { return settings.contains(key); });
+  if (!anyKey) return {};
+  // The user's own file, or the one preset for every user of the
+  // computer, which QSettings reads where the user's holds no place.
+  QSettings own(QSettings::UserScope, QCoreApplication::organizationName(),
+                QCoreApplication::applicationName());
+  own.setFallbacksEnabled(false);
+  const bool preset = std::none_of(std::begin(kPlaceKeys), std::end(kPlaceKeys),
+                                   [&](const QString& key) { return own.contains(key); });
   Place place;
   // The settings file may hold anything: a name too long to show is cut.
-  place.Name = ShortText(settings.value(QStringLiteral("place/name")).toString(), kLongestName);
-  place.Latitude = settings.value(QStringLiteral("place/latitude")).toDouble(&latitudeRead);
-  place.Longitude = settings.value(QStringLiteral("place/longitude")).toDouble(&longitudeRead);
-  const QString zone = settings.value(QStringLiteral("place/timeZone")).toString();
-  place.TimeZone =
-      zone.isEmpty() ? QByteArray() : KnownZoneId(zone.toUtf8()).value_or(QByteArray());
-  const QString which = place.Name.isEmpty()
-                            ? QStringLiteral("The place remembered from the last run")
-                            : QStringLiteral("The remembered place, %1,").arg(place.Name);
-  const QString again = QStringLiteral(" To choose a place again, use View → Place…");
-  if (!latitudeRead || !longitudeRead || !IsValidPlace({{}, place.Latitude, place.Longitude, {}})) {
-    return {std::nullopt, which +
-                              QStringLiteral(" was not set: its latitude or longitude cannot "
-                                             "be read.") +
-                              again};
+  place.Name = ShortText(SettingText(settings, kPlaceKeys[0]), kLongestName);
+  const SettingAngleRead latitude =
+      SettingAngle(SettingText(settings, kPlaceKeys[1]), "latitude", 90);
+  const SettingAngleRead longitude =
+      SettingAngle(SettingText(settings, kPlaceKeys[2]), "longitude", 180);
+  const QString zone = SettingText(settings, kPlaceKeys[3]);
+  QString which;
+  if (preset) {
+    which = place.Name.isEmpty()
+                ? QStringLiteral("The place preset for this computer")
+                : QStringLiteral("The place preset for this computer, %1,").arg(place.Name);
+  } else {
+    which = place.Name.isEmpty() ? QStringLiteral("The place remembered from the last run")
+                                 : QStringLiteral("The remembered place, %1,").arg(place.Name);
   }
-  if (!zone.isEmpty() && (place.TimeZone.isEmpty() || !IsValidPlace(place))) {
-    return {std::nullopt,
-            which +
-                QStringLiteral(" was not set: this computer does not know its time zone, %1.")
-                    .arg(ShortText(zone, kLongestName)) +
-                again};
+  const auto problem = [&](const QString& why) {
+    return RememberedPlaceRead{
+        std::nullopt,
+        which + QStringLiteral(" was not set: ") + why +
+            (preset ? QStringLiteral(". To choose a place, use View → Place…")
+                    : QStringLiteral(". To choose a place again, use View → Place…")),
+        preset};
+  };
+  for (const SettingAngleRead& angle : {latitude, longitude}) {
+    if (!angle.Degrees) return problem(angle.Problem);
   }
-  return {place, {}};
+  place.Latitude = *latitude.Degrees;
+  place.Longitude = *longitude.Degrees;
+  // An empty zone is a place without a clock, as on a computer without
+  // the time-zone data; no zone at all is a place half written.
+  if (!settings.contains(kPlaceKeys[3])) return problem(QStringLiteral("its time zone is missing"));
+  if (!zone.isEmpty()) {
+    place.TimeZone = KnownZoneId(zone.toUtf8()).value_or(QByteArray());
+    if (place.TimeZone.isEmpty() || !IsValidPlace(place)) {
+      return problem(QStringLiteral("this computer does not know its time zone, %1")
+                         .arg(ShortText(zone, kLongestName)));
+    }
+  }
+  // A listed place kept by earlier runs under the zone its own is a link
+  // to ("Longyearbyen" under Europe/Berlin): its own zone, which finds its
+  // row again.
+  for (const ZonePlace& row : ListedPlaces()) {
+    if (row.City == place.Name && row.TimeZone != place.TimeZone &&
+        CanonicalZoneId(row.TimeZone) == place.TimeZone) {
+      place.TimeZone = row.TimeZone;
+    }
+  }
+  return {place, {}, preset};
 }
 
 void RememberPlace(const Place& place) {
@@ -275,6 +509,17 @@ void RememberPlace(const Place& place) {
 
 int ClockYear() { return QDate::currentDate().year(); }
 
+QString ClockAccuracyText() {
+  QString text = QStringLiteral("this model gives them");
+  for (const RiseAndSetAccuracy& band : kRiseAndSetAccuracy) {
+    text += &band == kRiseAndSetAccuracy
+                ? QStringLiteral(" within %1 minutes up to %2° of latitude")
+                : QStringLiteral(", %1 minutes up to %2°");
+    text = text.arg(band.Minutes).arg(band.UpToLatitude);
+  }
+  return text + QStringLiteral(", and less closely toward the poles");
+}
+
 int LatitudeScrollValue(double latitude) {
   return static_cast<int>(std::clamp<long>(std::lround(latitude * 2) + 180, 0, 360));
 }
@@ -286,7 +531,7 @@ PlaceClock ClockOfPlace(const Place& place, std::int64_t day, int year) {
   while (kMonthStartDays[static_cast<std::size_t>(month - 1)] > d) --month;
   const QDate date(year, month,
                    static_cast<int>(d - kMonthStartDays[static_cast<std::size_t>(month - 1)] + 1));
-  const QTimeZone zone(place.TimeZone);
+  const QTimeZone zone = ZoneOf(place.TimeZone);
   // The solar day whose noon the clocks show on the date: at the longitude
   // as they count their days, from the time they keep at the date's noon
   // (beyond the date line a day later or earlier than its own side's).

@@ -105,10 +105,14 @@ QString ZoneNameText(const QString& abbreviation, int offsetSeconds);
 
 // The place remembered in the settings (organisation "Quenmoor",
 // application "Corvanel", keys "place/..."): the place, if one is there
-// that can be used, else why the one there cannot be (empty when none is).
+// that can be used, else why the one there cannot be (empty when none is),
+// each value shown as the text the file holds.
 struct RememberedPlaceRead {
   std::optional<Place> Found;
   QString Problem;
+  // Whether it is the place preset for every user of the computer, where
+  // the user's own settings hold none.
+  bool Preset = false;
 };
 RememberedPlaceRead ReadRememberedPlace();
 inline std::optional<Place> RememberedPlace() { return ReadRememberedPlace().Found; }
@@ -116,6 +120,11 @@ void RememberPlace(const Place& place);
 
 // The calendar year whose summer-time rules the clocks follow: this one.
 int ClockYear();
+
+// How near the clock times come, as the Place dialog tells it, from the
+// figures a test holds: "this model gives them within 4 minutes up to 45°
+// of latitude, 10 minutes up to 65°, and less closely toward the poles".
+QString ClockAccuracyText();
 
 // The latitude bar's value for a latitude, to the nearest half degree.
 int LatitudeScrollValue(double latitude);

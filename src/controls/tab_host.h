@@ -49,6 +49,9 @@ class TabHost {
   // The place whose clock that is, as it is shown beside its times: its
   // city, or its coordinates; empty while the diagrams keep solar time.
   virtual std::string ClockPlaceName() const { return {}; }
+  // The place set, named the same way, where a latitude bar at that value
+  // shows its latitude; empty otherwise, or without a place.
+  virtual std::string PlaceNameAtLatitude(std::int64_t /*latitudeScroll*/) const { return {}; }
 
  protected:
   TabHost() = default;

@@ -64,8 +64,10 @@ void SolarModelState::CalculateDeclination(double x, double y) {
 }
 
 double SolarModelState::CalculateOrbitAngle(std::int64_t day) const {
-  return ((static_cast<double>(day) - 4.0) / 365.0) * 2.0 * Pi;
+  return OrbitAngleAt(static_cast<double>(day));
 }
+
+double SolarModelState::OrbitAngleAt(double day) const { return ((day - 4.0) / 365.0) * 2.0 * Pi; }
 
 OrbitPoint SolarModelState::CalculateDeclinationForDay(std::int64_t day, double a) {
   CalculateOrbitalParameters(a);

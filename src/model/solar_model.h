@@ -117,6 +117,9 @@ class SolarModelState {
 
   // Shared operations: functions of their arguments and the constants.
   double CalculateOrbitAngle(std::int64_t day) const;
+  // The same at a moment between two days: day 10.5 is half a day after
+  // day 10.
+  double OrbitAngleAt(double day) const;
   // Works through CalculateOrbitalParameters and CalculateDeclination.
   OrbitPoint CalculateDeclinationForDay(std::int64_t day, double a);
   double CalculateDistanceFromSun(std::int64_t day) const;

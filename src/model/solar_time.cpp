@@ -1,21 +1,27 @@
 #include "model/solar_time.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "model/number_format.h"
 #include "model/sun_altitude.h"
 
 namespace corvanel {
 
-SunOnDay SunOnDayOfYear(const SolarModelState& model, std::int64_t day) {
+namespace {
+
+// The Sun where the model's orbit puts the Earth on a day of the year, or
+// between two days.
+SunOnDay SunOnOrbit(const SolarModelState& model, double day) {
   // The Earth where the model puts it on the day: the point of eccentric
   // anomaly E on the orbit of semi-major axis 1, seen from the Sun at the
   // focus. Its direction theta gives the declination every diagram shows
   // (Obliquity sin(Precession - theta)); the same angle turned by
   // 180° - Precession is the Sun's true longitude along the ecliptic.
   const double e = model.Eccentricity;
-  const double E = model.CalculateOrbitAngle(day);
+  const double E = model.OrbitAngleAt(day);
   const double x = std::cos(E) - e;
   const double y = std::sin(E) * std::sqrt(1 - e * e);
   double theta = std::atan2(y, x);
@@ -43,6 +49,16 @@ SunOnDay SunOnDayOfYear(const SolarModelState& model, std::int64_t day) {
   return sun;
 }
 
+}  // namespace
+
+SunOnDay SunOnDayOfYear(const SolarModelState& model, std::int64_t day) {
+  return SunOnOrbit(model, static_cast<double>(day));
+}
+
+SunOnDay SunAtMoment(const SolarModelState& model, std::int64_t day, double universalHours) {
+  return SunOnOrbit(model, static_cast<double>(day) + (universalHours - 12.0) / 24.0);
+}
+
 SkyDirection SunDirection(double latitude, double declination, double solarHours) {
   const double hourAngle = 15.0 * (solarHours - 12.0);
   const double sinPhi = SinDegrees(latitude);
@@ -59,11 +75,14 @@ double ClockLongitude(double longitude, double hoursAhead) {
   return meridian + std::remainder(longitude - meridian, 360.0);
 }
 
-ClockReading ReadClock(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes) {
-  // Universal time of the moment, in hours from 0:00 UT of the date: the
-  // clock's own date, where its noon falls.
+double UniversalHours(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes) {
+  // From 0:00 UT of the clock's own date, where its noon falls.
   const double longitude = ClockLongitude(clock.Longitude, clock.ZoneHours + clock.SummerHours);
-  const double universal = solarHours - equationOfTimeMinutes / 60.0 - longitude / 15.0;
+  return solarHours - equationOfTimeMinutes / 60.0 - longitude / 15.0;
+}
+
+ClockReading ReadClock(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes) {
+  const double universal = UniversalHours(clock, solarHours, equationOfTimeMinutes);
   double zoneHours = clock.ZoneHours;
   double summerHours = clock.SummerHours;
   const std::string* zone = &clock.Zone;
@@ -85,14 +104,20 @@ std::string ClockText(double hours) {
   return std::to_string(minutes / 60) + ":" + FormatNumber(static_cast<double>(minutes % 60), "00");
 }
 
-ClockSunTimes SunTimesOnClock(const SolarModelState& model, double latitude, double declination,
-                              double equationOfTimeMinutes, const PlaceClock& clock) {
-  const ClockReading noon = ReadClock(clock, 12.0, equationOfTimeMinutes);
+namespace {
+
+// The Sun at a solar time of the day shown: its declination and equation
+// of time.
+using SunAtHours = std::function<SunOnDay(double solarHours)>;
+
+ClockSunTimes SunTimesWith(const SolarModelState& model, double latitude, double declination,
+                           const PlaceClock& clock, const SunAtHours& sunAt) {
+  const ClockReading noon = ReadClock(clock, 12.0, sunAt(12.0).EquationOfTime);
   ClockSunTimes times;
   // A time with what sets it apart from the noon's: its zone on a day the
   // clocks change, its day past the clock's midnight.
   const auto at = [&](double solarHours, std::string& time, std::string& day) {
-    const ClockReading reading = ReadClock(clock, solarHours, equationOfTimeMinutes);
+    const ClockReading reading = ReadClock(clock, solarHours, sunAt(solarHours).EquationOfTime);
     time = ClockText(reading.Hours);
     if (reading.Zone != noon.Zone) time += " " + reading.Zone;
     const int shift = reading.DayShift - noon.DayShift;
@@ -104,11 +129,56 @@ ClockSunTimes SunTimesOnClock(const SolarModelState& model, double latitude, dou
   times.DownAllDay = daylight <= 0;
   times.UpAllDay = daylight >= 24;
   times.Touch = SunTouchesHorizon(daylight);
-  if (!times.DownAllDay && !times.UpAllDay && times.Touch == HorizonTouch::None) {
-    at(12.0 - daylight / 2, times.Sunrise, times.SunriseDay);
-    at(12.0 + daylight / 2, times.Sunset, times.SunsetDay);
-  }
+  if (times.DownAllDay || times.UpAllDay || times.Touch != HorizonTouch::None) return times;
+  // Where the Sun of the moment of sunrise (or sunset) meets the horizon:
+  // the moment found with the day's declination, then twice with that of
+  // the moment found, each time nearer, so that the same moment is found
+  // from either of two days. A Sun that at a moment found would not rise
+  // keeps the moment before.
+  const auto meeting = [&](double side) {
+    double hours = 12.0 + side * daylight / 2;
+    for (int step = 0; step < 2; ++step) {
+      const double moving = model.CalculateHoursOfDaylight(latitude, sunAt(hours).Declination);
+      if (moving <= 0 || moving >= 24) break;
+      hours = 12.0 + side * moving / 2;
+    }
+    return hours;
+  };
+  at(meeting(-1), times.Sunrise, times.SunriseDay);
+  at(meeting(1), times.Sunset, times.SunsetDay);
   return times;
+}
+
+}  // namespace
+
+ClockSunTimes SunTimesOnClock(const SolarModelState& model, double latitude, double declination,
+                              double equationOfTimeMinutes, const PlaceClock& clock) {
+  const SunOnDay sun{declination, equationOfTimeMinutes};
+  return SunTimesWith(model, latitude, declination, clock, [&](double) { return sun; });
+}
+
+ClockDay::ClockDay(const SolarModelState& model, std::int64_t day, PlaceClock clock)
+    : model_(&model),
+      day_(day),
+      clock_(std::move(clock)),
+      equationOfTime_(EquationOfTime(model, day)) {}
+
+SunOnDay ClockDay::SunAt(double solarHours) const {
+  // The moment found with the day's equation of time, then with that
+  // moment's own, which moves it by up to a quarter of a minute: the same
+  // moment whichever day it is read from.
+  const SunOnDay sun =
+      SunAtMoment(*model_, day_, UniversalHours(clock_, solarHours, equationOfTime_));
+  return SunAtMoment(*model_, day_, UniversalHours(clock_, solarHours, sun.EquationOfTime));
+}
+
+ClockReading ClockDay::Read(double solarHours) const {
+  return ReadClock(clock_, solarHours, SunAt(solarHours).EquationOfTime);
+}
+
+ClockSunTimes ClockDay::SunTimes(double latitude, double declination) const {
+  return SunTimesWith(*model_, latitude, declination, clock_,
+                      [this](double solarHours) { return SunAt(solarHours); });
 }
 
 namespace {

@@ -31,6 +31,11 @@ inline double EquationOfTime(const SolarModelState& model, std::int64_t day) {
   return SunOnDayOfYear(model, day).EquationOfTime;
 }
 
+// The Sun at a moment of a day, `universalHours` after 0:00 UT of its date
+// (below 0 or past 24 on the day before or after): the model's day is its
+// date at 12:00 UT, and the Sun moves on along the same orbit between days.
+SunOnDay SunAtMoment(const SolarModelState& model, std::int64_t day, double universalHours);
+
 // The direction of the Sun from a latitude, as a unit vector in the frame
 // of the horizon: up toward the zenith, south and east along the horizon.
 struct SkyDirection {
@@ -90,6 +95,11 @@ struct ClockReading {
 // and its solar noon falls on the date its clocks show, not the day after.
 double ClockLongitude(double longitude, double hoursAhead);
 
+// Universal time of a moment of the solar day, in hours from 0:00 UT of
+// the date shown: solar - equation of time - longitude / 15, the longitude
+// counted as the clock counts its days.
+double UniversalHours(const PlaceClock& clock, double solarHours, double equationOfTimeMinutes);
+
 // clock = solar - equation of time + (zone meridian - longitude) / 15 +
 // summer time, with the zone's hours in force at that moment; the solar
 // day is the one whose noon the clocks show on the date shown.
@@ -133,6 +143,7 @@ struct ClockSunTimes {
   std::vector<std::string> Lines() const;
 };
 
+// With one Sun for the whole day: its declination and equation of time.
 ClockSunTimes SunTimesOnClock(const SolarModelState& model, double latitude, double declination,
                               double equationOfTimeMinutes, const PlaceClock& clock);
 
@@ -140,5 +151,46 @@ inline std::string SunTimesText(const SolarModelState& model, double latitude, d
                                 double equationOfTimeMinutes, const PlaceClock& clock) {
   return SunTimesOnClock(model, latitude, declination, equationOfTimeMinutes, clock).Text();
 }
+
+// How near the clock times come to those of the true Sun, its centre on
+// the geometric horizon: noon within a minute everywhere, and sunrise and
+// sunset within each row's minutes up to its latitude, north or south;
+// less closely toward the poles. Each time is then told to the nearest
+// minute. The program states these figures; a test holds them at every
+// place of the list on every day of the year.
+inline constexpr double kNoonWithinMinutes = 1;
+struct RiseAndSetAccuracy {
+  double UpToLatitude = 0;  // degrees
+  double Minutes = 0;
+};
+inline constexpr RiseAndSetAccuracy kRiseAndSetAccuracy[] = {{45, 4}, {65, 10}};
+
+// A day of the model's year on a place's clock, each moment read with the
+// Sun of that moment. The model's day stands for its date at 12:00 UT, but
+// beside the date line the clock's noon falls near 0:00 UT, half a day
+// away, when the Sun has moved on by half a day's declination and
+// equation of time. The model is kept for the day's reading; it must
+// outlive it.
+class ClockDay {
+ public:
+  ClockDay(const SolarModelState& model, std::int64_t day, PlaceClock clock);
+
+  // What the clock shows at a solar time of the day.
+  ClockReading Read(double solarHours) const;
+  // The day's sunrise, noon and sunset at a latitude. Whether the Sun
+  // rises and sets, or only touches the horizon, is the day's, told by the
+  // declination the diagrams draw it with, so the words and the drawn Suns
+  // agree; the times are those of the Sun at each moment.
+  ClockSunTimes SunTimes(double latitude, double declination) const;
+
+ private:
+  // The Sun at the moment of a solar time of the day.
+  SunOnDay SunAt(double solarHours) const;
+
+  const SolarModelState* model_;
+  std::int64_t day_;
+  PlaceClock clock_;
+  double equationOfTime_;  // the day's
+};
 
 }  // namespace corvanel

@@ -51,7 +51,7 @@ double SunAltitudeTest::AltitudeSine(double hour) const {
 
 bool SunAltitudeTest::IsUp(double hour) const {
   if (touch_ == HorizonTouch::AtMidnight) return true;
-  if (touch_ == HorizonTouch::AtNoon && std::remainder(hour - 12.0, 24.0) == 0) return true;
+  if (touch_ == HorizonTouch::AtNoon) return false;
   return AltitudeSine(hour) >= 0;
 }
 

@@ -30,14 +30,15 @@ double SinDegrees(double degrees);
 class SunAltitudeTest {
  public:
   // Degrees, north positive. On a day that only touches the horizon the
-  // touching Sun counts as on it, as the day's words tell it: at midnight
-  // the Sun never sets, so it is up at every hour; at noon it is up then.
+  // Sun counts as the day's words tell it: touching at midnight it does
+  // not set, so it is up at every hour; touching at noon it does not rise,
+  // so it is up at none, noon included.
   SunAltitudeTest(double latitude, double declination, HorizonTouch touch = HorizonTouch::None);
 
   // The sine of the Sun's altitude at a local solar time in hours (noon at
   // 12); the same for two hours equally far before and after noon.
   double AltitudeSine(double hour) const;
-  // On or above the horizon, or touching it.
+  // On or above the horizon; on a day that only touches it, as above.
   bool IsUp(double hour) const;
 
  private:

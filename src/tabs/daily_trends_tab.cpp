@@ -309,7 +309,7 @@ DailyTrendsInputs ReadInputs(const TabHost& host) {
   in.ShowHours = host.Control<QCheckBox>("ShowTimeCheckBox")->isChecked();
   in.ShowAnalemma = host.Control<QCheckBox>("AnalemmaCheckBox")->isChecked();
   in.Clock = host.ClockOnDay(in.Day);
-  if (in.Clock) in.ClockPlace = host.ClockPlaceName();
+  in.ClockPlace = in.Clock ? host.ClockPlaceName() : host.PlaceNameAtLatitude(in.LatitudeScroll);
   return in;
 }
 

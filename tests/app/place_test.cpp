@@ -671,9 +671,10 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
   dialog.reject();
 }
 
-// A zone is a place's zone Qt lists, or an older name the database keeps
-// for one, taken by its current name; anything else is refused as text,
-// before any file is opened: a path, a word, a zone of no place.
+// A zone is a name the database or Qt keeps, taken by its current name
+// (a listed place's own zone as the list names it), or an offset from
+// universal time as the clock times name it; anything else is refused as
+// text, before any file is opened: a path, a word, a zone of no place.
 const struct {
   const char* typed;
   const char* taken;            // "": refused
@@ -686,6 +687,26 @@ const struct {
     {"Asia/Calcutta", "Asia/Kolkata"},
     {"America/New_York", "America/New_York"},
     {"America/Argentina/Buenos_Aires", "America/Argentina/Buenos_Aires"},
+    // The database's own names of no listed place.
+    {"GMT", "Etc/GMT"},
+    {"CET", "CET"},
+    {"EST5EDT", "EST5EDT"},
+    {"Etc/GMT+12", "Etc/GMT+12"},
+    {"Etc/GMT+5", "Etc/GMT+5"},
+    // A listed place's zone that the database keeps as a link.
+    {"Arctic/Longyearbyen", "Arctic/Longyearbyen"},
+    {"Europe/Bratislava", "Europe/Bratislava"},
+    // Offsets as Clock Time names them.
+    {"UTC+5:45", "UTC+05:45"},
+    {"UTC+12:45", "UTC+12:45"},
+    {"UTC-3", "UTC-03:00"},
+    {"UTC-9:30", "UTC-09:30"},
+    {"UTC+14", "UTC+14:00"},
+    {"UTC+0", "Etc/UTC"},
+    {"UTC+15", ""},
+    {"UTC+5:60", ""},
+    {"UTC+5:4", ""},
+    {"UTC+123", ""},
     {"Mars/Olympus", ""},
     {"../../etc/passwd", ""},
     {"../../../etc/passwd", ""},
@@ -700,8 +721,7 @@ const struct {
     {"localtime", ""},
     {"Factory", ""},
     {"posixrules", ""},
-    {"Etc/GMT+5", ""},
-    {"EST5EDT", ""},
+    {"EST5EDT,M3.2.0,M11.1.0", ""},
     {"", ""},
 };
 
@@ -974,7 +994,7 @@ TEST(PlaceMenu, TheRememberedPlaceComesBackInTheNextRun) {
   QTest::qWait(600);
   EXPECT_EQ(reader.told, QStringList{SpokenText(why)});
   settings.setValue(QStringLiteral("place/latitude"), QStringLiteral("north"));
-  EXPECT_TRUE(ReadRememberedPlace().Problem.contains("its latitude or longitude cannot be read"));
+  EXPECT_TRUE(ReadRememberedPlace().Problem.contains("its latitude, north, is not a number"));
   settings.clear();
 }
 
@@ -1200,6 +1220,8 @@ Shown WhatIsShown(CorvanelWindow& w) {
   return shown;
 }
 
+// Without a place nothing changes; with a place and Clock Time off only
+// the sky views name it, over "Solar time", while they show its latitude.
 TEST(ClockTime, WithoutAPlaceOrWithClockTimeOffNothingChanges) {
   auto w = OpenedWindow();
   w->Control<QScrollBar>("DayScrollBarC")->setValue(172);
@@ -1207,16 +1229,32 @@ TEST(ClockTime, WithoutAPlaceOrWithClockTimeOffNothingChanges) {
   for (const char* bar : kLatitudeBars) w->Control<QScrollBar>(bar)->setValue(261);
   const Shown before = WhatIsShown(*w);
   EXPECT_EQ(before.words[4], QStringLiteral("12:00"));  // the time label
+  // The sky views (the first three) name the place; nothing else changes.
+  Shown named = before;
+  for (int view = 0; view <= 2; ++view) {
+    auto& texts = named.texts[static_cast<std::size_t>(view)];
+    texts.insert(texts.end(), {"New York", "Solar time"});
+    named.words[view] += " The place set is New York, in solar time.";
+  }
+  const auto sorted = [](Shown shown) {
+    for (auto& texts : shown.texts) std::sort(texts.begin(), texts.end());
+    return shown;
+  };
 
   w->PlaceControl().SetPlace({"New York", 40.71, -74.01, "America/New_York"});
-  EXPECT_EQ(WhatIsShown(*w), before);
+  EXPECT_EQ(sorted(WhatIsShown(*w)), sorted(named));
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
   const Shown clock = WhatIsShown(*w);
-  EXPECT_NE(clock, before);
+  EXPECT_NE(clock, named);
   EXPECT_EQ(clock.words[4], QStringLiteral("12:58"));
   EXPECT_TRUE(clock.words[0].contains("sunrise 5:31")) << clock.words[0].toStdString();
   w->RunMenuHandler(QStringLiteral("ViewClockTime"));
-  EXPECT_EQ(WhatIsShown(*w), before);
+  EXPECT_EQ(sorted(WhatIsShown(*w)), sorted(named));
+  // At another latitude the sky is not the place's.
+  w->Control<QScrollBar>("LatitudeScrollBarC")->setValue(262);
+  for (const auto& texts : WhatIsShown(*w).texts) {
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "New York"), texts.end());
+  }
 }
 
 }  // namespace

@@ -202,6 +202,46 @@ TEST(ClockTime, TheSolarDayIsTheOneWhoseNoonTheClocksShowOnTheDate) {
   EXPECT_EQ(ClockText(ReadClock(adak, 12, 0).Hours), "14:47");
 }
 
+// The model's day is its date at 12:00 UT; a moment between two days has
+// the Sun between theirs.
+TEST(ClockTime, TheSunAtAMomentIsTheDaysAtNoonUniversalTime) {
+  const SolarModelState m = Model();
+  for (const std::int64_t day : {1, 80, 172, 265, 364}) {
+    SCOPED_TRACE(day);
+    const SunOnDay today = SunOnDayOfYear(m, day);
+    const SunOnDay tomorrow = SunOnDayOfYear(m, day + 1);
+    EXPECT_EQ(SunAtMoment(m, day, 12).Declination, today.Declination);
+    EXPECT_EQ(SunAtMoment(m, day, 12).EquationOfTime, today.EquationOfTime);
+    EXPECT_EQ(SunAtMoment(m, day, 36).Declination, tomorrow.Declination);
+    const SunOnDay between = SunAtMoment(m, day, 24);
+    EXPECT_NEAR(between.Declination, (today.Declination + tomorrow.Declination) / 2, 0.01);
+    EXPECT_NEAR(between.EquationOfTime, (today.EquationOfTime + tomorrow.EquationOfTime) / 2, 0.01);
+  }
+}
+
+// The same moment is read with the same Sun on either side of the date
+// line: on the 180th meridian a clock 12 hours ahead of Greenwich and one
+// 12 hours behind show the same times, a date apart. The Sun of the
+// model's day alone would be a day apart, minutes at 60° near an equinox.
+TEST(ClockTime, EachMomentIsReadWithItsOwnSun) {
+  SolarModelState m = Model();
+  const PlaceClock ahead{180, 12, 0, "UTC+12", {}};
+  const PlaceClock behind{-180, -12, 0, "UTC-12", {}};
+  for (std::int64_t day = 1; day < 365; ++day) {
+    SCOPED_TRACE(day);
+    m.CalculateDeclinationForDay(day + 1, 1);
+    const ClockDay next(m, day + 1, ahead);
+    const ClockSunTimes west = next.SunTimes(60, m.Declination);
+    m.CalculateDeclinationForDay(day, 1);
+    const ClockSunTimes east = ClockDay(m, day, behind).SunTimes(60, m.Declination);
+    EXPECT_EQ(west.Sunrise, east.Sunrise);
+    EXPECT_EQ(west.Noon, east.Noon);
+    EXPECT_EQ(west.Sunset, east.Sunset);
+    // The hour labels' noon is the times' noon.
+    EXPECT_EQ(ClockText(next.Read(12).Hours), west.Noon);
+  }
+}
+
 TEST(ClockTime, TextRoundsToTheNearestMinuteRoundTheClock) {
   const struct {
     double hours;

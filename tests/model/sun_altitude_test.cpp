@@ -101,9 +101,8 @@ TEST(SunAltitudeTest, AgreesWithTheModelsAltitude) {
 
 // The Suns are coloured as the day's words tell it, at every latitude the
 // bar gives on every day: "does not set", or touching the horizon at
-// midnight, up at every hour; "does not rise" at none; touching it at noon
-// at noon only; a day with a sunrise and a sunset up at noon and down at
-// midnight.
+// midnight, up at every hour; "does not rise", or touching it at noon, at
+// none; a day with a sunrise and a sunset up at noon and down at midnight.
 TEST(SunAltitudeTest, AgreesWithTheDaysWords) {
   SolarModelState m;
   int touching[2] = {0, 0};
@@ -118,10 +117,8 @@ TEST(SunAltitudeTest, AgreesWithTheDaysWords) {
       SCOPED_TRACE(testing::Message() << latitude << " day " << day << ": " << up);
       if (words.UpAllDay || words.Touch == HorizonTouch::AtMidnight) {
         EXPECT_EQ(up, std::string(25, '+'));
-      } else if (words.DownAllDay) {
+      } else if (words.DownAllDay || words.Touch == HorizonTouch::AtNoon) {
         EXPECT_EQ(up, std::string(25, '-'));
-      } else if (words.Touch == HorizonTouch::AtNoon) {
-        EXPECT_EQ(up, std::string(12, '-') + "+" + std::string(12, '-'));
       } else {
         EXPECT_EQ(up[12], '+');
         EXPECT_EQ(up[0], '-');

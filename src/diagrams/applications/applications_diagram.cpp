@@ -19,7 +19,7 @@ std::string TimeOfDayText(std::int64_t timeStep) {
 std::string ShownTimeOfDay(const SolarModelState& model, const ApplicationsInputs& in, bool zone) {
   if (!in.Clock) return TimeOfDayText(in.TimeStep);
   const double solarHours = static_cast<double>(in.TimeStep) / 15.0;
-  const ClockReading clock = ReadClock(*in.Clock, solarHours, EquationOfTime(model, in.Day));
+  const ClockReading clock = ClockDay(model, in.Day, *in.Clock).Read(solarHours);
   const std::string text = ClockText(clock.Hours);
   return zone ? text + " " + clock.Zone : text;
 }

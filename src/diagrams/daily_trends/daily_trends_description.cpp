@@ -163,7 +163,9 @@ std::string DescribeDailyTrends(SolarModelState& model, const DailyTrendsInputs&
     const std::string clock =
         in.ClockPlace.empty() ? "the place's clock" : "the clock of " + in.ClockPlace;
     text += " On " + clock + ", " +
-            SunTimesText(model, latitude, model.Declination, equation, *in.Clock) + ".";
+            ClockDay(model, in.Day, *in.Clock).SunTimes(latitude, model.Declination).Text() + ".";
+  } else if (!in.ClockPlace.empty()) {
+    text += " The place set is " + in.ClockPlace + ", in solar time.";
   }
   return text;
 }

@@ -100,12 +100,13 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
     });
   }
 
-  if (row <= kMapView && in.Clock) {
+  if (row <= kMapView && (in.Clock || !in.ClockPlace.empty())) {
     // The day's sunrise, noon and sunset on the place's clock under the
     // block, in its colour, as short lines that keep to the corner beside
     // the dial (a zone such as "UTC+13:45" too); drawn over the view, so
     // no part of it hides them. The place's name heads them, shortened
-    // where it would reach the dial.
+    // where it would reach the dial. Without a clock the place set heads
+    // the words that the hours are solar time.
     g.SetForeColor(kDarkGrey);
     g.SetTextSize(kClockLineSize);
     double y = kClockLinesTop;
@@ -117,10 +118,12 @@ void DrawDailyTrends(Graphics& g, SolarModelState& model, const DailyTrendsInput
       g.DrawText(FittedText(g, in.ClockPlace, room), 10, y);
       y += kClockLineStep;
     }
-    for (const std::string& line :
-         SunTimesOnClock(model, model.Latitude(kDailyTrendsTab), model.Declination,
-                         EquationOfTime(model, in.Day), *in.Clock)
-             .Lines()) {
+    const std::vector<std::string> lines =
+        in.Clock ? ClockDay(model, in.Day, *in.Clock)
+                       .SunTimes(model.Latitude(kDailyTrendsTab), model.Declination)
+                       .Lines()
+                 : std::vector<std::string>{kSolarTimeLine};
+    for (const std::string& line : lines) {
       g.DrawText(line, 10, y);
       y += kClockLineStep;
     }

@@ -47,7 +47,8 @@ struct DailyTrendsInputs {
   // and the sky views' header adds the day's sunrise, noon and sunset on it.
   std::optional<PlaceClock> Clock;
   // The place of that clock, named above its times: which place is in
-  // effect. Empty for none.
+  // effect. Without a clock, the place set while the sky is at its
+  // latitude, named above "Solar time". Empty for none.
   std::string ClockPlace;
 };
 
@@ -55,6 +56,8 @@ struct DailyTrendsInputs {
 // place's clock: the first baseline, the step between lines and the text
 // size.
 inline constexpr double kClockLinesTop = 110;
+// Under the place set, without its clock.
+inline constexpr char kSolarTimeLine[] = "Solar time";
 inline constexpr double kClockLineStep = 18;
 inline constexpr double kClockLineSize = 14;
 

@@ -77,8 +77,7 @@ class HourLabelTexts {
   std::string operator()(std::int64_t hour) const { return (*this)(hour, std::to_string(hour)); }
 
  private:
-  std::optional<PlaceClock> clock_;
-  double equationOfTime_ = 0.0;
+  std::optional<ClockDay> clock_;
 };
 
 // An hour label with its baseline's left end at `at`, or moved the least

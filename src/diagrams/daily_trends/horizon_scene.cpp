@@ -104,12 +104,13 @@ void DrawHourlySun(Graphics& g, std::int64_t x, std::int64_t y, std::int64_t s) 
              size);
 }
 
-HourLabelTexts::HourLabelTexts(const SolarModelState& model, const DailyTrendsInputs& in)
-    : clock_(in.Clock), equationOfTime_(in.Clock ? EquationOfTime(model, in.Day) : 0.0) {}
+HourLabelTexts::HourLabelTexts(const SolarModelState& model, const DailyTrendsInputs& in) {
+  if (in.Clock) clock_.emplace(model, in.Day, *in.Clock);
+}
 
 std::string HourLabelTexts::operator()(std::int64_t hour, std::string solar) const {
   if (!clock_) return solar;
-  return ClockText(ClockHours(*clock_, static_cast<double>(hour), equationOfTime_));
+  return ClockText(clock_->Read(static_cast<double>(hour)).Hours);
 }
 
 PixelPoint PathStep(const SunPath& path, std::int64_t a) {

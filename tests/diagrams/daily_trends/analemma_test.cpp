@@ -267,11 +267,9 @@ PlaceClock NewYorkSummer() { return {-74.01, -5, 1, "EDT", {}}; }
 
 TEST(DailyTrendsClock, HourLabelsTellTheClocksTimeOfEachSolarHour) {
   SolarModelState m = OpenedModel();
-  const double eot = EquationOfTime(m, 172);
+  const ClockDay day(m, 172, NewYorkSummer());
   std::multiset<std::string> expected;
-  for (int hour = 0; hour < 24; ++hour) {
-    expected.insert(ClockText(ClockHours(NewYorkSummer(), hour, eot)));
-  }
+  for (int hour = 0; hour < 24; ++hour) expected.insert(ClockText(day.Read(hour).Hours));
   // 12 solar is 12:58 on the clock: 4 minutes earlier for the longitude,
   // 1.7 later for the equation of time, an hour of summer time.
   EXPECT_TRUE(expected.contains("12:58"));
@@ -293,8 +291,7 @@ TEST(DailyTrendsClock, HourLabelsTellTheClocksTimeOfEachSolarHour) {
 TEST(DailyTrendsClock, TheHeaderAddsTheDaysSunTimesInTheSkyViewsOnly) {
   SolarModelState m = OpenedModel();
   m.CalculateDeclinationForDay(172, 1000);
-  const ClockSunTimes times =
-      SunTimesOnClock(m, 45, m.Declination, EquationOfTime(m, 172), NewYorkSummer());
+  const ClockSunTimes times = ClockDay(m, 172, NewYorkSummer()).SunTimes(45, m.Declination);
   const std::vector<std::string> lines = times.Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "Noon 12:58 EDT");
@@ -353,7 +350,7 @@ TEST(DailyTrendsClock, GrazingDaysAndLateSunsetsAreToldAsTheyAre) {
        "The Sun touches the southern horizon at noon and does not rise, 0.0 hours of daylight. "
        "On the place's clock, no sunrise, noon 12:56 CEST.",
        "sunset "},
-      {78, 111, "On the place's clock, sunrise 1:24, noon 12:56 CEST, sunset 0:29 (next day).",
+      {78, 111, "On the place's clock, sunrise 1:45, noon 12:57 CEST, sunset 0:29 (next day).",
        "rises at"},
   };
   Graphics g(nullptr, kW, kH);
@@ -371,7 +368,7 @@ TEST(DailyTrendsClock, GrazingDaysAndLateSunsetsAreToldAsTheyAre) {
 
     m.CalculateDeclinationForDay(r.day, 1000);
     const std::vector<std::string> lines =
-        SunTimesOnClock(m, r.latitude, m.Declination, EquationOfTime(m, r.day), clock).Lines();
+        ClockDay(m, r.day, clock).SunTimes(r.latitude, m.Declination).Lines();
     const std::vector<DrawCall> rec = Record(in, {.Latitude = r.latitude});
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const double y = kClockLinesTop + kClockLineStep * static_cast<double>(i);

@@ -354,7 +354,8 @@ TEST(SkyViews, HourLabelsStandClearOfTheCompassLetters) {
 // horizon at its hours, from the latitude, the declination and the hour
 // alone: the three views agree at every latitude and on every canvas,
 // also where the Sun runs along the horizon. On a day that only touches
-// the horizon the touching Sun is on it, as the day's words say.
+// the horizon the Suns are as the day's words say: touching at midnight
+// up all day, touching at noon down all day.
 TEST(SkyViews, ThreeViewsColourEveryHourByTheSunsAltitude) {
   const struct {
     double Latitude;
@@ -393,10 +394,10 @@ TEST(SkyViews, ThreeViewsColourEveryHourByTheSunsAltitude) {
         for (const LabelledSun& sun : LabelledSuns(rec)) {
           for (const int hour : sun.Hours) {
             const double altitude = m.CalculateSunAltitude(c.Latitude, m.Declination, hour);
-            const bool touching =
-                touch == HorizonTouch::AtMidnight || (touch == HorizonTouch::AtNoon && hour == 12);
-            EXPECT_EQ(sun.Yellow(), altitude > -1e-6 || touching)
-                << hour << " o'clock, " << altitude << "°";
+            // Touching at midnight it does not set; at noon it does not rise.
+            const bool up = touch == HorizonTouch::AtMidnight ||
+                            (touch != HorizonTouch::AtNoon && altitude > -1e-6);
+            EXPECT_EQ(sun.Yellow(), up) << hour << " o'clock, " << altitude << "°";
             yellow[hour] = sun.Yellow();
           }
         }
