@@ -337,7 +337,7 @@ TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
     const QList<QAccessibleInterface*> cells = heard->tableInterface()->selectedCells();
     ASSERT_EQ(cells.size(), 1);
     EXPECT_EQ(cells[0]->text(QAccessible::Name), SpokenText(selected));
-    EXPECT_EQ(selected, shown[std::min<qsizetype>(1, shown.size() - 1)]);
+    EXPECT_EQ(selected, shown[0]);  // the search chose nothing: Down starts at the top
     dialog.reject();
   }
 }
@@ -373,32 +373,41 @@ TEST(PlaceDialog, ItsTextsAreNamedInWords) {
   }
 }
 
-// Enter in the search takes the place shown selected, and with nothing
-// found keeps the dialog open and says so: no place passed on the way stays
-// chosen. The search's "No place matches" is about the list: fields that
-// hold a place leave OK available.
-TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
+// Enter in the search takes the place the list shows selected, and only
+// that: a search that finds places chooses none of them, and Enter then
+// keeps the dialog open and says how to choose; with nothing found it says
+// so. The search's messages are about the list: fields that hold a place
+// leave OK available.
+TEST(PlaceDialog, EnterInTheSearchTakesOnlyTheRowShownSelected) {
   const Place madrid{"Madrid", 40.4, -3.68, "Europe/Madrid"};
+  const Place nothing{"", NAN, NAN, "Etc/UTC"};
+  const char* pressDown = "Press Down to choose among the places found.";
   const struct {
     std::optional<Place> opened;
     const char* typed;
+    bool down;  // Down into the list and Shift+Tab back before Enter
     bool accepted;
-    Place chosen;  // the fields after Enter, as far as they hold a place
+    Place chosen;  // the place after Enter, as far as the fields hold one
     const char* said;
   } cases[] = {
-      {std::nullopt, "york", true, {"New York", 40.71, -74.01, "America/New_York"}, ""},
+      {std::nullopt, "york", false, false, nothing, pressDown},
+      {std::nullopt, "york", true, true, {"New York", 40.71, -74.01, "America/New_York"}, ""},
       {std::nullopt,
        "reykjavik iceland",
        true,
+       true,
        {"Reykjavik", 64.15, -21.85, "Atlantic/Reykjavik"},
        ""},
-      // "m" found Madrid on the way: it does not stay.
-      {std::nullopt, "Muenchen", false, {"", NAN, NAN, "Etc/UTC"}, "No place matches \"Muenchen\""},
-      // The place the dialog opened on comes back, and OK can take it.
-      {madrid, "Muenchen", false, madrid, "No place matches \"Muenchen\""},
+      // The place opened on, shown selected among those found.
+      {madrid, "mad", false, true, madrid, ""},
+      // Hidden by the search: it stays chosen, and Enter asks for a row.
+      {madrid, "york", false, false, madrid, pressDown},
+      // "m" found Madrid on the way: it is not chosen.
+      {std::nullopt, "Muenchen", false, false, nothing, "No place matches \"Muenchen\""},
+      {madrid, "Muenchen", false, false, madrid, "No place matches \"Muenchen\""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(testing::Message() << c.typed << (c.down ? ", Down" : ""));
     Listener reader;
     PlaceDialog dialog(nullptr, FewPlaces(), c.opened, "Etc/UTC");
     ShowForKeys(dialog);
@@ -406,10 +415,18 @@ TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
     ASSERT_EQ(QApplication::focusWidget(), search);
     QTest::keyClicks(search, QString::fromUtf8(c.typed));
     auto* list = Field<QListView>(dialog, "PlaceList");
+    if (c.down) {
+      QTest::keyClick(search, Qt::Key_Down);
+      ASSERT_EQ(QApplication::focusWidget(), list);
+      QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
+      ASSERT_EQ(QApplication::focusWidget(), search);
+    }
+    // The row Enter takes is the one shown selected, and no other.
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    EXPECT_EQ(selected.size(), c.accepted ? 1 : 0);
     if (c.accepted) {
-      // Shown selected before Enter takes it.
-      EXPECT_EQ(list->currentIndex().row(), 0);
-      EXPECT_TRUE(list->selectionModel()->isSelected(list->currentIndex()));
+      EXPECT_TRUE(selected.front().data().toString().startsWith(c.chosen.Name));
+      EXPECT_EQ(list->currentIndex(), selected.front());
     }
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
@@ -423,35 +440,65 @@ TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
       EXPECT_EQ(chosen.Longitude, c.chosen.Longitude);
     }
     if (!c.accepted) {
+      // Said under the search and to a reader, and nothing more.
       EXPECT_EQ(ShownMessage(dialog, "PlaceSearchMessage"), QString::fromUtf8(c.said));
       EXPECT_EQ(ShownMessage(dialog, "LatitudeMessage"), "");  // nothing was typed there
       EXPECT_EQ(reader.told, QStringList{SpokenText(QString::fromUtf8(c.said))});
       EXPECT_EQ(Ok(dialog)->isEnabled(), c.opened.has_value());
-      EXPECT_EQ(Ok(dialog)->toolTip(), c.opened ? QString() : QString::fromUtf8(c.said));
+      // A row taken clears the request.
+      if (dialog.ShownPlaces().isEmpty()) continue;
+      QTest::keyClick(search, Qt::Key_Down);
+      EXPECT_EQ(ShownMessage(dialog, "PlaceSearchMessage"), "");
       dialog.reject();
     }
   }
 }
 
 // A key the user presses, or a text typed, or the focus taken to a field
-// (as its caption's Alt key does), in the widget with the focus.
+// (as its caption's Alt key does), in the widget with the focus; or a
+// click on the list's row that starts with a text.
 struct Key {
   const char* typed = nullptr;    // typed, when set
   const char* focused = nullptr;  // the field taken to, when set
   Qt::Key key = Qt::Key_unknown;
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   int times = 1;
+  const char* clicked = nullptr;  // the row clicked, when set, `times` times
 };
 Key Typed(const char* text) { return {text}; }
 Key FocusOn(const char* field) { return {nullptr, field}; }
 Key Press(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   return {nullptr, nullptr, key, modifiers, times};
 }
+Key Click(const char* row, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  return {nullptr, nullptr, Qt::Key_unknown, modifiers, times, row};
+}
+
+void ClickRow(PlaceDialog& dialog, const Key& k) {
+  auto* list = Field<QListView>(dialog, "PlaceList");
+  const QStringList shown = dialog.ShownPlaces();
+  const auto row = std::find_if(shown.begin(), shown.end(), [&](const QString& text) {
+    return text.startsWith(QString::fromUtf8(k.clicked));
+  });
+  ASSERT_NE(row, shown.end()) << k.clicked;
+  const QModelIndex index = list->model()->index(static_cast<int>(row - shown.begin()), 0);
+  list->scrollTo(index);
+  // Through the window, as the window system delivers it: a double-click
+  // is two clicks in quick succession.
+  const QPoint at = list->viewport()->mapTo(&dialog, list->visualRect(index).center());
+  if (k.times == 2) {
+    QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, k.modifiers, at);
+  } else {
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, k.modifiers, at);
+  }
+}
 
 void PressKeys(PlaceDialog& dialog, const std::vector<Key>& keys) {
   for (const Key& k : keys) {
     if (!dialog.isVisible()) return;
-    if (k.focused != nullptr) {
+    if (k.clicked != nullptr) {
+      ClickRow(dialog, k);
+    } else if (k.focused != nullptr) {
       Field<QWidget>(dialog, k.focused)->setFocus(Qt::ShortcutFocusReason);
     } else if (k.typed != nullptr) {
       QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(k.typed));
@@ -463,10 +510,11 @@ void PressKeys(PlaceDialog& dialog, const std::vector<Key>& keys) {
   }
 }
 
-// Whatever way the keys take through the search, the list and the fields,
-// the place taken is the one the user picked or typed, and otherwise none:
-// the fields keep what was typed, and the list's first row is not taken by
-// the focus passing over it.
+// Whatever way the keys and clicks take through the search, the list and
+// the fields, the place taken is the one the user picked or typed, and
+// otherwise none: the search chooses nothing, the fields keep what was
+// typed, the list's first row is not taken by the focus passing over it,
+// and leaving a field takes nothing from the place.
 TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
   const Key enter = Press(Qt::Key_Return);
   const Key tab = Press(Qt::Key_Tab);
@@ -475,13 +523,18 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
   const Key down = Press(Qt::Key_Down);
   const Key selectAll = Press(Qt::Key_A, 1, Qt::ControlModifier);
   const Place typed{"", 48.14, 11.58, "Europe/Berlin"};
+  const Place madrid{"Madrid", 40.40, -3.68, "Europe/Madrid"};
+  static constexpr const char* kChooseOrType =
+      "Choose a place from the list, or type its latitude and longitude.";
+  static constexpr const char* kPressDown = "Press Down to choose among the places found.";
   const struct {
     const char* path;
     std::vector<Key> keys;
     std::optional<Place> taken;  // none: the dialog stays open
     const char* latitude = "";   // the fields shown when it stays
     const char* longitude = "";
-    const char* said = "Choose a place from the list, or type its latitude and longitude.";
+    const char* said = kChooseOrType;
+    std::optional<Place> opened = std::nullopt;
   } cases[] = {
       {"search, erase, no match, type, clear the search",
        {Typed("berlin"), Press(Qt::Key_Backspace, 6), Typed("Muenchen"), FocusOn("LatitudeField"),
@@ -504,13 +557,13 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
        std::nullopt,
        "48.14",
        "11.58",
-       "Press Down to choose among the places found."},
+       kPressDown},
       {"then Down picks the place found",
        {FocusOn("LatitudeField"), Typed("48.14"), tab, Typed("11.58"), FocusOn("PlaceSearchField"),
         Typed("madrid"), down, enter},
-       Place{"Madrid", 40.40, -3.68, "Europe/Madrid"}},
+       madrid},
       {"a place picked, then a coordinate typed over it",
-       {Typed("madrid"), FocusOn("LatitudeField"), selectAll, Typed("12"), enter},
+       {Typed("madrid"), down, FocusOn("LatitudeField"), selectAll, Typed("12"), enter},
        Place{"", 12, -3.68, "Europe/Madrid"}},
       {"an arrow in the list picks its first row",
        {tab, down, enter},
@@ -521,20 +574,58 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
       {"Down from the search picks the row found",
        {Typed("reykjavik"), down, enter},
        Place{"Reykjavik", 64.15, -21.85, "Atlantic/Reykjavik"}},
-      {"the search's row, taken by Enter",
+      {"the search's first row is not taken by Enter",
        {Typed("new york"), enter},
-       Place{"New York", 40.71, -74.01, "America/New_York"}},
+       std::nullopt,
+       "",
+       "",
+       kPressDown},
+      // A search typed and erased chooses nothing on the way.
+      {"s, BackSpace, Enter", {Typed("s"), erase, enter}, std::nullopt},
+      {"york, Ctrl+A, BackSpace, Enter", {Typed("york"), selectAll, erase, enter}, std::nullopt},
+      {"Madrid remembered; new, BackSpace three times, Enter",
+       {Typed("new"), Press(Qt::Key_Backspace, 3), enter},
+       madrid,
+       "",
+       "",
+       kChooseOrType,
+       madrid},
+      // Leaving the zone field takes nothing from the place.
+      {"madrid, Down, Tab to OK, Enter",
+       {Typed("madrid"), down, Press(Qt::Key_Tab, 4), enter},
+       madrid},
+      {"madrid, Down, Tab to the zone, Enter",
+       {Typed("madrid"), down, Press(Qt::Key_Tab, 3), enter},
+       madrid},
+      {"Madrid remembered, Tab through to OK, Enter",
+       {Press(Qt::Key_Tab, 5), enter},
+       madrid,
+       "",
+       "",
+       kChooseOrType,
+       madrid},
+      // A Ctrl+click neither unselects the chosen row nor takes another.
+      {"madrid, a click on it, a Ctrl+click on it, Enter",
+       {Typed("madrid"), Click("Madrid"), Click("Madrid", 1, Qt::ControlModifier), enter},
+       madrid},
+      {"a click on Madrid, a Ctrl+click on Abidjan, Enter",
+       {Click("Madrid"), Click("Abidjan", 1, Qt::ControlModifier), enter},
+       madrid},
+      // A double-click takes the row and closes the dialog.
+      {"a double-click on Madrid", {Click("Madrid", 2)}, madrid},
   };
   const std::vector<ZonePlace> places = SystemPlaces();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     Listener reader;
-    PlaceDialog dialog(nullptr, places, std::nullopt, "Europe/Berlin");
+    PlaceDialog dialog(nullptr, places, c.opened, "Europe/Berlin");
     ShowForKeys(dialog);
     PressKeys(dialog, c.keys);
     EXPECT_EQ(dialog.result() == QDialog::Accepted, c.taken.has_value());
     if (c.taken) {
+      EXPECT_FALSE(dialog.isVisible());
       EXPECT_EQ(dialog.ChosenPlace(), *c.taken);
+      EXPECT_EQ(dialog.ChosenPlaceName().isEmpty(), c.taken->Name.isEmpty());
       continue;
     }
     EXPECT_TRUE(dialog.isVisible());
@@ -554,7 +645,7 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
 TEST(PlaceDialog, ARowPickedStaysWhenTheSearchFindsNothing) {
   PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
   ShowForKeys(dialog);
-  PressKeys(dialog, {Typed("york"), Press(Qt::Key_Tab), Press(Qt::Key_Down),
+  PressKeys(dialog, {Typed("york"), Press(Qt::Key_Tab), Press(Qt::Key_Down, 2),
                      FocusOn("PlaceSearchField"), Typed("zzq"), Press(Qt::Key_Return)});
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Field<QLineEdit>(dialog, "LatitudeField")->text(), "1.00");
@@ -919,11 +1010,12 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   EXPECT_EQ(reader.told, QStringList{"No place matches Muenchen"});
   reader.told.clear();
 
-  // The city typed, then Enter: the first place found, and OK.
+  // The city typed, Down onto the place found, and Enter.
   AnswerPlaceDialog(*w, [](PlaceDialog& dialog) {
     auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("PlaceSearchField"));
     QTest::keyClicks(search, QStringLiteral("new york"));
-    QTest::keyClick(search, Qt::Key_Return);
+    QTest::keyClick(search, Qt::Key_Down);
+    QTest::keyClick(dialog.findChild<QListView*>(QStringLiteral("PlaceList")), Qt::Key_Return);
   });
   const Place newYork{"New York", 40.71, -74.01, "America/New_York"};
   ASSERT_EQ(w->PlaceControl().CurrentPlace(), newYork);
