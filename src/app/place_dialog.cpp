@@ -71,6 +71,16 @@ void Show(QLabel* message, const QString& text, const QString& spoken) {
   message->setVisible(!text.isEmpty());
 }
 
+// A number written with an exponent, as a reader should hear it: "1e-400"
+// is "1 times 10 to the power of -400" (speech said "1e dash 400").
+QString ExponentsInWords(const QString& text) {
+  static const QRegularExpression kExponent(QStringLiteral(
+      R"((^|[\s"(])([+\-\x{2212}]?(?:\d+(?:[.,]\d*)?|[.,]\d+))[eE]\+?([\-\x{2212}]?\d+)\b)"));
+  QString said = text;
+  said.replace(kExponent, QStringLiteral("\\1\\2 times 10 to the power of \\3"));
+  return said;
+}
+
 // Only a new description is sent: each one sent is a reader's question
 // back, and this runs at every key.
 void Describe(QWidget* widget, const QString& text) {
@@ -286,16 +296,19 @@ AngleRead ReadAngle(const QString& text, const QString& what, double limit, cons
     plain.replace(QChar(0x2212), u'-');
     degrees = point.toDouble(plain, &read);
   }
-  // A number written right that no double holds ("1e-400", "1e400").
-  static const QRegularExpression kWritten(
-      QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)[eE]([+-]?)\\d+$"));
+  // A number written right that no double holds: "1e-400", "1e400", or
+  // thousands of digits (their whole part beyond any latitude's).
+  const QRegularExpression kWritten(
+      QStringLiteral("^(?=.*\\d)[+-]?0*(\\d*)([%1]\\d*)?([eE]([+-]?)\\d+)?$")
+          .arg(QRegularExpression::escape(QStringLiteral(".") + locale.decimalPoint())));
   if (const QRegularExpressionMatch written = kWritten.match(plain); !read && written.hasMatch()) {
+    if (written.captured(3).isEmpty() && !written.captured(1).isEmpty()) {
+      return {std::nullopt, QStringLiteral("%1 is out of range. %2").arg(shown, range)};
+    }
+    const bool small = written.captured(3).isEmpty() || written.captured(4) == QLatin1String("-");
     return {std::nullopt,
             QStringLiteral("%1 is out of range: it is too %2 to be worked with. %3")
-                .arg(shown,
-                     written.captured(3) == QLatin1String("-") ? QStringLiteral("close to 0")
-                                                               : QStringLiteral("large"),
-                     range)};
+                .arg(shown, small ? QStringLiteral("close to 0") : QStringLiteral("large"), range)};
   }
   if (!read || !std::isfinite(degrees)) {
     QString hint = range;
@@ -304,6 +317,8 @@ AngleRead ReadAngle(const QString& text, const QString& what, double limit, cons
     const QChar other = separator == u'.' ? u',' : u'.';
     QString mended = number;
     mended.replace(other, separator);
+    // "1," is mended "1.0": a sentence's full stop after "1." read "1..".
+    if (mended.endsWith(separator)) mended += u'0';
     bool mends = false;
     strict.toDouble(mended, &mends);
     if (mends && number.count(other) == 1) {
@@ -763,7 +778,9 @@ std::array<PlaceDialog::FieldRow, 3> PlaceDialog::FieldRows() const {
             timeZone_->currentText().trimmed().isEmpty()}}};
 }
 
-QString PlaceDialog::Spoken(const QString& text) const { return SpokenText(text, locale()); }
+QString PlaceDialog::Spoken(const QString& text) const {
+  return SpokenText(ExponentsInWords(text), locale());
+}
 
 void PlaceDialog::Check() {
   const QString problem = Problem();

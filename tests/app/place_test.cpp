@@ -658,12 +658,15 @@ TEST(PlaceDialog, ARowPickedStaysWhenTheSearchFindsNothing) {
 TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
   const QLocale english(QLocale::English, QLocale::UnitedStates);
   const QLocale german(QLocale::German, QLocale::Germany);
+  const QString digits(5000, u'7');
+  const QString tiny = QStringLiteral("0,") + QString(400, u'0') + u'1';
   const struct {
     QLocale locale;
     const char* field;
-    const char* typed;
+    QString typed;
     double degrees;  // NaN: refused
-    const char* message;
+    QString message;
+    const char* heard = nullptr;  // unset: the message in words
   } cases[] = {
       {english, "LatitudeField", "45.25", 45.25, ""},
       {english, "LatitudeField", "-33.9°", -33.9, ""},
@@ -690,16 +693,30 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
       {english, "LongitudeField", "1,000", NAN,
        "\"1,000\" is not a number. Write the decimals after a point, as in 1.000."},
       {german, "LatitudeField", "1.000", 1, ""},
-      // Written right, but past what the computer can hold.
-      {english, "LatitudeField", "1e-400", NAN,
-       "1e-400 is out of range: it is too close to 0 to be worked with. The latitude runs from "
-       "-90 to 90 degrees."},
+      // Written right, but past what the computer can hold: heard in
+      // words, as the screen shows it.
       {english, "LongitudeField", "-2E400", NAN,
        "-2E400 is out of range: it is too large to be worked with. The longitude runs from -180 "
-       "to 180 degrees."},
+       "to 180 degrees.",
+       "minus 2 times 10 to the power of 400 is out of range, it is too large to be worked with. "
+       "The longitude runs from minus 180 to 180 degrees."},
+      {english, "LatitudeField", "1e-400", NAN,
+       "1e-400 is out of range: it is too close to 0 to be worked with. The latitude runs from "
+       "-90 to 90 degrees.",
+       "1 times 10 to the power of minus 400 is out of range, it is too close to 0 to be worked "
+       "with. The latitude runs from minus 90 to 90 degrees."},
+      {english, "LatitudeField", digits, NAN,
+       QString(40, u'7') + "… is out of range. The latitude runs from -90 to 90 degrees."},
+      {german, "LongitudeField", tiny, NAN,
+       tiny.left(40) + "… is out of range: it is too close to 0 to be worked with. The longitude "
+                       "runs from -180 to 180 degrees."},
+      // A separator at the end: the example is a number, not "1..".
+      {english, "LatitudeField", "1,", NAN,
+       "\"1,\" is not a number. Write the decimals after a point, as in 1.0.",
+       "1, is not a number. Write the decimals after a point, as in 1 point 0."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.field << " " << c.typed);
+    SCOPED_TRACE(testing::Message() << c.field << " " << c.typed.left(50).toStdString());
     Listener reader;
     PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
     dialog.setLocale(c.locale);
@@ -710,21 +727,24 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
     Type(longitude, QStringLiteral("10"));
     auto* field = Field<QLineEdit>(dialog, c.field);
     field->selectAll();
-    Type(field, QString::fromUtf8(c.typed));
+    // A long one pasted.
+    field->setFocus();
+    c.typed.size() > 100 ? field->insert(c.typed) : Type(field, c.typed);
     QTest::keyClick(field, Qt::Key_Tab);  // left
-    EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(field->text(), c.typed);
     const QString message =
         ShownMessage(dialog, field == latitude ? "LatitudeMessage" : "LongitudeMessage");
-    EXPECT_EQ(message, QString::fromUtf8(c.message));
+    EXPECT_EQ(message, c.message);
     EXPECT_EQ(Ok(dialog)->isEnabled(), !std::isnan(c.degrees));
-    EXPECT_EQ(Ok(dialog)->toolTip(), QString::fromUtf8(c.message));
+    EXPECT_EQ(Ok(dialog)->toolTip(), c.message);
     // On the field a reader hears the refusal, its numbers said in words as
     // the locale writes them, else what the field takes.
-    const QString said = SpokenText(message, c.locale);
+    const QString said =
+        c.heard != nullptr ? QString::fromUtf8(c.heard) : SpokenText(message, c.locale);
     EXPECT_EQ(field->accessibleDescription(),
-              *c.message != '\0'  ? said
-              : field == latitude ? "degrees, north positive, south negative"
-                                  : "degrees, east of Greenwich positive, west negative");
+              !c.message.isEmpty() ? said
+              : field == latitude  ? "degrees, north positive, south negative"
+                                   : "degrees, east of Greenwich positive, west negative");
     EXPECT_EQ(reader.told, std::isnan(c.degrees) ? QStringList{said} : QStringList{});
     // An out-of-range number is said, not spelled with its signs.
     if (message.contains(QStringLiteral("out of range"))) {
