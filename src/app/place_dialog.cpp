@@ -242,8 +242,17 @@ class PlaceFilter : public QSortFilterProxyModel {
   using QSortFilterProxyModel::QSortFilterProxyModel;
 
   void SetWords(QStringList words) {
-    if (words == words_) return;
-    words_ = std::move(words);
+    // A row whose key has " york" has " y" too: a word another one starts
+    // with says nothing more. A paste of thousands of one-letter words
+    // comes down to a few, and each key filters the rows against those.
+    std::sort(words.begin(), words.end());
+    QStringList kept;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+      if (i + 1 < words.size() && words[i + 1].startsWith(words[i])) continue;
+      kept << words[i];
+    }
+    if (kept == words_) return;
+    words_ = std::move(kept);
     invalidateFilter();
   }
 

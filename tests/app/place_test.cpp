@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,6 +212,35 @@ TEST(PlaceDialog, SearchFindsPlacesByAnyWordWithoutAccents) {
   EXPECT_EQ(dialog.ShownPlaces(), QStringList({"Kolkata, India"}));
   search->clear();
   EXPECT_EQ(dialog.ShownPlaces().size(), 5);
+}
+
+// A paste of thousands of words answers at once (each key filtered every
+// row against every word: 16,000 one-letter words took a second, and as
+// long again at each BackSpace), and finds what its words find.
+TEST(PlaceDialog, APasteOfThousandsOfWordsFindsWhatItsWordsFind) {
+  PlaceDialog dialog(nullptr, SystemPlaces(), std::nullopt, "Etc/UTC");
+  auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
+  const struct {
+    QString pasted;
+    QString same;  // a search that finds the same rows
+  } cases[] = {
+      {QStringLiteral("a ").repeated(16000), QStringLiteral("a")},
+      {QStringLiteral("n ne new y yo york ").repeated(1500), QStringLiteral("new york")},
+      {QStringLiteral("york new ").repeated(3000) + QStringLiteral("zzq"), QStringLiteral("zzq")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.same.toStdString());
+    search->setText(c.same);
+    const QStringList found = dialog.ShownPlaces();
+    search->clear();
+    QElapsedTimer took;
+    took.start();
+    search->insert(c.pasted);
+    EXPECT_EQ(dialog.ShownPlaces(), found);
+    // Each BackSpace filters again: ten took seconds.
+    for (int i = 0; i < 10; ++i) QTest::keyClick(search, Qt::Key_Backspace);
+    EXPECT_LT(took.elapsed(), 2000);
+  }
 }
 
 // Among the system's places the search finds the older names the
