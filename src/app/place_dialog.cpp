@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "platform/accessibility.h"
+#include "platform/plain_text.h"
 #include "platform/spoken_text.h"
 #include "platform/text_field_accessible.h"
 
@@ -40,6 +41,7 @@ constexpr int kPlaceRole = Qt::UserRole + 2;
 // dialog's texts with it as it opens).
 QLabel* Text(const QString& text) {
   auto* label = new QLabel(text);
+  ShowAsWritten(*label);
   label->setAccessibleName(SpokenText(text));
   label->setWordWrap(true);
   return label;
@@ -51,10 +53,12 @@ QLabel* Note(const QString& text) {
   return note;
 }
 
-// A field's message: a refusal in red, hidden while there is none.
+// A field's message: a refusal in red, hidden while there is none. It
+// quotes what was typed, so it is never read as markup.
 QLabel* Message(const char* name) {
   auto* message = new QLabel;
   message->setObjectName(QString::fromLatin1(name));
+  ShowAsWritten(*message);
   message->setWordWrap(true);
   QPalette red = message->palette();
   red.setColor(QPalette::WindowText, QColor(170, 0, 0));
@@ -405,6 +409,8 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
           [this](const PlaceChoice::Value& value) { return ReadValue(value); }) {
   setObjectName(QStringLiteral("PlaceDialog"));
   setWindowTitle(QStringLiteral("Place"));
+  // OK's tip quotes what was typed: shown as written.
+  KeepTextsAsWritten();
 
   auto* intro = Text(QStringLiteral(
       "Choose your town, or the nearest city in the same time zone, or type its latitude and "

@@ -21,7 +21,8 @@
 // selected the dialog stays open and says, on screen and to a reader, how
 // to choose ("Press Down to choose among the places found"). Elsewhere
 // Enter is OK. Escape and Cancel set nothing. A typed value that is no
-// latitude, longitude or zone is refused with its reason, seen and heard.
+// latitude, longitude or zone is refused with its reason, seen and heard,
+// and every text that can hold what was typed is shown as plain text.
 #pragma once
 
 #include <QDialog>

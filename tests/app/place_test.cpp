@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -23,8 +24,10 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimeZone>
 #include <QTimer>
+#include <QToolTip>
 
 #include <sys/stat.h>
 
@@ -333,6 +336,69 @@ TEST(PlaceDialog, ALongValueDoesNotWidenTheDialog) {
   }
   EXPECT_EQ(dialog.width(), width);
   EXPECT_LE(dialog.minimumSizeHint().width(), width);
+}
+
+// What was typed is shown as typed, never as markup: a tag typed as a
+// zone or a latitude drew a picture 3000 pixels wide and pushed OK off the
+// screen. Each message that quotes a typed value, and OK's tip, shows the
+// text itself and keeps its size.
+TEST(PlaceDialog, TypedMarkupIsShownAsTyped) {
+  const char* markups[] = {"<img src=x width=3000 height=3000>", "<h1>Big", "<font color=white>x",
+                           "<i>tagged", "<b>b</b> &amp;"};
+  const struct {
+    const char* field;
+    const char* message;
+  } places[] = {{"LatitudeField", "LatitudeMessage"},
+                {"LongitudeField", "LongitudeMessage"},
+                {"TimeZoneField", "TimeZoneMessage"},
+                {"PlaceSearchField", "PlaceSearchMessage"}};
+  for (const char* markup : markups) {
+    for (const auto& where : places) {
+      SCOPED_TRACE(testing::Message() << where.field << " " << markup);
+      PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
+      ShowForKeys(dialog);
+      const QSize size = dialog.size();
+      QWidget* field = Field<QWidget>(dialog, where.field);
+      auto* line = qobject_cast<QLineEdit*>(field) != nullptr
+                       ? qobject_cast<QLineEdit*>(field)
+                       : qobject_cast<QComboBox*>(field)->lineEdit();
+      // The other fields hold a place: the message and OK's tip are the
+      // field's own (a search's, while the fields hold none).
+      for (const char* other : {"LatitudeField", "LongitudeField"}) {
+        if (QByteArray(where.field) == other || QByteArray(where.field) == "PlaceSearchField") {
+          continue;
+        }
+        Type(Field<QLineEdit>(dialog, other), "10");
+      }
+      line->setFocus();
+      line->selectAll();
+      line->insert(QString::fromUtf8(markup));
+      QTest::keyClick(line, Qt::Key_Tab);
+      const auto* message = Field<QLabel>(dialog, where.message);
+      ASSERT_FALSE(message->isHidden());
+      EXPECT_EQ(message->textFormat(), Qt::PlainText);
+      EXPECT_TRUE(message->text().contains(QString::fromUtf8(markup)))
+          << message->text().toStdString();
+      EXPECT_LT(message->sizeHint().height(), 100);
+      // OK's tip, as it shows.
+      EXPECT_EQ(Ok(dialog)->toolTip(), dialog.Problem());
+      EXPECT_TRUE(Ok(dialog)->toolTip().contains(QString::fromUtf8(markup)));
+      QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), Ok(dialog)->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(Ok(dialog), &help);
+      EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), dialog.Problem());
+      QToolTip::hideText();
+      QApplication::processEvents();
+      EXPECT_EQ(dialog.size(), size);
+      EXPECT_LE(dialog.minimumSizeHint().width(), size.width());
+      EXPECT_LE(dialog.minimumSizeHint().height(), size.height());
+    }
+  }
+  // No text of the dialog is read as markup.
+  PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->buddy() != nullptr) continue;  // a field's caption, with its Alt letter
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+  }
 }
 
 // A reader walks the list the search leaves: its rows are the rows shown,
