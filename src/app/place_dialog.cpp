@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -17,6 +16,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTimeZone>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -113,26 +113,31 @@ QString Quoted(const QString& text) {
 constexpr const char* kLatitudeNote = "degrees, north positive, south negative";
 constexpr const char* kLongitudeNote = "degrees, east of Greenwich positive, west negative";
 
-// The list of places, as a reader should meet it. The search moves its
-// selection and its current row while the focus stays in the search field;
-// Qt's list tells a new current row as the focus coming to it, and Orca
-// then named the list and read the whole dialog again between the letters
-// typed. So the selection and the current row are told only while the list
-// has the focus, and the focus coming to the list tells its selected place.
+// The list of places, as a reader should meet it. A tree of one level, one
+// column and no header: a reader says each row as it comes, whichever it
+// is. Qt's plain list has no way to tell a reader which row is selected,
+// and Orca looked through the rows before it for the one with the focus:
+// End took seconds under load, and each row further down took longer.
+// The list's selection and current row also move while the focus is
+// elsewhere (the choice shown, the search filtering); Qt tells a new
+// current row as the focus coming to it, and Orca then named the list and
+// read the whole dialog again between the letters typed. So the selection
+// and the current row are told only while the list has the focus, and the
+// focus coming to the list tells its selected place.
 // Qt makes the first row current, unselected, when the focus comes to a
 // list without a current row: it looked and sounded chosen while it was
 // not. The list keeps no current row that is not selected, so passing
 // through it chooses nothing and Down still starts at the first row.
 // Nothing unselects the chosen row: a Ctrl+click only takes the focus, as
 // any click does, and Ctrl+Space does nothing.
-class PlaceList : public QListView {
+class PlaceList : public QTreeView {
  public:
-  using QListView::QListView;
+  using QTreeView::QTreeView;
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override {
-    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = QTreeView::selectionCommand(index, event);
     return (command & QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : command;
   }
 
@@ -141,18 +146,18 @@ class PlaceList : public QListView {
       setFocus(Qt::MouseFocusReason);
       return;
     }
-    QListView::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (!(event->modifiers() & Qt::ControlModifier)) QListView::mouseReleaseEvent(event);
+    if (!(event->modifiers() & Qt::ControlModifier)) QTreeView::mouseReleaseEvent(event);
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
-    if (!(event->modifiers() & Qt::ControlModifier)) QListView::mouseDoubleClickEvent(event);
+    if (!(event->modifiers() & Qt::ControlModifier)) QTreeView::mouseDoubleClickEvent(event);
   }
 
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
     if (hasFocus()) {
-      QListView::selectionChanged(selected, deselected);
+      QTreeView::selectionChanged(selected, deselected);
     } else {
       QAbstractItemView::selectionChanged(selected, deselected);
     }
@@ -160,7 +165,7 @@ class PlaceList : public QListView {
 
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
     if (hasFocus() && !entering_) {
-      QListView::currentChanged(current, previous);
+      QTreeView::currentChanged(current, previous);
     } else {
       QAbstractItemView::currentChanged(current, previous);
     }
@@ -173,12 +178,12 @@ class PlaceList : public QListView {
     if (!currentIndex().isValid() && action == MoveEnd && rows > 0) {
       return model()->index(rows - 1, 0);
     }
-    return QListView::moveCursor(action, modifiers);
+    return QTreeView::moveCursor(action, modifiers);
   }
 
   void focusInEvent(QFocusEvent* event) override {
     entering_ = true;
-    QListView::focusInEvent(event);
+    QTreeView::focusInEvent(event);
     if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex())) {
       selectionModel()->clearCurrentIndex();
     }
@@ -187,11 +192,18 @@ class PlaceList : public QListView {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          if (hasFocus() && QAccessible::isActive() && currentIndex().isValid()) {
-            QAccessibleEvent focus(this, QAccessible::Focus);
-            focus.setChild(currentIndex().row());
-            QAccessible::updateAccessibility(&focus);
+          QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+          if (!hasFocus() || !currentIndex().isValid() || list == nullptr ||
+              list->tableInterface() == nullptr) {
+            return;
           }
+          // The row's cell by its place among the list's children, which
+          // count the header first.
+          QAccessibleInterface* row = list->tableInterface()->cellAt(currentIndex().row(), 0);
+          if (row == nullptr) return;
+          QAccessibleEvent focus(this, QAccessible::Focus);
+          focus.setChild(list->indexOfChild(row));
+          SendFocusNews(&focus);
         },
         Qt::QueuedConnection);
   }
@@ -230,7 +242,8 @@ class ZoneBox : public QComboBox {
     const int at = TextRow();
     // A text no zone is: Down goes to the first, Up nowhere.
     const int to = at < 0 ? (down ? 0 : -1) : std::clamp(at + (down ? 1 : -1), 0, count() - 1);
-    if (to >= 0 && to != at) setEditText(itemText(to));
+    // Said as the zone's rows are: "Europe, Madrid".
+    if (to >= 0 && to != at) SetSaidText(lineEdit(), itemText(to));
   }
 
  private:
@@ -483,11 +496,15 @@ void PlaceDialog::MakeList(QBoxLayout* layout) {
   list_->setObjectName(QStringLiteral("PlaceList"));
   list_->setAccessibleName(QStringLiteral("Places"));
   list_->setModel(filter_);
-  list_->setUniformItemSizes(true);
+  list_->setUniformRowHeights(true);
+  list_->setHeaderHidden(true);
+  list_->setRootIsDecorated(false);
+  list_->setItemsExpandable(false);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   search_->setEnabled(zoneData_);
   list_->setEnabled(zoneData_);
+  DescribeList();
 
   layout->addWidget(search_);
   layout->addWidget(searchMessage_);
@@ -738,28 +755,37 @@ void PlaceDialog::Typed(PlaceChoice::Field field, const QString& text) {
 void PlaceDialog::ShowChoice(bool scroll) {
   const PlaceChoice::Value& chosen = choice_.Now();
   showing_ = true;
-  for (const auto& [field, text] :
-       {std::pair{latitude_, chosen.Latitude}, std::pair{longitude_, chosen.Longitude},
-        std::pair{timeZone_->lineEdit(), chosen.Zone}}) {
-    if (field->text() != text) field->setText(text);
+  // The views away from the focus change without a word: a reader reads
+  // them on coming there, and a row moved to is heard at once.
+  QList<QWidget*> away;
+  QWidget* focus = QApplication::focusWidget();
+  for (QWidget* view : std::initializer_list<QWidget*>{latitude_, longitude_, timeZone_, list_}) {
+    if (view != focus && !view->isAncestorOf(focus)) away << view;
   }
-  // The box's own row follows its text where the text names one (setting
-  // it then leaves the text and the caret as they are).
-  const int zoneRow = timeZone_->findText(chosen.Zone, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (zoneRow >= 0 && timeZone_->currentIndex() != zoneRow) timeZone_->setCurrentIndex(zoneRow);
-  // The chosen row selected while the search leaves it shown, else none.
-  const QModelIndex row = ShownRow(chosen.Row);
-  QItemSelectionModel* selection = list_->selectionModel();
-  if (row.isValid()) {
-    if (SelectedRow() != row || list_->currentIndex() != row) {
-      selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
-      scroll = true;
+  Unannounced(away, [&] {
+    for (const auto& [field, text] :
+         {std::pair{latitude_, chosen.Latitude}, std::pair{longitude_, chosen.Longitude},
+          std::pair{timeZone_->lineEdit(), chosen.Zone}}) {
+      if (field->text() != text) field->setText(text);
     }
-    if (scroll) list_->scrollTo(row);
-  } else {
-    selection->clearSelection();
-    selection->clearCurrentIndex();
-  }
+    // The box's own row follows its text where the text names one
+    // (setting it then leaves the text and the caret as they are).
+    const int zoneRow = timeZone_->findText(chosen.Zone, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (zoneRow >= 0 && timeZone_->currentIndex() != zoneRow) timeZone_->setCurrentIndex(zoneRow);
+    // The chosen row selected while the search leaves it shown, else none.
+    const QModelIndex row = ShownRow(chosen.Row);
+    QItemSelectionModel* selection = list_->selectionModel();
+    if (row.isValid()) {
+      if (SelectedRow() != row || list_->currentIndex() != row) {
+        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        scroll = true;
+      }
+      if (scroll) list_->scrollTo(row);
+    } else {
+      selection->clearSelection();
+      selection->clearCurrentIndex();
+    }
+  });
   showing_ = false;
   const QString search = SearchProblem().isEmpty() && askedForRow_
                              ? QStringLiteral("Press Down to choose among the places found.")
@@ -775,7 +801,16 @@ void PlaceDialog::Search(const QString& text) {
   showing_ = true;
   filter_->SetWords(SearchWords(text));
   showing_ = false;
+  DescribeList();
   ShowChoice(true);
+}
+
+void PlaceDialog::DescribeList() {
+  // Heard as the focus comes to the list: a tree tells no count itself.
+  const int rows = filter_->rowCount();
+  Describe(list_, rows == 0   ? QStringLiteral("no places")
+                  : rows == 1 ? QStringLiteral("1 place")
+                              : QStringLiteral("%1 places").arg(rows));
 }
 
 void PlaceDialog::AskForARow() {

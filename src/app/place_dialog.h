@@ -43,8 +43,8 @@ class QDialogButtonBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QStandardItemModel;
+class QTreeView;
 
 namespace corvanel {
 
@@ -151,6 +151,8 @@ class PlaceDialog : public QDialog {
   // it moves, or with `scroll`), OK and the messages.
   void ShowChoice(bool scroll = false);
   void Search(const QString& text);
+  // The list's count of rows, for readers.
+  void DescribeList();
   // Enter in the search with no row chosen among those shown.
   void AskForARow();
 
@@ -192,7 +194,7 @@ class PlaceDialog : public QDialog {
   PlaceFilter* filter_ = nullptr;
   QLineEdit* search_ = nullptr;
   QLabel* searchMessage_ = nullptr;
-  QListView* list_ = nullptr;
+  QTreeView* list_ = nullptr;
   QLineEdit* latitude_ = nullptr;
   QLineEdit* longitude_ = nullptr;
   QComboBox* timeZone_ = nullptr;

@@ -13,7 +13,6 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
@@ -215,7 +214,7 @@ class Run {
     if (opening == Opening::Typed) current = Place{"", 48.14, 11.58, "Europe/Berlin"};
     dialog_.emplace(nullptr, Places(), current, "Europe/Berlin");
     search_ = Find<QLineEdit>("PlaceSearchField");
-    list_ = Find<QListView>("PlaceList");
+    list_ = Find<QAbstractItemView>("PlaceList");
     latitude_ = Find<QLineEdit>("LatitudeField");
     longitude_ = Find<QLineEdit>("LongitudeField");
     zones_ = Find<QComboBox>("TimeZoneField");
@@ -632,7 +631,7 @@ class Run {
 
   std::optional<PlaceDialog> dialog_;
   QLineEdit* search_ = nullptr;
-  QListView* list_ = nullptr;
+  QAbstractItemView* list_ = nullptr;
   QLineEdit* latitude_ = nullptr;
   QLineEdit* longitude_ = nullptr;
   QComboBox* zones_ = nullptr;

@@ -16,7 +16,6 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -403,13 +402,16 @@ TEST(PlaceDialog, TypedMarkupIsShownAsTyped) {
 
 // A reader walks the list the search leaves: its rows are the rows shown,
 // said in words (a zone's note keeps no dash, semicolon or parenthesis to
-// be read out), and the row it reports selected is the one shown selected.
+// be read out), their count is told with it, the row it reports selected
+// is the one shown selected, and the focus coming back to the list names
+// that row.
 TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
+  InstallAccessibleFactory();
   for (const char* typed : {"par", "reyk", "monterrey"}) {
     SCOPED_TRACE(typed);
     PlaceDialog dialog(nullptr, SystemPlaces(), std::nullopt, "Etc/UTC");
     ShowForKeys(dialog);
-    auto* list = Field<QListView>(dialog, "PlaceList");
+    auto* list = Field<QAbstractItemView>(dialog, "PlaceList");
     Type(Field<QLineEdit>(dialog, "PlaceSearchField"), QString::fromLatin1(typed));
     const QStringList shown = dialog.ShownPlaces();
     ASSERT_FALSE(shown.isEmpty());
@@ -423,7 +425,9 @@ TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
     ASSERT_NE(heard, nullptr);
     ASSERT_NE(heard->tableInterface(), nullptr);
     EXPECT_EQ(heard->tableInterface()->rowCount(), shown.size());
-    EXPECT_EQ(heard->childCount(), shown.size());
+    EXPECT_EQ(heard->text(QAccessible::Description),
+              shown.size() == 1 ? QStringLiteral("1 place")
+                                : QStringLiteral("%1 places").arg(shown.size()));
     static const QRegularExpression kSigns(QStringLiteral("[:;()\"–—]"));
     for (int row = 0; row < shown.size(); ++row) {
       const QString name = heard->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
@@ -434,6 +438,20 @@ TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
     ASSERT_EQ(cells.size(), 1);
     EXPECT_EQ(cells[0]->text(QAccessible::Name), SpokenText(selected));
     EXPECT_EQ(selected, shown[0]);  // the search chose nothing: Down starts at the top
+
+    QApplication::processEvents();  // the news of the first coming in
+    std::vector<int> told;
+    const FocusNews before = ReplaceFocusNews([&](QAccessibleEvent* event) {
+      if (event->object() == list) told.push_back(event->child());
+    });
+    QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }, 1000));
+    ReplaceFocusNews(before);
+    ASSERT_EQ(told.size(), 1u);
+    ASSERT_NE(heard->child(told[0]), nullptr);
+    EXPECT_EQ(heard->child(told[0])->text(QAccessible::Name), SpokenText(selected));
     dialog.reject();
   }
 }
@@ -467,6 +485,132 @@ TEST(PlaceDialog, ItsTextsAreNamedInWords) {
     EXPECT_EQ(labels[0].first->text(QAccessible::Name),
               QString::fromUtf8(heard).section(u',', 0, 0));
   }
+}
+
+// Each field is heard with its name however the focus comes to it, empty
+// or not. Qt tells a field's selection and caret as the field takes the
+// focus, before the focus itself; Orca then moved to the field without a
+// word and passed over the focus as old news. Here the news Qt sends is
+// handed on as Qt does (offscreen Qt sends none itself): what reaches the
+// reader of a field before its focus is nothing.
+TEST(PlaceDialog, EachFieldIsHeardWithItsNameOnEveryWayIn) {
+  InstallAccessibleFactory();  // and the filter Qt's news passes through
+  static QList<QPair<QAccessible::Event, QObject*>> heard;
+  heard.clear();
+  const BridgeNews bridge = ReplaceBridgeNews([](QAccessibleEvent* event) {
+    heard.append({event->type(), event->object()});
+  });
+  const auto send = [](QAccessibleEvent* event) {
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(installed);
+    installed(event);
+  };
+  const struct {
+    const char* way;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* from;  // the focus before
+    const char* to;
+  } ways[] = {
+      {"Alt+L from the search", Qt::Key_L, Qt::AltModifier, "PlaceSearchField", "LatitudeField"},
+      {"Alt+O from the search", Qt::Key_O, Qt::AltModifier, "PlaceSearchField", "LongitudeField"},
+      {"Tab from the list", Qt::Key_Tab, Qt::NoModifier, "PlaceList", "LatitudeField"},
+      {"Tab from the latitude", Qt::Key_Tab, Qt::NoModifier, "LatitudeField", "LongitudeField"},
+      {"Shift+Tab from the zone", Qt::Key_Backtab, Qt::ShiftModifier, "TimeZoneField",
+       "LongitudeField"},
+  };
+  for (const std::optional<Place>& opened :
+       {std::optional<Place>(),
+        std::optional<Place>(Place{"Madrid", 40.4, -3.68, "Europe/Madrid"})}) {
+    for (const auto& w : ways) {
+      SCOPED_TRACE(testing::Message() << w.way << (opened ? ", on Madrid" : ", fresh"));
+      PlaceDialog dialog(nullptr, FewPlaces(), opened, "Etc/UTC");
+      ShowForKeys(dialog);
+      auto* field = Field<QLineEdit>(dialog, w.to);
+      // As Qt does on an active platform: the field's selection and caret
+      // told as it takes the focus.
+      const QMetaObject::Connection told =
+          QObject::connect(field, &QLineEdit::selectionChanged, [&] {
+            QAccessibleTextSelectionEvent selection(field, 0,
+                                                    static_cast<int>(field->text().size()));
+            send(&selection);
+            QAccessibleTextCursorEvent caret(field, static_cast<int>(field->text().size()));
+            send(&caret);
+          });
+      Field<QWidget>(dialog, w.from)->setFocus();
+      heard.clear();
+      QTest::keyClick(dialog.windowHandle(), w.key, w.modifiers);
+      ASSERT_EQ(QApplication::focusWidget(), field);
+      QAccessibleEvent focus(field, QAccessible::Focus);
+      send(&focus);
+      QObject::disconnect(told);
+      ASSERT_FALSE(heard.isEmpty());
+      EXPECT_EQ(heard.front(), qMakePair(QAccessible::Focus, static_cast<QObject*>(field)));
+      // Asked with the focus: its name and what it takes.
+      QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(field);
+      EXPECT_TRUE(
+          asked->text(QAccessible::Name)
+              .startsWith(QString::fromLatin1(w.to).chopped(5)));  // "Latitude, north positive"
+      EXPECT_FALSE(asked->text(QAccessible::Description).isEmpty());
+    }
+  }
+  ReplaceBridgeNews(bridge);
+}
+
+// The zone box's arrows go from the zone chosen to the next or the one
+// before, as the list of zones reads; its drop-down opens on that zone.
+// (Qt's box went from a row of its own: Down from a place's zone went to
+// the top of the list.)
+TEST(PlaceDialog, TheZoneBoxsArrowsGoOnFromTheZoneChosen) {
+  PlaceDialog dialog(nullptr, FewPlaces(), Place{"Madrid", 40.4, -3.68, "Europe/Madrid"},
+                     "Etc/UTC");
+  ShowForKeys(dialog);
+  auto* zones = Field<QComboBox>(dialog, "TimeZoneField");
+  const int madrid = zones->findText(QStringLiteral("Europe/Madrid"));
+  ASSERT_GT(madrid, 1);
+  const struct {
+    Qt::Key key;
+    int row;  // from Madrid's
+  } keys[] = {{Qt::Key_Down, 1},   {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+              {Qt::Key_PageUp, 0}, {Qt::Key_Up, -1},  {Qt::Key_PageDown, 0}};
+  QTest::keyClick(dialog.windowHandle(), Qt::Key_T, Qt::AltModifier);
+  for (const auto& k : keys) {
+    QTest::keyClick(dialog.windowHandle(), k.key);
+    EXPECT_EQ(zones->currentText(), zones->itemText(madrid + k.row));
+    // A zone moved to is typed in: the place keeps its coordinates, not
+    // its name, but with its own zone.
+    EXPECT_EQ(dialog.ChosenPlaceName().isEmpty(), k.row != 0);
+  }
+  EXPECT_EQ(dialog.ChosenPlace(), (Place{"Madrid", 40.4, -3.68, "Europe/Madrid"}));
+  zones->showPopup();
+  EXPECT_EQ(zones->view()->currentIndex().row(), madrid);
+  zones->hidePopup();
+}
+
+// The chosen row is in sight whenever the list shows it: as the dialog
+// opens, and again once a search that hid it is cleared.
+TEST(PlaceDialog, TheChosenRowIsScrolledIntoSight) {
+  PlaceDialog dialog(nullptr, SystemPlaces(), Place{"Madrid", 40.4, -3.68, "Europe/Madrid"},
+                     "Etc/UTC");
+  ShowForKeys(dialog);
+  auto* list = Field<QAbstractItemView>(dialog, "PlaceList");
+  const auto inSight = [&] {
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.size() == 1 && selected.front().data().toString().startsWith("Madrid") &&
+           list->viewport()->rect().contains(list->visualRect(selected.front()));
+  };
+  EXPECT_TRUE(inSight());
+  auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
+  QTest::keyClicks(search, QStringLiteral("york"));
+  EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty());
+  search->clear();
+  EXPECT_TRUE(inSight());
+  // Scrolled away, then the search filters and clears again.
+  list->scrollToTop();
+  QTest::keyClicks(search, QStringLiteral("m"));
+  EXPECT_TRUE(inSight());
+  search->clear();
+  EXPECT_TRUE(inSight());
 }
 
 // Enter in the search takes the place the list shows selected, and only
@@ -510,7 +654,7 @@ TEST(PlaceDialog, EnterInTheSearchTakesOnlyTheRowShownSelected) {
     auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
     ASSERT_EQ(QApplication::focusWidget(), search);
     QTest::keyClicks(search, QString::fromUtf8(c.typed));
-    auto* list = Field<QListView>(dialog, "PlaceList");
+    auto* list = Field<QAbstractItemView>(dialog, "PlaceList");
     if (c.down) {
       QTest::keyClick(search, Qt::Key_Down);
       ASSERT_EQ(QApplication::focusWidget(), list);
@@ -571,7 +715,7 @@ Key Click(const char* row, int times = 1, Qt::KeyboardModifiers modifiers = Qt::
 }
 
 void ClickRow(PlaceDialog& dialog, const Key& k) {
-  auto* list = Field<QListView>(dialog, "PlaceList");
+  auto* list = Field<QAbstractItemView>(dialog, "PlaceList");
   const QStringList shown = dialog.ShownPlaces();
   const auto row = std::find_if(shown.begin(), shown.end(), [&](const QString& text) {
     return text.startsWith(QString::fromUtf8(k.clicked));
@@ -730,7 +874,7 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
     EXPECT_EQ(Field<QLineEdit>(dialog, "LatitudeField")->text(), c.latitude);
     EXPECT_EQ(Field<QLineEdit>(dialog, "LongitudeField")->text(), c.longitude);
     EXPECT_EQ(Field<QComboBox>(dialog, "TimeZoneField")->currentText(), "Europe/Berlin");
-    auto* list = Field<QListView>(dialog, "PlaceList");
+    auto* list = Field<QAbstractItemView>(dialog, "PlaceList");
     EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty());
     dialog.reject();
   }
@@ -1043,7 +1187,7 @@ TEST(PlaceDialog, OpensOnTheCurrentPlace) {
   PlaceDialog dialog(nullptr, FewPlaces(), madrid);
   EXPECT_EQ(dialog.ChosenPlace(), madrid);
   EXPECT_EQ(dialog.ChosenPlaceName(), "Madrid, Spain");
-  EXPECT_EQ(Field<QListView>(dialog, "PlaceList")->currentIndex().row(), 1);
+  EXPECT_EQ(Field<QAbstractItemView>(dialog, "PlaceList")->currentIndex().row(), 1);
   EXPECT_TRUE(Ok(dialog)->isEnabled());
 }
 
@@ -1131,7 +1275,8 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
     auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("PlaceSearchField"));
     QTest::keyClicks(search, QStringLiteral("new york"));
     QTest::keyClick(search, Qt::Key_Down);
-    QTest::keyClick(dialog.findChild<QListView*>(QStringLiteral("PlaceList")), Qt::Key_Return);
+    QTest::keyClick(dialog.findChild<QAbstractItemView*>(QStringLiteral("PlaceList")),
+                    Qt::Key_Return);
   });
   const Place newYork{"New York", 40.71, -74.01, "America/New_York"};
   ASSERT_EQ(w->PlaceControl().CurrentPlace(), newYork);
