@@ -36,6 +36,9 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole + 1;
 // The row's index among the places.
 constexpr int kPlaceRole = Qt::UserRole + 2;
+// The search keys of the row's town, and of its town and country.
+constexpr int kTownKeyRole = Qt::UserRole + 3;
+constexpr int kNameKeyRole = Qt::UserRole + 4;
 
 // A text of the dialog, named as a reader should say it (Orca reads the
 // dialog's texts with it as it opens).
@@ -259,6 +262,7 @@ class PlaceFilter : public QSortFilterProxyModel {
   using QSortFilterProxyModel::QSortFilterProxyModel;
 
   void SetWords(QStringList words) {
+    const QString first = words.value(0);
     // A row whose key has " york" has " y" too: a word another one starts
     // with says nothing more. A paste of thousands of one-letter words
     // comes down to a few, and each key filters the rows against those.
@@ -268,21 +272,50 @@ class PlaceFilter : public QSortFilterProxyModel {
       if (i + 1 < words.size() && words[i + 1].startsWith(words[i])) continue;
       kept << words[i];
     }
-    if (kept == words_) return;
+    if (kept == words_ && first == first_) return;
     words_ = std::move(kept);
-    invalidateFilter();
+    first_ = first;
+    ranks_.clear();
+    invalidate();
   }
 
  protected:
-  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    if (words_.isEmpty()) return true;
-    const QString key = sourceModel()->index(row, 0, parent).data(kKeyRole).toString();
-    return std::all_of(words_.begin(), words_.end(),
-                       [&](const QString& word) { return key.contains(QLatin1Char(' ') + word); });
+  bool filterAcceptsRow(int row, const QModelIndex& /*parent*/) const override {
+    return words_.isEmpty() || Has(row, kKeyRole);
+  }
+
+  // Towns found by their own name first, those whose name begins with
+  // the first word before the others ("s": Samara before Dar es Salaam),
+  // then by their country, then by their zone and its note ("s" found
+  // Adak first, by "United States"), each in the list's order.
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+    const int a = Rank(left.row());
+    const int b = Rank(right.row());
+    return a != b ? a < b : left.row() < right.row();
   }
 
  private:
+  bool Has(int row, int keyRole) const {
+    const QString key = sourceModel()->index(row, 0).data(keyRole).toString();
+    return std::all_of(words_.begin(), words_.end(),
+                       [&](const QString& word) { return key.contains(QLatin1Char(' ') + word); });
+  }
+  int Rank(int row) const {
+    if (words_.isEmpty()) return 0;
+    if (ranks_.empty()) ranks_.assign(static_cast<std::size_t>(sourceModel()->rowCount()), -1);
+    int& rank = ranks_[static_cast<std::size_t>(row)];
+    if (rank < 0) {
+      const QString town = sourceModel()->index(row, 0).data(kTownKeyRole).toString();
+      rank = !Has(row, kTownKeyRole)                      ? (Has(row, kNameKeyRole) ? 2 : 3)
+             : town.startsWith(QLatin1Char(' ') + first_) ? 0
+                                                          : 1;
+    }
+    return rank;
+  }
+
   QStringList words_;
+  QString first_;
+  mutable std::vector<int> ranks_;
 };
 
 QString SearchKey(const QString& text) {
@@ -486,12 +519,18 @@ void PlaceDialog::MakeList(QBoxLayout* layout) {
       words += QLatin1Char(' ') + QString::fromUtf8(old);
     }
     if (universal.contains(place.TimeZone)) words += QStringLiteral(" UTC");
-    item->setData(QLatin1Char(' ') + SearchWords(words).join(QLatin1Char(' ')), kKeyRole);
+    const auto key = [](const QString& text) {
+      return QLatin1Char(' ') + SearchWords(text).join(QLatin1Char(' '));
+    };
+    item->setData(key(words), kKeyRole);
+    item->setData(key(place.City), kTownKeyRole);
+    item->setData(key(place.City + QLatin1Char(' ') + place.Country), kNameKeyRole);
     item->setData(static_cast<int>(i), kPlaceRole);
     rows_->appendRow(item);
   }
   filter_ = new PlaceFilter(this);
   filter_->setSourceModel(rows_);
+  filter_->sort(0);
   list_ = new PlaceList;
   list_->setObjectName(QStringLiteral("PlaceList"));
   list_->setAccessibleName(QStringLiteral("Places"));

@@ -203,9 +203,10 @@ TEST(PlaceDialog, SearchFindsPlacesByAnyWordWithoutAccents) {
   PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt);
   auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
   EXPECT_EQ(dialog.ShownPlaces().size(), 5);
+  // A town whose name begins with the word first.
   search->setText(QStringLiteral("york"));
   EXPECT_EQ(dialog.ShownPlaces(),
-            QStringList({"New York, United States — Eastern (most areas)", "York, Nowhere"}));
+            QStringList({"York, Nowhere", "New York, United States — Eastern (most areas)"}));
   search->setText(QStringLiteral("REYKJAVÍK"));
   EXPECT_EQ(dialog.ShownPlaces(), QStringList({"Reykjavik, Iceland"}));
   search->setText(QStringLiteral("spain madrid"));
@@ -243,6 +244,42 @@ TEST(PlaceDialog, APasteOfThousandsOfWordsFindsWhatItsWordsFind) {
     for (int i = 0; i < 10; ++i) QTest::keyClick(search, Qt::Key_Backspace);
     EXPECT_LT(took.elapsed(), 2000);
   }
+}
+
+// The first rows a search finds are towns by their own name, those whose
+// name begins with the first word before the others; then towns by their
+// country, then by their zone's name and note ("s" found Adak first, by
+// "United States", and "b" Anadyr, by "Bering Sea").
+TEST(PlaceDialog, ASearchFindsTownsByTheirNameFirst) {
+  PlaceDialog dialog(nullptr, SystemPlaces(), std::nullopt, "Etc/UTC");
+  auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
+  const struct {
+    const char* typed;
+    const char* first;  // the first row begins so
+  } cases[] = {{"s", "S"},
+               {"b", "B"},
+               {"new york", "New York"},
+               {"spain", "Port of Spain"},
+               {"spain ce", "Ceuta"},
+               {"canary", "Canary"},
+               {"kiev", "Kyiv"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    search->setText(QString::fromUtf8(c.typed));
+    const QStringList shown = dialog.ShownPlaces();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.front().startsWith(QString::fromUtf8(c.first)))
+        << shown.front().toStdString();
+  }
+  // Within each kind, the list's own order.
+  search->setText(QStringLiteral("s"));
+  const QStringList shown = dialog.ShownPlaces();
+  const auto towns = std::find_if(shown.begin(), shown.end(),
+                                  [](const QString& row) { return !row.startsWith(u'S'); });
+  EXPECT_TRUE(std::is_sorted(shown.begin(), towns, [](const QString& a, const QString& b) {
+    return QString::localeAwareCompare(a, b) < 0;
+  }));
+  EXPECT_GT(towns - shown.begin(), 10);
 }
 
 // Among the system's places the search finds the older names the
@@ -631,7 +668,7 @@ TEST(PlaceDialog, EnterInTheSearchTakesOnlyTheRowShownSelected) {
     const char* said;
   } cases[] = {
       {std::nullopt, "york", false, false, nothing, pressDown},
-      {std::nullopt, "york", true, true, {"New York", 40.71, -74.01, "America/New_York"}, ""},
+      {std::nullopt, "new york", true, true, {"New York", 40.71, -74.01, "America/New_York"}, ""},
       {std::nullopt,
        "reykjavik iceland",
        true,
@@ -885,7 +922,7 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
 TEST(PlaceDialog, ARowPickedStaysWhenTheSearchFindsNothing) {
   PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
   ShowForKeys(dialog);
-  PressKeys(dialog, {Typed("york"), Press(Qt::Key_Tab), Press(Qt::Key_Down, 2),
+  PressKeys(dialog, {Typed("york"), Press(Qt::Key_Tab), Press(Qt::Key_Down),
                      FocusOn("PlaceSearchField"), Typed("zzq"), Press(Qt::Key_Return)});
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Field<QLineEdit>(dialog, "LatitudeField")->text(), "1.00");
