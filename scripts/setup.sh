@@ -38,9 +38,11 @@ package=(git dpkg-dev file help2man)
 # espeak-ng voice, in a window manager, with keys pressed by xdotool; the
 # spell check of every text the program shows; the print test's own print
 # system: cupsd, and lpadmin, cupsdisable and cupsreject to set up its
-# queues (it never uses the machine's).
+# queues (it never uses the machine's); RapidCheck, whose random key paths
+# through the Place dialog (with their shrinking to the shortest failing
+# path) hold its choice to its rule.
 test=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev librapidcheck-dev
   ccache
   clang-format
   lintian devscripts desktop-file-utils appstream

@@ -1,6 +1,7 @@
 #include "app/place_dialog.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTimeZone>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <cmath>
 
 #include "platform/accessibility.h"
+#include "platform/plain_text.h"
 #include "platform/spoken_text.h"
 #include "platform/text_field_accessible.h"
 
@@ -34,11 +36,15 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole + 1;
 // The row's index among the places.
 constexpr int kPlaceRole = Qt::UserRole + 2;
+// The search keys of the row's town, and of its town and country.
+constexpr int kTownKeyRole = Qt::UserRole + 3;
+constexpr int kNameKeyRole = Qt::UserRole + 4;
 
 // A text of the dialog, named as a reader should say it (Orca reads the
 // dialog's texts with it as it opens).
 QLabel* Text(const QString& text) {
   auto* label = new QLabel(text);
+  ShowAsWritten(*label);
   label->setAccessibleName(SpokenText(text));
   label->setWordWrap(true);
   return label;
@@ -50,10 +56,12 @@ QLabel* Note(const QString& text) {
   return note;
 }
 
-// A field's message: a refusal in red, hidden while there is none.
+// A field's message: a refusal in red, hidden while there is none. It
+// quotes what was typed, so it is never read as markup.
 QLabel* Message(const char* name) {
   auto* message = new QLabel;
   message->setObjectName(QString::fromLatin1(name));
+  ShowAsWritten(*message);
   message->setWordWrap(true);
   QPalette red = message->palette();
   red.setColor(QPalette::WindowText, QColor(170, 0, 0));
@@ -62,12 +70,22 @@ QLabel* Message(const char* name) {
   return message;
 }
 
-// Said with the numbers the user typed as the locale writes them.
-void Show(QLabel* message, const QString& text, const QLocale& locale) {
+// Shown, and named as a reader hears it.
+void Show(QLabel* message, const QString& text, const QString& spoken) {
   if (message->text() == text) return;
   message->setText(text);
-  message->setAccessibleName(SpokenText(text, locale));
+  message->setAccessibleName(spoken);
   message->setVisible(!text.isEmpty());
+}
+
+// A number written with an exponent, as a reader should hear it: "1e-400"
+// is "1 times 10 to the power of -400" (speech said "1e dash 400").
+QString ExponentsInWords(const QString& text) {
+  static const QRegularExpression kExponent(QStringLiteral(
+      R"((^|[\s"(])([+\-\x{2212}]?(?:\d+(?:[.,]\d*)?|[.,]\d+))[eE]\+?([\-\x{2212}]?\d+)\b)"));
+  QString said = text;
+  said.replace(kExponent, QStringLiteral("\\1\\2 times 10 to the power of \\3"));
+  return said;
 }
 
 // Only a new description is sent: each one sent is a reader's question
@@ -98,24 +116,51 @@ QString Quoted(const QString& text) {
 constexpr const char* kLatitudeNote = "degrees, north positive, south negative";
 constexpr const char* kLongitudeNote = "degrees, east of Greenwich positive, west negative";
 
-// The list of places, as a reader should meet it. The search moves its
-// selection and its current row while the focus stays in the search field;
-// Qt's list tells a new current row as the focus coming to it, and Orca
-// then named the list and read the whole dialog again between the letters
-// typed. So the selection and the current row are told only while the list
-// has the focus, and the focus coming to the list tells its selected place.
+// The list of places, as a reader should meet it. A tree of one level, one
+// column and no header: a reader says each row as it comes, whichever it
+// is. Qt's plain list has no way to tell a reader which row is selected,
+// and Orca looked through the rows before it for the one with the focus:
+// End took seconds under load, and each row further down took longer.
+// The list's selection and current row also move while the focus is
+// elsewhere (the choice shown, the search filtering); Qt tells a new
+// current row as the focus coming to it, and Orca then named the list and
+// read the whole dialog again between the letters typed. So the selection
+// and the current row are told only while the list has the focus, and the
+// focus coming to the list tells its selected place.
 // Qt makes the first row current, unselected, when the focus comes to a
 // list without a current row: it looked and sounded chosen while it was
 // not. The list keeps no current row that is not selected, so passing
 // through it chooses nothing and Down still starts at the first row.
-class PlaceList : public QListView {
+// Nothing unselects the chosen row: a Ctrl+click only takes the focus, as
+// any click does, and Ctrl+Space does nothing.
+class PlaceList : public QTreeView {
  public:
-  using QListView::QListView;
+  using QTreeView::QTreeView;
 
  protected:
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event) const override {
+    const QItemSelectionModel::SelectionFlags command = QTreeView::selectionCommand(index, event);
+    return (command & QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : command;
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->modifiers() & Qt::ControlModifier) {
+      setFocus(Qt::MouseFocusReason);
+      return;
+    }
+    QTreeView::mousePressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!(event->modifiers() & Qt::ControlModifier)) QTreeView::mouseReleaseEvent(event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (!(event->modifiers() & Qt::ControlModifier)) QTreeView::mouseDoubleClickEvent(event);
+  }
+
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
     if (hasFocus()) {
-      QListView::selectionChanged(selected, deselected);
+      QTreeView::selectionChanged(selected, deselected);
     } else {
       QAbstractItemView::selectionChanged(selected, deselected);
     }
@@ -123,7 +168,7 @@ class PlaceList : public QListView {
 
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
     if (hasFocus() && !entering_) {
-      QListView::currentChanged(current, previous);
+      QTreeView::currentChanged(current, previous);
     } else {
       QAbstractItemView::currentChanged(current, previous);
     }
@@ -136,12 +181,12 @@ class PlaceList : public QListView {
     if (!currentIndex().isValid() && action == MoveEnd && rows > 0) {
       return model()->index(rows - 1, 0);
     }
-    return QListView::moveCursor(action, modifiers);
+    return QTreeView::moveCursor(action, modifiers);
   }
 
   void focusInEvent(QFocusEvent* event) override {
     entering_ = true;
-    QListView::focusInEvent(event);
+    QTreeView::focusInEvent(event);
     if (currentIndex().isValid() && !selectionModel()->isSelected(currentIndex())) {
       selectionModel()->clearCurrentIndex();
     }
@@ -150,17 +195,62 @@ class PlaceList : public QListView {
     QMetaObject::invokeMethod(
         this,
         [this] {
-          if (hasFocus() && QAccessible::isActive() && currentIndex().isValid()) {
-            QAccessibleEvent focus(this, QAccessible::Focus);
-            focus.setChild(currentIndex().row());
-            QAccessible::updateAccessibility(&focus);
+          QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+          if (!hasFocus() || !currentIndex().isValid() || list == nullptr ||
+              list->tableInterface() == nullptr) {
+            return;
           }
+          // The row's cell by its place among the list's children, which
+          // count the header first.
+          QAccessibleInterface* row = list->tableInterface()->cellAt(currentIndex().row(), 0);
+          if (row == nullptr) return;
+          QAccessibleEvent focus(this, QAccessible::Focus);
+          focus.setChild(list->indexOfChild(row));
+          SendFocusNews(&focus);
         },
         Qt::QueuedConnection);
   }
 
  private:
   bool entering_ = false;
+};
+
+// The time zone box: a text, and the zones to pick it from. Its arrows go
+// to the zone after or before the one its text names, and its drop-down
+// opens on that zone. Qt's box counts from a row of its own, which a text
+// set in code leaves where it was: Down went from the chosen zone to the
+// top of the list.
+class ZoneBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    QComboBox::showPopup();
+    const int at = TextRow();
+    view()->setCurrentIndex(at >= 0 ? model()->index(at, modelColumn()) : QModelIndex());
+    if (at >= 0) view()->scrollTo(view()->currentIndex(), QAbstractItemView::PositionAtCenter);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    const bool step = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                      key == Qt::Key_PageDown;
+    if (!step || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || count() == 0) {
+      QComboBox::keyPressEvent(event);
+      return;
+    }
+    event->accept();
+    const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
+    const int at = TextRow();
+    // A text no zone is: Down goes to the first, Up nowhere.
+    const int to = at < 0 ? (down ? 0 : -1) : std::clamp(at + (down ? 1 : -1), 0, count() - 1);
+    // Said as the zone's rows are: "Europe, Madrid".
+    if (to >= 0 && to != at) SetSaidText(lineEdit(), itemText(to));
+  }
+
+ private:
+  int TextRow() const { return findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive); }
 };
 
 }  // namespace
@@ -172,21 +262,60 @@ class PlaceFilter : public QSortFilterProxyModel {
   using QSortFilterProxyModel::QSortFilterProxyModel;
 
   void SetWords(QStringList words) {
-    if (words == words_) return;
-    words_ = std::move(words);
-    invalidateFilter();
+    const QString first = words.value(0);
+    // A row whose key has " york" has " y" too: a word another one starts
+    // with says nothing more. A paste of thousands of one-letter words
+    // comes down to a few, and each key filters the rows against those.
+    std::sort(words.begin(), words.end());
+    QStringList kept;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+      if (i + 1 < words.size() && words[i + 1].startsWith(words[i])) continue;
+      kept << words[i];
+    }
+    if (kept == words_ && first == first_) return;
+    words_ = std::move(kept);
+    first_ = first;
+    ranks_.clear();
+    invalidate();
   }
 
  protected:
-  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    if (words_.isEmpty()) return true;
-    const QString key = sourceModel()->index(row, 0, parent).data(kKeyRole).toString();
-    return std::all_of(words_.begin(), words_.end(),
-                       [&](const QString& word) { return key.contains(QLatin1Char(' ') + word); });
+  bool filterAcceptsRow(int row, const QModelIndex& /*parent*/) const override {
+    return words_.isEmpty() || Has(row, kKeyRole);
+  }
+
+  // Towns found by their own name first, those whose name begins with
+  // the first word before the others ("s": Samara before Dar es Salaam),
+  // then by their country, then by their zone and its note ("s" found
+  // Adak first, by "United States"), each in the list's order.
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+    const int a = Rank(left.row());
+    const int b = Rank(right.row());
+    return a != b ? a < b : left.row() < right.row();
   }
 
  private:
+  bool Has(int row, int keyRole) const {
+    const QString key = sourceModel()->index(row, 0).data(keyRole).toString();
+    return std::all_of(words_.begin(), words_.end(),
+                       [&](const QString& word) { return key.contains(QLatin1Char(' ') + word); });
+  }
+  int Rank(int row) const {
+    if (words_.isEmpty()) return 0;
+    if (ranks_.empty()) ranks_.assign(static_cast<std::size_t>(sourceModel()->rowCount()), -1);
+    int& rank = ranks_[static_cast<std::size_t>(row)];
+    if (rank < 0) {
+      const QString town = sourceModel()->index(row, 0).data(kTownKeyRole).toString();
+      rank = !Has(row, kTownKeyRole)                      ? (Has(row, kNameKeyRole) ? 2 : 3)
+             : town.startsWith(QLatin1Char(' ') + first_) ? 0
+                                                          : 1;
+    }
+    return rank;
+  }
+
   QStringList words_;
+  QString first_;
+  mutable std::vector<int> ranks_;
 };
 
 QString SearchKey(const QString& text) {
@@ -226,16 +355,19 @@ AngleRead ReadAngle(const QString& text, const QString& what, double limit, cons
     plain.replace(QChar(0x2212), u'-');
     degrees = point.toDouble(plain, &read);
   }
-  // A number written right that no double holds ("1e-400", "1e400").
-  static const QRegularExpression kWritten(
-      QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)[eE]([+-]?)\\d+$"));
+  // A number written right that no double holds: "1e-400", "1e400", or
+  // thousands of digits (their whole part beyond any latitude's).
+  const QRegularExpression kWritten(
+      QStringLiteral("^(?=.*\\d)[+-]?0*(\\d*)([%1]\\d*)?([eE]([+-]?)\\d+)?$")
+          .arg(QRegularExpression::escape(QStringLiteral(".") + locale.decimalPoint())));
   if (const QRegularExpressionMatch written = kWritten.match(plain); !read && written.hasMatch()) {
+    if (written.captured(3).isEmpty() && !written.captured(1).isEmpty()) {
+      return {std::nullopt, QStringLiteral("%1 is out of range. %2").arg(shown, range)};
+    }
+    const bool small = written.captured(3).isEmpty() || written.captured(4) == QLatin1String("-");
     return {std::nullopt,
             QStringLiteral("%1 is out of range: it is too %2 to be worked with. %3")
-                .arg(shown,
-                     written.captured(3) == QLatin1String("-") ? QStringLiteral("close to 0")
-                                                               : QStringLiteral("large"),
-                     range)};
+                .arg(shown, small ? QStringLiteral("close to 0") : QStringLiteral("large"), range)};
   }
   if (!read || !std::isfinite(degrees)) {
     QString hint = range;
@@ -244,6 +376,8 @@ AngleRead ReadAngle(const QString& text, const QString& what, double limit, cons
     const QChar other = separator == u'.' ? u',' : u'.';
     QString mended = number;
     mended.replace(other, separator);
+    // "1," is mended "1.0": a sentence's full stop after "1." read "1..".
+    if (mended.endsWith(separator)) mended += u'0';
     bool mends = false;
     strict.toDouble(mended, &mends);
     if (mends && number.count(other) == 1) {
@@ -259,11 +393,70 @@ AngleRead ReadAngle(const QString& text, const QString& what, double limit, cons
   return {degrees, {}};
 }
 
+PlaceChoice::PlaceChoice(const std::vector<ZonePlace>& places, Writing write, Reading read)
+    : places_(places), write_(std::move(write)), read_(std::move(read)) {}
+
+PlaceChoice::Value PlaceChoice::RowValue(int row) const {
+  const ZonePlace& place = places_.at(static_cast<std::size_t>(row));
+  return {row, write_(place.Latitude), write_(place.Longitude), QString::fromUtf8(place.TimeZone)};
+}
+
+Place PlaceChoice::Read() const { return read_(value_); }
+
+bool PlaceChoice::Reads(const Value& value, int row) const {
+  const Place typed = read_(value);
+  const Place listed = read_(RowValue(row));
+  return typed.Latitude == listed.Latitude && typed.Longitude == listed.Longitude &&
+         typed.TimeZone == listed.TimeZone;
+}
+
+void PlaceChoice::Start(const std::optional<Place>& current, const QString& zone) {
+  value_ = {-1, {}, {}, zone};
+  taken_ = -1;
+  if (!current) return;
+  value_ = {-1, write_(current->Latitude), write_(current->Longitude),
+            QString::fromUtf8(current->TimeZone)};
+  // Its row, where the list holds the place by that name as it reads.
+  for (std::size_t i = 0; i < places_.size() && !current->Name.isEmpty(); ++i) {
+    if (places_[i].City == current->Name && Reads(value_, static_cast<int>(i))) {
+      taken_ = static_cast<int>(i);
+      value_ = RowValue(taken_);
+      return;
+    }
+  }
+}
+
+bool PlaceChoice::TakeRow(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= places_.size()) return false;
+  const Value before = value_;
+  taken_ = row;
+  value_ = RowValue(row);
+  return value_ != before;
+}
+
+bool PlaceChoice::Type(Field field, const QString& text) {
+  const Value before = value_;
+  (field == Field::Latitude    ? value_.Latitude
+   : field == Field::Longitude ? value_.Longitude
+                               : value_.Zone) = text;
+  // Typed over letter by letter, a value passes through others: the name
+  // comes back once the values read as the row's again.
+  value_.Row = taken_ >= 0 && Reads(value_, taken_) ? taken_ : -1;
+  return value_ != before;
+}
+
 PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
                          const std::optional<Place>& current, const QByteArray& systemZone)
-    : QDialog(parent), places_(std::move(places)), zoneData_(!places_.empty()) {
+    : QDialog(parent),
+      places_(std::move(places)),
+      zoneData_(!places_.empty()),
+      choice_(
+          places_, [this](double degrees) { return locale().toString(degrees, 'f', 2); },
+          [this](const PlaceChoice::Value& value) { return ReadValue(value); }) {
   setObjectName(QStringLiteral("PlaceDialog"));
   setWindowTitle(QStringLiteral("Place"));
+  // OK's tip quotes what was typed: shown as written.
+  KeepTextsAsWritten();
 
   auto* intro = Text(QStringLiteral(
       "Choose your town, or the nearest city in the same time zone, or type its latitude and "
@@ -282,22 +475,23 @@ PlaceDialog::PlaceDialog(QWidget* parent, std::vector<ZonePlace> places,
   layout->addWidget(intro);
   if (!zoneData_) {
     auto* missing = Message("ZoneDataMessage");
-    Show(missing,
-         QStringLiteral("This computer has no time-zone data, so no places can be listed and "
-                        "Clock Time cannot be shown. Installing the tzdata package brings them "
-                        "back. The latitude and longitude can still be typed."),
-         locale());
+    const QString text = QStringLiteral(
+        "This computer has no time-zone data, so no places can be listed and Clock Time cannot "
+        "be shown. Installing the tzdata package brings them back. The latitude and longitude "
+        "can still be typed.");
+    Show(missing, text, Spoken(text));
     layout->addWidget(missing);
   }
   MakeList(layout);
-  layout->addLayout(MakeFields(current ? current->TimeZone : systemZone, systemZone));
+  const QByteArray zone = current ? current->TimeZone : systemZone;
+  layout->addLayout(MakeFields(zone, systemZone));
   layout->addWidget(clockNote);
   layout->addWidget(buttons_);
   resize(560, 600);
-  if (current) OpenOn(*current);
+  choice_.Start(current, zoneData_ ? QString::fromUtf8(zone) : QString());
 
+  ShowChoice();
   Connect();
-  Check();
   (zoneData_ ? static_cast<QWidget*>(search_) : latitude_)->setFocus();
 }
 
@@ -325,21 +519,31 @@ void PlaceDialog::MakeList(QBoxLayout* layout) {
       words += QLatin1Char(' ') + QString::fromUtf8(old);
     }
     if (universal.contains(place.TimeZone)) words += QStringLiteral(" UTC");
-    item->setData(QLatin1Char(' ') + SearchWords(words).join(QLatin1Char(' ')), kKeyRole);
+    const auto key = [](const QString& text) {
+      return QLatin1Char(' ') + SearchWords(text).join(QLatin1Char(' '));
+    };
+    item->setData(key(words), kKeyRole);
+    item->setData(key(place.City), kTownKeyRole);
+    item->setData(key(place.City + QLatin1Char(' ') + place.Country), kNameKeyRole);
     item->setData(static_cast<int>(i), kPlaceRole);
     rows_->appendRow(item);
   }
   filter_ = new PlaceFilter(this);
   filter_->setSourceModel(rows_);
+  filter_->sort(0);
   list_ = new PlaceList;
   list_->setObjectName(QStringLiteral("PlaceList"));
   list_->setAccessibleName(QStringLiteral("Places"));
   list_->setModel(filter_);
-  list_->setUniformItemSizes(true);
+  list_->setUniformRowHeights(true);
+  list_->setHeaderHidden(true);
+  list_->setRootIsDecorated(false);
+  list_->setItemsExpandable(false);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   search_->setEnabled(zoneData_);
   list_->setEnabled(zoneData_);
+  DescribeList();
 
   layout->addWidget(search_);
   layout->addWidget(searchMessage_);
@@ -359,7 +563,7 @@ QFormLayout* PlaceDialog::MakeFields(const QByteArray& zone, const QByteArray& s
   latitudeMessage_ = Message("LatitudeMessage");
   longitudeMessage_ = Message("LongitudeMessage");
 
-  timeZone_ = new QComboBox;
+  timeZone_ = new ZoneBox;
   timeZone_->setObjectName(QStringLiteral("TimeZoneField"));
   timeZone_->setAccessibleName(QStringLiteral("Time zone"));
   timeZone_->setEditable(true);
@@ -381,8 +585,11 @@ QFormLayout* PlaceDialog::MakeFields(const QByteArray& zone, const QByteArray& s
   timeZone_->completer()->setFilterMode(Qt::MatchContains);
   timeZone_->completer()->setCaseSensitivity(Qt::CaseInsensitive);
   timeZone_->completer()->setCompletionMode(QCompleter::PopupCompletion);
-  timeZone_->setCurrentText(zoneData_ ? QString::fromUtf8(zone) : QString());
   timeZone_->setEnabled(zoneData_);
+  // Left with a text that names a zone in other capitals, Qt's box puts
+  // that zone's row in its place and reports it picked: the field only
+  // shows the choice, and leaving it changes nothing.
+  QObject::disconnect(timeZone_->lineEdit(), &QLineEdit::editingFinished, timeZone_, nullptr);
   zoneMessage_ = Message("TimeZoneMessage");
 
   const auto row = [](QWidget* field, const char* note, QLabel* message) {
@@ -410,37 +617,50 @@ QFormLayout* PlaceDialog::MakeFields(const QByteArray& zone, const QByteArray& s
   return fields;
 }
 
-void PlaceDialog::OpenOn(const Place& current) {
-  Restore({locale().toString(current.Latitude, 'f', 2),
-           locale().toString(current.Longitude, 'f', 2), QString::fromUtf8(current.TimeZone),
-           current.Name, QString(), QPersistentModelIndex()});
-  for (std::size_t i = 0; i < places_.size(); ++i) {
-    if (places_[i].City == current.Name && places_[i].TimeZone == current.TimeZone) {
-      country_ = places_[i].Country;
-      taken_ = rows_->index(static_cast<int>(i), 0);
-      SelectRow(filter_->mapFromSource(rows_->index(static_cast<int>(i), 0)));
-      return;
-    }
-  }
-}
-
 void PlaceDialog::Connect() {
   connect(search_, &QLineEdit::textChanged, this, &PlaceDialog::Search);
-  // Only a row shown selected is a choice: the focus passing through the
-  // list, and the current row Qt moves with it, fill in nothing.
-  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &PlaceDialog::TakeSelectedPlace);
   search_->installEventFilter(this);
-  for (QLineEdit* field : {latitude_, longitude_, timeZone_->lineEdit()}) {
-    connect(field, &QLineEdit::textEdited, this, &PlaceDialog::Typed);
+  // Only a row the user selects is taken: the filter and the dialog's own
+  // showing of the choice move the selection too, and are passed over.
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &PlaceDialog::TakeSelectedRow);
+  // A click on the row already selected takes it again: the fields show
+  // its place as the list writes it (a zone typed under another name that
+  // reads the same gives way to the row's).
+  connect(list_, &QAbstractItemView::clicked, this, &PlaceDialog::TakeSelectedRow);
+  connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& row) {
+    if (row != SelectedRow()) return;
+    if (Problem().isEmpty()) {
+      accept();
+    } else {
+      Say(Problem());
+    }
+  });
+  // Whatever changes a field's text but the dialog itself is the user's:
+  // typing, a paste, a reader's edit, a zone picked from the drop-down or
+  // the completions, the zone box's arrows.
+  const std::array<std::pair<QLineEdit*, PlaceChoice::Field>, 3> fields{
+      {{latitude_, PlaceChoice::Field::Latitude},
+       {longitude_, PlaceChoice::Field::Longitude},
+       {timeZone_->lineEdit(), PlaceChoice::Field::Zone}}};
+  for (const auto& [field, which] : fields) {
+    connect(field, &QLineEdit::textChanged, this,
+            [this, which](const QString& text) { Typed(which, text); });
   }
-  connect(timeZone_, &QComboBox::activated, this, &PlaceDialog::Typed);
   for (QLineEdit* field : {latitude_, longitude_}) {
-    connect(field, &QLineEdit::textChanged, this, &PlaceDialog::Check);
     connect(field, &QLineEdit::editingFinished, this, [this, field] { Finish(field); });
   }
-  connect(timeZone_, &QComboBox::currentTextChanged, this, &PlaceDialog::Check);
   connect(timeZone_->lineEdit(), &QLineEdit::editingFinished, this, [this] { Finish(timeZone_); });
+  // Qt keeps the zone's completions open when the focus leaves for
+  // another field (Alt+O), and the next key typed there went into the
+  // zone: they close with the focus gone.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    QWidget* completions = timeZone_->completer()->popup();
+    if (completions->isVisible() && now != timeZone_ && now != timeZone_->lineEdit() &&
+        now != completions) {
+      completions->hide();
+    }
+  });
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -449,6 +669,7 @@ PlaceDialog::~PlaceDialog() {
   // The fields go after the dialog's own members: what they say on the
   // way reaches nothing.
   for (QObject* field : findChildren<QObject*>()) field->disconnect(this);
+  qApp->disconnect(this);
 }
 
 void PlaceDialog::done(int result) {
@@ -456,17 +677,33 @@ void PlaceDialog::done(int result) {
   QDialog::done(result);
 }
 
-Place PlaceDialog::ChosenPlace() const {
-  const AngleRead latitude = ReadAngle(latitude_->text(), QString(), 90, locale());
-  const AngleRead longitude = ReadAngle(longitude_->text(), QString(), 180, locale());
-  const QByteArray zone = timeZone_->currentText().trimmed().toUtf8();
-  return {name_, latitude.Degrees.value_or(NAN), longitude.Degrees.value_or(NAN),
-          zoneData_ ? KnownZoneId(zone).value_or(zone) : QByteArray()};
+QByteArray PlaceDialog::ZoneOf(const QString& text) const {
+  const QByteArray typed = text.trimmed().toUtf8();
+  if (const std::optional<QByteArray> known = KnownZoneId(typed)) return *known;
+  // "asia/tokyo": the listed zone it names.
+  const int listed = timeZone_ != nullptr && !typed.isEmpty()
+                         ? timeZone_->findText(QString::fromUtf8(typed), Qt::MatchFixedString)
+                         : -1;
+  if (listed >= 0) return KnownZoneId(timeZone_->itemText(listed).toUtf8()).value_or(typed);
+  return typed;
 }
 
+Place PlaceDialog::ReadValue(const PlaceChoice::Value& value) const {
+  const AngleRead latitude = ReadAngle(value.Latitude, QString(), 90, locale());
+  const AngleRead longitude = ReadAngle(value.Longitude, QString(), 180, locale());
+  const QString name =
+      value.Row >= 0 ? places_.at(static_cast<std::size_t>(value.Row)).City : QString();
+  return {name, latitude.Degrees.value_or(NAN), longitude.Degrees.value_or(NAN),
+          zoneData_ ? ZoneOf(value.Zone) : QByteArray()};
+}
+
+Place PlaceDialog::ChosenPlace() const { return choice_.Read(); }
+
 QString PlaceDialog::ChosenPlaceName() const {
-  if (name_.isEmpty()) return {};
-  return country_.isEmpty() ? name_ : name_ + QStringLiteral(", ") + country_;
+  const int row = choice_.Now().Row;
+  if (row < 0) return {};
+  const ZonePlace& place = places_.at(static_cast<std::size_t>(row));
+  return place.Country.isEmpty() ? place.City : place.City + QStringLiteral(", ") + place.Country;
 }
 
 QStringList PlaceDialog::ShownPlaces() const {
@@ -489,7 +726,7 @@ QString PlaceDialog::ZoneProblem() const {
   if (!zoneData_) return {};
   const QString zone = timeZone_->currentText().trimmed();
   if (zone.isEmpty()) return QStringLiteral("Choose the time zone.");
-  if (!IsUsableZone(zone.toUtf8())) {
+  if (!IsUsableZone(ZoneOf(zone))) {
     QString problem =
         QStringLiteral("%1 is not a time zone this computer knows.").arg(Quoted(zone));
     // A listed place's name typed for its zone: its zone offered.
@@ -530,8 +767,9 @@ QString PlaceDialog::Problem() const {
   return search.isEmpty() ? fields : search;
 }
 
-PlaceDialog::Fields PlaceDialog::Current() const {
-  return {latitude_->text(), longitude_->text(), timeZone_->currentText(), name_, country_, taken_};
+QModelIndex PlaceDialog::ShownRow(int row) const {
+  if (row < 0) return {};
+  return filter_->mapFromSource(rows_->index(row, 0));
 }
 
 QModelIndex PlaceDialog::SelectedRow() const {
@@ -539,84 +777,85 @@ QModelIndex PlaceDialog::SelectedRow() const {
   return selected.isEmpty() ? QModelIndex() : selected.front();
 }
 
-void PlaceDialog::Restore(const Fields& fields) {
-  latitude_->setText(fields.Latitude);
-  longitude_->setText(fields.Longitude);
-  timeZone_->setCurrentText(fields.Zone);
-  name_ = fields.Name;
-  country_ = fields.Country;
-  taken_ = fields.Row;
+void PlaceDialog::TakeSelectedRow() {
+  if (showing_) return;
+  const QModelIndex row = SelectedRow();
+  if (row.isValid() && choice_.TakeRow(filter_->mapToSource(row).row())) askedForRow_ = false;
+  // A selection the choice does not hold is put back.
+  ShowChoice();
 }
 
-void PlaceDialog::SelectRow(const QModelIndex& row) {
-  list_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
-  list_->scrollTo(row);
+void PlaceDialog::Typed(PlaceChoice::Field field, const QString& text) {
+  if (showing_) return;
+  if (choice_.Type(field, text)) askedForRow_ = false;
+  ShowChoice();
 }
 
-void PlaceDialog::Search(const QString& text) {
-  const QStringList words = SearchWords(text);
-  if (!words.isEmpty() && !beforeSearch_) beforeSearch_ = Current();
-  Filter(words);
-  // Once the user has typed in the fields, what was typed stands: the
-  // search only filters the list, until a row is picked.
-  searching_ = true;
-  if (words.isEmpty()) {
-    // The place chosen before the search, shown again among all.
-    if (!typed_ && !SelectedRow().isValid() && beforeSearch_ && beforeSearch_->Row.isValid()) {
-      SelectRow(filter_->mapFromSource(beforeSearch_->Row));
-    }
-    beforeSearch_.reset();
-  } else if (!typed_ && filter_->rowCount() == 0) {
-    // Nothing found: the fields go back to what they held before the
-    // search, so no place the search passed on the way stays chosen.
-    Restore(*beforeSearch_);
-  } else if (!typed_ && !SelectedRow().isValid()) {
-    SelectRow(filter_->index(0, 0));
+void PlaceDialog::ShowChoice(bool scroll) {
+  const PlaceChoice::Value& chosen = choice_.Now();
+  showing_ = true;
+  // The views away from the focus change without a word: a reader reads
+  // them on coming there, and a row moved to is heard at once.
+  QList<QWidget*> away;
+  QWidget* focus = QApplication::focusWidget();
+  for (QWidget* view : std::initializer_list<QWidget*>{latitude_, longitude_, timeZone_, list_}) {
+    if (view != focus && !view->isAncestorOf(focus)) away << view;
   }
-  searching_ = false;
-  Show(searchMessage_, SearchProblem(), locale());
+  Unannounced(away, [&] {
+    for (const auto& [field, text] :
+         {std::pair{latitude_, chosen.Latitude}, std::pair{longitude_, chosen.Longitude},
+          std::pair{timeZone_->lineEdit(), chosen.Zone}}) {
+      if (field->text() != text) field->setText(text);
+    }
+    // The box's own row follows its text where the text names one
+    // (setting it then leaves the text and the caret as they are).
+    const int zoneRow = timeZone_->findText(chosen.Zone, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (zoneRow >= 0 && timeZone_->currentIndex() != zoneRow) timeZone_->setCurrentIndex(zoneRow);
+    // The chosen row selected while the search leaves it shown, else none.
+    const QModelIndex row = ShownRow(chosen.Row);
+    QItemSelectionModel* selection = list_->selectionModel();
+    if (row.isValid()) {
+      if (SelectedRow() != row || list_->currentIndex() != row) {
+        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        scroll = true;
+      }
+      if (scroll) list_->scrollTo(row);
+    } else {
+      selection->clearSelection();
+      selection->clearCurrentIndex();
+    }
+  });
+  showing_ = false;
+  const QString search = SearchProblem().isEmpty() && askedForRow_
+                             ? QStringLiteral("Press Down to choose among the places found.")
+                             : SearchProblem();
+  Show(searchMessage_, search, Spoken(search));
   Check();
 }
 
-void PlaceDialog::Filter(const QStringList& words) {
-  // Filtering moves the list's selection onto whatever row comes to stand
-  // where the selected one stood: the row selected stays selected while it
-  // is shown, and no other row becomes so.
-  const QPersistentModelIndex kept(filter_->mapToSource(SelectedRow()));
-  filtering_ = true;
-  filter_->SetWords(words);
-  const QModelIndex shown = filter_->mapFromSource(kept);
-  if (!shown.isValid()) {
-    list_->selectionModel()->clear();
-  } else if (SelectedRow() != shown) {
-    SelectRow(shown);
-  }
-  filtering_ = false;
+void PlaceDialog::Search(const QString& text) {
+  askedForRow_ = false;
+  // Filtering takes rows away from under the selection: the choice is
+  // shown again among those left, and scrolled to.
+  showing_ = true;
+  filter_->SetWords(SearchWords(text));
+  showing_ = false;
+  DescribeList();
+  ShowChoice(true);
 }
 
-void PlaceDialog::Typed() {
-  typed_ = true;
-  // What is typed is no longer the listed city's, nor shown as the row's.
-  name_.clear();
-  country_.clear();
-  taken_ = QPersistentModelIndex();
-  list_->selectionModel()->clear();
+void PlaceDialog::DescribeList() {
+  // Heard as the focus comes to the list: a tree tells no count itself.
+  const int rows = filter_->rowCount();
+  Describe(list_, rows == 0   ? QStringLiteral("no places")
+                  : rows == 1 ? QStringLiteral("1 place")
+                              : QStringLiteral("%1 places").arg(rows));
 }
 
-void PlaceDialog::TakeSelectedPlace() {
-  const QModelIndex row = SelectedRow();
-  // The list tells its selection again as the search moves the rows
-  // around it: the place the fields already hold is not taken anew.
-  if (filtering_ || !row.isValid() || filter_->mapToSource(row) == taken_) return;
-  typed_ = false;
-  const auto i = static_cast<std::size_t>(row.data(kPlaceRole).toInt());
-  if (i >= places_.size()) return;
-  const ZonePlace& place = places_[i];
-  Restore({locale().toString(place.Latitude, 'f', 2), locale().toString(place.Longitude, 'f', 2),
-           QString::fromUtf8(place.TimeZone), place.City, place.Country,
-           QPersistentModelIndex(filter_->mapToSource(row))});
-  // A row the user picked is what a search that finds nothing comes back to.
-  if (!searching_ && beforeSearch_) beforeSearch_ = Current();
+void PlaceDialog::AskForARow() {
+  askedForRow_ = true;
+  ShowChoice();
+  Say(searchMessage_->text());
 }
 
 std::array<PlaceDialog::FieldRow, 3> PlaceDialog::FieldRows() const {
@@ -628,19 +867,23 @@ std::array<PlaceDialog::FieldRow, 3> PlaceDialog::FieldRows() const {
             timeZone_->currentText().trimmed().isEmpty()}}};
 }
 
+QString PlaceDialog::Spoken(const QString& text) const {
+  return SpokenText(ExponentsInWords(text), locale());
+}
+
 void PlaceDialog::Check() {
   const QString problem = Problem();
   QPushButton* ok = buttons_->button(QDialogButtonBox::Ok);
   ok->setEnabled(problem.isEmpty());
   if (ok->toolTip() != problem) ok->setToolTip(problem);
-  Describe(ok, SpokenText(problem, locale()));
+  Describe(ok, Spoken(problem));
   for (const FieldRow& row : FieldRows()) {
     // A refusal shows once the field was left; an empty field's only once
     // Enter asked for it.
     const bool refused = finished_.contains(row.Field) && (!row.Empty || enterRefused_);
     const QString shown = refused ? row.Problem : QString();
-    Show(row.Message, shown, locale());
-    Describe(row.Field, shown.isEmpty() ? row.Note : SpokenText(shown, locale()));
+    Show(row.Message, shown, Spoken(shown));
+    Describe(row.Field, shown.isEmpty() ? row.Note : Spoken(shown));
   }
 }
 
@@ -664,7 +907,7 @@ void PlaceDialog::Finish(QWidget* field) {
 void PlaceDialog::Say(const QString& text) {
   // Through the main window's status line: one in the dialog itself makes
   // Orca read the whole dialog again before each message.
-  TellReaders(parentWidget() != nullptr ? parentWidget() : this, SpokenText(text, locale()));
+  TellReaders(parentWidget() != nullptr ? parentWidget() : this, Spoken(text));
 }
 
 void PlaceDialog::keyPressEvent(QKeyEvent* event) {
@@ -680,11 +923,15 @@ void PlaceDialog::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
   // In the search, Enter takes the row shown selected, and only that.
-  if (focusWidget() == search_ && !search_->text().trimmed().isEmpty() &&
-      !SelectedRow().isValid()) {
-    const QString search = SearchProblem();
-    Say(search.isEmpty() ? QStringLiteral("Press Down to choose among the places found.") : search);
-    return;
+  if (focusWidget() == search_ && !search_->text().trimmed().isEmpty()) {
+    if (!SearchProblem().isEmpty()) {
+      Say(SearchProblem());
+      return;
+    }
+    if (!ShownRow(choice_.Now().Row).isValid()) {
+      AskForARow();
+      return;
+    }
   }
   const QString problem = Problem();
   if (problem.isEmpty()) {
@@ -704,13 +951,17 @@ void PlaceDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool PlaceDialog::eventFilter(QObject* watched, QEvent* event) {
-  // Down in the search goes on into the list, to the row shown selected or
-  // the first one found: a row picked by an arrow key.
+  // Down in the search goes on into the list: to the chosen row where the
+  // list shows it, else onto the first row found, which it takes.
   if (watched == search_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier &&
         filter_->rowCount() > 0) {
-      if (!SelectedRow().isValid()) SelectRow(filter_->index(0, 0));
+      if (!ShownRow(choice_.Now().Row).isValid() &&
+          choice_.TakeRow(filter_->mapToSource(filter_->index(0, 0)).row())) {
+        askedForRow_ = false;
+      }
+      ShowChoice();
       list_->setFocus(Qt::TabFocusReason);
       return true;
     }

@@ -1055,6 +1055,34 @@ Settling& Settle() {
   return settling;
 }
 
+// While the program changes widgets away from the focus: their updates
+// are not told.
+struct Unannouncing {
+  QList<QPointer<QWidget>> Widgets;
+  QAccessible::UpdateHandler Outside = nullptr;
+  int Depth = 0;
+};
+
+Unannouncing& Unannounce() {
+  static Unannouncing unannouncing;
+  return unannouncing;
+}
+
+void UnannouncedFilter(QAccessibleEvent* event) {
+  const Unannouncing& unannouncing = Unannounce();
+  const QWidget* widget = WidgetOf(event->object());
+  for (const QPointer<QWidget>& quiet : unannouncing.Widgets) {
+    if (quiet != nullptr && widget != nullptr && (widget == quiet || quiet->isAncestorOf(widget))) {
+      return;
+    }
+  }
+  if (unannouncing.Outside != nullptr) {
+    unannouncing.Outside(event);
+    return;
+  }
+  SendToBridge(event);
+}
+
 bool QuietWhileSettling(const QAccessibleEvent& event) {
   Settling& settling = Settle();
   if (settling.Dialog == nullptr) return false;
@@ -1158,6 +1186,21 @@ void AnnouncePress(QWidget* button) {
                                                         : QString();
   if (!end.isEmpty()) text += QStringLiteral(", ") + end;
   Tell(bar, text);
+}
+
+void Unannounced(const QList<QWidget*>& widgets, const std::function<void()>& change) {
+  Unannouncing& unannouncing = Unannounce();
+  const QList<QPointer<QWidget>> before = unannouncing.Widgets;
+  for (QWidget* widget : widgets) unannouncing.Widgets.append(widget);
+  if (unannouncing.Depth++ == 0) {
+    unannouncing.Outside = QAccessible::installUpdateHandler(&UnannouncedFilter);
+  }
+  change();
+  if (--unannouncing.Depth == 0) {
+    QAccessible::installUpdateHandler(unannouncing.Outside);
+    unannouncing.Outside = nullptr;
+  }
+  unannouncing.Widgets = before;
 }
 
 BridgeNews ReplaceBridgeNews(BridgeNews news) {

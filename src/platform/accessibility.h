@@ -20,6 +20,7 @@
 // speak at once wherever the focus is.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -127,6 +128,13 @@ void SayTextEndsAsLines(QTextEdit* area);
 // time after it shows: the first words come at once, not after a reader
 // has worked through every list the dialog filled.
 void QuietWhileSettling(QWidget* dialog, int milliseconds);
+
+// Runs `change` while readers are told nothing of what it does to the
+// widgets and what they hold: the program's own changes away from the
+// focus, which a reader reads on coming there. Each update told is a
+// reader's question back, and Orca said a row moved to in a list only
+// once it had asked about every field the row filled in.
+void Unannounced(const QList<QWidget*>& widgets, const std::function<void()>& change);
 
 // How the program reaches the readers: whether one listens, sending a
 // widget's description change or a bar's value change, telling a text

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "platform/accessibility.h"
+
 namespace corvanel {
 
 namespace {
@@ -189,6 +191,17 @@ void SetSpokenForm(QLineEdit* field, SpokenForm spoken) {
 QAccessibleInterface* TextFieldAccessibleFor(QObject* object) {
   auto* field = qobject_cast<QLineEdit*>(object);
   return field != nullptr ? new TextFieldAccessible(field) : nullptr;
+}
+
+void SetSaidText(QLineEdit* field, const QString& text) {
+  const SpokenForm spoken = SpokenForms().value(field);
+  const auto said = [&](const QString& shown) { return spoken != nullptr ? spoken(shown) : shown; };
+  if (field->text() == text) return;
+  Unannounced({field}, [&] { field->setText(text); });
+  // The new text as inserted: a text replaced is heard as "selection
+  // deleted" first where it was selected.
+  QAccessibleTextInsertEvent inserted(field, 0, said(text));
+  QAccessible::updateAccessibility(&inserted);
 }
 
 }  // namespace corvanel

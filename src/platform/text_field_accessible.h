@@ -25,4 +25,8 @@ void SetSpokenForm(QLineEdit* field, SpokenForm spoken);
 // subclasses); null for anything else.
 QAccessibleInterface* TextFieldAccessibleFor(QObject* object);
 
+// Sets the field's text as the program's own change, told to readers in
+// the field's spoken form ("Europe, Madrid" for "Europe/Madrid"), once.
+void SetSaidText(QLineEdit* field, const QString& text);
+
 }  // namespace corvanel

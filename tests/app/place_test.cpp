@@ -11,10 +11,11 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -22,8 +23,10 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimeZone>
 #include <QTimer>
+#include <QToolTip>
 
 #include <sys/stat.h>
 
@@ -200,9 +203,10 @@ TEST(PlaceDialog, SearchFindsPlacesByAnyWordWithoutAccents) {
   PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt);
   auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
   EXPECT_EQ(dialog.ShownPlaces().size(), 5);
+  // A town whose name begins with the word first.
   search->setText(QStringLiteral("york"));
   EXPECT_EQ(dialog.ShownPlaces(),
-            QStringList({"New York, United States — Eastern (most areas)", "York, Nowhere"}));
+            QStringList({"York, Nowhere", "New York, United States — Eastern (most areas)"}));
   search->setText(QStringLiteral("REYKJAVÍK"));
   EXPECT_EQ(dialog.ShownPlaces(), QStringList({"Reykjavik, Iceland"}));
   search->setText(QStringLiteral("spain madrid"));
@@ -211,6 +215,71 @@ TEST(PlaceDialog, SearchFindsPlacesByAnyWordWithoutAccents) {
   EXPECT_EQ(dialog.ShownPlaces(), QStringList({"Kolkata, India"}));
   search->clear();
   EXPECT_EQ(dialog.ShownPlaces().size(), 5);
+}
+
+// A paste of thousands of words answers at once (each key filtered every
+// row against every word: 16,000 one-letter words took a second, and as
+// long again at each BackSpace), and finds what its words find.
+TEST(PlaceDialog, APasteOfThousandsOfWordsFindsWhatItsWordsFind) {
+  PlaceDialog dialog(nullptr, SystemPlaces(), std::nullopt, "Etc/UTC");
+  auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
+  const struct {
+    QString pasted;
+    QString same;  // a search that finds the same rows
+  } cases[] = {
+      {QStringLiteral("a ").repeated(16000), QStringLiteral("a")},
+      {QStringLiteral("n ne new y yo york ").repeated(1500), QStringLiteral("new york")},
+      {QStringLiteral("york new ").repeated(3000) + QStringLiteral("zzq"), QStringLiteral("zzq")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.same.toStdString());
+    search->setText(c.same);
+    const QStringList found = dialog.ShownPlaces();
+    search->clear();
+    QElapsedTimer took;
+    took.start();
+    search->insert(c.pasted);
+    EXPECT_EQ(dialog.ShownPlaces(), found);
+    // Each BackSpace filters again: ten took seconds.
+    for (int i = 0; i < 10; ++i) QTest::keyClick(search, Qt::Key_Backspace);
+    EXPECT_LT(took.elapsed(), 2000);
+  }
+}
+
+// The first rows a search finds are towns by their own name, those whose
+// name begins with the first word before the others; then towns by their
+// country, then by their zone's name and note ("s" found Adak first, by
+// "United States", and "b" Anadyr, by "Bering Sea").
+TEST(PlaceDialog, ASearchFindsTownsByTheirNameFirst) {
+  PlaceDialog dialog(nullptr, SystemPlaces(), std::nullopt, "Etc/UTC");
+  auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
+  const struct {
+    const char* typed;
+    const char* first;  // the first row begins so
+  } cases[] = {{"s", "S"},
+               {"b", "B"},
+               {"new york", "New York"},
+               {"spain", "Port of Spain"},
+               {"spain ce", "Ceuta"},
+               {"canary", "Canary"},
+               {"kiev", "Kyiv"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    search->setText(QString::fromUtf8(c.typed));
+    const QStringList shown = dialog.ShownPlaces();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.front().startsWith(QString::fromUtf8(c.first)))
+        << shown.front().toStdString();
+  }
+  // Within each kind, the list's own order.
+  search->setText(QStringLiteral("s"));
+  const QStringList shown = dialog.ShownPlaces();
+  const auto towns = std::find_if(shown.begin(), shown.end(),
+                                  [](const QString& row) { return !row.startsWith(u'S'); });
+  EXPECT_TRUE(std::is_sorted(shown.begin(), towns, [](const QString& a, const QString& b) {
+    return QString::localeAwareCompare(a, b) < 0;
+  }));
+  EXPECT_GT(towns - shown.begin(), 10);
 }
 
 // Among the system's places the search finds the older names the
@@ -305,15 +374,81 @@ TEST(PlaceDialog, ALongValueDoesNotWidenTheDialog) {
   EXPECT_LE(dialog.minimumSizeHint().width(), width);
 }
 
+// What was typed is shown as typed, never as markup: a tag typed as a
+// zone or a latitude drew a picture 3000 pixels wide and pushed OK off the
+// screen. Each message that quotes a typed value, and OK's tip, shows the
+// text itself and keeps its size.
+TEST(PlaceDialog, TypedMarkupIsShownAsTyped) {
+  const char* markups[] = {"<img src=x width=3000 height=3000>", "<h1>Big", "<font color=white>x",
+                           "<i>tagged", "<b>b</b> &amp;"};
+  const struct {
+    const char* field;
+    const char* message;
+  } places[] = {{"LatitudeField", "LatitudeMessage"},
+                {"LongitudeField", "LongitudeMessage"},
+                {"TimeZoneField", "TimeZoneMessage"},
+                {"PlaceSearchField", "PlaceSearchMessage"}};
+  for (const char* markup : markups) {
+    for (const auto& where : places) {
+      SCOPED_TRACE(testing::Message() << where.field << " " << markup);
+      PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
+      ShowForKeys(dialog);
+      const QSize size = dialog.size();
+      QWidget* field = Field<QWidget>(dialog, where.field);
+      auto* line = qobject_cast<QLineEdit*>(field) != nullptr
+                       ? qobject_cast<QLineEdit*>(field)
+                       : qobject_cast<QComboBox*>(field)->lineEdit();
+      // The other fields hold a place: the message and OK's tip are the
+      // field's own (a search's, while the fields hold none).
+      for (const char* other : {"LatitudeField", "LongitudeField"}) {
+        if (QByteArray(where.field) == other || QByteArray(where.field) == "PlaceSearchField") {
+          continue;
+        }
+        Type(Field<QLineEdit>(dialog, other), "10");
+      }
+      line->setFocus();
+      line->selectAll();
+      line->insert(QString::fromUtf8(markup));
+      QTest::keyClick(line, Qt::Key_Tab);
+      const auto* message = Field<QLabel>(dialog, where.message);
+      ASSERT_FALSE(message->isHidden());
+      EXPECT_EQ(message->textFormat(), Qt::PlainText);
+      EXPECT_TRUE(message->text().contains(QString::fromUtf8(markup)))
+          << message->text().toStdString();
+      EXPECT_LT(message->sizeHint().height(), 100);
+      // OK's tip, as it shows.
+      EXPECT_EQ(Ok(dialog)->toolTip(), dialog.Problem());
+      EXPECT_TRUE(Ok(dialog)->toolTip().contains(QString::fromUtf8(markup)));
+      QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), Ok(dialog)->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(Ok(dialog), &help);
+      EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), dialog.Problem());
+      QToolTip::hideText();
+      QApplication::processEvents();
+      EXPECT_EQ(dialog.size(), size);
+      EXPECT_LE(dialog.minimumSizeHint().width(), size.width());
+      EXPECT_LE(dialog.minimumSizeHint().height(), size.height());
+    }
+  }
+  // No text of the dialog is read as markup.
+  PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->buddy() != nullptr) continue;  // a field's caption, with its Alt letter
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+  }
+}
+
 // A reader walks the list the search leaves: its rows are the rows shown,
 // said in words (a zone's note keeps no dash, semicolon or parenthesis to
-// be read out), and the row it reports selected is the one shown selected.
+// be read out), their count is told with it, the row it reports selected
+// is the one shown selected, and the focus coming back to the list names
+// that row.
 TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
+  InstallAccessibleFactory();
   for (const char* typed : {"par", "reyk", "monterrey"}) {
     SCOPED_TRACE(typed);
     PlaceDialog dialog(nullptr, SystemPlaces(), std::nullopt, "Etc/UTC");
     ShowForKeys(dialog);
-    auto* list = Field<QListView>(dialog, "PlaceList");
+    auto* list = Field<QAbstractItemView>(dialog, "PlaceList");
     Type(Field<QLineEdit>(dialog, "PlaceSearchField"), QString::fromLatin1(typed));
     const QStringList shown = dialog.ShownPlaces();
     ASSERT_FALSE(shown.isEmpty());
@@ -327,7 +462,9 @@ TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
     ASSERT_NE(heard, nullptr);
     ASSERT_NE(heard->tableInterface(), nullptr);
     EXPECT_EQ(heard->tableInterface()->rowCount(), shown.size());
-    EXPECT_EQ(heard->childCount(), shown.size());
+    EXPECT_EQ(heard->text(QAccessible::Description),
+              shown.size() == 1 ? QStringLiteral("1 place")
+                                : QStringLiteral("%1 places").arg(shown.size()));
     static const QRegularExpression kSigns(QStringLiteral("[:;()\"–—]"));
     for (int row = 0; row < shown.size(); ++row) {
       const QString name = heard->tableInterface()->cellAt(row, 0)->text(QAccessible::Name);
@@ -337,7 +474,21 @@ TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
     const QList<QAccessibleInterface*> cells = heard->tableInterface()->selectedCells();
     ASSERT_EQ(cells.size(), 1);
     EXPECT_EQ(cells[0]->text(QAccessible::Name), SpokenText(selected));
-    EXPECT_EQ(selected, shown[std::min<qsizetype>(1, shown.size() - 1)]);
+    EXPECT_EQ(selected, shown[0]);  // the search chose nothing: Down starts at the top
+
+    QApplication::processEvents();  // the news of the first coming in
+    std::vector<int> told;
+    const FocusNews before = ReplaceFocusNews([&](QAccessibleEvent* event) {
+      if (event->object() == list) told.push_back(event->child());
+    });
+    QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }, 1000));
+    ReplaceFocusNews(before);
+    ASSERT_EQ(told.size(), 1u);
+    ASSERT_NE(heard->child(told[0]), nullptr);
+    EXPECT_EQ(heard->child(told[0])->text(QAccessible::Name), SpokenText(selected));
     dialog.reject();
   }
 }
@@ -373,43 +524,186 @@ TEST(PlaceDialog, ItsTextsAreNamedInWords) {
   }
 }
 
-// Enter in the search takes the place shown selected, and with nothing
-// found keeps the dialog open and says so: no place passed on the way stays
-// chosen. The search's "No place matches" is about the list: fields that
-// hold a place leave OK available.
-TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
+// Each field is heard with its name however the focus comes to it, empty
+// or not. Qt tells a field's selection and caret as the field takes the
+// focus, before the focus itself; Orca then moved to the field without a
+// word and passed over the focus as old news. Here the news Qt sends is
+// handed on as Qt does (offscreen Qt sends none itself): what reaches the
+// reader of a field before its focus is nothing.
+TEST(PlaceDialog, EachFieldIsHeardWithItsNameOnEveryWayIn) {
+  InstallAccessibleFactory();  // and the filter Qt's news passes through
+  static QList<QPair<QAccessible::Event, QObject*>> heard;
+  heard.clear();
+  const BridgeNews bridge = ReplaceBridgeNews([](QAccessibleEvent* event) {
+    heard.append({event->type(), event->object()});
+  });
+  const auto send = [](QAccessibleEvent* event) {
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(installed);
+    installed(event);
+  };
+  const struct {
+    const char* way;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* from;  // the focus before
+    const char* to;
+  } ways[] = {
+      {"Alt+L from the search", Qt::Key_L, Qt::AltModifier, "PlaceSearchField", "LatitudeField"},
+      {"Alt+O from the search", Qt::Key_O, Qt::AltModifier, "PlaceSearchField", "LongitudeField"},
+      {"Tab from the list", Qt::Key_Tab, Qt::NoModifier, "PlaceList", "LatitudeField"},
+      {"Tab from the latitude", Qt::Key_Tab, Qt::NoModifier, "LatitudeField", "LongitudeField"},
+      {"Shift+Tab from the zone", Qt::Key_Backtab, Qt::ShiftModifier, "TimeZoneField",
+       "LongitudeField"},
+  };
+  for (const std::optional<Place>& opened :
+       {std::optional<Place>(),
+        std::optional<Place>(Place{"Madrid", 40.4, -3.68, "Europe/Madrid"})}) {
+    for (const auto& w : ways) {
+      SCOPED_TRACE(testing::Message() << w.way << (opened ? ", on Madrid" : ", fresh"));
+      PlaceDialog dialog(nullptr, FewPlaces(), opened, "Etc/UTC");
+      ShowForKeys(dialog);
+      auto* field = Field<QLineEdit>(dialog, w.to);
+      // As Qt does on an active platform: the field's selection and caret
+      // told as it takes the focus.
+      const QMetaObject::Connection told =
+          QObject::connect(field, &QLineEdit::selectionChanged, [&] {
+            QAccessibleTextSelectionEvent selection(field, 0,
+                                                    static_cast<int>(field->text().size()));
+            send(&selection);
+            QAccessibleTextCursorEvent caret(field, static_cast<int>(field->text().size()));
+            send(&caret);
+          });
+      Field<QWidget>(dialog, w.from)->setFocus();
+      heard.clear();
+      QTest::keyClick(dialog.windowHandle(), w.key, w.modifiers);
+      ASSERT_EQ(QApplication::focusWidget(), field);
+      QAccessibleEvent focus(field, QAccessible::Focus);
+      send(&focus);
+      QObject::disconnect(told);
+      ASSERT_FALSE(heard.isEmpty());
+      EXPECT_EQ(heard.front(), qMakePair(QAccessible::Focus, static_cast<QObject*>(field)));
+      // Asked with the focus: its name and what it takes.
+      QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(field);
+      EXPECT_TRUE(
+          asked->text(QAccessible::Name)
+              .startsWith(QString::fromLatin1(w.to).chopped(5)));  // "Latitude, north positive"
+      EXPECT_FALSE(asked->text(QAccessible::Description).isEmpty());
+    }
+  }
+  ReplaceBridgeNews(bridge);
+}
+
+// The zone box's arrows go from the zone chosen to the next or the one
+// before, as the list of zones reads; its drop-down opens on that zone.
+// (Qt's box went from a row of its own: Down from a place's zone went to
+// the top of the list.)
+TEST(PlaceDialog, TheZoneBoxsArrowsGoOnFromTheZoneChosen) {
+  PlaceDialog dialog(nullptr, FewPlaces(), Place{"Madrid", 40.4, -3.68, "Europe/Madrid"},
+                     "Etc/UTC");
+  ShowForKeys(dialog);
+  auto* zones = Field<QComboBox>(dialog, "TimeZoneField");
+  const int madrid = zones->findText(QStringLiteral("Europe/Madrid"));
+  ASSERT_GT(madrid, 1);
+  const struct {
+    Qt::Key key;
+    int row;  // from Madrid's
+  } keys[] = {{Qt::Key_Down, 1},   {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+              {Qt::Key_PageUp, 0}, {Qt::Key_Up, -1},  {Qt::Key_PageDown, 0}};
+  QTest::keyClick(dialog.windowHandle(), Qt::Key_T, Qt::AltModifier);
+  for (const auto& k : keys) {
+    QTest::keyClick(dialog.windowHandle(), k.key);
+    EXPECT_EQ(zones->currentText(), zones->itemText(madrid + k.row));
+    // A zone moved to is typed in: the place keeps its coordinates, not
+    // its name, but with its own zone.
+    EXPECT_EQ(dialog.ChosenPlaceName().isEmpty(), k.row != 0);
+  }
+  EXPECT_EQ(dialog.ChosenPlace(), (Place{"Madrid", 40.4, -3.68, "Europe/Madrid"}));
+  zones->showPopup();
+  EXPECT_EQ(zones->view()->currentIndex().row(), madrid);
+  zones->hidePopup();
+}
+
+// The chosen row is in sight whenever the list shows it: as the dialog
+// opens, and again once a search that hid it is cleared.
+TEST(PlaceDialog, TheChosenRowIsScrolledIntoSight) {
+  PlaceDialog dialog(nullptr, SystemPlaces(), Place{"Madrid", 40.4, -3.68, "Europe/Madrid"},
+                     "Etc/UTC");
+  ShowForKeys(dialog);
+  auto* list = Field<QAbstractItemView>(dialog, "PlaceList");
+  const auto inSight = [&] {
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.size() == 1 && selected.front().data().toString().startsWith("Madrid") &&
+           list->viewport()->rect().contains(list->visualRect(selected.front()));
+  };
+  EXPECT_TRUE(inSight());
+  auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
+  QTest::keyClicks(search, QStringLiteral("york"));
+  EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty());
+  search->clear();
+  EXPECT_TRUE(inSight());
+  // Scrolled away, then the search filters and clears again.
+  list->scrollToTop();
+  QTest::keyClicks(search, QStringLiteral("m"));
+  EXPECT_TRUE(inSight());
+  search->clear();
+  EXPECT_TRUE(inSight());
+}
+
+// Enter in the search takes the place the list shows selected, and only
+// that: a search that finds places chooses none of them, and Enter then
+// keeps the dialog open and says how to choose; with nothing found it says
+// so. The search's messages are about the list: fields that hold a place
+// leave OK available.
+TEST(PlaceDialog, EnterInTheSearchTakesOnlyTheRowShownSelected) {
   const Place madrid{"Madrid", 40.4, -3.68, "Europe/Madrid"};
+  const Place nothing{"", NAN, NAN, "Etc/UTC"};
+  const char* pressDown = "Press Down to choose among the places found.";
   const struct {
     std::optional<Place> opened;
     const char* typed;
+    bool down;  // Down into the list and Shift+Tab back before Enter
     bool accepted;
-    Place chosen;  // the fields after Enter, as far as they hold a place
+    Place chosen;  // the place after Enter, as far as the fields hold one
     const char* said;
   } cases[] = {
-      {std::nullopt, "york", true, {"New York", 40.71, -74.01, "America/New_York"}, ""},
+      {std::nullopt, "york", false, false, nothing, pressDown},
+      {std::nullopt, "new york", true, true, {"New York", 40.71, -74.01, "America/New_York"}, ""},
       {std::nullopt,
        "reykjavik iceland",
        true,
+       true,
        {"Reykjavik", 64.15, -21.85, "Atlantic/Reykjavik"},
        ""},
-      // "m" found Madrid on the way: it does not stay.
-      {std::nullopt, "Muenchen", false, {"", NAN, NAN, "Etc/UTC"}, "No place matches \"Muenchen\""},
-      // The place the dialog opened on comes back, and OK can take it.
-      {madrid, "Muenchen", false, madrid, "No place matches \"Muenchen\""},
+      // The place opened on, shown selected among those found.
+      {madrid, "mad", false, true, madrid, ""},
+      // Hidden by the search: it stays chosen, and Enter asks for a row.
+      {madrid, "york", false, false, madrid, pressDown},
+      // "m" found Madrid on the way: it is not chosen.
+      {std::nullopt, "Muenchen", false, false, nothing, "No place matches \"Muenchen\""},
+      {madrid, "Muenchen", false, false, madrid, "No place matches \"Muenchen\""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
+    SCOPED_TRACE(testing::Message() << c.typed << (c.down ? ", Down" : ""));
     Listener reader;
     PlaceDialog dialog(nullptr, FewPlaces(), c.opened, "Etc/UTC");
     ShowForKeys(dialog);
     auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
     ASSERT_EQ(QApplication::focusWidget(), search);
     QTest::keyClicks(search, QString::fromUtf8(c.typed));
-    auto* list = Field<QListView>(dialog, "PlaceList");
+    auto* list = Field<QAbstractItemView>(dialog, "PlaceList");
+    if (c.down) {
+      QTest::keyClick(search, Qt::Key_Down);
+      ASSERT_EQ(QApplication::focusWidget(), list);
+      QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
+      ASSERT_EQ(QApplication::focusWidget(), search);
+    }
+    // The row Enter takes is the one shown selected, and no other.
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    EXPECT_EQ(selected.size(), c.accepted ? 1 : 0);
     if (c.accepted) {
-      // Shown selected before Enter takes it.
-      EXPECT_EQ(list->currentIndex().row(), 0);
-      EXPECT_TRUE(list->selectionModel()->isSelected(list->currentIndex()));
+      EXPECT_TRUE(selected.front().data().toString().startsWith(c.chosen.Name));
+      EXPECT_EQ(list->currentIndex(), selected.front());
     }
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
@@ -423,35 +717,65 @@ TEST(PlaceDialog, EnterTakesOnlyThePlaceShownSelected) {
       EXPECT_EQ(chosen.Longitude, c.chosen.Longitude);
     }
     if (!c.accepted) {
+      // Said under the search and to a reader, and nothing more.
       EXPECT_EQ(ShownMessage(dialog, "PlaceSearchMessage"), QString::fromUtf8(c.said));
       EXPECT_EQ(ShownMessage(dialog, "LatitudeMessage"), "");  // nothing was typed there
       EXPECT_EQ(reader.told, QStringList{SpokenText(QString::fromUtf8(c.said))});
       EXPECT_EQ(Ok(dialog)->isEnabled(), c.opened.has_value());
-      EXPECT_EQ(Ok(dialog)->toolTip(), c.opened ? QString() : QString::fromUtf8(c.said));
+      // A row taken clears the request.
+      if (dialog.ShownPlaces().isEmpty()) continue;
+      QTest::keyClick(search, Qt::Key_Down);
+      EXPECT_EQ(ShownMessage(dialog, "PlaceSearchMessage"), "");
       dialog.reject();
     }
   }
 }
 
 // A key the user presses, or a text typed, or the focus taken to a field
-// (as its caption's Alt key does), in the widget with the focus.
+// (as its caption's Alt key does), in the widget with the focus; or a
+// click on the list's row that starts with a text.
 struct Key {
   const char* typed = nullptr;    // typed, when set
   const char* focused = nullptr;  // the field taken to, when set
   Qt::Key key = Qt::Key_unknown;
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
   int times = 1;
+  const char* clicked = nullptr;  // the row clicked, when set, `times` times
 };
 Key Typed(const char* text) { return {text}; }
 Key FocusOn(const char* field) { return {nullptr, field}; }
 Key Press(Qt::Key key, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   return {nullptr, nullptr, key, modifiers, times};
 }
+Key Click(const char* row, int times = 1, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  return {nullptr, nullptr, Qt::Key_unknown, modifiers, times, row};
+}
+
+void ClickRow(PlaceDialog& dialog, const Key& k) {
+  auto* list = Field<QAbstractItemView>(dialog, "PlaceList");
+  const QStringList shown = dialog.ShownPlaces();
+  const auto row = std::find_if(shown.begin(), shown.end(), [&](const QString& text) {
+    return text.startsWith(QString::fromUtf8(k.clicked));
+  });
+  ASSERT_NE(row, shown.end()) << k.clicked;
+  const QModelIndex index = list->model()->index(static_cast<int>(row - shown.begin()), 0);
+  list->scrollTo(index);
+  // Through the window, as the window system delivers it: a double-click
+  // is two clicks in quick succession.
+  const QPoint at = list->viewport()->mapTo(&dialog, list->visualRect(index).center());
+  if (k.times == 2) {
+    QTest::mouseDClick(dialog.windowHandle(), Qt::LeftButton, k.modifiers, at);
+  } else {
+    QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, k.modifiers, at);
+  }
+}
 
 void PressKeys(PlaceDialog& dialog, const std::vector<Key>& keys) {
   for (const Key& k : keys) {
     if (!dialog.isVisible()) return;
-    if (k.focused != nullptr) {
+    if (k.clicked != nullptr) {
+      ClickRow(dialog, k);
+    } else if (k.focused != nullptr) {
       Field<QWidget>(dialog, k.focused)->setFocus(Qt::ShortcutFocusReason);
     } else if (k.typed != nullptr) {
       QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(k.typed));
@@ -463,10 +787,11 @@ void PressKeys(PlaceDialog& dialog, const std::vector<Key>& keys) {
   }
 }
 
-// Whatever way the keys take through the search, the list and the fields,
-// the place taken is the one the user picked or typed, and otherwise none:
-// the fields keep what was typed, and the list's first row is not taken by
-// the focus passing over it.
+// Whatever way the keys and clicks take through the search, the list and
+// the fields, the place taken is the one the user picked or typed, and
+// otherwise none: the search chooses nothing, the fields keep what was
+// typed, the list's first row is not taken by the focus passing over it,
+// and leaving a field takes nothing from the place.
 TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
   const Key enter = Press(Qt::Key_Return);
   const Key tab = Press(Qt::Key_Tab);
@@ -475,13 +800,18 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
   const Key down = Press(Qt::Key_Down);
   const Key selectAll = Press(Qt::Key_A, 1, Qt::ControlModifier);
   const Place typed{"", 48.14, 11.58, "Europe/Berlin"};
+  const Place madrid{"Madrid", 40.40, -3.68, "Europe/Madrid"};
+  static constexpr const char* kChooseOrType =
+      "Choose a place from the list, or type its latitude and longitude.";
+  static constexpr const char* kPressDown = "Press Down to choose among the places found.";
   const struct {
     const char* path;
     std::vector<Key> keys;
     std::optional<Place> taken;  // none: the dialog stays open
     const char* latitude = "";   // the fields shown when it stays
     const char* longitude = "";
-    const char* said = "Choose a place from the list, or type its latitude and longitude.";
+    const char* said = kChooseOrType;
+    std::optional<Place> opened = std::nullopt;
   } cases[] = {
       {"search, erase, no match, type, clear the search",
        {Typed("berlin"), Press(Qt::Key_Backspace, 6), Typed("Muenchen"), FocusOn("LatitudeField"),
@@ -504,13 +834,13 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
        std::nullopt,
        "48.14",
        "11.58",
-       "Press Down to choose among the places found."},
+       kPressDown},
       {"then Down picks the place found",
        {FocusOn("LatitudeField"), Typed("48.14"), tab, Typed("11.58"), FocusOn("PlaceSearchField"),
         Typed("madrid"), down, enter},
-       Place{"Madrid", 40.40, -3.68, "Europe/Madrid"}},
+       madrid},
       {"a place picked, then a coordinate typed over it",
-       {Typed("madrid"), FocusOn("LatitudeField"), selectAll, Typed("12"), enter},
+       {Typed("madrid"), down, FocusOn("LatitudeField"), selectAll, Typed("12"), enter},
        Place{"", 12, -3.68, "Europe/Madrid"}},
       {"an arrow in the list picks its first row",
        {tab, down, enter},
@@ -521,20 +851,58 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
       {"Down from the search picks the row found",
        {Typed("reykjavik"), down, enter},
        Place{"Reykjavik", 64.15, -21.85, "Atlantic/Reykjavik"}},
-      {"the search's row, taken by Enter",
+      {"the search's first row is not taken by Enter",
        {Typed("new york"), enter},
-       Place{"New York", 40.71, -74.01, "America/New_York"}},
+       std::nullopt,
+       "",
+       "",
+       kPressDown},
+      // A search typed and erased chooses nothing on the way.
+      {"s, BackSpace, Enter", {Typed("s"), erase, enter}, std::nullopt},
+      {"york, Ctrl+A, BackSpace, Enter", {Typed("york"), selectAll, erase, enter}, std::nullopt},
+      {"Madrid remembered; new, BackSpace three times, Enter",
+       {Typed("new"), Press(Qt::Key_Backspace, 3), enter},
+       madrid,
+       "",
+       "",
+       kChooseOrType,
+       madrid},
+      // Leaving the zone field takes nothing from the place.
+      {"madrid, Down, Tab to OK, Enter",
+       {Typed("madrid"), down, Press(Qt::Key_Tab, 4), enter},
+       madrid},
+      {"madrid, Down, Tab to the zone, Enter",
+       {Typed("madrid"), down, Press(Qt::Key_Tab, 3), enter},
+       madrid},
+      {"Madrid remembered, Tab through to OK, Enter",
+       {Press(Qt::Key_Tab, 5), enter},
+       madrid,
+       "",
+       "",
+       kChooseOrType,
+       madrid},
+      // A Ctrl+click neither unselects the chosen row nor takes another.
+      {"madrid, a click on it, a Ctrl+click on it, Enter",
+       {Typed("madrid"), Click("Madrid"), Click("Madrid", 1, Qt::ControlModifier), enter},
+       madrid},
+      {"a click on Madrid, a Ctrl+click on Abidjan, Enter",
+       {Click("Madrid"), Click("Abidjan", 1, Qt::ControlModifier), enter},
+       madrid},
+      // A double-click takes the row and closes the dialog.
+      {"a double-click on Madrid", {Click("Madrid", 2)}, madrid},
   };
   const std::vector<ZonePlace> places = SystemPlaces();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     Listener reader;
-    PlaceDialog dialog(nullptr, places, std::nullopt, "Europe/Berlin");
+    PlaceDialog dialog(nullptr, places, c.opened, "Europe/Berlin");
     ShowForKeys(dialog);
     PressKeys(dialog, c.keys);
     EXPECT_EQ(dialog.result() == QDialog::Accepted, c.taken.has_value());
     if (c.taken) {
+      EXPECT_FALSE(dialog.isVisible());
       EXPECT_EQ(dialog.ChosenPlace(), *c.taken);
+      EXPECT_EQ(dialog.ChosenPlaceName().isEmpty(), c.taken->Name.isEmpty());
       continue;
     }
     EXPECT_TRUE(dialog.isVisible());
@@ -543,7 +911,7 @@ TEST(PlaceDialog, KeysTakeOnlyThePlaceTheUserChose) {
     EXPECT_EQ(Field<QLineEdit>(dialog, "LatitudeField")->text(), c.latitude);
     EXPECT_EQ(Field<QLineEdit>(dialog, "LongitudeField")->text(), c.longitude);
     EXPECT_EQ(Field<QComboBox>(dialog, "TimeZoneField")->currentText(), "Europe/Berlin");
-    auto* list = Field<QListView>(dialog, "PlaceList");
+    auto* list = Field<QAbstractItemView>(dialog, "PlaceList");
     EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty());
     dialog.reject();
   }
@@ -567,12 +935,15 @@ TEST(PlaceDialog, ARowPickedStaysWhenTheSearchFindsNothing) {
 TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
   const QLocale english(QLocale::English, QLocale::UnitedStates);
   const QLocale german(QLocale::German, QLocale::Germany);
+  const QString digits(5000, u'7');
+  const QString tiny = QStringLiteral("0,") + QString(400, u'0') + u'1';
   const struct {
     QLocale locale;
     const char* field;
-    const char* typed;
+    QString typed;
     double degrees;  // NaN: refused
-    const char* message;
+    QString message;
+    const char* heard = nullptr;  // unset: the message in words
   } cases[] = {
       {english, "LatitudeField", "45.25", 45.25, ""},
       {english, "LatitudeField", "-33.9°", -33.9, ""},
@@ -599,16 +970,30 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
       {english, "LongitudeField", "1,000", NAN,
        "\"1,000\" is not a number. Write the decimals after a point, as in 1.000."},
       {german, "LatitudeField", "1.000", 1, ""},
-      // Written right, but past what the computer can hold.
-      {english, "LatitudeField", "1e-400", NAN,
-       "1e-400 is out of range: it is too close to 0 to be worked with. The latitude runs from "
-       "-90 to 90 degrees."},
+      // Written right, but past what the computer can hold: heard in
+      // words, as the screen shows it.
       {english, "LongitudeField", "-2E400", NAN,
        "-2E400 is out of range: it is too large to be worked with. The longitude runs from -180 "
-       "to 180 degrees."},
+       "to 180 degrees.",
+       "minus 2 times 10 to the power of 400 is out of range, it is too large to be worked with. "
+       "The longitude runs from minus 180 to 180 degrees."},
+      {english, "LatitudeField", "1e-400", NAN,
+       "1e-400 is out of range: it is too close to 0 to be worked with. The latitude runs from "
+       "-90 to 90 degrees.",
+       "1 times 10 to the power of minus 400 is out of range, it is too close to 0 to be worked "
+       "with. The latitude runs from minus 90 to 90 degrees."},
+      {english, "LatitudeField", digits, NAN,
+       QString(40, u'7') + "… is out of range. The latitude runs from -90 to 90 degrees."},
+      {german, "LongitudeField", tiny, NAN,
+       tiny.left(40) + "… is out of range: it is too close to 0 to be worked with. The longitude "
+                       "runs from -180 to 180 degrees."},
+      // A separator at the end: the example is a number, not "1..".
+      {english, "LatitudeField", "1,", NAN,
+       "\"1,\" is not a number. Write the decimals after a point, as in 1.0.",
+       "1, is not a number. Write the decimals after a point, as in 1 point 0."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.field << " " << c.typed);
+    SCOPED_TRACE(testing::Message() << c.field << " " << c.typed.left(50).toStdString());
     Listener reader;
     PlaceDialog dialog(nullptr, FewPlaces(), std::nullopt, "Etc/UTC");
     dialog.setLocale(c.locale);
@@ -619,21 +1004,24 @@ TEST(PlaceDialog, TypedCoordinatesAreReadOrRefusedWithTheirReason) {
     Type(longitude, QStringLiteral("10"));
     auto* field = Field<QLineEdit>(dialog, c.field);
     field->selectAll();
-    Type(field, QString::fromUtf8(c.typed));
+    // A long one pasted.
+    field->setFocus();
+    c.typed.size() > 100 ? field->insert(c.typed) : Type(field, c.typed);
     QTest::keyClick(field, Qt::Key_Tab);  // left
-    EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(field->text(), c.typed);
     const QString message =
         ShownMessage(dialog, field == latitude ? "LatitudeMessage" : "LongitudeMessage");
-    EXPECT_EQ(message, QString::fromUtf8(c.message));
+    EXPECT_EQ(message, c.message);
     EXPECT_EQ(Ok(dialog)->isEnabled(), !std::isnan(c.degrees));
-    EXPECT_EQ(Ok(dialog)->toolTip(), QString::fromUtf8(c.message));
+    EXPECT_EQ(Ok(dialog)->toolTip(), c.message);
     // On the field a reader hears the refusal, its numbers said in words as
     // the locale writes them, else what the field takes.
-    const QString said = SpokenText(message, c.locale);
+    const QString said =
+        c.heard != nullptr ? QString::fromUtf8(c.heard) : SpokenText(message, c.locale);
     EXPECT_EQ(field->accessibleDescription(),
-              *c.message != '\0'  ? said
-              : field == latitude ? "degrees, north positive, south negative"
-                                  : "degrees, east of Greenwich positive, west negative");
+              !c.message.isEmpty() ? said
+              : field == latitude  ? "degrees, north positive, south negative"
+                                   : "degrees, east of Greenwich positive, west negative");
     EXPECT_EQ(reader.told, std::isnan(c.degrees) ? QStringList{said} : QStringList{});
     // An out-of-range number is said, not spelled with its signs.
     if (message.contains(QStringLiteral("out of range"))) {
@@ -836,7 +1224,7 @@ TEST(PlaceDialog, OpensOnTheCurrentPlace) {
   PlaceDialog dialog(nullptr, FewPlaces(), madrid);
   EXPECT_EQ(dialog.ChosenPlace(), madrid);
   EXPECT_EQ(dialog.ChosenPlaceName(), "Madrid, Spain");
-  EXPECT_EQ(Field<QListView>(dialog, "PlaceList")->currentIndex().row(), 1);
+  EXPECT_EQ(Field<QAbstractItemView>(dialog, "PlaceList")->currentIndex().row(), 1);
   EXPECT_TRUE(Ok(dialog)->isEnabled());
 }
 
@@ -919,11 +1307,13 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   EXPECT_EQ(reader.told, QStringList{"No place matches Muenchen"});
   reader.told.clear();
 
-  // The city typed, then Enter: the first place found, and OK.
+  // The city typed, Down onto the place found, and Enter.
   AnswerPlaceDialog(*w, [](PlaceDialog& dialog) {
     auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("PlaceSearchField"));
     QTest::keyClicks(search, QStringLiteral("new york"));
-    QTest::keyClick(search, Qt::Key_Return);
+    QTest::keyClick(search, Qt::Key_Down);
+    QTest::keyClick(dialog.findChild<QAbstractItemView*>(QStringLiteral("PlaceList")),
+                    Qt::Key_Return);
   });
   const Place newYork{"New York", 40.71, -74.01, "America/New_York"};
   ASSERT_EQ(w->PlaceControl().CurrentPlace(), newYork);

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListView>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -109,7 +108,7 @@ TEST(ListedPlaces, EachIsFoundByItsRowAgain) {
       dialog.show();
       QApplication::setActiveWindow(&dialog);
       ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-      auto* list = dialog.findChild<QListView*>(QStringLiteral("PlaceList"));
+      auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("PlaceList"));
       ASSERT_NE(list, nullptr);
       const QModelIndex index =
           list->model()

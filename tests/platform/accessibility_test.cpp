@@ -877,5 +877,40 @@ TEST(ReaderStatus, ATextAppearsAsTheStatusLinesMessage) {
   EXPECT_EQ(window.findChildren<QWidget*>("ReaderStatusLine").size(), 1);
 }
 
+// What the program changes away from the focus is not told while it
+// changes it: the widgets named and what they hold, and nothing else;
+// inside another such change too; afterwards everything is told again.
+TEST_F(Accessibility, ChangesAwayFromTheFocusAreNotTold) {
+  UpdateRecorder recorder;
+  QWidget window;
+  auto* field = new QWidget(&window);
+  field->setObjectName("Field");
+  auto* inside = new QWidget(field);
+  inside->setObjectName("Inside");
+  auto* list = new QWidget(&window);
+  list->setObjectName("List");
+  auto* other = new QWidget(&window);
+  other->setObjectName("Other");
+  const auto tell = [](QWidget* widget) {
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    UpdateRecorder::Send(&event);
+  };
+  Unannounced({field}, [&] {
+    tell(field);
+    tell(inside);
+    tell(other);
+    Unannounced({list}, [&] {
+      tell(list);
+      tell(field);
+    });
+    tell(list);
+  });
+  tell(field);
+  EXPECT_EQ(UpdateRecorder::Seen(),
+            QStringList({QString::number(QAccessible::NameChanged) + " Other",
+                         QString::number(QAccessible::NameChanged) + " List",
+                         QString::number(QAccessible::NameChanged) + " Field"}));
+}
+
 }  // namespace
 }  // namespace corvanel

@@ -107,6 +107,29 @@ TEST_F(TextFields, TheFieldsOfQtsOwnDialogsAreReadWhole) {
   }
 }
 
+// A text the program sets in a field is told once, as it is said, and
+// not as shown: the field's own news of its raw text ("Africa/Abidjan",
+// heard "Africa slash Abidjan") is held back while it changes. Offscreen
+// Qt tells readers nothing: the field's news is handed on as Qt does.
+TEST_F(TextFields, ATextSetInCodeIsNotToldAsShown) {
+  static QStringList heard;
+  heard.clear();
+  const QAccessible::UpdateHandler outside = QAccessible::installUpdateHandler(
+      [](QAccessibleEvent* event) { heard << QString::number(event->type()); });
+  QLineEdit field;
+  SetSpokenForm(&field, [](const QString& shown) { return QString(shown).replace(u'/', ", "); });
+  QObject::connect(&field, &QLineEdit::textChanged, [&](const QString& text) {
+    QAccessibleTextUpdateEvent raw(&field, 0, QString(), text);
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(installed);
+    installed(&raw);
+  });
+  SetSaidText(&field, "Africa/Abidjan");
+  EXPECT_EQ(field.text(), "Africa/Abidjan");
+  EXPECT_TRUE(heard.isEmpty()) << heard.join(' ').toStdString();
+  QAccessible::installUpdateHandler(outside);
+}
+
 }  // namespace
 }  // namespace corvanel
 
