@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/tab_handler_list.h"
 #include "app/window_zoom.h"
 #include "controls/tab_host.h"
 #include "model/solar_model.h"
@@ -167,55 +168,21 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   static QStringList NamedHandlers();
   // How many times the named handler of that control has run.
   std::int64_t HandlerRuns(const QString& control) const;
-  void IntroductionCanvas_Paint(Canvas& canvas, Graphics& g);
-  void EarthOrbitCanvas_Paint(Canvas& canvas, Graphics& g);
-  void EarthViewCanvas_Paint(Canvas& canvas, Graphics& g);
-  void DailyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
-  void YearlyTrendsCanvas_Paint(Canvas& canvas, Graphics& g);
-  void ApplicationsCanvas_Paint(Canvas& canvas, Graphics& g);
-  void AboutCanvas_Paint(Canvas& canvas, Graphics& g);
-  bool QuenmoorCanvas0_MouseDown(std::int64_t x, std::int64_t y);
-  bool QuenmoorCanvasA_MouseDown(std::int64_t x, std::int64_t y);
-  bool QuenmoorCanvasB_MouseDown(std::int64_t x, std::int64_t y);
-  bool QuenmoorCanvasC_MouseDown(std::int64_t x, std::int64_t y);
-  bool QuenmoorCanvasD_MouseDown(std::int64_t x, std::int64_t y);
-  bool QuenmoorCanvasE_MouseDown(std::int64_t x, std::int64_t y);
-  void ChallengePopupMenuA_Change();
-  void ChallengePopupMenuB_Change();
-  void ChallengePopupMenuC_Change();
-  void ChallengePopupMenuD_Change();
-  void ChallengePopupMenuE_Change();
-  void IntroductionPopupMenu_Change();
-  void DayScrollBarA_ValueChanged();
-  void DayScrollBarB_ValueChanged();
-  void DayScrollBarC_ValueChanged();
-  void DayScrollBarE_ValueChanged();
-  void LatitudeScrollBarA_ValueChanged();
-  void LatitudeScrollBarB_ValueChanged();
-  void LatitudeScrollBarC_ValueChanged();
-  void LatitudeScrollBarE_ValueChanged();
-  void YearlyLatScrollBar1_ValueChanged();
-  void YearlyLatScrollBar2_ValueChanged();
-  void WindowLengthScrollBar_ValueChanged();
-  void AwningLengthScrollBar_ValueChanged();
-  void AwningSeparationScrollBar_ValueChanged();
-  void OrbitViewPopupMenu_Change();
-  void ShowSpecialLatitudesCheckBox_Action();
-  void OrbitPerpendicularCheckBox_Action();
-  void EarthViewPopupMenu_Change();
-  void ViewEarthPopupMenu_Change();
-  void ReferenceLatitudesCheckBox_Action();
-  void LongitudeCheckBox_Action();
-  void DirectionCheckBox_Action();
-  void SunSizeSlider_ValueChanged();
-  void ShowTimeCheckBox_Action();
-  void AnalemmaCheckBox_Action();
-  void YearlyTrendsPopupMenu_Change();
-  void SeasonPopupMenu_Change();
-  void ShowRelativeShadowLengthsCheckBox_Action();
-  void TimeScrollBarE_ValueChanged();
-  void ViewDeclinationCirclePopupMenu_Change();
-  void ApplicationsPopupMenu_Change();
+  // The handlers themselves, each named once in app/tab_handler_list.h:
+  // <canvas>_Paint, <logo>_MouseDown, <challenge menu>_Change and
+  // <control>_<event> for the rest, e.g. DayScrollBarA_ValueChanged.
+#define CORVANEL_DECLARE_PAINT(control) void control##_Paint(Canvas& canvas, Graphics& g);
+#define CORVANEL_DECLARE_LOGO(control) bool control##_MouseDown(std::int64_t x, std::int64_t y);
+#define CORVANEL_DECLARE_CHALLENGE(control) void control##_Change();
+#define CORVANEL_DECLARE_CHANGE(control, event) void control##_##event();
+  CORVANEL_TAB_CANVASES(CORVANEL_DECLARE_PAINT)
+  CORVANEL_TAB_LOGOS(CORVANEL_DECLARE_LOGO)
+  CORVANEL_TAB_CHALLENGE_MENUS(CORVANEL_DECLARE_CHALLENGE)
+  CORVANEL_ROW_CHANGES(CORVANEL_DECLARE_CHANGE)
+#undef CORVANEL_DECLARE_PAINT
+#undef CORVANEL_DECLARE_LOGO
+#undef CORVANEL_DECLARE_CHALLENGE
+#undef CORVANEL_DECLARE_CHANGE
 
  protected:
   void closeEvent(QCloseEvent* event) override;

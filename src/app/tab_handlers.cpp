@@ -9,6 +9,7 @@
 #include "app/big_ideas_window.h"
 #include "app/control_table.h"
 #include "app/corvanel_window.h"
+#include "app/tab_handler_list.h"
 #include "controls/control_change.h"
 #include "tabs/challenge_menus.h"
 #include "tabs/tab_registry.h"
@@ -41,96 +42,28 @@ void CorvanelWindow::RowChanged(const char* control) {
   ControlChanged(*this, ControlRowNamed(QString::fromUtf8(control)));
 }
 
-void CorvanelWindow::IntroductionCanvas_Paint(Canvas& c, Graphics& g) {
-  PaintTabCanvas("IntroductionCanvas", c, g);
-}
-void CorvanelWindow::EarthOrbitCanvas_Paint(Canvas& c, Graphics& g) {
-  PaintTabCanvas("EarthOrbitCanvas", c, g);
-}
-void CorvanelWindow::EarthViewCanvas_Paint(Canvas& c, Graphics& g) {
-  PaintTabCanvas("EarthViewCanvas", c, g);
-}
-void CorvanelWindow::DailyTrendsCanvas_Paint(Canvas& c, Graphics& g) {
-  PaintTabCanvas("DailyTrendsCanvas", c, g);
-}
-void CorvanelWindow::YearlyTrendsCanvas_Paint(Canvas& c, Graphics& g) {
-  PaintTabCanvas("YearlyTrendsCanvas", c, g);
-}
-void CorvanelWindow::ApplicationsCanvas_Paint(Canvas& c, Graphics& g) {
-  PaintTabCanvas("ApplicationsCanvas", c, g);
-}
-void CorvanelWindow::AboutCanvas_Paint(Canvas& c, Graphics& g) {
-  PaintTabCanvas("AboutCanvas", c, g);
-}
-
-bool CorvanelWindow::QuenmoorCanvas0_MouseDown(std::int64_t, std::int64_t) {
-  return TabLogoPressed("QuenmoorCanvas0");
-}
-bool CorvanelWindow::QuenmoorCanvasA_MouseDown(std::int64_t, std::int64_t) {
-  return TabLogoPressed("QuenmoorCanvasA");
-}
-bool CorvanelWindow::QuenmoorCanvasB_MouseDown(std::int64_t, std::int64_t) {
-  return TabLogoPressed("QuenmoorCanvasB");
-}
-bool CorvanelWindow::QuenmoorCanvasC_MouseDown(std::int64_t, std::int64_t) {
-  return TabLogoPressed("QuenmoorCanvasC");
-}
-bool CorvanelWindow::QuenmoorCanvasD_MouseDown(std::int64_t, std::int64_t) {
-  return TabLogoPressed("QuenmoorCanvasD");
-}
-bool CorvanelWindow::QuenmoorCanvasE_MouseDown(std::int64_t, std::int64_t) {
-  return TabLogoPressed("QuenmoorCanvasE");
-}
-
-void CorvanelWindow::ChallengePopupMenuA_Change() { TabChallengeChanged("ChallengePopupMenuA"); }
-void CorvanelWindow::ChallengePopupMenuB_Change() { TabChallengeChanged("ChallengePopupMenuB"); }
-void CorvanelWindow::ChallengePopupMenuC_Change() { TabChallengeChanged("ChallengePopupMenuC"); }
-void CorvanelWindow::ChallengePopupMenuD_Change() { TabChallengeChanged("ChallengePopupMenuD"); }
-void CorvanelWindow::ChallengePopupMenuE_Change() { TabChallengeChanged("ChallengePopupMenuE"); }
-
-void CorvanelWindow::IntroductionPopupMenu_Change() { RowChanged("IntroductionPopupMenu"); }
-void CorvanelWindow::DayScrollBarA_ValueChanged() { RowChanged("DayScrollBarA"); }
-void CorvanelWindow::DayScrollBarB_ValueChanged() { RowChanged("DayScrollBarB"); }
-void CorvanelWindow::DayScrollBarC_ValueChanged() { RowChanged("DayScrollBarC"); }
-void CorvanelWindow::DayScrollBarE_ValueChanged() { RowChanged("DayScrollBarE"); }
-void CorvanelWindow::LatitudeScrollBarA_ValueChanged() { RowChanged("LatitudeScrollBarA"); }
-void CorvanelWindow::LatitudeScrollBarB_ValueChanged() { RowChanged("LatitudeScrollBarB"); }
-void CorvanelWindow::LatitudeScrollBarC_ValueChanged() { RowChanged("LatitudeScrollBarC"); }
-void CorvanelWindow::LatitudeScrollBarE_ValueChanged() { RowChanged("LatitudeScrollBarE"); }
-void CorvanelWindow::YearlyLatScrollBar1_ValueChanged() { RowChanged("YearlyLatScrollBar1"); }
-void CorvanelWindow::YearlyLatScrollBar2_ValueChanged() { RowChanged("YearlyLatScrollBar2"); }
-void CorvanelWindow::WindowLengthScrollBar_ValueChanged() { RowChanged("WindowLengthScrollBar"); }
-void CorvanelWindow::AwningLengthScrollBar_ValueChanged() { RowChanged("AwningLengthScrollBar"); }
-void CorvanelWindow::AwningSeparationScrollBar_ValueChanged() {
-  RowChanged("AwningSeparationScrollBar");
-}
-void CorvanelWindow::OrbitViewPopupMenu_Change() { RowChanged("OrbitViewPopupMenu"); }
-void CorvanelWindow::ShowSpecialLatitudesCheckBox_Action() {
-  RowChanged("ShowSpecialLatitudesCheckBox");
-}
-void CorvanelWindow::OrbitPerpendicularCheckBox_Action() {
-  RowChanged("OrbitPerpendicularCheckBox");
-}
-void CorvanelWindow::EarthViewPopupMenu_Change() { RowChanged("EarthViewPopupMenu"); }
-void CorvanelWindow::ViewEarthPopupMenu_Change() { RowChanged("ViewEarthPopupMenu"); }
-void CorvanelWindow::ReferenceLatitudesCheckBox_Action() {
-  RowChanged("ReferenceLatitudesCheckBox");
-}
-void CorvanelWindow::LongitudeCheckBox_Action() { RowChanged("LongitudeCheckBox"); }
-void CorvanelWindow::DirectionCheckBox_Action() { RowChanged("DirectionCheckBox"); }
-void CorvanelWindow::SunSizeSlider_ValueChanged() { RowChanged("SunSizeSlider"); }
-void CorvanelWindow::ShowTimeCheckBox_Action() { RowChanged("ShowTimeCheckBox"); }
-void CorvanelWindow::AnalemmaCheckBox_Action() { RowChanged("AnalemmaCheckBox"); }
-void CorvanelWindow::YearlyTrendsPopupMenu_Change() { RowChanged("YearlyTrendsPopupMenu"); }
-void CorvanelWindow::SeasonPopupMenu_Change() { RowChanged("SeasonPopupMenu"); }
-void CorvanelWindow::ShowRelativeShadowLengthsCheckBox_Action() {
-  RowChanged("ShowRelativeShadowLengthsCheckBox");
-}
-void CorvanelWindow::TimeScrollBarE_ValueChanged() { RowChanged("TimeScrollBarE"); }
-void CorvanelWindow::ViewDeclinationCirclePopupMenu_Change() {
-  RowChanged("ViewDeclinationCirclePopupMenu");
-}
-void CorvanelWindow::ApplicationsPopupMenu_Change() { RowChanged("ApplicationsPopupMenu"); }
+// Each handler hands its own control's name on: the name and the
+// handler's come from the same entry of the lists.
+#define CORVANEL_DEFINE_PAINT(control)                                \
+  void CorvanelWindow::control##_Paint(Canvas& canvas, Graphics& g) { \
+    PaintTabCanvas(#control, canvas, g);                              \
+  }
+#define CORVANEL_DEFINE_LOGO(control)                                    \
+  bool CorvanelWindow::control##_MouseDown(std::int64_t, std::int64_t) { \
+    return TabLogoPressed(#control);                                     \
+  }
+#define CORVANEL_DEFINE_CHALLENGE(control) \
+  void CorvanelWindow::control##_Change() { TabChallengeChanged(#control); }
+#define CORVANEL_DEFINE_CHANGE(control, event) \
+  void CorvanelWindow::control##_##event() { RowChanged(#control); }
+CORVANEL_TAB_CANVASES(CORVANEL_DEFINE_PAINT)
+CORVANEL_TAB_LOGOS(CORVANEL_DEFINE_LOGO)
+CORVANEL_TAB_CHALLENGE_MENUS(CORVANEL_DEFINE_CHALLENGE)
+CORVANEL_ROW_CHANGES(CORVANEL_DEFINE_CHANGE)
+#undef CORVANEL_DEFINE_PAINT
+#undef CORVANEL_DEFINE_LOGO
+#undef CORVANEL_DEFINE_CHALLENGE
+#undef CORVANEL_DEFINE_CHANGE
 
 namespace {
 
@@ -144,63 +77,23 @@ struct Named {
   Method Run;
 };
 
-constexpr auto kChangeHandlers = std::to_array<Named<W::ChangeHandler>>({
-    {"ChallengePopupMenuA_Change", &W::ChallengePopupMenuA_Change},
-    {"ChallengePopupMenuB_Change", &W::ChallengePopupMenuB_Change},
-    {"ChallengePopupMenuC_Change", &W::ChallengePopupMenuC_Change},
-    {"ChallengePopupMenuD_Change", &W::ChallengePopupMenuD_Change},
-    {"ChallengePopupMenuE_Change", &W::ChallengePopupMenuE_Change},
-    {"IntroductionPopupMenu_Change", &W::IntroductionPopupMenu_Change},
-    {"DayScrollBarA_ValueChanged", &W::DayScrollBarA_ValueChanged},
-    {"DayScrollBarB_ValueChanged", &W::DayScrollBarB_ValueChanged},
-    {"DayScrollBarC_ValueChanged", &W::DayScrollBarC_ValueChanged},
-    {"DayScrollBarE_ValueChanged", &W::DayScrollBarE_ValueChanged},
-    {"LatitudeScrollBarA_ValueChanged", &W::LatitudeScrollBarA_ValueChanged},
-    {"LatitudeScrollBarB_ValueChanged", &W::LatitudeScrollBarB_ValueChanged},
-    {"LatitudeScrollBarC_ValueChanged", &W::LatitudeScrollBarC_ValueChanged},
-    {"LatitudeScrollBarE_ValueChanged", &W::LatitudeScrollBarE_ValueChanged},
-    {"YearlyLatScrollBar1_ValueChanged", &W::YearlyLatScrollBar1_ValueChanged},
-    {"YearlyLatScrollBar2_ValueChanged", &W::YearlyLatScrollBar2_ValueChanged},
-    {"WindowLengthScrollBar_ValueChanged", &W::WindowLengthScrollBar_ValueChanged},
-    {"AwningLengthScrollBar_ValueChanged", &W::AwningLengthScrollBar_ValueChanged},
-    {"AwningSeparationScrollBar_ValueChanged", &W::AwningSeparationScrollBar_ValueChanged},
-    {"OrbitViewPopupMenu_Change", &W::OrbitViewPopupMenu_Change},
-    {"ShowSpecialLatitudesCheckBox_Action", &W::ShowSpecialLatitudesCheckBox_Action},
-    {"OrbitPerpendicularCheckBox_Action", &W::OrbitPerpendicularCheckBox_Action},
-    {"EarthViewPopupMenu_Change", &W::EarthViewPopupMenu_Change},
-    {"ViewEarthPopupMenu_Change", &W::ViewEarthPopupMenu_Change},
-    {"ReferenceLatitudesCheckBox_Action", &W::ReferenceLatitudesCheckBox_Action},
-    {"LongitudeCheckBox_Action", &W::LongitudeCheckBox_Action},
-    {"DirectionCheckBox_Action", &W::DirectionCheckBox_Action},
-    {"SunSizeSlider_ValueChanged", &W::SunSizeSlider_ValueChanged},
-    {"ShowTimeCheckBox_Action", &W::ShowTimeCheckBox_Action},
-    {"AnalemmaCheckBox_Action", &W::AnalemmaCheckBox_Action},
-    {"YearlyTrendsPopupMenu_Change", &W::YearlyTrendsPopupMenu_Change},
-    {"SeasonPopupMenu_Change", &W::SeasonPopupMenu_Change},
-    {"ShowRelativeShadowLengthsCheckBox_Action", &W::ShowRelativeShadowLengthsCheckBox_Action},
-    {"TimeScrollBarE_ValueChanged", &W::TimeScrollBarE_ValueChanged},
-    {"ViewDeclinationCirclePopupMenu_Change", &W::ViewDeclinationCirclePopupMenu_Change},
-    {"ApplicationsPopupMenu_Change", &W::ApplicationsPopupMenu_Change},
-});
+#define CORVANEL_PAINT_ENTRY(control) {#control "_Paint", &W::control##_Paint},
+#define CORVANEL_LOGO_ENTRY(control) {#control "_MouseDown", &W::control##_MouseDown},
+#define CORVANEL_CHALLENGE_ENTRY(control) {#control "_Change", &W::control##_Change},
+#define CORVANEL_CHANGE_ENTRY(control, event) {#control "_" #event, &W::control##_##event},
 
-constexpr auto kPaintHandlers = std::to_array<Named<W::PaintHandler>>({
-    {"IntroductionCanvas_Paint", &W::IntroductionCanvas_Paint},
-    {"EarthOrbitCanvas_Paint", &W::EarthOrbitCanvas_Paint},
-    {"EarthViewCanvas_Paint", &W::EarthViewCanvas_Paint},
-    {"DailyTrendsCanvas_Paint", &W::DailyTrendsCanvas_Paint},
-    {"YearlyTrendsCanvas_Paint", &W::YearlyTrendsCanvas_Paint},
-    {"ApplicationsCanvas_Paint", &W::ApplicationsCanvas_Paint},
-    {"AboutCanvas_Paint", &W::AboutCanvas_Paint},
-});
+constexpr auto kChangeHandlers =
+    std::to_array<Named<W::ChangeHandler>>({CORVANEL_TAB_CHALLENGE_MENUS(CORVANEL_CHALLENGE_ENTRY)
+                                                CORVANEL_ROW_CHANGES(CORVANEL_CHANGE_ENTRY)});
+constexpr auto kPaintHandlers =
+    std::to_array<Named<W::PaintHandler>>({CORVANEL_TAB_CANVASES(CORVANEL_PAINT_ENTRY)});
+constexpr auto kMouseDownHandlers =
+    std::to_array<Named<W::MouseDownHandler>>({CORVANEL_TAB_LOGOS(CORVANEL_LOGO_ENTRY)});
 
-constexpr auto kMouseDownHandlers = std::to_array<Named<W::MouseDownHandler>>({
-    {"QuenmoorCanvas0_MouseDown", &W::QuenmoorCanvas0_MouseDown},
-    {"QuenmoorCanvasA_MouseDown", &W::QuenmoorCanvasA_MouseDown},
-    {"QuenmoorCanvasB_MouseDown", &W::QuenmoorCanvasB_MouseDown},
-    {"QuenmoorCanvasC_MouseDown", &W::QuenmoorCanvasC_MouseDown},
-    {"QuenmoorCanvasD_MouseDown", &W::QuenmoorCanvasD_MouseDown},
-    {"QuenmoorCanvasE_MouseDown", &W::QuenmoorCanvasE_MouseDown},
-});
+#undef CORVANEL_PAINT_ENTRY
+#undef CORVANEL_LOGO_ENTRY
+#undef CORVANEL_CHALLENGE_ENTRY
+#undef CORVANEL_CHANGE_ENTRY
 
 template <typename Method, std::size_t N>
 Method Find(const std::array<Named<Method>, N>& table, const QString& handler) {

@@ -2,7 +2,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QLocale>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -10,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <utility>
 
 #include "platform/edge_lock_layout.h"
+#include "platform/system_services.h"
 #include "platform/zoom_style.h"
 
 namespace corvanel {
@@ -135,8 +139,52 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
   if (!CarriesData(source)) return;
-  if (source->hasText() && HoldsAWordLongerThanALine(source->text())) WrapWordsOf(this, true);
+  const QString text = source->hasText() ? source->text() : QString();
+  // Too long a text comes in cut, as plain text; so does styled text
+  // whose markup alone is too long, though its text may fit.
+  if (text.size() > Room() || (acceptRichText() && source->hasHtml() &&
+                               source->html().size() > qsizetype{4} * kMostCharacters)) {
+    InsertCut(text);
+    return;
+  }
+  if (HoldsAWordLongerThanALine(text)) WrapWordsOf(this, true);
   QTextEdit::insertFromMimeData(source);
+}
+
+qsizetype TextArea::Room() const {
+  const QTextCursor cursor = textCursor();
+  // The last paragraph mark is no character of the text.
+  const qsizetype kept =
+      document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+  return std::max<qsizetype>(0, kMostCharacters - kept);
+}
+
+void TextArea::InsertCut(const QString& text) {
+  qsizetype taken = std::min(text.size(), Room());
+  // Never half a character outside the basic plane.
+  if (taken > 0 && taken < text.size() && text.at(taken - 1).isHighSurrogate()) --taken;
+  const QString part = text.left(taken);
+  if (!part.isEmpty()) {
+    if (HoldsAWordLongerThanALine(part)) WrapWordsOf(this, true);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(part);
+    setTextCursor(cursor);
+  }
+  if (taken == text.size()) return;
+  const QLocale numbers(QLocale::English, QLocale::UnitedStates);
+  const QString most = numbers.toString(kMostCharacters);
+  const QString message =
+      part.isEmpty() ? QStringLiteral(
+                           "This text area is full: it holds at most %1 characters. None of "
+                           "the pasted text was added.")
+                           .arg(most)
+                     : QStringLiteral(
+                           "This text area holds at most %1 characters. Only the first %2 "
+                           "characters of the pasted text were added.")
+                           .arg(most, numbers.toString(static_cast<qlonglong>(taken)));
+  // Told once the paste or drop is over: a drop still holds the pointer
+  // while it is handed over.
+  QTimer::singleShot(0, this, [this, message] { ShowMessage(window(), message); });
 }
 
 // Lays each piece of the text's zoomed size over it, where the text is
@@ -169,20 +217,33 @@ class TextArea::Magnifier : public QSyntaxHighlighter {
 void TextArea::SetZoom(double zoom) {
   if (!(zoom > 0.0) || zoom == zoom_) return;
   zoom_ = zoom;
+  QTextDocument* text = document();
+  QAbstractTextDocumentLayout* layout = text->documentLayout();
+  // Each paragraph given its new sizes moves every paragraph after it:
+  // laid out as they went, a text of many paragraphs took seconds to
+  // minutes. With the page's size held at none they are given unlaid, and
+  // the text is laid out once, whole, as the page gets its size back.
+  const QSizeF page = text->pageSize();
+  const int scrolled = verticalScrollBar()->value();
+  text->setPageSize(QSizeF(0, 0));
   if (zoom == 1.0) {
     // Nothing over the text at its own size: it shows as it always has.
-    document()->documentLayout()->setPaintDevice(nullptr);
+    layout->setPaintDevice(nullptr);
   } else {
+    // Laid out at the zoomed resolution.
     zoomedResolution_ = ZoomedResolution(zoom);
-    document()->documentLayout()->setPaintDevice(&zoomedResolution_);
+    layout->setPaintDevice(&zoomedResolution_);
   }
-  // Taking the sizes off and laying the new ones over lays the text out
-  // anew, at the resolution just set.
   delete std::exchange(magnifier_, nullptr);
   if (zoom != 1.0) {
-    magnifier_ = new Magnifier(document(), zoom);
+    magnifier_ = new Magnifier(text, zoom);
     magnifier_->rehighlight();
   }
+  text->setPageSize(page);
+  // Whole before the area is scrolled back where it was: laid out in steps,
+  // its first step's height would pull the scroll bar up.
+  layout->documentSize();
+  verticalScrollBar()->setValue(scrolled);
 }
 
 void TextArea::wheelEvent(QWheelEvent* event) {

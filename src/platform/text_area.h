@@ -24,9 +24,18 @@ void SetBoldRange(QTextEdit* area, int start, int length);
 // nothing copied yet, the X11 clipboard hands over data without a single
 // format, and the standard text area crashes inserting it; here such a
 // paste (Ctrl+V, Edit > Paste, the middle button) or drop does nothing.
+//
+// A paste or drop fills it up to kMostCharacters and no further: the rest
+// is left out, and a message says so once the paste is in. Laying out a
+// text far past that at each zoom step or switch to full screen held the
+// window for seconds to minutes.
 class TextArea : public QTextEdit {
   Q_OBJECT
  public:
+  // About 16,000 words of prose: an area laid out again at this length
+  // still answers within a fraction of a second.
+  static constexpr int kMostCharacters = 100000;
+
   explicit TextArea(QWidget* parent = nullptr);
   ~TextArea() override;
 
@@ -45,6 +54,10 @@ class TextArea : public QTextEdit {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // The characters a paste may add where it goes (over the selection).
+  qsizetype Room() const;
+  // Puts in as much of a text too long for the area as fits, and tells.
+  void InsertCut(const QString& text);
   class Magnifier;
   double zoom_ = 1.0;
   Magnifier* magnifier_ = nullptr;  // the zoomed sizes, laid over the text's own

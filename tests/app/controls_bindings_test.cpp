@@ -88,9 +88,10 @@ TEST(ControlsBindings, EachNamedHandlerServesExactlyOneBindingRow) {
   EXPECT_THROW(CorvanelWindow::ChangeHandlerNamed("NoSuchControl_Change"), std::logic_error);
 }
 
-// The window header's handlers by name are the ones the rows name: none
-// declared there that nothing binds.
-TEST(ControlsBindings, TheHeaderDeclaresTheHandlersThatRun) {
+// The window's handlers by name are made from their lists only
+// (app/tab_handler_list.h), which make the table too: one written out by
+// hand in the header would be in no table, and nothing would bind it.
+TEST(ControlsBindings, TheHeaderDeclaresNoHandlerBesideItsLists) {
   QFile header(QStringLiteral(CORVANEL_WINDOW_HEADER));
   ASSERT_TRUE(header.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(header.readAll());
@@ -104,10 +105,8 @@ TEST(ControlsBindings, TheHeaderDeclaresTheHandlersThatRun) {
   for (const QRegularExpressionMatch& m : handler.globalMatch(text.mid(from, to - from))) {
     declared << m.captured(1);
   }
-  QStringList named = CorvanelWindow::NamedHandlers();
-  declared.sort();
-  named.sort();
-  EXPECT_EQ(declared, named);
+  EXPECT_EQ(declared, QStringList());
+  EXPECT_TRUE(text.mid(from, to - from).contains(QStringLiteral("CORVANEL_ROW_CHANGES(")));
 }
 
 // Drives the control of a binding as a user would (a bar moved, another

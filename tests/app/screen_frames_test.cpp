@@ -29,6 +29,7 @@
 #include "app/corvanel_app.h"
 #include "app/corvanel_window.h"
 #include "app/full_screen.h"
+#include "model/tab_numbers.h"
 #include "platform/screen_hold.h"
 
 namespace corvanel {
@@ -240,7 +241,8 @@ TEST_F(ScreenFramesTest, PastASlowDesktopFullScreenAndBackShowOnlyTheOldPictureT
 
 // On Earth's Orbit, whose orbit is a layer drawn anew at each zoom.
 TEST_F(ScreenFramesTest, AZoomStepInFullScreenShowsOnlyTheOldPictureThenTheNew) {
-  window->Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))->setCurrentIndex(1);
+  window->Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))
+      ->setCurrentIndex(kEarthOrbitTab);
   window->FullScreenMode().Toggle();
   Settle();
   ASSERT_TRUE(window->isFullScreen());

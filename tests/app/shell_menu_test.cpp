@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -14,6 +15,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -213,9 +216,9 @@ TEST_F(MenuBarTest, ChoosingEachProgramItemRunsItsHandler) {
       {"FileSaveDiagram", [] {},
        [&] { return messages.value(0) == "Picture can't be saved from this tab panel."; }},
       {"FilePrintDiagram", [] {}, [&] { return printDocNames.size() == 1; }},
-      {"ViewPlayDays", [&] { playOn(1, -1); },
+      {"ViewPlayDays", [&] { playOn(kEarthOrbitTab, -1); },
        [&] { return window->Player().IsPlaying() && window->Player().Kind() == PlayKind::Days; }},
-      {"ViewPlayHours", [&] { playOn(5, kSundials); },
+      {"ViewPlayHours", [&] { playOn(kApplicationsTab, kSundials); },
        [&] { return window->Player().IsPlaying() && window->Player().Kind() == PlayKind::Hours; }},
       {"ViewPause", [&] { window->Player().Play(PlayKind::Days); },
        [&] { return !window->Player().IsPlaying(); }},
@@ -452,6 +455,85 @@ TEST_F(MenuBarTest, PasteWithNothingCopiedLeavesEveryTextAreaAsItWas) {
   }
   clipboard->clear();
   bigIdeas->hide();
+}
+
+// The longest the window goes without answering, from the start of the
+// action until `settle` after it: each answer a tick of a timer a
+// millisecond apart, the text laid out in steps between them.
+std::chrono::milliseconds LongestWithoutAnswer(const std::function<void()>& action,
+                                               std::chrono::milliseconds settle) {
+  using std::chrono::duration_cast;
+  using std::chrono::milliseconds;
+  using std::chrono::nanoseconds;
+  QElapsedTimer clock;
+  clock.start();
+  qint64 last = 0;
+  qint64 longest = 0;
+  const auto answer = [&] {
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, now - last);
+    last = now;
+  };
+  QTimer tick;
+  tick.setInterval(1);
+  QObject::connect(&tick, &QTimer::timeout, answer);
+  tick.start();
+  action();
+  answer();
+  const qint64 acted = last;
+  while (nanoseconds(clock.nsecsElapsed() - acted) < settle) {
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return duration_cast<milliseconds>(nanoseconds(longest));
+}
+
+// A paste far past what a text area holds is cut there and said, and one
+// undo takes it back; the window then answers each zoom step within ten
+// seconds, whatever the text's shape: prose, one word of ten million
+// letters, twenty thousand short lines (the text laid out again once a
+// step, not once a line). Each had held the window for minutes; now a
+// step takes about a second at most, under the sanitizers.
+TEST_F(MenuBarTest, ABigPasteIsCutAndSaidAndTheWindowAnswersEachZoomStep) {
+  constexpr int kMost = TextArea::kMostCharacters;
+  const QString sentence = "The Sun stands highest at noon when it crosses the meridian. ";
+  const struct {
+    const char* Name;
+    QString Pasted;
+  } cases[] = {
+      {"ten megabytes of prose",
+       (sentence.repeated(8) + "\n").repeated(10'000'000 / (8 * sentence.size() + 1))},
+      {"one word", QString(10'000'000, 'x')},
+      {"short lines", QString("x\n").repeated(20'000)},
+  };
+  ShowActive();
+  SelectTab(kEarthOrbitTab);
+  auto* area = window->Control<TextArea>("ChallengeTextAreaA");
+  area->setFocus();
+  const QString before = area->toPlainText();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    messages.clear();
+    area->selectAll();
+    clipboard->setText(c.Pasted);
+    Item("EditPaste")->trigger();
+    QApplication::processEvents();
+    const bool cut = c.Pasted.size() > kMost;
+    EXPECT_EQ(area->toPlainText(), c.Pasted.left(kMost));
+    EXPECT_EQ(messages, cut ? QStringList{"This text area holds at most 100,000 characters. Only "
+                                          "the first 100,000 characters of the pasted text were "
+                                          "added."}
+                            : QStringList{});
+    for (const char* step : {"ViewZoomOut", "ViewZoomIn"}) {
+      EXPECT_LT(
+          LongestWithoutAnswer([&] { Item(step)->trigger(); }, std::chrono::milliseconds(300)),
+          std::chrono::seconds(10))
+          << step;
+    }
+    Item("EditUndo")->trigger();
+    EXPECT_EQ(area->toPlainText(), before);
+  }
+  clipboard->clear();
 }
 
 // Every menu of the bar has an Alt letter of its own; F10 opens the first

@@ -1,4 +1,4 @@
-// The 22 arrow steppers, pressed and painted through their real canvases:
+// Every arrow stepper, pressed and painted through their real canvases:
 // one unit per press within the bar's range, nothing at a bound, and the
 // designed triangle with its glyph.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "app/control_table.h"
 #include "app/corvanel_window.h"
 #include "drawing/graphics.h"
 #include "platform/canvas.h"
@@ -66,7 +67,7 @@ TEST_F(Steppers, EachStepperMovesItsOwnBarOneUnit) {
     EXPECT_EQ(bar->value(), before + (name.contains("Decrease") ? -1 : 1)) << name.toStdString();
     EXPECT_EQ(Redraws(w).size(), 1) << name.toStdString();
   }
-  EXPECT_EQ(steppers, 22);
+  EXPECT_EQ(steppers, static_cast<int>(StepperRows().size()));
 }
 
 TEST_F(Steppers, APressAtTheBoundChangesNothingAndAsksNoRedraw) {
@@ -173,7 +174,7 @@ TEST_F(Steppers, PaintsDrawTheDesignedTriangleAndGlyph) {
       EXPECT_EQ(drawn.Text->TextSize, 10.0) << name.toStdString();
     }
   }
-  EXPECT_EQ(painted, 22);
+  EXPECT_EQ(painted, static_cast<int>(StepperRows().size()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/solar_model.h"
+#include "model/tab_numbers.h"
 
 namespace corvanel {
 namespace {
@@ -261,9 +262,9 @@ TEST(ModelSunPath, NoonPointAtTheSunsNoonDirection) {
 class ModelSunDayNight : public ::testing::Test {
  protected:
   std::string Table(double latitude, double declination) {
-    m.Latitude(3) = latitude;
+    m.Latitude(kDailyTrendsTab) = latitude;
     m.Declination = declination;
-    m.SunAboveBelowHorizon(3);
+    m.SunAboveBelowHorizon(kDailyTrendsTab);
     std::string table;
     for (std::int64_t k = 0; k <= 23; ++k) {
       table += m.SunDayNight(k) == 1 ? '1' : (m.SunDayNight(k) == 0 ? '0' : '?');

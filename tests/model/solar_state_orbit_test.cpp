@@ -339,25 +339,26 @@ TEST_F(ModelSolarState, LatitudeFromScrollValue) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.value);
     EXPECT_EQ(SolarModelState::ScrollValueToLatitude(row.value), row.latitude);
-    m.UpdateVariableOutput(3, row.value);
-    EXPECT_EQ(m.Latitude(3), row.latitude);
-    EXPECT_EQ(m.LatitudeOut(3), row.text);
+    m.UpdateVariableOutput(kDailyTrendsTab, row.value);
+    EXPECT_EQ(m.Latitude(kDailyTrendsTab), row.latitude);
+    EXPECT_EQ(m.LatitudeOut(kDailyTrendsTab), row.text);
     EXPECT_EQ(SolarModelState::FormatLatitude(row.latitude), row.text);
   }
   // The degree sign is U+00BA, two bytes in UTF-8.
-  EXPECT_EQ(m.LatitudeOut(3), "90.0\xC2\xB0S");
+  EXPECT_EQ(m.LatitudeOut(kDailyTrendsTab), "90.0\xC2\xB0S");
 }
 
 TEST_F(ModelSolarState, UpdateVariableOutputWritesOnlyItsTab) {
-  for (std::int64_t i = 1; i <= 5; ++i) {
-    m.Latitude(i) = 45.0;
-    m.LatitudeOut(i) = "45.0°N";
+  for (const TabNumber tab : kLatitudeTabs) {
+    m.Latitude(tab) = 45.0;
+    m.LatitudeOut(tab) = "45.0°N";
   }
-  m.UpdateVariableOutput(2, 0);
-  for (std::int64_t i = 0; i <= 5; ++i) {
+  m.UpdateVariableOutput(kEarthViewTab, 0);
+  for (std::int64_t i = 0; i <= kLastLatitudeTab; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(m.Latitude(i), i == 2 ? -90.0 : (i == 0 ? 0.0 : 45.0));
-    EXPECT_EQ(m.LatitudeOut(i), i == 2 ? "90.0°S" : (i == 0 ? "" : "45.0°N"));
+    const bool kept = KeepsLatitude(i);
+    EXPECT_EQ(m.Latitude(i), i == kEarthViewTab ? -90.0 : (kept ? 45.0 : 0.0));
+    EXPECT_EQ(m.LatitudeOut(i), i == kEarthViewTab ? "90.0°S" : (kept ? "45.0°N" : ""));
   }
 }
 

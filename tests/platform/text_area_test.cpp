@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt_printers.h"
+#include "platform/system_services.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTextFragment>
 #include <QTextLayout>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -262,27 +264,100 @@ TEST(TextAreaTest, AZoomMagnifiesTheTextAndKeepsItsUndoHistory) {
   EXPECT_EQ(after.pixelSize, before.pixelSize);
 }
 
-// A run of 220,000 letters pasted into an area is broken anywhere, as it
-// would be at the end of each line anyway: looking for a word's end on
-// every line of it took seconds at each zoom step. Prose keeps its words
-// whole, and so does the area once the run is gone.
+// A run of letters pasted into an area, as long as the area takes, is
+// broken anywhere, as it would be at the end of each line anyway: looking
+// for a word's end on every line of it took seconds at each zoom step.
+// Prose keeps its words whole, and so does the area once the run is gone.
 TEST(TextAreaTest, AWordLongerThanALineIsBrokenAnywhere) {
   TextArea area;
   area.resize(280, 340);
   area.show();
   SetStyledText(&area, "The Sun stands highest at noon. " + QString(600, 'x'), "Helvetica", 16);
   EXPECT_EQ(area.wordWrapMode(), QTextOption::WrapAnywhere);
-  SetStyledText(&area, QString("The Sun stands highest at noon. ").repeated(6000), "Helvetica", 16);
+  SetStyledText(&area, QString("The Sun stands highest at noon. ").repeated(600), "Helvetica", 16);
   EXPECT_EQ(area.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 
+  area.moveCursor(QTextCursor::End);
   QMimeData pasted;
-  pasted.setText(QString(220000, 'x'));
+  pasted.setText(QString(TextArea::kMostCharacters - area.toPlainText().size(), 'x'));
   area.insertFromMimeData(&pasted);
+  EXPECT_EQ(area.toPlainText().size(), TextArea::kMostCharacters);
   EXPECT_EQ(area.wordWrapMode(), QTextOption::WrapAnywhere);
   area.SetZoom(1.25);
   EXPECT_GT(area.document()->documentLayout()->documentSize().height(), 1000);
   area.undo();
   EXPECT_EQ(area.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// A paste or drop fills an area up to its most characters, over the
+// selection it replaces, and no further; what is left out is said once the
+// paste is in, and one undo takes the paste back whole.
+TEST(TextAreaTest, APastePastTheMostAnAreaHoldsIsCutAndSaid) {
+  constexpr int kMost = TextArea::kMostCharacters;
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x8C\x9E");  // two UTF-16 units
+  const struct {
+    const char* Name;
+    QString Before;
+    int SelectFrom, SelectLength;
+    QString Pasted;
+    int Kept;  // the area's characters afterwards
+    std::optional<QString> Said;
+  } cases[] = {
+      {"fills it exactly", "", 0, 0, QString(kMost, 'a'), kMost, std::nullopt},
+      {"one too many", "", 0, 0, QString(kMost + 1, 'a'), kMost,
+       "This text area holds at most 100,000 characters. Only the first 100,000 characters of "
+       "the pasted text were added."},
+      {"after a text", "Sun", 3, 0, QString(kMost, 'a'), kMost,
+       "This text area holds at most 100,000 characters. Only the first 99,997 characters of "
+       "the pasted text were added."},
+      {"over a selection", QString(kMost, 'a'), 10, 5, QString(9, 'b'), kMost,
+       "This text area holds at most 100,000 characters. Only the first 5 characters of the "
+       "pasted text were added."},
+      {"into a full area", QString(kMost, 'a'), kMost, 0, "b", kMost,
+       "This text area is full: it holds at most 100,000 characters. None of the pasted text "
+       "was added."},
+      {"not half a character", QString(kMost - 1, 'a'), kMost - 1, 0, emoji, kMost - 1,
+       "This text area is full: it holds at most 100,000 characters. None of the pasted text "
+       "was added."},
+  };
+  QStringList said;
+  SystemServices told;
+  told.showMessage = [&](QWidget*, const QString& text) { said << text; };
+  const SystemServices real = ReplaceSystemServices(told);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    said.clear();
+    TextArea area;
+    area.setPlainText(c.Before);
+    QTextCursor cursor = area.textCursor();
+    cursor.setPosition(c.SelectFrom);
+    cursor.setPosition(c.SelectFrom + c.SelectLength, QTextCursor::KeepAnchor);
+    area.setTextCursor(cursor);
+    QMimeData pasted;
+    pasted.setText(c.Pasted);
+    area.insertFromMimeData(&pasted);
+    EXPECT_EQ(area.toPlainText().size(), c.Kept);
+    EXPECT_TRUE(said.isEmpty());  // not while the paste is under way
+    QApplication::processEvents();
+    EXPECT_EQ(said, c.Said ? QStringList{*c.Said} : QStringList{});
+    const qsizetype added = c.Kept - (c.Before.size() - c.SelectLength);
+    EXPECT_EQ(area.toPlainText().mid(c.SelectFrom, added), c.Pasted.left(added));
+    area.undo();
+    EXPECT_EQ(area.toPlainText(), c.Before);
+  }
+  // Styled text too long for the area comes in plain, cut as any text; so
+  // does styled text whose markup alone is too long, its text whole.
+  said.clear();
+  TextArea area;
+  QMimeData styled;
+  styled.setText("Noon");
+  styled.setHtml("<b>Noon</b>" + QString(4 * kMost, ' '));
+  area.insertFromMimeData(&styled);
+  QApplication::processEvents();
+  EXPECT_EQ(area.toPlainText(), "Noon");
+  EXPECT_FALSE(area.textCursor().charFormat().font().bold());
+  EXPECT_TRUE(said.isEmpty());
+  ReplaceSystemServices(real);
 }
 
 }  // namespace

@@ -283,9 +283,11 @@ TEST(VisibleTexts, GatheredFromEveryPlace) {
   const auto& texts = Gathered().Texts();
   std::set<std::string> places;
   for (const VisibleText& t : texts) places.insert(t.Where.section(' ', 0, 0).toStdString());
-  for (const char* place : {"EarthOrbit", "EarthView", "DailyTrends", "YearlyTrends",
-                            "Applications", "OverviewPage", "AboutPage", "NavigationTabPanel",
-                            "--version", "CorvanelKeyTerms.pdf", "corvanel.metainfo.xml.in"}) {
+  for (const DiagramUnderTest& d : DiagramsUnderTest()) {
+    EXPECT_TRUE(places.contains(d.Name)) << d.Name;
+  }
+  for (const char* place :
+       {"NavigationTabPanel", "--version", "CorvanelKeyTerms.pdf", "corvanel.metainfo.xml.in"}) {
     EXPECT_TRUE(places.contains(place)) << place;
   }
 }

@@ -161,7 +161,8 @@ TEST_F(ApplicationsCanvasPaint, TheDialTopicsWriteTheTimeLabel) {
 }
 
 TEST_F(ApplicationsCanvasPaint, ReadsItsControlsIntoTheTabsOwnLatitudeSlot) {
-  // Painting while "About" shows (as Save Diagram can) writes slot 5.
+  // Painting while "About" shows (as Save Diagram can) writes the tab's
+  // own slot.
   w->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(kAboutTab);
   Bar("LatitudeScrollBarE")->setValue(100);
   Bar("DayScrollBarE")->setValue(172);

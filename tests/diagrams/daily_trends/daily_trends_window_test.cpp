@@ -50,9 +50,9 @@ TEST_F(DailyTrendsTab, PaintReadsTheTabsControlsAndLatitudeOnEveryTab) {
   window->Control<QCheckBox>("DirectionCheckBox")->setChecked(true);
   Canvas* canvas = window->CanvasControl("DailyTrendsCanvas");
 
-  // The "About" tab (6) has no latitude at all: the paint must not look
+  // The "About" tab has no latitude at all: the paint must not look
   // there.
-  for (const int tab : {3, 0, 1, 6}) {
+  for (const int tab : {kDailyTrendsTab, kOverviewTab, kEarthOrbitTab, kAboutTab}) {
     SCOPED_TRACE(tab);
     window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(tab);
     for (const bool throughSave : {false, true}) {

@@ -51,7 +51,7 @@ TEST_F(EarthOrbitCanvasPaint, ReadsItsControlsAndTheOrbitTabsLatitudeOnEveryTab)
   window->Model.LatitudeOut(kDailyTrendsTab) = "60.0°S";
   Canvas* canvas = window->CanvasControl("EarthOrbitCanvas");
 
-  for (const int tab : {1, 0, 3, 6}) {
+  for (const int tab : {kEarthOrbitTab, kOverviewTab, kDailyTrendsTab, kAboutTab}) {
     SCOPED_TRACE(tab);
     window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(tab);
     for (const bool throughSave : {false, true}) {

@@ -47,8 +47,8 @@ TEST_F(EarthViewCanvasPaint, ReadsItsControlsAndKeepsToItsOwnTabOnEveryTab) {
   window->Control<QCheckBox>("LongitudeCheckBox")->setChecked(true);
   Canvas* canvas = window->CanvasControl("EarthViewCanvas");
 
-  // "About" (6) is past the end of the latitude slots.
-  for (const int tab : {2, 0, 3, 6}) {
+  // "About" is past the end of the latitude slots.
+  for (const int tab : {kEarthViewTab, kOverviewTab, kDailyTrendsTab, kAboutTab}) {
     SCOPED_TRACE(tab);
     window->Control<QTabWidget>("NavigationTabPanel")->setCurrentIndex(tab);
     window->Model.Latitude(kEarthViewTab) = 0.0;
