@@ -56,6 +56,11 @@ void WindowZoom::Set(int percent, Keeps keeps) {
   const QSize unzoomed = layout_.LayoutSize();
   percent_ = percent;
   const double zoom = Zoom();
+  // The layout takes the zoom while its size is still the one above: the
+  // menu bar's new height and the new smallest size move the content's
+  // edge before it has its own new size, and a layout measured then would
+  // gain a pixel or two at each zoom.
+  layout_.SetZoom(zoom);
   // The menus, the dialogs and the style's indicators first: the menu bar
   // takes its new height before the content is sized below it.
   SetInterfaceZoom(zoom);
@@ -63,7 +68,6 @@ void WindowZoom::Set(int percent, Keeps keeps) {
   // Layer pictures of another zoom are of no more use on screen.
   Graphics::KeepLayersAt(zoom);
   if (!minimumHeld_) ApplyMinimumSize();
-  layout_.SetZoom(zoom);
   if (keeps == Keeps::Layout &&
       !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
     SetContentSize(window_, ZoomedRect(QRect(QPoint(), unzoomed), zoom).size());

@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "app/big_ideas_window.h"
@@ -293,6 +294,43 @@ TEST_F(ZoomTest, ItemsKeysAndWheelStepTheZoomAndTheWindowGrowsWithIt) {
     EXPECT_EQ(window->Content()->minimumSize(), ZoomedRect({0, 0, 1024, 700}, zoom).size());
     EXPECT_EQ(QSettings().value("View/Zoom").toInt(), step.expected);
     EXPECT_EQ(RememberedZoom(), step.expected);
+  }
+}
+
+// The window comes back to its size exactly, however often and by however
+// many steps it was zoomed away: the menu bar changing its height at each
+// zoom never leaves a pixel on the layout.
+TEST_F(ZoomTest, ZoomingAwayAndBackGivesTheWindowItsSizeExactly) {
+  const QSize start = window->size();
+  const struct {
+    const char* way;
+    std::function<void()> away;
+    int cycles;
+  } ways[] = {
+      {"Zoom Out step by step to 50%",
+       [] {
+         for (int step = 0; step < 6; ++step) Item("ViewZoomOut")->trigger();
+       },
+       3},
+      {"Zoom In step by step",
+       [] {
+         for (int step = 0; step < 4; ++step) Item("ViewZoomIn")->trigger();
+       },
+       3},
+      {"straight to 50%",
+       [this] { window->SetZoom(kZoomMinimum, CorvanelWindow::ZoomKeeps::Layout); }, 20},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    for (int cycle = 0; cycle < way.cycles; ++cycle) {
+      way.away();
+      QApplication::processEvents();
+      ASSERT_NE(window->ZoomPercent(), 100);
+      QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(window->size(), start);
+    EXPECT_EQ(window->Layouter()->LayoutSize(), QSize(1024, 756));
   }
 }
 
