@@ -238,7 +238,8 @@ TEST_F(ScreensTest, MaximisedOrFullScreenWindowComesBackWhereTheUserLeftIt) {
 }
 
 // A start-up zoom that fits is taken and says nothing; one that does not is
-// lowered to the largest step that fits, and the status bar says which.
+// lowered to the largest that fits (a step, or the zoom at which the
+// designed window fills the screen), and the status bar says which.
 TEST_F(ScreensTest, AStartUpZoomThatDoesNotFitIsLoweredAndSaid) {
   const struct {
     const char* screen;
@@ -246,8 +247,8 @@ TEST_F(ScreensTest, AStartUpZoomThatDoesNotFitIsLoweredAndSaid) {
     int shown;
   } cases[] = {
       {"laptop", 150, 110},           {"laptop", 90, 90},      {"laptop free area", 125, 100},
-      {"laptop free area", 100, 100}, {"desktop", 175, 175},   {"desktop", 250, 175},
-      {"projector", 300, 250},        {"projector", 250, 250},
+      {"laptop free area", 100, 100}, {"desktop", 175, 175},   {"desktop", 250, 185},
+      {"projector", 300, 278},        {"projector", 250, 250},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen << " asked " << c.asked);
