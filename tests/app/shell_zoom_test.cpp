@@ -334,6 +334,22 @@ TEST_F(ZoomTest, ZoomingAwayAndBackGivesTheWindowItsSizeExactly) {
   }
 }
 
+// A zoom taken while maximised keeps the layout of the window in its normal
+// state too: given back, it shows that layout at the new zoom, and Actual
+// Size gives back the designed window, not its smallest height.
+TEST_F(ZoomTest, AZoomTakenMaximisedKeepsTheLayoutOfTheWindowGivenBack) {
+  const QSize start = window->size();
+  window->setWindowState(Qt::WindowMaximized);
+  QApplication::processEvents();
+  Item("ViewZoomIn")->trigger();
+  ASSERT_EQ(window->ZoomPercent(), 110);
+  window->setWindowState(Qt::WindowNoState);
+  QTest::qWait(20);
+  EXPECT_EQ(ContentSize(), ZoomedRect({0, 0, 1024, 756}, 1.1).size());
+  QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(window->size(), start);
+}
+
 // Fit to Window keeps the window as it is and takes the largest zoom at
 // which the designed layout fits it, below the menu bar grown with it (a
 // few pixels' rounding either way).
