@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,15 +19,21 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "app/big_ideas_window.h"
+#include "app/full_screen.h"
 #include "app/main_menu_bar.h"
 #include "app/open_handler.h"
 #include "app/place_dialog.h"
 #include "app/window_fit.h"
+#include "app/window_zoom.h"
 #include "app/zoom.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
@@ -378,13 +386,24 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
   };
   const int linesBefore = messageLines();
   // The program's real Save dialog, as it opens, then cancelled.
-  auto saveDialogSize = [this] {
+  // Its size; and whether its side bar and its columns are as wide as
+  // their texts, though they were last closed at 100%.
+  bool saveTextsWhole = false;
+  auto saveDialogSize = [this, &saveTextsWhole] {
     const SystemServices fakes = ReplaceSystemServices(SystemServices{});
     QSize shown;
-    QTimer::singleShot(0, [&shown] {
+    QTimer::singleShot(0, [&shown, &saveTextsWhole] {
       QWidget* dialog = QApplication::activeModalWidget();
       if (dialog == nullptr) return;
       shown = dialog->size();
+      auto* sidebar = dialog->findChild<QListView*>("sidebar");
+      auto* files = dialog->findChild<QTreeView*>("treeView");
+      saveTextsWhole = sidebar != nullptr && files != nullptr &&
+                       sidebar->viewport()->width() >= sidebar->sizeHintForColumn(0);
+      for (int column = 0; files != nullptr && column < files->header()->count(); ++column) {
+        saveTextsWhole = saveTextsWhole && files->header()->sectionSize(column) >=
+                                               files->header()->sectionSizeHint(column);
+      }
       dialog->close();
     });
     SaveQuestion question{{"PNG image (*.png)"}, QDir::temp().filePath("diagram.png"), true};
@@ -406,10 +425,12 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
                               .boundedTo(window->screen()->availableGeometry().size()));
   EXPECT_NEAR(messageFont(), messageBefore * 2.83, 1);
   EXPECT_LE(messageLines(), linesBefore + 1);
-  // The Save dialog as roomy for its text as at 100%, not a few rows.
+  // The Save dialog as roomy for its text as at 100%, not a few rows; its
+  // side bar says "Computer", not "Compu…".
   EXPECT_EQ(saveDialogSize(), ZoomedRect(QRect(QPoint(), saveBefore), 2.83)
                                   .size()
                                   .boundedTo(window->screen()->availableGeometry().size()));
+  EXPECT_TRUE(saveTextsWhole);
 
   window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
   QApplication::processEvents();
