@@ -201,6 +201,113 @@ TEST_F(ScreensTest, EveryWayToZoomKeepsTheWholeWindowOnItsScreen) {
   }
 }
 
+// The window open on a screen (the free area in its normal state, the
+// whole screen in full screen), each other window the program shows lies
+// whole inside the screen's free area, at every zoom the main window can
+// take there, up to full screen's: Big Ideas, the Place dialog, the Save
+// and Print dialogs and a message box.
+TEST_F(ScreensTest, EveryWindowStaysInsideItsScreenAtEveryZoom) {
+  const auto inside = [](const QRect& area, const QWidget& shown) {
+    const QRect frame = shown.frameGeometry();
+    return testing::AssertionResult(area.contains(frame))
+           << shown.metaObject()->className() << " " << frame.x() << "," << frame.y() << " "
+           << frame.width() << "x" << frame.height() << " in " << area.x() << "," << area.y() << " "
+           << area.width() << "x" << area.height();
+  };
+  // A modal dialog of Qt's own, looked at as it shows, then closed.
+  const auto dialogShown = [](const std::function<void()>& open) {
+    const SystemServices fakes = ReplaceSystemServices(SystemServices{});
+    QRect frame;
+    QTimer::singleShot(0, [&frame] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) return;
+      frame = dialog->frameGeometry();
+      dialog->close();
+    });
+    open();
+    ReplaceSystemServices(fakes);
+    return frame;
+  };
+  // Each window's frame as it shows, and the free area of its screen.
+  const auto ofMain = [this](const QRect& frame) {
+    return std::pair(frame, window->screen()->availableGeometry());
+  };
+  const struct {
+    const char* name;
+    std::function<std::pair<QRect, QRect>()> show;
+  } windows[] = {
+      {"Big Ideas",
+       [] {
+         BigIdeasWindow* ideas = BigIdeasWindow::BigIdeasWindowInstance();
+         ideas->show();
+         QApplication::processEvents();
+         const std::pair shown(ideas->frameGeometry(), ideas->screen()->availableGeometry());
+         ideas->hide();
+         return shown;
+       }},
+      {"Place",
+       [&] {
+         PlaceDialog place(window, {}, std::nullopt);
+         place.show();
+         QApplication::processEvents();
+         return ofMain(place.frameGeometry());
+       }},
+      {"a message",
+       [&] {
+         QMessageBox message(QMessageBox::NoIcon, "Corvanel",
+                             "The diagram could not be saved: the folder cannot be written to. "
+                             "Choose another folder, or ask for the right to write to this one.",
+                             QMessageBox::Ok, window);
+         message.show();
+         QApplication::processEvents();
+         return ofMain(message.frameGeometry());
+       }},
+      {"Save Diagram",
+       [&] {
+         return ofMain(dialogShown([this] {
+           SaveQuestion question{{"PNG image (*.png)"}, QDir::temp().filePath("d.png"), true};
+           AskSavePicturePath(window, question);
+         }));
+       }},
+      {"Print Diagram",
+       [&] { return ofMain(dialogShown([this] { window->FilePrintDiagram_Action(); })); }},
+  };
+  SelectTab(kEarthOrbitTab);
+  for (const char* name : {"laptop", "laptop free area", "desktop", "projector"}) {
+    QScreen* screen = Screen(QString::fromLatin1(name));
+    ASSERT_NE(screen, nullptr) << name;
+    const QRect available = screen->availableGeometry();
+    const int fullScreenZoom = FillingZoom(
+        screen->geometry().size(), WindowChrome{window->Zooming().MenuBarDesignHeight(), {}});
+    std::vector<int> zooms;
+    for (const int step : kZoomSteps) {
+      if (step < fullScreenZoom) zooms.push_back(step);
+    }
+    zooms.push_back(0);  // full screen's
+    for (const int zoom : zooms) {
+      SCOPED_TRACE(testing::Message() << name << " at " << zoom << " (0: full screen)");
+      PutOn(*screen);
+      if (zoom == 0) {
+        Trigger("ViewFullScreen");
+        ASSERT_TRUE(window->FullScreenMode().Shown());
+        EXPECT_TRUE(inside(screen->geometry(), *window));
+      } else {
+        window->Zooming().Choose(zoom, CorvanelWindow::ZoomKeeps::Layout);
+        QApplication::processEvents();
+        if (window->ZoomPercent() != zoom) continue;  // the main window does not fit
+        EXPECT_TRUE(inside(available, *window));
+      }
+      for (const auto& shown : windows) {
+        const auto [frame, area] = shown.show();
+        EXPECT_TRUE(area.contains(frame))
+            << shown.name << " " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height() << " at " << window->ZoomPercent() << "%";
+      }
+      if (zoom == 0) Trigger("ViewFullScreen");
+    }
+  }
+}
+
 // Given back from maximised and from full screen, on every screen, the
 // window is where the user left it, at its size; one left half below the
 // screen's foot comes back whole, its frame standing on the foot.

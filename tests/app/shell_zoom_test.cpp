@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -433,7 +434,9 @@ int ShownPixelSize(const QTextEdit& area) {
 }
 
 // The control fonts, the text areas' text and the Big Ideas window follow
-// the zoom; the window's smallest size is the designed one zoomed.
+// the zoom; the window's smallest size is the designed one zoomed, and Big
+// Ideas is held within its screen (at 250% the test's screen is too small
+// for it), coming back to its own size where there is room.
 TEST_F(ZoomTest, TextSizesFollowTheZoom) {
   BigIdeasWindow* bigIdeas = BigIdeasWindow::BigIdeasWindowInstance();
   const QSize ideasLayout(bigIdeas->size());
@@ -455,8 +458,12 @@ TEST_F(ZoomTest, TextSizesFollowTheZoom) {
       }
       EXPECT_EQ(control->font().pixelSize(), std::lround(row.FontSize * zoom));
     }
-    EXPECT_EQ(bigIdeas->size(), ZoomedRect(QRect(QPoint(), ideasLayout), zoom).size());
-    EXPECT_EQ(bigIdeas->minimumSize(), ZoomedRect({0, 0, 1000, 700}, zoom).size());
+    // Within the screen's free area, its frame taken off.
+    const QSize room =
+        bigIdeas->screen()->availableGeometry().size().shrunkBy(FrameMargins(*bigIdeas));
+    EXPECT_EQ(bigIdeas->size(),
+              ZoomedRect(QRect(QPoint(), ideasLayout), zoom).size().boundedTo(room));
+    EXPECT_EQ(bigIdeas->minimumSize(), ZoomedRect({0, 0, 1000, 700}, zoom).size().boundedTo(room));
   }
   bigIdeas->close();
 }
