@@ -111,7 +111,14 @@ void FullScreen::Ask(bool full) {
   // the first frame shown is the finished one, not the old layout on the
   // new screen, nor half a layout.
   HoldUpdatesUntilAnswered();
-  if (full) ShowFull();
+  // The zoom from before, and its smallest size, come back before the
+  // desktop is asked: it would otherwise give the window back no smaller
+  // than full screen's smallest size.
+  if (full) {
+    ShowFull();
+  } else {
+    ShowWindowed();
+  }
   // Asked of the window manager itself where one answers: the window's
   // state is then the one the desktop last reported, never one it has not
   // yet come to. Elsewhere the window system has it from Qt.
@@ -125,13 +132,10 @@ void FullScreen::Ask(bool full) {
   const bool answered = asked || handle == nullptr || DesktopGivesFullScreen(*handle);
   placeBackOnAnswer_ = false;
   if (!full) {
-    // The window takes back the size it had at that zoom: restored by the
-    // desktop, and again here, where the smallest size of that zoom may
-    // have stretched the window before it had its own size back. Its place
-    // is asked for once the desktop has let it out of full screen: asked
+    // The window takes back the size it had: restored by the desktop, and
+    // again here, once the desktop has let it out of full screen: asked
     // before, the window would paint at its own size while the desktop
     // still shows it as large as the screen.
-    ShowWindowed();
     if (maximisedBefore_) {
       // Given back maximised by the desktop, which may report it in its
       // normal state for a moment on the way.
@@ -353,7 +357,7 @@ bool FullScreen::Settled(bool byProgram) const {
   // window its size or its frame yet. The program's own placing is
   // meant, also while the desktop settles the window.
   return window_.isVisible() && !wish_ && !fullZoomShown_ && !Asking() && !updatesHeld_ &&
-         (byProgram || keepOnScreenUntil_.hasExpired());
+         !placeBackOnAnswer_ && (byProgram || keepOnScreenUntil_.hasExpired());
 }
 
 void FullScreen::NoteNormalPlace(bool byProgram) {

@@ -30,6 +30,7 @@
 #include "app/full_screen.h"
 #include "app/window_fit.h"
 #include "app/window_zoom.h"
+#include "app/zoom.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/window_manager.h"
@@ -364,6 +365,13 @@ TEST_F(WindowManager, MaximisedFullScreenAndBackEndWhereTheUserLeftTheWindow) {
 // screen, until the desktop gives the window back its place. No picture
 // is ever painted cut.
 TEST_F(WindowManager, AnAnswerPastTheWaitShowsTheWindowWholeUntilItComes) {
+  // Far below full screen's zoom, whose smallest size is larger than the
+  // window.
+  window->Zooming().Choose(kZoomMinimum, CorvanelWindow::ZoomKeeps::Layout);
+  WaitFor([this] { return Normal() && window->ZoomPercent() == kZoomMinimum; },
+          "the window did not take the lowest zoom");
+  zoom = kZoomMinimum;
+  place = window->geometry();
   PaintWatch paints(*window);
   for (const bool in : {true, false}) {
     SCOPED_TRACE(in ? "into full screen" : "out of full screen");
