@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -76,6 +77,7 @@ void BigIdeasWindow::Layout() {
   // No menu bar of its own: the whole window is the content area.
   content_ = this;
   layout_ = new EdgeLockLayout(content_, QSize(kWidth, kHeight));
+  layoutWanted_ = QSize(kWidth, kHeight);
 }
 
 void BigIdeasWindow::CreateControls() {
@@ -113,22 +115,48 @@ void BigIdeasWindow::CreateControls() {
 
 void BigIdeasWindow::SetZoom(double zoom) {
   if (!(zoom > 0.0) || zoom == zoom_) return;
-  const QSize unzoomed = layout_->LayoutSize();
+  NoteLayout();
   zoom_ = zoom;
+  layout_->SetZoom(zoom);
   closeButton_->setFont(HelveticaPixels(ZoomedLength(kButtonTextSize, zoom)));
   // The text shows magnified, its font and all.
   static_cast<TextArea*>(textArea_)->SetZoom(zoom);
-  setMinimumSize(ZoomedRect(QRect(0, 0, kWidth, kMinimumHeight), zoom).size());
-  layout_->SetZoom(zoom);
-  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-    resize(ZoomedRect(QRect(QPoint(), unzoomed), zoom).size());
-    if (isVisible()) KeepWindowOnScreen(*this);
+  FitItsScreen(true);
+}
+
+void BigIdeasWindow::NoteLayout() {
+  // The layout the window has, as the user sized it; not while its screen
+  // holds it smaller than that: then the one it had before, which it takes
+  // again where there is room.
+  if (!heldByScreen_ && size() != ZoomedRect(QRect(QPoint(), layoutWanted_), zoom_).size()) {
+    layoutWanted_ = layout_->LayoutSize();
   }
+}
+
+QSize BigIdeasWindow::Room() const {
+  const QScreen* shown = screen();
+  if (shown == nullptr) return QSize(kMainWindowMaximum, kMainWindowMaximum);
+  return shown->availableGeometry().size().shrunkBy(FrameMargins(*this));
+}
+
+void BigIdeasWindow::FitItsScreen(bool zoomed) {
+  // Never larger than its screen's free area, its frame included: the
+  // Close button stays in reach at any zoom.
+  const QSize room = Room();
+  if (!zoomed) NoteLayout();
+  setMinimumSize(ZoomedRect(QRect(0, 0, kWidth, kMinimumHeight), zoom_).size().boundedTo(room));
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const QSize wanted = ZoomedRect(QRect(QPoint(), layoutWanted_), zoom_).size();
+  heldByScreen_ = wanted.width() > room.width() || wanted.height() > room.height();
+  if (zoomed || heldByScreen_) resize(wanted.boundedTo(room));
+  if (isVisible()) KeepWindowOnScreen(*this);
 }
 
 void BigIdeasWindow::setVisible(bool visible) {
   const bool wasVisible = isVisible();
   QWidget::setVisible(visible);
+  // On the screen it shows on, whose room may differ from the last one's.
+  if (visible && !wasVisible) FitItsScreen(false);
   if (!visible) {
     if (wasVisible && returnFocus_ != nullptr) {
       returnFocus_->window()->activateWindow();

@@ -31,7 +31,8 @@ class BigIdeasWindow : public QWidget {
   void Event_Close();
 
   // The main window's zoom: the text, the button and their layout grow as
-  // one, and so does the window itself unless maximised or full screen.
+  // one, and so does the window itself unless maximised or full screen,
+  // within its screen's free area.
   void SetZoom(double zoom);
 
   // Every show brings the window up: restored when minimized, raised above
@@ -51,6 +52,12 @@ class BigIdeasWindow : public QWidget {
   ~BigIdeasWindow() override;
   void Layout();
   void CreateControls();
+  // The window's size at the zoom (`zoomed`; else the size it has), and
+  // its smallest, held within the free area of its screen (`Room`, its
+  // frame taken off), and the window kept on it.
+  QSize Room() const;
+  void NoteLayout();
+  void FitItsScreen(bool zoomed);
 
   QWidget* content_ = nullptr;
   EdgeLockLayout* layout_ = nullptr;
@@ -58,6 +65,8 @@ class BigIdeasWindow : public QWidget {
   QTextEdit* textArea_ = nullptr;
   QPointer<QWidget> returnFocus_;
   double zoom_ = 1.0;
+  QSize layoutWanted_;  // the layout the window has where its screen leaves room
+  bool heldByScreen_ = false;
 };
 
 // A tab's logo pressed: the window filled with the tab's Big Ideas, led by

@@ -162,6 +162,10 @@ void CorvanelWindow::closeEvent(QCloseEvent* event) {
 // The window's changes of state, size and place and the keys nothing with
 // the focus took go to full screen; the wheel to the zoom. Qt sends some
 // (a change of palette) while the window is still being built.
+bool CorvanelWindow::ShowsFullScreen() const {
+  return fullScreen_ != nullptr && fullScreen_->Shown();
+}
+
 void CorvanelWindow::keyPressEvent(QKeyEvent* event) {
   if (!fullScreen_->EscapePressed(*event)) QMainWindow::keyPressEvent(event);
 }

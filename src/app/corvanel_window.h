@@ -134,6 +134,8 @@ class CorvanelWindow : public QMainWindow, public TabHost {
   // The View menu's Full Screen, F11 and Escape: the window fills the
   // screen at the largest zoom that fits it, and comes back as it was.
   FullScreen& FullScreenMode() const { return *fullScreen_; }
+  // Whether the window shows full screen (the item's tick).
+  bool ShowsFullScreen() const;
 
   // ---- Zoom (app/window_zoom.h) -----------------------------------------
   // The whole window at a zoom, the zoom commands, Ctrl with the wheel and

@@ -24,15 +24,16 @@
 #include "platform/accessibility.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/screen_hold.h"
+#include "platform/window_manager.h"
 
 namespace corvanel {
 
 namespace {
 
-// How long the window waits, from its asking, for the desktop to switch
-// it: a desktop that has not given the new size by then has refused it,
-// and the window paints again at the size it has.
-constexpr int kHoldMilliseconds = 5000;
+// How long the old picture stays on the screen while the desktop answers
+// a switch: an answer within it shows as one step. Past it the window is
+// shown whole as it is, and switches once the answer comes.
+constexpr int kAnswerMilliseconds = 1500;
 
 // How long, once the window has its new size, the desktop may leave it
 // unmoved short of its place before it is shown wherever it is.
@@ -42,10 +43,16 @@ constexpr int kPlaceMilliseconds = 300;
 // screen it may still be placing it.
 constexpr int kSettleMilliseconds = 1000;
 
+constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 bool IsPlainEscape(const QEvent& event) {
   if (event.type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<const QKeyEvent&>(event);
   return key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier;
+}
+
+bool InNormalState(const QWidget& window) {
+  return !(window.windowState() & (kFilling | Qt::WindowMinimized));
 }
 
 // A window over the whole screen that draws nothing and takes no input:
@@ -74,26 +81,121 @@ FullScreen::FullScreen(CorvanelWindow& window, QWidget& content, WindowZoom& zoo
   placeWait_.setSingleShot(true);
   placeWait_.setInterval(kPlaceMilliseconds);
   connect(&placeWait_, &QTimer::timeout, this, &FullScreen::ReleaseUpdates);
+  // A zoom taken while maximised keeps the layout of the window in its
+  // normal state too: given back, it has that layout at the new zoom.
+  connect(&zoom_, &WindowZoom::ZoomedWhileMaximised, this, [this] { normalZoom_ = zoom_.Zoom(); });
 }
 
 FullScreen::~FullScreen() = default;
 
-void FullScreen::Toggle() {
+void FullScreen::Toggle() { Ask(!(Asking() ? wish_ : fullZoomShown_)); }
+
+Qt::WindowStates FullScreen::Wished() const {
+  Qt::WindowStates state = window_.windowState() & ~kFilling;
+  if (wish_) state |= Qt::WindowFullScreen;
+  if (maximisedBefore_) state |= Qt::WindowMaximized;
+  return state;
+}
+
+void FullScreen::Ask(bool full) {
+  if (InNormalState(window_)) NoteNormalPlace(true);
+  keepOnScreenUntil_ = QDeadlineTimer();
+  // A desktop may report a maximised window in full screen as full screen
+  // only: whether it comes back maximised is known from before.
+  if (full && !(window_.windowState() & Qt::WindowFullScreen)) {
+    maximisedBefore_ = window_.isMaximized();
+  }
+  wish_ = full;
+  answerBy_.setRemainingTime(kAnswerMilliseconds);
   // Nothing is painted until the window has its new size at its new zoom:
   // the first frame shown is the finished one, not the old layout on the
   // new screen, nor half a layout.
-  HoldUpdatesUntilResized(!window_.isFullScreen());
-  if (!window_.isFullScreen()) Begin();
-  // Toggling the one flag keeps the others: a maximised window comes back
-  // maximised. The zoom from before comes back in Changed.
-  window_.setWindowState(window_.windowState() ^ Qt::WindowFullScreen);
-  AwaitDesktop();
+  HoldUpdatesUntilAnswered();
+  // The zoom from before, and its smallest size, come back before the
+  // desktop is asked: it would otherwise give the window back no smaller
+  // than full screen's smallest size.
+  if (full) {
+    ShowFull();
+  } else {
+    ShowWindowed();
+  }
+  // Asked of the window manager itself where one answers: the window's
+  // state is then the one the desktop last reported, never one it has not
+  // yet come to. Elsewhere the window system has it from Qt.
+  const QWindow* handle = window_.windowHandle();
+  const bool asked = handle != nullptr && AskDesktopForFullScreen(*handle, full);
+  if (!asked) {
+    asking_ = true;
+    window_.setWindowState(Wished());
+    asking_ = false;
+  }
+  const bool answered = asked || handle == nullptr || DesktopGivesFullScreen(*handle);
+  placeBackOnAnswer_ = false;
+  if (!full) {
+    // The window takes back the size it had: restored by the desktop, and
+    // again here, once the desktop has let it out of full screen: asked
+    // before, the window would paint at its own size while the desktop
+    // still shows it as large as the screen.
+    if (maximisedBefore_) {
+      // Given back maximised by the desktop, which may report it in its
+      // normal state for a moment on the way.
+    } else if (answered) {
+      placeBackOnAnswer_ = true;
+    } else {
+      PlaceBackWhileSettling();
+    }
+  } else if (!answered) {
+    // No window manager: the window fills the screen itself, above the
+    // others.
+    if (const QScreen* shown = window_.screen()) window_.setGeometry(shown->geometry());
+    window_.raise();
+  }
 }
 
-void FullScreen::Begin() {
-  zoomBefore_ = zoom_.Percent();
+void FullScreen::Changed(const QEvent& event) {
+  if (event.type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates before = static_cast<const QWindowStateChangeEvent&>(event).oldState();
+  const Qt::WindowStates now = window_.windowState();
+  // Leaving the normal state: its place as it shows, before the desktop
+  // sizes it. (A report of the desktop's may come once it has.)
+  if (!event.spontaneous() && !(before & (kFilling | Qt::WindowMinimized)) && (now & kFilling)) {
+    NoteNormalPlace(true);
+  }
+  // Maximised or full screen again: no longer given back.
+  if (now & kFilling) keepOnScreenUntil_ = QDeadlineTimer();
+  if (asking_) return;
+  const bool full = now.testFlag(Qt::WindowFullScreen);
+  if (Asking()) {
+    // Until the desktop has come to the latest request, what it reports
+    // is where it was before.
+    if (full == wish_ && SizedAsWished()) answerBy_ = QDeadlineTimer();
+    return;
+  }
+  if (full != wish_) {
+    Adopt(full, before);
+  } else if ((before & Qt::WindowMaximized) && !(before & Qt::WindowFullScreen) &&
+             InNormalState(window_)) {
+    PlaceBackWhileSettling();
+  }
+}
+
+void FullScreen::Adopt(bool full, Qt::WindowStates before) {
+  wish_ = full;
+  if (full) {
+    maximisedBefore_ = before.testFlag(Qt::WindowMaximized);
+    HoldUpdatesUntilAnswered();
+    ShowFull();
+    ReleaseMinimumOnceFull();
+    return;
+  }
+  ShowWindowed();
+  if (InNormalState(window_)) PlaceBackWhileSettling();
+}
+
+void FullScreen::ShowFull() {
   const QScreen* shown = window_.screen();
-  if (shown == nullptr) return;
+  if (shown == nullptr || fullZoomShown_) return;
+  zoomBefore_ = zoom_.Percent();
   const QSize area = shown->geometry().size();
   // No smallest size until the window fills the screen: that of the new
   // zoom would stretch the window before the desktop has made it full
@@ -109,49 +211,29 @@ void FullScreen::Begin() {
              area.height() - MenuBarHeight(window_, area.width())) {
     zoom_.Set(zoom_.Percent() - 1, WindowZoom::Keeps::Window);
   }
+  fullZoomShown_ = true;
+  Tick();
 }
 
-void FullScreen::Changed(const QEvent& event) {
-  if (event.type() != QEvent::WindowStateChange) return;
-  const Qt::WindowStates before = static_cast<const QWindowStateChangeEvent&>(event).oldState();
-  constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
-  const bool normal = !(window_.windowState() & (kFilling | Qt::WindowMinimized));
-  if (!(before & (kFilling | Qt::WindowMinimized)) && !normal) {
-    // The place the user gave the window, before the desktop sizes it.
-    normalPlace_ = window_.geometry();
-  }
-  if (window_.isFullScreen() && !zoomBefore_) {
-    // Made full screen by the desktop itself.
-    const QScreen* shown = window_.screen();
-    if (shown != nullptr && window_.size() != shown->geometry().size())
-      HoldUpdatesUntilResized(true);
-    Begin();
-    AwaitDesktop();
-    ReleaseMinimumOnceFull();
-  } else if (!window_.isFullScreen() && zoomBefore_) {
-    zoom_.HoldMinimumSize(false);
-    // The window takes back the size it had at that zoom: restored by the
-    // platform, and again here, where the smallest size of that zoom may
-    // have stretched the window before it had its own size back.
-    zoom_.Set(*std::exchange(zoomBefore_, {}), WindowZoom::Keeps::Window);
-    zoom_.ApplyMinimumSize();
-    if (normal) PlaceBackWhileSettling();
-  } else if ((before & Qt::WindowMaximized) && normal) {
-    PlaceBackWhileSettling();
-  }
+void FullScreen::ShowWindowed() {
+  if (!std::exchange(fullZoomShown_, false)) return;
+  zoom_.HoldMinimumSize(false);
+  if (zoomBefore_) zoom_.Set(*std::exchange(zoomBefore_, {}), WindowZoom::Keeps::Window);
+  zoom_.ApplyMinimumSize();
+  Tick();
+}
+
+void FullScreen::Tick() {
   if (QAction* item = window_.menuBar()->findChild<QAction*>(QStringLiteral("ViewFullScreen"))) {
-    item->setChecked(window_.isFullScreen());
+    item->setChecked(fullZoomShown_);
   }
   // The focus stays where it was: readers hear the change told.
-  if ((before ^ window_.windowState()) & Qt::WindowFullScreen) {
-    TellReaders(&window_,
-                window_.isFullScreen() ? QStringLiteral("Full screen") : QStringLiteral("Window"));
-  }
+  TellReaders(&window_, fullZoomShown_ ? QStringLiteral("Full screen") : QStringLiteral("Window"));
 }
 
 void FullScreen::ReleaseMinimumOnceFull() {
   const QScreen* shown = window_.screen();
-  if (!zoom_.MinimumSizeHeld() || !window_.isFullScreen() || shown == nullptr ||
+  if (!zoom_.MinimumSizeHeld() || !fullZoomShown_ || shown == nullptr ||
       window_.size() != shown->geometry().size()) {
     return;
   }
@@ -159,26 +241,30 @@ void FullScreen::ReleaseMinimumOnceFull() {
   zoom_.ApplyMinimumSize();
 }
 
-void FullScreen::HoldUpdatesUntilResized(bool toFullScreen) {
-  QScreen* shown = window_.screen();
-  // Until the window has the size it switches to: the screen's going in,
-  // any other coming out.
-  heldForFullScreen_ = toFullScreen;
+void FullScreen::HoldUpdatesUntilAnswered() {
   WatchReportedPlace();
-  heldFrom_ = reported_.size();
-  if (shown == nullptr || !window_.isVisible() || updatesHeld_) return;
-  window_.setUpdatesEnabled(false);
-  updatesHeld_ = true;
-  heldFrame_ = CoverScreen(*shown);
-  ++holds_;
+  QScreen* shown = window_.screen();
+  if (shown == nullptr || !window_.isVisible()) return;
+  if (!updatesHeld_) {
+    window_.setUpdatesEnabled(false);
+    updatesHeld_ = true;
+    heldFrame_ = CoverScreen(*shown);
+  }
+  // Counted from the latest request.
+  QTimer::singleShot(kAnswerMilliseconds, this, [this, hold = ++holds_] {
+    if (hold == holds_) AnswerTimeUp();
+  });
+  // Already as asked (the switch turned back before the desktop answered
+  // it): shown at once.
+  ReleaseOnceInPlace();
 }
 
-void FullScreen::AwaitDesktop() {
+void FullScreen::AnswerTimeUp() {
   if (!updatesHeld_) return;
-  // A desktop that never gives the size: the window paints again anyway.
-  QTimer::singleShot(kHoldMilliseconds, this, [this, hold = holds_] {
-    if (hold == holds_) ReleaseUpdates();
-  });
+  // Not yet full screen: the window shown whole at the size it has, and
+  // full screen once the desktop makes it so.
+  if (wish_ && !SizedAsWished()) ShowWindowed();
+  ReleaseUpdates();
 }
 
 void FullScreen::WatchReportedPlace() {
@@ -189,25 +275,24 @@ void FullScreen::WatchReportedPlace() {
   reported_ = window_.geometry();
 }
 
-bool FullScreen::SizedAsHeldFor() const {
+bool FullScreen::SizedAsWished() const {
   const QScreen* shown = window_.screen();
-  if (shown == nullptr || reported_.size() == heldFrom_) return false;
-  return (reported_.size() == shown->geometry().size()) == heldForFullScreen_;
+  return shown != nullptr && (reported_.size() == shown->geometry().size()) == wish_;
 }
 
-bool FullScreen::InPlaceHeldFor() const {
+bool FullScreen::InPlaceAsWished() const {
   // Back in the normal state: in its own place too, where the desktop may
   // still be moving it.
   const QScreen* shown = window_.screen();
-  return SizedAsHeldFor() &&
-         (heldForFullScreen_ ||
+  return SizedAsWished() &&
+         (wish_ || maximisedBefore_ ||
           (window_.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) ||
           !normalPlace_.isValid() || reported_ == PlaceToGiveBack(*shown));
 }
 
 void FullScreen::ReleaseOnceInPlace() {
-  if (!updatesHeld_ || !SizedAsHeldFor()) return;
-  if (!InPlaceHeldFor()) {
+  if (!updatesHeld_ || !SizedAsWished()) return;
+  if (!InPlaceAsWished()) {
     // Counted from the desktop's last move: a busy desktop may give the
     // size first and the place a while later.
     placeWait_.start();
@@ -217,7 +302,7 @@ void FullScreen::ReleaseOnceInPlace() {
   // still where it was to go: the desktop may size it again as it puts its
   // frame round it.
   QTimer::singleShot(0, this, [this] {
-    if (updatesHeld_ && InPlaceHeldFor()) ReleaseUpdates();
+    if (updatesHeld_ && InPlaceAsWished()) ReleaseUpdates();
   });
 }
 
@@ -244,24 +329,44 @@ void FullScreen::ReleaseUpdates() {
 
 void FullScreen::Resized(bool byDesktop) {
   ReleaseMinimumOnceFull();
-  NoteNormalFrame();
-  // The desktop's own placing only, not the program's.
-  if (byDesktop && !keepOnScreenUntil_.hasExpired()) PlaceBack();
+  if (InNormalState(window_)) NoteNormalPlace(!byDesktop);
+  if (byDesktop) PlaceBackOnceMore();
 }
 
 void FullScreen::Moved(bool byDesktop) {
-  NoteNormalFrame();
-  if (byDesktop && !keepOnScreenUntil_.hasExpired()) PlaceBack();
+  if (InNormalState(window_)) NoteNormalPlace(!byDesktop);
+  if (byDesktop) PlaceBackOnceMore();
 }
 
-void FullScreen::NoteNormalFrame() {
-  // Not while the desktop gives the window back: its frame may not be
-  // round it yet.
-  if (window_.isVisible() && keepOnScreenUntil_.hasExpired() &&
-      !(window_.windowState() &
-        (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-    normalFrame_ = FrameMargins(window_);
+void FullScreen::PlaceBackOnceMore() {
+  // The desktop's own placing only, not the program's, and none while
+  // another change is under way; once the desktop has the window in its
+  // place, what it does next is its own (a maximise).
+  if (keepOnScreenUntil_.hasExpired() || wish_ || Asking()) return;
+  const QScreen* shown = window_.screen();
+  if (shown != nullptr && normalPlace_.isValid() && InNormalState(window_) &&
+      window_.geometry() == PlaceToGiveBack(*shown)) {
+    keepOnScreenUntil_ = QDeadlineTimer();
+    return;
   }
+  PlaceBack();
+}
+
+bool FullScreen::Settled(bool byProgram) const {
+  // Not while a change is under way: the desktop may not have given the
+  // window its size or its frame yet. The program's own placing is
+  // meant, also while the desktop settles the window.
+  return window_.isVisible() && !wish_ && !fullZoomShown_ && !Asking() && !updatesHeld_ &&
+         !placeBackOnAnswer_ && (byProgram || keepOnScreenUntil_.hasExpired());
+}
+
+void FullScreen::NoteNormalPlace(bool byProgram) {
+  if (!Settled(byProgram)) return;
+  normalPlace_ = window_.geometry();
+  normalLayout_ = window_.Layouter()->LayoutSize();
+  normalNotedAt_ = normalZoom_ = zoom_.Zoom();
+  normalFrame_ = FrameMargins(window_);
+  zoom_.NoteNormalFrame(normalFrame_);
 }
 
 void FullScreen::PlaceBackWhileSettling() {
@@ -274,10 +379,14 @@ void FullScreen::PlaceBackWhileSettling() {
 
 void FullScreen::PlaceBack() {
   const QScreen* shown = window_.screen();
-  if (!normalPlace_.isValid() || shown == nullptr ||
-      (window_.windowState() &
-       (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+  if (!normalPlace_.isValid() || shown == nullptr || !InNormalState(window_)) {
     zoom_.KeepOnScreen();
+    return;
+  }
+  // A report of the normal state the desktop has already left again (it
+  // may pass through it on its way from full screen to maximised): a place
+  // asked for now would take the window out of the state it is in.
+  if (window_.windowHandle() != nullptr && DesktopHoldsWindowFilled(*window_.windowHandle())) {
     return;
   }
   const QRect place = PlaceToGiveBack(*shown);
@@ -288,11 +397,17 @@ QRect FullScreen::PlaceToGiveBack(const QScreen& shown) const {
   // The window's own place and size, its frame as it was then; moved into
   // the screen only where it would not fit there (a zoom chosen meanwhile
   // may have made the window larger).
-  return FitOnScreen(normalPlace_, normalFrame_, window_.minimumSize(), shown.availableGeometry());
+  QRect place = normalPlace_;
+  if (normalZoom_ != normalNotedAt_) {
+    const QSize content = ZoomedRect(QRect(QPoint(), normalLayout_), normalZoom_).size();
+    place.setSize(
+        QSize(content.width(), content.height() + MenuBarHeight(window_, content.width())));
+  }
+  return FitOnScreen(place, normalFrame_, window_.minimumSize(), shown.availableGeometry());
 }
 
 bool FullScreen::EscapePressed(const QKeyEvent& key) {
-  if (!IsPlainEscape(key) || !window_.isFullScreen()) return false;
+  if (!IsPlainEscape(key) || !(fullZoomShown_ || (Asking() && wish_))) return false;
   Toggle();
   return true;
 }
@@ -301,19 +416,32 @@ bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
   // The window's size and place as the window system reports them: the
   // window's own asking changes neither until the desktop has done it, and
   // the screen shows the window there only then.
-  if (watched == watchedHandle_ && event->type() == QEvent::Resize) {
-    reported_.setSize(static_cast<QResizeEvent*>(event)->size());
-    ReleaseOnceInPlace();
-  } else if (watched == watchedHandle_ && event->type() == QEvent::Move) {
-    reported_.moveTopLeft(static_cast<QMoveEvent*>(event)->pos());
+  if (watched == watchedHandle_ &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    if (event->type() == QEvent::Resize) {
+      reported_.setSize(static_cast<QResizeEvent*>(event)->size());
+    } else {
+      reported_.moveTopLeft(static_cast<QMoveEvent*>(event)->pos());
+    }
+    if (Asking() && SizedAsWished() &&
+        window_.windowState().testFlag(Qt::WindowFullScreen) == wish_) {
+      answerBy_ = QDeadlineTimer();
+    }
+    // The desktop's answer, come after the window was shown as it was.
+    if (wish_ && !fullZoomShown_ && SizedAsWished()) ShowFull();
+    if (placeBackOnAnswer_ && !wish_ && SizedAsWished()) {
+      placeBackOnAnswer_ = false;
+      // Once the window has taken the size reported.
+      QTimer::singleShot(0, this, [this] { PlaceBackWhileSettling(); });
+    }
     ReleaseOnceInPlace();
   }
   // A menu closed with Escape leaves the menu bar holding the keys, its
   // title lit: the next Escape puts the light out and nothing more, so
   // that a teacher closing a menu stays in full screen. With no menu open
   // and no title lit it leaves full screen.
-  if (watched == window_.menuBar() && IsPlainEscape(*event) && window_.isFullScreen() &&
-      QApplication::activePopupWidget() == nullptr &&
+  if (watched == window_.menuBar() && IsPlainEscape(*event) &&
+      (fullZoomShown_ || (Asking() && wish_)) && QApplication::activePopupWidget() == nullptr &&
       window_.menuBar()->activeAction() == nullptr) {
     Toggle();
   }

@@ -55,7 +55,7 @@ constexpr std::array<WindowCommand, 14> kWindowCommands = {{
     // Full Screen is checked while the window fills the screen. The zoom
     // keys: "+" with or without Shift, as keyboards place it.
     {"ViewFullScreen", "Full Screen", "F11", MenuGroup::ViewWindow, &Toggles, false,
-     &QWidget::isFullScreen},
+     &CorvanelWindow::ShowsFullScreen},
     {"ViewZoomIn", "Zoom In", "Ctrl++; Ctrl+=", MenuGroup::ViewWindow, &Zooms<&WindowZoom::ZoomIn>,
      false},
     {"ViewZoomOut", "Zoom Out", "Ctrl+-", MenuGroup::ViewWindow, &Zooms<&WindowZoom::ZoomOut>,

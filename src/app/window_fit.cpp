@@ -41,6 +41,10 @@ int FittingZoom(int asked, int shown, QSize area, const WindowChrome& chrome) {
   for (const int step : kZoomSteps) {
     if (step < asked && ZoomFits(step, area, chrome)) fitting = std::max(fitting, step);
   }
+  // The zoom the window opens at where nothing larger fits, reached by
+  // Zoom In and Actual Size too.
+  const int filling = FillingZoom(area, chrome);
+  if (filling < asked && ZoomFits(filling, area, chrome)) fitting = std::max(fitting, filling);
   if (shown > fitting && shown < asked && ZoomFits(shown, area, chrome)) fitting = shown;
   return fitting;
 }

@@ -51,10 +51,11 @@ QSize FrameSize(QSize content, int percent, const WindowChrome& chrome);
 bool ZoomFits(int percent, QSize area, const WindowChrome& chrome);
 
 // The zoom that shows when `asked` is asked for while `shown` is shown
-// (0: none yet): `asked` where it fits the area; else the largest step
-// below it that fits, or the zoom shown when that fits and lies between
-// (Zoom In past what fits stays where it is); the lowest zoom when
-// nothing fits.
+// (0: none yet): `asked` where it fits the area; else the largest below it
+// that fits of the steps and the zoom at which the designed window fills
+// the area (the one the window opens at), or the zoom shown when that
+// fits and lies between (Zoom In past what fits stays where it is); the
+// lowest zoom when nothing fits.
 int FittingZoom(int asked, int shown, QSize area, const WindowChrome& chrome);
 
 // The largest zoom at which the designed content and the menu bar fill no

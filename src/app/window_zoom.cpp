@@ -56,6 +56,11 @@ void WindowZoom::Set(int percent, Keeps keeps) {
   const QSize unzoomed = layout_.LayoutSize();
   percent_ = percent;
   const double zoom = Zoom();
+  // The layout takes the zoom while its size is still the one above: the
+  // menu bar's new height and the new smallest size move the content's
+  // edge before it has its own new size, and a layout measured then would
+  // gain a pixel or two at each zoom.
+  layout_.SetZoom(zoom);
   // The menus, the dialogs and the style's indicators first: the menu bar
   // takes its new height before the content is sized below it.
   SetInterfaceZoom(zoom);
@@ -63,10 +68,11 @@ void WindowZoom::Set(int percent, Keeps keeps) {
   // Layer pictures of another zoom are of no more use on screen.
   Graphics::KeepLayersAt(zoom);
   if (!minimumHeld_) ApplyMinimumSize();
-  layout_.SetZoom(zoom);
   if (keeps == Keeps::Layout &&
       !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
     SetContentSize(window_, ZoomedRect(QRect(QPoint(), unzoomed), zoom).size());
+  } else if (keeps == Keeps::Layout && window_.isMaximized() && !window_.ShowsFullScreen()) {
+    emit ZoomedWhileMaximised();
   }
   if (BigIdeasWindow* bigIdeas = BigIdeasWindow::ExistingInstance()) {
     bigIdeas->SetZoom(zoom);
@@ -93,7 +99,7 @@ void WindowZoom::Choose(int percent, Keeps keeps) {
   Set(shown, keeps);
   KeepOnScreen();
   // Full screen picks its own zoom and gives the earlier one back.
-  if (!window_.isFullScreen()) RememberZoom(percent_);
+  if (!window_.ShowsFullScreen()) RememberZoom(percent_);
   // Heard once, also where the zoom could go no further; a zoom the
   // screen cannot hold is told with the one shown instead. A zoom taken
   // takes away an earlier message that another did not fit.
@@ -105,12 +111,21 @@ void WindowZoom::Choose(int percent, Keeps keeps) {
   }
 }
 
-WindowChrome WindowZoom::Chrome() const { return {menuBarDesignHeight_, FrameMargins(window_)}; }
+WindowChrome WindowZoom::Chrome() const {
+  return {menuBarDesignHeight_, window_.ShowsFullScreen() ? QMargins() : NormalFrame()};
+}
+
+QMargins WindowZoom::NormalFrame() const {
+  if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+    return normalFrame_.value_or(FrameMargins(window_));
+  }
+  return FrameMargins(window_);
+}
 
 QSize WindowZoom::Area() const {
   const QScreen* shown = window_.screen();
   if (shown == nullptr) return QSize(kMainWindowMaximum, kMainWindowMaximum);
-  return window_.isFullScreen() ? shown->geometry().size() : shown->availableGeometry().size();
+  return window_.ShowsFullScreen() ? shown->geometry().size() : shown->availableGeometry().size();
 }
 
 void WindowZoom::KeepOnScreen() { KeepWindowOnScreen(window_); }

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QDeadlineTimer>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 #include "app/window_fit.h"
 
@@ -63,8 +66,13 @@ class WindowZoom : public QObject {
   // now, empty when none.
   void ShowStatus(const QString& text);
   QString StatusMessage() const;
-  // The menu bar and the desktop's frame around the content.
+  // The menu bar and the desktop's frame around the content: the frame of
+  // the window in its normal state, also while it is maximised (whose
+  // frame is thinner), so that a zoom taken there fits once the window is
+  // given back; none in full screen.
   WindowChrome Chrome() const;
+  void NoteNormalFrame(const QMargins& frame) { normalFrame_ = frame; }
+  QMargins NormalFrame() const;
   // The menu bar's height at 100%.
   int MenuBarDesignHeight() const { return menuBarDesignHeight_; }
 
@@ -87,6 +95,11 @@ class WindowZoom : public QObject {
   // wheel, left to the window.
   bool Wheel(QWheelEvent& event);
 
+ signals:
+  // A zoom taken with the layout kept while the window is maximised: the
+  // window in its normal state keeps its layout too.
+  void ZoomedWhileMaximised();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -97,6 +110,7 @@ class WindowZoom : public QObject {
   int percent_ = 100;
   int menuBarDesignHeight_ = 0;
   bool minimumHeld_ = false;
+  std::optional<QMargins> normalFrame_;
   QPointer<QLabel> status_;  // the message at the menu bar's right
   QTimer* statusTimer_ = nullptr;
   int wheelAngle_ = 0;  // the wheel's turn not yet worth a step

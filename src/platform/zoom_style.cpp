@@ -8,11 +8,16 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStyleOption>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +148,10 @@ QSize ZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
   // the desktop's style gives in pixels: as much larger as the text.
   if (type == CT_MenuBarItem) {
     whole = size + (whole - size).expandedTo(QSize(0, 0)) * InterfaceZoom();
+  } else if ((type == CT_ComboBox || type == CT_SpinBox) && option != nullptr) {
+    // Their arrows are drawn at the zoom, wider than the desktop's style
+    // counts on: the text keeps beside them the room it needs.
+    WidenForButtons(type, *option, whole, widget);
   } else if (type == CT_MenuItem) {
     // The check column and the margins a row draws its text between grow
     // with the zoom: without as much more room the text is cut short.
@@ -155,6 +164,20 @@ QSize ZoomStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     }
   }
   return whole;
+}
+
+void ZoomStyle::WidenForButtons(ContentsType type, const QStyleOption& option, QSize& whole,
+                                const QWidget* widget) const {
+  OptionCopy sized = CopyOf(option);
+  sized->rect = QRect(QPoint(), whole);
+  const auto* complex = static_cast<const QStyleOptionComplex*>(sized.get());
+  const ComplexControl control = type == CT_ComboBox ? CC_ComboBox : CC_SpinBox;
+  const SubControl button = type == CT_ComboBox ? SC_ComboBoxArrow : SC_SpinBoxUp;
+  // The desktop's style counts on its buttons as wide as it draws them
+  // for its own resolution.
+  const int drawn = subControlRect(control, complex, button, widget).width();
+  const int counted = QProxyStyle::subControlRect(control, complex, button, widget).width();
+  if (drawn > counted) whole.rwidth() += drawn - counted;
 }
 
 QRect ZoomStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
@@ -221,7 +244,12 @@ class DialogZoom : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Polish || InterfaceZoom() == 1.0) return false;
+    if (InterfaceZoom() == 1.0) return false;
+    if (event->type() == QEvent::Show) {
+      if (auto* files = qobject_cast<QFileDialog*>(watched)) WidenColumns(*files);
+      return false;
+    }
+    if (event->type() != QEvent::Polish) return false;
     if (auto* box = qobject_cast<QMessageBox*>(watched)) {
       WidenMessage(*box);
       return false;
@@ -240,6 +268,31 @@ class DialogZoom : public QObject {
   }
 
  private:
+  // Qt's file dialog takes the widths of its side bar and its columns from
+  // the last time any dialog of its kind closed, at whatever zoom that
+  // was: at a larger zoom each is widened to its text.
+  static void WidenColumns(QFileDialog& dialog) {
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (splitter != nullptr && sidebar != nullptr && splitter->count() == 2) {
+      QList<int> sizes = splitter->sizes();
+      const int wanted = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
+                         sidebar->verticalScrollBar()->sizeHint().width();
+      if (sizes[0] < wanted) {
+        sizes[1] = std::max(sizes[1] - (wanted - sizes[0]), 0);
+        sizes[0] = wanted;
+        splitter->setSizes(sizes);
+      }
+    }
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+      QHeaderView* columns = files->header();
+      for (int column = 0; column < columns->count(); ++column) {
+        const int wanted = columns->sectionSizeHint(column);
+        if (columns->sectionSize(column) < wanted) columns->resizeSection(column, wanted);
+      }
+    }
+  }
+
   // Qt wraps a message's text at 500 pixels whatever its font, and past
   // 1,000 it breaks words: as wide as the zoom makes its 500, below that.
   static void WidenMessage(QMessageBox& box) {

@@ -37,6 +37,12 @@ class ZoomStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget = nullptr) const override;
+
+ private:
+  // A combo or spin box `whole` wide, widened by as much as its buttons
+  // drawn at the zoom are wider than the desktop's style counts on.
+  void WidenForButtons(ContentsType type, const QStyleOption& option, QSize& whole,
+                       const QWidget* widget) const;
 };
 
 // The interface zoom now (1 = the desktop's sizes).

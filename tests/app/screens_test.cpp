@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,15 +19,21 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "app/big_ideas_window.h"
+#include "app/full_screen.h"
 #include "app/main_menu_bar.h"
 #include "app/open_handler.h"
 #include "app/place_dialog.h"
 #include "app/window_fit.h"
+#include "app/window_zoom.h"
 #include "app/zoom.h"
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
@@ -193,6 +201,113 @@ TEST_F(ScreensTest, EveryWayToZoomKeepsTheWholeWindowOnItsScreen) {
   }
 }
 
+// The window open on a screen (the free area in its normal state, the
+// whole screen in full screen), each other window the program shows lies
+// whole inside the screen's free area, at every zoom the main window can
+// take there, up to full screen's: Big Ideas, the Place dialog, the Save
+// and Print dialogs and a message box.
+TEST_F(ScreensTest, EveryWindowStaysInsideItsScreenAtEveryZoom) {
+  const auto inside = [](const QRect& area, const QWidget& shown) {
+    const QRect frame = shown.frameGeometry();
+    return testing::AssertionResult(area.contains(frame))
+           << shown.metaObject()->className() << " " << frame.x() << "," << frame.y() << " "
+           << frame.width() << "x" << frame.height() << " in " << area.x() << "," << area.y() << " "
+           << area.width() << "x" << area.height();
+  };
+  // A modal dialog of Qt's own, looked at as it shows, then closed.
+  const auto dialogShown = [](const std::function<void()>& open) {
+    const SystemServices fakes = ReplaceSystemServices(SystemServices{});
+    QRect frame;
+    QTimer::singleShot(0, [&frame] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (dialog == nullptr) return;
+      frame = dialog->frameGeometry();
+      dialog->close();
+    });
+    open();
+    ReplaceSystemServices(fakes);
+    return frame;
+  };
+  // Each window's frame as it shows, and the free area of its screen.
+  const auto ofMain = [this](const QRect& frame) {
+    return std::pair(frame, window->screen()->availableGeometry());
+  };
+  const struct {
+    const char* name;
+    std::function<std::pair<QRect, QRect>()> show;
+  } windows[] = {
+      {"Big Ideas",
+       [] {
+         BigIdeasWindow* ideas = BigIdeasWindow::BigIdeasWindowInstance();
+         ideas->show();
+         QApplication::processEvents();
+         const std::pair shown(ideas->frameGeometry(), ideas->screen()->availableGeometry());
+         ideas->hide();
+         return shown;
+       }},
+      {"Place",
+       [&] {
+         PlaceDialog place(window, {}, std::nullopt);
+         place.show();
+         QApplication::processEvents();
+         return ofMain(place.frameGeometry());
+       }},
+      {"a message",
+       [&] {
+         QMessageBox message(QMessageBox::NoIcon, "Corvanel",
+                             "The diagram could not be saved: the folder cannot be written to. "
+                             "Choose another folder, or ask for the right to write to this one.",
+                             QMessageBox::Ok, window);
+         message.show();
+         QApplication::processEvents();
+         return ofMain(message.frameGeometry());
+       }},
+      {"Save Diagram",
+       [&] {
+         return ofMain(dialogShown([this] {
+           SaveQuestion question{{"PNG image (*.png)"}, QDir::temp().filePath("d.png"), true};
+           AskSavePicturePath(window, question);
+         }));
+       }},
+      {"Print Diagram",
+       [&] { return ofMain(dialogShown([this] { window->FilePrintDiagram_Action(); })); }},
+  };
+  SelectTab(kEarthOrbitTab);
+  for (const char* name : {"laptop", "laptop free area", "desktop", "projector"}) {
+    QScreen* screen = Screen(QString::fromLatin1(name));
+    ASSERT_NE(screen, nullptr) << name;
+    const QRect available = screen->availableGeometry();
+    const int fullScreenZoom = FillingZoom(
+        screen->geometry().size(), WindowChrome{window->Zooming().MenuBarDesignHeight(), {}});
+    std::vector<int> zooms;
+    for (const int step : kZoomSteps) {
+      if (step < fullScreenZoom) zooms.push_back(step);
+    }
+    zooms.push_back(0);  // full screen's
+    for (const int zoom : zooms) {
+      SCOPED_TRACE(testing::Message() << name << " at " << zoom << " (0: full screen)");
+      PutOn(*screen);
+      if (zoom == 0) {
+        Trigger("ViewFullScreen");
+        ASSERT_TRUE(window->FullScreenMode().Shown());
+        EXPECT_TRUE(inside(screen->geometry(), *window));
+      } else {
+        window->Zooming().Choose(zoom, CorvanelWindow::ZoomKeeps::Layout);
+        QApplication::processEvents();
+        if (window->ZoomPercent() != zoom) continue;  // the main window does not fit
+        EXPECT_TRUE(inside(available, *window));
+      }
+      for (const auto& shown : windows) {
+        const auto [frame, area] = shown.show();
+        EXPECT_TRUE(area.contains(frame))
+            << shown.name << " " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height() << " at " << window->ZoomPercent() << "%";
+      }
+      if (zoom == 0) Trigger("ViewFullScreen");
+    }
+  }
+}
+
 // Given back from maximised and from full screen, on every screen, the
 // window is where the user left it, at its size; one left half below the
 // screen's foot comes back whole, its frame standing on the foot.
@@ -238,7 +353,8 @@ TEST_F(ScreensTest, MaximisedOrFullScreenWindowComesBackWhereTheUserLeftIt) {
 }
 
 // A start-up zoom that fits is taken and says nothing; one that does not is
-// lowered to the largest step that fits, and the status bar says which.
+// lowered to the largest that fits (a step, or the zoom at which the
+// designed window fills the screen), and the status bar says which.
 TEST_F(ScreensTest, AStartUpZoomThatDoesNotFitIsLoweredAndSaid) {
   const struct {
     const char* screen;
@@ -246,8 +362,8 @@ TEST_F(ScreensTest, AStartUpZoomThatDoesNotFitIsLoweredAndSaid) {
     int shown;
   } cases[] = {
       {"laptop", 150, 110},           {"laptop", 90, 90},      {"laptop free area", 125, 100},
-      {"laptop free area", 100, 100}, {"desktop", 175, 175},   {"desktop", 250, 175},
-      {"projector", 300, 250},        {"projector", 250, 250},
+      {"laptop free area", 100, 100}, {"desktop", 175, 175},   {"desktop", 250, 185},
+      {"projector", 300, 278},        {"projector", 250, 250},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen << " asked " << c.asked);
@@ -377,13 +493,24 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
   };
   const int linesBefore = messageLines();
   // The program's real Save dialog, as it opens, then cancelled.
-  auto saveDialogSize = [this] {
+  // Its size; and whether its side bar and its columns are as wide as
+  // their texts, though they were last closed at 100%.
+  bool saveTextsWhole = false;
+  auto saveDialogSize = [this, &saveTextsWhole] {
     const SystemServices fakes = ReplaceSystemServices(SystemServices{});
     QSize shown;
-    QTimer::singleShot(0, [&shown] {
+    QTimer::singleShot(0, [&shown, &saveTextsWhole] {
       QWidget* dialog = QApplication::activeModalWidget();
       if (dialog == nullptr) return;
       shown = dialog->size();
+      auto* sidebar = dialog->findChild<QListView*>("sidebar");
+      auto* files = dialog->findChild<QTreeView*>("treeView");
+      saveTextsWhole = sidebar != nullptr && files != nullptr &&
+                       sidebar->viewport()->width() >= sidebar->sizeHintForColumn(0);
+      for (int column = 0; files != nullptr && column < files->header()->count(); ++column) {
+        saveTextsWhole = saveTextsWhole && files->header()->sectionSize(column) >=
+                                               files->header()->sectionSizeHint(column);
+      }
       dialog->close();
     });
     SaveQuestion question{{"PNG image (*.png)"}, QDir::temp().filePath("diagram.png"), true};
@@ -405,10 +532,12 @@ TEST_F(ScreensTest, MenusAndDialogsFollowTheZoom) {
                               .boundedTo(window->screen()->availableGeometry().size()));
   EXPECT_NEAR(messageFont(), messageBefore * 2.83, 1);
   EXPECT_LE(messageLines(), linesBefore + 1);
-  // The Save dialog as roomy for its text as at 100%, not a few rows.
+  // The Save dialog as roomy for its text as at 100%, not a few rows; its
+  // side bar says "Computer", not "Compu…".
   EXPECT_EQ(saveDialogSize(), ZoomedRect(QRect(QPoint(), saveBefore), 2.83)
                                   .size()
                                   .boundedTo(window->screen()->availableGeometry().size()));
+  EXPECT_TRUE(saveTextsWhole);
 
   window->SetZoom(100, CorvanelWindow::ZoomKeeps::Layout);
   QApplication::processEvents();

@@ -110,13 +110,13 @@ TEST(StartFitOnceFramed, LargestZoomTheFrameLetsFit) {
       {{1366, 768}, thin, 125, 100, 100},
       {{1024, 768}, thin, std::nullopt, 100, 95},
       {{1024, 768}, none, std::nullopt, 100, 99},
-      {{1024, 768}, thin, 150, 100, 90},
+      {{1024, 768}, thin, 150, 100, 95},
       {{1024, 768}, none, 150, 100, 100},
       {{1920, 1080}, thin, std::nullopt, 100, 100},
       {{1920, 1080}, thin, std::nullopt, 150, 136},
       {{3840, 2160}, thin, std::nullopt, 100, 100},
       {{3840, 2160}, thin, std::nullopt, 300, 275},
-      {{3840, 2160}, thin, 300, 100, 250},
+      {{3840, 2160}, thin, 300, 100, 275},
       {{3840, 2160}, none, 300, 100, 300},
   };
   for (const auto& c : cases) {
@@ -131,11 +131,16 @@ TEST(StartFitOnceFramed, LargestZoomTheFrameLetsFit) {
     const QSize whole = FrameSize({kMainContentWidth, start.Fit.Height}, start.ZoomPercent, chrome);
     EXPECT_TRUE(area.contains(QRect(QPoint(start.Fit.Left, start.Fit.Top), whole)));
     // Nothing larger up to the zoom asked for or remembered fits: a step
-    // asked for at the smallest height, the designed window otherwise.
+    // asked for at the smallest height, the designed window otherwise (and
+    // a zoom asked for and lowered is at least the one the designed window
+    // fills).
     const int cap = c.request.value_or(c.remembered);
     EXPECT_LE(start.ZoomPercent, cap);
     for (int larger = start.ZoomPercent + 1; larger <= cap; ++larger) {
       if (c.request) {
+        const QSize designed = FrameSize({kMainContentWidth, kMainContentHeight}, larger, chrome);
+        EXPECT_FALSE(designed.width() <= c.screen.width() && designed.height() <= c.screen.height())
+            << larger;
         if (std::find(kZoomSteps.begin(), kZoomSteps.end(), larger) == kZoomSteps.end()) continue;
         EXPECT_FALSE(ZoomFits(larger, c.screen, chrome)) << larger;
       } else {
@@ -144,6 +149,35 @@ TEST(StartFitOnceFramed, LargestZoomTheFrameLetsFit) {
             << larger;
       }
     }
+  }
+}
+
+// A zoom that does not fit is lowered to the same zoom by every route:
+// asked for at start-up, Zoom In or Actual Size from the step below it,
+// and Zoom In again from there; where the designed window fills the screen
+// at a zoom between two steps, that zoom (on a 1024 x 768 screen the
+// window opens at 95%, and Actual Size comes back to it).
+TEST(LoweredZoom, TheSameByEveryRoute) {
+  const struct {
+    QSize screen;
+    QMargins frame;
+    int asked;
+    int expected;
+  } cases[] = {
+      {{1024, 768}, {1, 20, 1, 5}, 100, 95},   {{1024, 768}, {4, 30, 4, 4}, 100, 94},
+      {{1366, 768}, {1, 20, 1, 5}, 110, 100},  {{1920, 1080}, {1, 20, 1, 5}, 150, 136},
+      {{3840, 2160}, {1, 20, 1, 5}, 300, 275},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height() << " frame "
+                                    << c.frame.top() << " asked " << c.asked);
+    const WindowChrome chrome{19, c.frame};
+    const QRect area(QPoint(), c.screen);
+    EXPECT_EQ(FitAtStart(c.screen, area, c.asked, 100, chrome).ZoomPercent, c.expected);
+    const int below = ZoomOutStep(c.expected);
+    EXPECT_EQ(FittingZoom(c.asked, below, c.screen, chrome), c.expected);
+    EXPECT_EQ(FittingZoom(ZoomInStep(below), below, c.screen, chrome), c.expected);
+    EXPECT_EQ(FittingZoom(ZoomInStep(c.expected), c.expected, c.screen, chrome), c.expected);
   }
 }
 

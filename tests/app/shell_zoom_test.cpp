@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "app/big_ideas_window.h"
@@ -296,6 +298,59 @@ TEST_F(ZoomTest, ItemsKeysAndWheelStepTheZoomAndTheWindowGrowsWithIt) {
   }
 }
 
+// The window comes back to its size exactly, however often and by however
+// many steps it was zoomed away: the menu bar changing its height at each
+// zoom never leaves a pixel on the layout.
+TEST_F(ZoomTest, ZoomingAwayAndBackGivesTheWindowItsSizeExactly) {
+  const QSize start = window->size();
+  const struct {
+    const char* way;
+    std::function<void()> away;
+    int cycles;
+  } ways[] = {
+      {"Zoom Out step by step to 50%",
+       [] {
+         for (int step = 0; step < 6; ++step) Item("ViewZoomOut")->trigger();
+       },
+       3},
+      {"Zoom In step by step",
+       [] {
+         for (int step = 0; step < 4; ++step) Item("ViewZoomIn")->trigger();
+       },
+       3},
+      {"straight to 50%",
+       [this] { window->SetZoom(kZoomMinimum, CorvanelWindow::ZoomKeeps::Layout); }, 20},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    for (int cycle = 0; cycle < way.cycles; ++cycle) {
+      way.away();
+      QApplication::processEvents();
+      ASSERT_NE(window->ZoomPercent(), 100);
+      QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(window->size(), start);
+    EXPECT_EQ(window->Layouter()->LayoutSize(), QSize(1024, 756));
+  }
+}
+
+// A zoom taken while maximised keeps the layout of the window in its normal
+// state too: given back, it shows that layout at the new zoom, and Actual
+// Size gives back the designed window, not its smallest height.
+TEST_F(ZoomTest, AZoomTakenMaximisedKeepsTheLayoutOfTheWindowGivenBack) {
+  const QSize start = window->size();
+  window->setWindowState(Qt::WindowMaximized);
+  QApplication::processEvents();
+  Item("ViewZoomIn")->trigger();
+  ASSERT_EQ(window->ZoomPercent(), 110);
+  window->setWindowState(Qt::WindowNoState);
+  QTest::qWait(20);
+  EXPECT_EQ(ContentSize(), ZoomedRect({0, 0, 1024, 756}, 1.1).size());
+  QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(window->size(), start);
+}
+
 // Fit to Window keeps the window as it is and takes the largest zoom at
 // which the designed layout fits it, below the menu bar grown with it (a
 // few pixels' rounding either way).
@@ -379,7 +434,9 @@ int ShownPixelSize(const QTextEdit& area) {
 }
 
 // The control fonts, the text areas' text and the Big Ideas window follow
-// the zoom; the window's smallest size is the designed one zoomed.
+// the zoom; the window's smallest size is the designed one zoomed, and Big
+// Ideas is held within its screen (at 250% the test's screen is too small
+// for it), coming back to its own size where there is room.
 TEST_F(ZoomTest, TextSizesFollowTheZoom) {
   BigIdeasWindow* bigIdeas = BigIdeasWindow::BigIdeasWindowInstance();
   const QSize ideasLayout(bigIdeas->size());
@@ -401,8 +458,12 @@ TEST_F(ZoomTest, TextSizesFollowTheZoom) {
       }
       EXPECT_EQ(control->font().pixelSize(), std::lround(row.FontSize * zoom));
     }
-    EXPECT_EQ(bigIdeas->size(), ZoomedRect(QRect(QPoint(), ideasLayout), zoom).size());
-    EXPECT_EQ(bigIdeas->minimumSize(), ZoomedRect({0, 0, 1000, 700}, zoom).size());
+    // Within the screen's free area, its frame taken off.
+    const QSize room =
+        bigIdeas->screen()->availableGeometry().size().shrunkBy(FrameMargins(*bigIdeas));
+    EXPECT_EQ(bigIdeas->size(),
+              ZoomedRect(QRect(QPoint(), ideasLayout), zoom).size().boundedTo(room));
+    EXPECT_EQ(bigIdeas->minimumSize(), ZoomedRect({0, 0, 1000, 700}, zoom).size().boundedTo(room));
   }
   bigIdeas->close();
 }

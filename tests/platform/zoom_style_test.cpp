@@ -167,6 +167,56 @@ TEST_F(ZoomStyleTest, IndicatorsArrowsAndSizesGrowWithTheZoom) {
   }
 }
 
+// A pop-up menu (the print dialog's printers) and a spin box at their own
+// sizes keep beside their arrows, drawn at the zoom, as much room for their
+// text as at 1: "Print to File (PDF)" is never cut.
+TEST_F(ZoomStyleTest, PopUpMenusAndSpinBoxesHoldTheirWholeTextBesideTheirArrows) {
+  InstallZoomStyle();
+  const struct {
+    const char* name;
+    QStyle::ComplexControl control;
+    QStyle::SubControl field;
+    std::function<std::unique_ptr<QWidget>()> make;
+    QString text;
+  } boxes[] = {
+      {"pop-up menu", QStyle::CC_ComboBox, QStyle::SC_ComboBoxEditField,
+       [] {
+         auto menu = std::make_unique<QComboBox>();
+         menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+         menu->addItem(QStringLiteral("Print to File (PDF)"));
+         return std::unique_ptr<QWidget>(std::move(menu));
+       },
+       QStringLiteral("Print to File (PDF)")},
+      {"spin box", QStyle::CC_SpinBox, QStyle::SC_SpinBoxEditField,
+       [] {
+         auto copies = std::make_unique<QSpinBox>();
+         copies->setRange(1, 9999);
+         return std::unique_ptr<QWidget>(std::move(copies));
+       },
+       QStringLiteral("9999")},
+  };
+  for (const auto& box : boxes) {
+    int room = 0;
+    for (const double zoom : {1.0, 1.5, 2.0, 2.78, 3.0}) {
+      SCOPED_TRACE(testing::Message() << box.name << " at " << zoom);
+      SetInterfaceZoom(zoom);
+      std::unique_ptr<QWidget> widget = box.make();
+      widget->resize(widget->sizeHint());
+      QStyleOptionComboBox menu;
+      QStyleOptionSpinBox spin;
+      QStyleOptionComplex& option =
+          box.control == QStyle::CC_ComboBox ? static_cast<QStyleOptionComplex&>(menu) : spin;
+      option.initFrom(widget.get());
+      menu.frame = spin.frame = true;
+      const int field =
+          widget->style()->subControlRect(box.control, &option, box.field, widget.get()).width() -
+          widget->fontMetrics().horizontalAdvance(box.text);
+      if (zoom == 1.0) room = field;
+      EXPECT_GE(field, room);
+    }
+  }
+}
+
 // The application's font follows the zoom and comes back exactly at 1;
 // a dialog given a size of its own grows by the zoom as it shows.
 TEST_F(ZoomStyleTest, FontAndDialogsFollowTheZoom) {

@@ -1,0 +1,464 @@
+// What the window shows while the desktop answers its switches late, or
+// not at all, on a real X server: with a window manager paused on purpose
+// as a busy machine pauses it (it then answers requests made long before,
+// and reports states it had before), and with no window manager at all,
+// as in a kiosk. Run by desktop_answers.sh.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <xcb/xcb.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/corvanel_app.h"
+#include "app/corvanel_window.h"
+#include "app/full_screen.h"
+#include "app/window_fit.h"
+#include "app/window_zoom.h"
+#include "app/zoom.h"
+#include "platform/canvas.h"
+#include "platform/edge_lock_layout.h"
+#include "platform/window_manager.h"
+
+namespace corvanel {
+namespace {
+
+// Long enough for any answer of a desktop that runs.
+constexpr int kDeadline = 10000;
+
+QString Describe(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The window manager's process, paused and let go on as a busy machine's
+// is; never left paused.
+class Desktop {
+ public:
+  Desktop() : pid_(qEnvironmentVariableIntValue("CORVANEL_TEST_DESKTOP_PID")) {}
+  ~Desktop() { Resume(); }
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  bool Known() const { return pid_ > 0; }
+  bool Paused() const { return paused_; }
+  // Stopped once the system says so: a signal is taken in its own time.
+  void Pause() {
+    if (paused_ || kill(pid_, SIGSTOP) != 0) return;
+    paused_ = true;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid_));
+    const bool stopped = QTest::qWaitFor(
+        [&stat] {
+          if (!stat.open(QIODevice::ReadOnly)) return false;
+          const QByteArray fields = stat.readAll();
+          stat.close();
+          // The state follows the command's name in parentheses.
+          const qsizetype name = fields.lastIndexOf(')');
+          return name >= 0 && fields.mid(name + 2, 1) == "T";
+        },
+        kDeadline);
+    EXPECT_TRUE(stopped) << "the window manager did not stop";
+  }
+  void Resume() {
+    if (paused_ && kill(pid_, SIGCONT) == 0) paused_ = false;
+  }
+
+ private:
+  int pid_;
+  bool paused_ = false;
+};
+
+// Every paint of the shown page's canvas, and whether its layout was whole
+// then: never smaller than the designed window's smallest layout, which
+// a zoom too large for the window's size would cut.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(CorvanelWindow& window) : window_(window) {
+    window.CanvasControl(QStringLiteral("IntroductionCanvas"))->installEventFilter(this);
+  }
+  int paints = 0;
+  std::vector<std::string> cut;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    const QSize layout = window_.Layouter()->LayoutSize();
+    if (layout.width() < kMainContentWidth || layout.height() < kMainContentMinimumHeight) {
+      cut.push_back(QStringLiteral("%1x%2 at %3%")
+                        .arg(layout.width())
+                        .arg(layout.height())
+                        .arg(window_.ZoomPercent())
+                        .toStdString());
+    }
+    return false;
+  }
+
+ private:
+  CorvanelWindow& window_;
+};
+
+// Maximises a window or gives it back as the desktop's own title bar
+// does: asked of the window manager from a connection of the test's own,
+// so that the program learns of it only from the desktop's reports.
+void AskDesktopToMaximise(const QWindow& window, bool maximised) {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const auto atom = [connection](const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+  };
+  xcb_client_message_event_t ask{};
+  ask.response_type = XCB_CLIENT_MESSAGE;
+  ask.format = 32;
+  ask.window = static_cast<xcb_window_t>(window.winId());
+  ask.type = atom("_NET_WM_STATE");
+  ask.data.data32[0] = maximised ? 1 : 0;
+  ask.data.data32[1] = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+  ask.data.data32[2] = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+  ask.data.data32[3] = 2;  // from the user
+  xcb_send_event(connection, 0, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&ask));
+  // Taken in by the server before the connection ends, which would drop
+  // it otherwise.
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  xcb_disconnect(connection);
+}
+
+// Whether the window manager has taken a window in: put it in a frame of
+// its own (Qt may learn of the frame's size late).
+bool InAFrame(const QWindow& window) {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(
+      connection, xcb_query_tree(connection, static_cast<xcb_window_t>(window.winId())), nullptr);
+  const bool framed = tree != nullptr && tree->parent != tree->root;
+  std::free(tree);
+  xcb_disconnect(connection);
+  return framed;
+}
+
+// A desktop's panel along the foot of the screen, which the window manager
+// keeps maximised and placed windows off.
+class Panel {
+ public:
+  explicit Panel(int height) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    widget_.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    widget_.setGeometry(screen.left(), screen.bottom() + 1 - height, screen.width(), height);
+    // Said to the window manager before the panel shows, as panels do.
+    const auto id = static_cast<xcb_window_t>(widget_.winId());
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const auto atom = [connection](const char* name) {
+      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+          connection,
+          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+          nullptr);
+      const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+      std::free(reply);
+      return found;
+    };
+    const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &dock);
+    const auto bottom = static_cast<std::uint32_t>(height);
+    const std::uint32_t strut[12] = {
+        0, 0, 0, bottom, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(screen.right())};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_STRUT_PARTIAL"),
+                        XCB_ATOM_CARDINAL, 32, 12, strut);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_STRUT"),
+                        XCB_ATOM_CARDINAL, 32, 4, strut);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+    widget_.show();
+  }
+
+ private:
+  QWidget widget_;
+};
+
+class DesktopAnswersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+      GTEST_SKIP() << "needs an X server (desktop_answers.sh)";
+    }
+    OpenApplicationWindows();
+    window = CorvanelWindow::ExistingInstance();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  }
+
+  void TearDown() override {
+    desktop.Resume();
+    if (window != nullptr && window->FullScreenMode().Shown()) window->FullScreenMode().Toggle();
+  }
+
+  QAction* Item() const { return window->menuBar()->findChild<QAction*>("ViewFullScreen"); }
+  QRect Screen() const { return window->screen()->geometry(); }
+  // The frame as the window system has it now.
+  QRect Frame() const { return window->windowHandle()->frameGeometry(); }
+
+  // Until `done`, or the deadline, which names what did not happen.
+  static void WaitFor(const std::function<bool()>& done, const char* what) {
+    ASSERT_TRUE(QTest::qWaitFor(done, kDeadline)) << what;
+  }
+
+  // No switch under way: the picture is the window's own again.
+  bool Painting() const {
+    if (!window->updatesEnabled()) return false;
+    for (const QWindow* shown : QGuiApplication::allWindows()) {
+      if (shown->objectName() == QStringLiteral("HeldFrame")) return false;
+    }
+    return true;
+  }
+
+  Desktop desktop;
+  CorvanelWindow* window = nullptr;
+};
+
+class WindowManager : public DesktopAnswersTest {
+ protected:
+  void SetUp() override {
+    DesktopAnswersTest::SetUp();
+    if (IsSkipped()) return;
+    if (!desktop.Known()) GTEST_SKIP() << "needs the window manager's process (desktop_answers.sh)";
+    // Managed, its frame round it, and in its normal state.
+    WaitFor([this] { return InAFrame(*window->windowHandle()); },
+            "the window manager did not frame the window");
+    window->setWindowState(Qt::WindowNoState);
+    WaitFor([this] { return Normal(); }, "the window did not show in its normal state");
+    zoom = window->ZoomPercent();
+    place = window->geometry();
+  }
+
+  // In its normal state where it was, at its zoom, as the desktop shows it
+  // (the window's own rectangle: the frame round it is the desktop's, and
+  // Qt may learn of it late), and done with giving it back.
+  bool Normal() const {
+    return window->windowState() == Qt::WindowNoState && !window->FullScreenMode().Shown() &&
+           window->size() != Screen().size() && Painting() && !window->FullScreenMode().Settling();
+  }
+  bool BackInPlace() const {
+    return Normal() && window->geometry() == place && window->ZoomPercent() == zoom;
+  }
+  // Maximised: as wide as the free area, down to its foot, at its zoom.
+  bool Maximised() const {
+    const QRect free = window->screen()->availableGeometry();
+    return window->windowState() == Qt::WindowMaximized && !window->FullScreenMode().Shown() &&
+           window->geometry().width() == free.width() &&
+           window->geometry().bottom() == free.bottom() && window->ZoomPercent() == zoom &&
+           !Item()->isChecked() && Painting();
+  }
+  bool Full() const {
+    return window->FullScreenMode().Shown() && window->geometry() == Screen() &&
+           Item()->isChecked() && Painting();
+  }
+  std::string Now() const {
+    return QStringLiteral("state %1, frame %2, window %3, zoom %4%, %5, item %6, %7")
+        .arg(int(window->windowState()))
+        .arg(Describe(Frame()), Describe(window->geometry()))
+        .arg(window->ZoomPercent())
+        .arg(window->FullScreenMode().Shown() ? "full screen" : "windowed")
+        .arg(Item()->isChecked() ? "ticked" : "not ticked")
+        .arg(Painting() ? "painting" : "held")
+        .toStdString();
+  }
+
+  int zoom = 100;
+  QRect place;
+};
+
+// Maximise and Restore (the desktop's own), Full Screen and Full Screen
+// again, played as a user at a desktop that answers at once and at one
+// paused across some of the
+// steps ("(" pauses it, ")" lets it go on, "." is a user's pause, "-" a
+// long one, past the time the old picture is kept): full screen gives the
+// maximised window back maximised, and Restore gives it back where it was,
+// however late the desktop's answers and its reports of earlier states.
+// F11 pressed again once the window shows itself unchanged asks again.
+TEST_F(WindowManager, MaximisedFullScreenAndBackEndWhereTheUserLeftTheWindow) {
+  enum class End { Maximised, Full, Normal };
+  const struct {
+    const char* play;
+    End end;
+  } plays[] = {
+      {"M.F.F.", End::Maximised},   {"M(F.F.)", End::Maximised},    {"M.F(.F.)", End::Maximised},
+      {"(M.F.F.)", End::Maximised}, {"M.F.F(R.)", End::Normal},     {"(M.F.F.R.)", End::Normal},
+      {"M(F-F-)", End::Full},       {"M.F.F.R(M.)R.", End::Normal}, {"(M.F.F.R.M.)R.", End::Normal},
+  };
+  for (const auto& [play, end] : plays) {
+    SCOPED_TRACE(play);
+    for (const char* step = play; *step != '\0'; ++step) {
+      switch (*step) {
+        // The user sees the desktop's answer before going on, where it
+        // answers.
+        case 'M':
+          AskDesktopToMaximise(*window->windowHandle(), true);
+          if (!desktop.Paused()) {
+            WaitFor([this] { return window->isMaximized(); }, "the desktop did not maximise");
+          }
+          break;
+        case 'R':
+          AskDesktopToMaximise(*window->windowHandle(), false);
+          if (!desktop.Paused()) {
+            WaitFor([this] { return !window->isMaximized(); }, "the desktop did not restore");
+          }
+          break;
+        case 'F':
+          QTest::keyClick(window, Qt::Key_F11);
+          break;
+        case '(':
+          desktop.Pause();
+          break;
+        case ')':
+          desktop.Resume();
+          break;
+        case '.':
+          QTest::qWait(150);
+          break;
+        case '-':
+          QTest::qWait(2000);
+          break;
+      }
+    }
+    desktop.Resume();
+    if (end == End::Full) {
+      ASSERT_TRUE(QTest::qWaitFor([this] { return Full(); }, kDeadline))
+          << "not full screen: " << Now();
+      QTest::keyClick(window, Qt::Key_F11);
+    }
+    if (end != End::Normal) {
+      ASSERT_TRUE(QTest::qWaitFor([this] { return Maximised(); }, kDeadline))
+          << "not maximised: " << Now();
+      AskDesktopToMaximise(*window->windowHandle(), false);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([this] { return BackInPlace(); }, kDeadline))
+        << "not where it was, " << Describe(place).toStdString() << ": " << Now();
+  }
+}
+
+// A desktop that answers a switch after the old picture has been kept as
+// long as a user waits: the window is shown whole as it is meanwhile, its
+// item unticked, then full screen once the answer comes; coming out, the
+// earlier zoom shows at once, whole in the window still as large as the
+// screen, until the desktop gives the window back its place. No picture
+// is ever painted cut.
+TEST_F(WindowManager, AnAnswerPastTheWaitShowsTheWindowWholeUntilItComes) {
+  // Far below full screen's zoom, whose smallest size is larger than the
+  // window.
+  window->Zooming().Choose(kZoomMinimum, CorvanelWindow::ZoomKeeps::Layout);
+  WaitFor([this] { return Normal() && window->ZoomPercent() == kZoomMinimum; },
+          "the window did not take the lowest zoom");
+  zoom = kZoomMinimum;
+  place = window->geometry();
+  PaintWatch paints(*window);
+  for (const bool in : {true, false}) {
+    SCOPED_TRACE(in ? "into full screen" : "out of full screen");
+    desktop.Pause();
+    QElapsedTimer held;
+    held.start();
+    QTest::keyClick(window, Qt::Key_F11);
+    WaitFor([this] { return Painting(); }, "the old picture was kept on the screen");
+    EXPECT_GE(held.elapsed(), 1000) << "the desktop had no moment to answer";
+    EXPECT_LE(held.elapsed(), 3000) << "the screen was held for seconds";
+    EXPECT_FALSE(Item()->isChecked());
+    EXPECT_EQ(window->ZoomPercent(), zoom);
+    const int before = paints.paints;
+    QTest::qWait(300);  // the window shows and answers while the desktop is away
+    window->CanvasControl(QStringLiteral("IntroductionCanvas"))->update();
+    WaitFor([&] { return paints.paints > before; }, "the window did not paint");
+    desktop.Resume();
+    if (in) {
+      WaitFor([this] { return Full(); }, "the window did not go full screen once answered");
+    } else {
+      WaitFor([this] { return BackInPlace(); }, "the window did not come back once answered");
+    }
+  }
+  EXPECT_TRUE(paints.cut.empty()) << paints.cut.front();
+}
+
+// Without a window manager nothing answers a request for full screen: the
+// window fills the screen itself at once, its item ticked, and comes back
+// as it was; the screen is never held for more than a moment, and the
+// zoom keys in full screen keep the item true.
+// On a 1366 x 768 laptop with a 30-pixel panel, a zoom taken while the
+// window is maximised fits the window in its normal state, whose frame is
+// taller than the maximised one: given back, the whole frame stays off the
+// panel.
+TEST_F(WindowManager, AZoomTakenMaximisedFitsTheWindowGivenBack) {
+  const QMargins frame(
+      window->geometry().left() - Frame().left(), window->geometry().top() - Frame().top(),
+      Frame().right() - window->geometry().right(), Frame().bottom() - window->geometry().bottom());
+  const Panel panel(30);
+  const QRect free = Screen().adjusted(0, 0, 0, -30);
+  WaitFor([this, free] { return window->screen()->availableGeometry() == free; },
+          "the panel took no room from the screen");
+  QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+  WaitFor([&] { return free.contains(window->geometry().marginsAdded(frame)); },
+          "the window did not fit beside the panel");
+  AskDesktopToMaximise(*window->windowHandle(), true);
+  WaitFor([this] { return window->isMaximized(); }, "the desktop did not maximise");
+  for (int step = 0; step < 3; ++step) QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+  const int zoomed = window->ZoomPercent();
+  AskDesktopToMaximise(*window->windowHandle(), false);
+  WaitFor([this] { return Normal(); }, "the desktop did not give the window back");
+  EXPECT_TRUE(free.contains(window->geometry().marginsAdded(frame)))
+      << Describe(window->geometry().marginsAdded(frame)).toStdString() << " at " << zoomed
+      << "%, the free area " << Describe(free).toStdString();
+}
+
+using NoWindowManager = DesktopAnswersTest;
+
+TEST_F(NoWindowManager, TheWindowFillsTheScreenItselfAndComesBack) {
+  if (desktop.Known()) GTEST_SKIP() << "runs without a window manager (desktop_answers.sh)";
+  ASSERT_FALSE(DesktopGivesFullScreen(*window->windowHandle()));
+  const QRect place = window->geometry();
+  const int zoom = window->ZoomPercent();
+  PaintWatch paints(*window);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    QElapsedTimer held;
+    held.start();
+    QTest::keyClick(window, Qt::Key_F11);
+    WaitFor([&] { return window->geometry() == Screen() && Painting(); },
+            "the window did not fill the screen");
+    EXPECT_LT(held.elapsed(), 1000) << "the screen was held";
+    EXPECT_TRUE(Item()->isChecked());
+    EXPECT_GT(window->ZoomPercent(), zoom);
+    QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(window->ZoomPercent(), 100);
+    EXPECT_TRUE(Item()->isChecked());
+    held.restart();
+    QTest::keyClick(window, Qt::Key_F11);
+    WaitFor([&] { return window->geometry() == place && Painting(); },
+            "the window did not come back to its place");
+    EXPECT_LT(held.elapsed(), 1000) << "the screen was held";
+    EXPECT_FALSE(Item()->isChecked());
+    EXPECT_EQ(window->ZoomPercent(), zoom);
+  }
+  EXPECT_TRUE(paints.cut.empty()) << paints.cut.front();
+}
+
+}  // namespace
+}  // namespace corvanel
