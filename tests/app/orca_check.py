@@ -561,7 +561,8 @@ class Check:
         # 4. Back to the diagram; Space plays (Play says so once, then nothing
         #    while the days run), Space again stops it: the sentence with the
         #    date where it stopped, once.
-        self.step("Shift+Tab to the diagram", ["shift+Tab"] * 6, [r"Earth's Orbit diagram image"],
+        self.step("Shift+Tab to the diagram", ["shift+Tab"] * 6,
+                  [r"Earth's Orbit diagram image", r"^Earth's Orbit seen from above the orbit"],
                   reach=DIAGRAM("Earth's Orbit"))
         self.play("the diagram", "days", r"^Earth's Orbit seen from above the orbit, "
                   r"[A-Z][a-z]{2} \d+\. ", sentence="Earth's Orbit seen")
@@ -616,8 +617,9 @@ class Check:
                   reach=TOPICS)
         # Ctrl+Tab changes tab from a menu too, the tab said first.
         after = TABS[applications + 1]
-        said = self.step("Ctrl+Tab on the topic menu", ["ctrl+Tab"], [tab_heard(after)],
-                         document=True)
+        said = self.step("Ctrl+Tab on the topic menu", ["ctrl+Tab"],
+                         [tab_heard(after), r"^About page read only text",
+                          r"^This Corvanel software supports"], document=True)
         self.first_words("Ctrl+Tab on the topic menu", said, tab_heard(after))
         said = self.step("Ctrl+Shift+Tab: back to the topic menu", ["ctrl+shift+Tab"],
                          [tab_heard("Applications"), r"Design Awning"], reach=TOPICS)
@@ -711,21 +713,22 @@ class Check:
 
         # A document the system cannot open: its message box, in words.
         # From View, Right on to the last menu, whose first row is Key Terms.
-        self.step("Alt+V: View", ["hold alt+v"], reach=MENU("View"))
+        self.step("Alt+V: View", ["hold alt+v"], [r"^View menu, Speed menu"], reach=MENU("View"))
         self.walk_to(MENU("Support Documents", "Key Terms"), r"(^|menu, )Key Terms",
                      "Right: the next menu", "Right", 5, landing=FIRST_ROW)
         self.step("Enter on Key Terms: a message box", ["Return"],
                   [r"The document Key Terms could not be opened\. A PDF viewer is needed"],
                   reach=At("push button", "^OK$"))
-        self.step("Enter: the message box closes", ["Return"], reach=DIAGRAM("Applications"))
+        self.step("Enter: the message box closes", ["Return"], [r"^Applications diagram image"],
+                  reach=DIAGRAM("Applications"))
 
     def place(self):
         # Alt held while V is pressed, as a hand does: with Orca running, Qt
         # hands each key to Orca before taking it, and an Alt+V that
         # xdotool presses and lets go of at once arrives without its Alt.
-        # The menu opens without a word; Down walks it to Place… (its
-        # ellipsis said as written: Qt names a menu's rows by their text).
-        self.step("Alt+V: View", ["hold alt+v"], reach=MENU("View"))
+        # Down walks the menu to Place… (its ellipsis said as written: Qt
+        # names a menu's rows by their text).
+        self.step("Alt+V: View", ["hold alt+v"], [r"^View menu, Speed menu"], reach=MENU("View"))
         self.walk_to(ROW("Place"), r"^Place", "Down: the next row of View", "Down", 8)
         self.step("Enter: the Place dialog", ["Return"], [r"^Place dialog", r"Search places"],
                   reach=SEARCH)
@@ -734,7 +737,7 @@ class Check:
                   [r"^Latitude\b", r"^degrees, north positive, south negative"],
                   reach=At("text", "^Latitude"))
         self.step("Shift+Tab, Shift+Tab: back to the search", ["shift+Tab", "shift+Tab"],
-                  reach=SEARCH)
+                  [r"^Search places text"], reach=SEARCH)
 
         # Typing, only the letters: the list the search filters is not named
         # and the dialog is not read again.
@@ -755,7 +758,8 @@ class Check:
         # and Down takes its first row.
         self.step("Tab: the list", ["Tab"], [r"^Places tree", r"^1 place\b"], judge=one_shown)
         self.step("Down: the place found", ["Down"], [r"^Reykjav.k, Iceland"])
-        self.step("Shift+Tab, Ctrl+A: back to the search", ["shift+Tab", "ctrl+a"], reach=SEARCH)
+        self.step("Shift+Tab, Ctrl+A: back to the search", ["shift+Tab", "ctrl+a"],
+                  [r"^Search places text", r"^reyk selected"], reach=SEARCH)
         self.step("Type zzq, Enter: nothing found", ["z", "z", "q", "Return"],
                   [r"^No place matches zzq\.?$"])
         # The Latitude field, met from the list: its name and hint, and
@@ -764,7 +768,7 @@ class Check:
                   [r"^Latitude\b", r"^degrees, north positive, south negative", r"64\.15"],
                   reach=At("text", "^Latitude"), as_written=["64.15"])
         self.step("Shift+Tab, Shift+Tab: back to the search", ["shift+Tab", "shift+Tab"],
-                  reach=SEARCH)
+                  [r"^Search places text"], reach=SEARCH)
         # The search chooses nothing: Enter asks for Down, which takes the
         # first place found, and Enter sets it.
         self.step("Ctrl+A, type syd, Enter: asked for Down", ["ctrl+a", "s", "y", "d", "Return"],
@@ -796,16 +800,19 @@ class Check:
         # A change of tab from inside a page says the tab first, with its
         # place, then the control the focus lands on: Ctrl+Tab and
         # Ctrl+Shift+Tab, Ctrl+Page Down and Ctrl+Page Up.
-        before = tab_heard(TABS[TABS.index("Applications") - 1])
-        said = self.step("Ctrl+Shift+Tab from inside a page", ["ctrl+shift+Tab"], [before])
+        previous_tab = TABS[TABS.index("Applications") - 1]
+        before = tab_heard(previous_tab)
+        # All a change of tab says: the tab, the diagram and its sentence.
+        before_heard = [before, r"^%s diagram image" % previous_tab,
+                        r"^%s, (?!\d+ of)" % previous_tab]
+        back_heard = [tab_heard("Applications"), r"^Applications diagram image",
+                      r"^Applications, Design Awning, "]
+        said = self.step("Ctrl+Shift+Tab from inside a page", ["ctrl+shift+Tab"], before_heard)
         self.first_words("Ctrl+Shift+Tab", said, before)
-        said = self.step("Ctrl+Tab back", ["ctrl+Tab"],
-                         [tab_heard("Applications"), r"^Applications diagram image"],
-                         reach=DIAGRAM("Applications"))
+        said = self.step("Ctrl+Tab back", ["ctrl+Tab"], back_heard, reach=DIAGRAM("Applications"))
         self.first_words("Ctrl+Tab", said, tab_heard("Applications"))
-        self.step("Ctrl+Page Up: the tab before", ["ctrl+Prior"], [before])
-        said = self.step("Ctrl+Page Down: back", ["ctrl+Next"],
-                         [tab_heard("Applications"), r"^Applications diagram image"],
+        self.step("Ctrl+Page Up: the tab before", ["ctrl+Prior"], before_heard)
+        said = self.step("Ctrl+Page Down: back", ["ctrl+Next"], back_heard,
                          reach=DIAGRAM("Applications"))
         self.first_words("Ctrl+Page Down", said, tab_heard("Applications"))
 
