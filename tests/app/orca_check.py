@@ -678,10 +678,14 @@ class Check:
         read as written (document)."""
         landing = landing or Condition(lambda _: True, "anywhere")
         for _ in range(tries):
-            moves = self.bus.moves
+            # On to another object: Qt may tell the focus on the one left
+            # again (a menu's first row, named with its menu as it opens,
+            # once more under its own name).
+            moves, left = self.bus.moves, row_of(self.bus.state())
             self.step(name, [key], document=True,
-                      reach=Condition(lambda state, m=moves: self.bus.moves > m and landing(state),
-                                      "the focus moved on to %s" % landing))
+                      reach=Condition(lambda state, m=moves, left=left: self.bus.moves > m and
+                                      row_of(state) != left and landing(state),
+                                      "the focus moved on from %r to %s" % (left, landing)))
             if reach(self.bus.state()):
                 break
         else:
@@ -790,6 +794,15 @@ class Check:
         time.sleep(0.3)
         subprocess.run(["xdotool", "keyup", "alt"], check=True)
 
+    def leave_menus(self, title):
+        """Escape closes the menu, leaving its title on the bar active, and
+        Escape again gives the focus back. The second Escape waits for the
+        first to be taken: pressed while the menu closes, it is lost."""
+        self.step("Escape: the bar's title", ["Escape"], [r"^%s\.?$" % re.escape(title)])
+        self.step("Escape: the focus again", ["Escape"],
+                  [r"^Applications diagram image", r"^Applications, Design Awning, "],
+                  reach=DIAGRAM("Applications"))
+
     def first_words(self, name, said, first):
         """The first thing said is `first`."""
         words = [line for line in said if line]
@@ -826,8 +839,7 @@ class Check:
         for menu in ("Edit", "View", "Challenges", "Support Documents", "File"):
             self.walk_to(MENU(menu), r"^%s menu, " % menu, "Right: the %s menu" % menu, "Right", 2,
                          landing=FIRST_ROW)
-        self.step("Escape, Escape: out of the menus", ["Escape", "Escape"],
-                  [r"^Applications diagram image"], reach=DIAGRAM("Applications"))
+        self.leave_menus("File")
         # Where the keys act once a menu closes is heard: the row a submenu
         # hung from, the bar's title Escape leaves active, the focus given
         # back by F10 or by a row chosen.
@@ -857,19 +869,16 @@ class Check:
         self.step("Down: a challenge in words", ["Down"],
                   [r"^Declination Circle Challenge 2\.?$"],
                   reach=ROW("Declination Circle Challenge 2"))
-        self.step("Escape, Escape: the focus again", ["Escape", "Escape"],
-                  [r"^Applications diagram image"], reach=DIAGRAM("Applications"))
+        self.leave_menus("Challenges")
         self.step("Alt+S: Support Documents", ["hold alt+s"], [r"^Support Documents menu, Key Terms"],
                   reach=MENU("Support Documents"))
-        self.step("Escape, Escape: the focus again", ["Escape", "Escape"],
-                  [r"^Applications diagram image"], reach=DIAGRAM("Applications"))
+        self.leave_menus("Support Documents")
 
         # A check item says its state checked or not, and its shortcut.
         self.step("Alt+V: View", ["hold alt+v"], [r"^View menu, "], reach=MENU("View"))
         self.walk_to(ROW("Full Screen"), r"^Full Screen, not checked F11\.?$",
                      "Down: the next row of View", "Down", 12)
-        self.step("Escape, Escape: the focus again", ["Escape", "Escape"],
-                  [r"^Applications diagram image"], reach=DIAGRAM("Applications"))
+        self.leave_menus("View")
 
         # F11 says the window's new state.
         self.step("F11: full screen", ["F11"], [r"^Full screen\.?$"])
@@ -889,6 +898,11 @@ class Check:
         self.step("Down: another type", ["Down"], [r"^[A-Z]{3,4}\.?$"])
         self.step("Escape: back from the dialog", ["Escape"], [r"^Applications diagram image"],
                   reach=DIAGRAM("Applications"))
+
+
+def row_of(state):
+    """The object with the focus, a menu's first row without its menu."""
+    return (state.role, re.sub(r"^.* menu, ", "", state.name))
 
 
 def DIAGRAM(tab):
