@@ -686,8 +686,12 @@ class Check:
                       reach=Condition(lambda state, m=moves, left=left: self.bus.moves > m and
                                       row_of(state) != left and landing(state),
                                       "the focus moved on from %r to %s" % (left, landing)))
-            if reach(self.bus.state()):
+            state = self.bus.state()
+            if reach(state):
                 break
+            # Not on yet: Orca tells where the focus landed before the next
+            # key, so a key never overtakes what Orca is still to tell.
+            self.hear(row_of(state)[1], name)
         else:
             self.fail("%s never reached %s; %s" % (key, reach, self.bus.state()))
         # What the last key's focus says: heard after the state, whatever
@@ -793,6 +797,21 @@ class Check:
         subprocess.run(["xdotool", "key", letter], check=True)
         time.sleep(0.3)
         subprocess.run(["xdotool", "keyup", "alt"], check=True)
+
+    def hear(self, text, name):
+        """Waits until a line of the last step holds the text (or of the
+        step before, where words said before the bus showed the state
+        went)."""
+        step = self.steps[-1]
+        lines = lambda: step.said + (self.steps[-2].said if len(self.steps) > 1 else [])
+        end = time.time() + (8.0 if self.survey else WAIT)
+        while not any(text in line for line in lines()) and time.time() < end:
+            more, heard = self.collect()
+            step.said += more
+            step.heard += heard
+            time.sleep(0.05)
+        if not any(text in line for line in lines()):
+            self.fail("%s: never heard %r, where the focus landed" % (name, text))
 
     def leave_menus(self, title):
         """Escape closes the menu, leaving its title on the bar active, and
