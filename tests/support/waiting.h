@@ -18,7 +18,9 @@ namespace corvanel::test_support {
 
 // Long enough for anything that answers at all, under the sanitizers on a
 // machine with five times as much to run as it has cores.
-inline constexpr std::chrono::seconds kPatience{60};
+inline constexpr std::chrono::milliseconds kPatience{60'000};
+// The same, for Qt's waits that count milliseconds.
+inline constexpr int kPatienceMs = static_cast<int>(kPatience.count());
 
 // Whether `reached` came true, the event loop running meanwhile; if not,
 // what never happened and, where `now` is given, how things stand instead.
