@@ -4,16 +4,15 @@
 // and reports states it had before), and with no window manager at all,
 // as in a kiosk. Run by desktop_answers.sh.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <xcb/xcb.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
@@ -21,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,53 +34,16 @@
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/window_manager.h"
+#include "real_desktop.h"
 
 namespace corvanel {
 namespace {
 
-// Long enough for any answer of a desktop that runs.
-constexpr int kDeadline = 10000;
+using test_support::Reached;
 
 QString Describe(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
-
-// The window manager's process, paused and let go on as a busy machine's
-// is; never left paused.
-class Desktop {
- public:
-  Desktop() : pid_(qEnvironmentVariableIntValue("CORVANEL_TEST_DESKTOP_PID")) {}
-  ~Desktop() { Resume(); }
-  Desktop(const Desktop&) = delete;
-  Desktop& operator=(const Desktop&) = delete;
-
-  bool Known() const { return pid_ > 0; }
-  bool Paused() const { return paused_; }
-  // Stopped once the system says so: a signal is taken in its own time.
-  void Pause() {
-    if (paused_ || kill(pid_, SIGSTOP) != 0) return;
-    paused_ = true;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid_));
-    const bool stopped = QTest::qWaitFor(
-        [&stat] {
-          if (!stat.open(QIODevice::ReadOnly)) return false;
-          const QByteArray fields = stat.readAll();
-          stat.close();
-          // The state follows the command's name in parentheses.
-          const qsizetype name = fields.lastIndexOf(')');
-          return name >= 0 && fields.mid(name + 2, 1) == "T";
-        },
-        kDeadline);
-    EXPECT_TRUE(stopped) << "the window manager did not stop";
-  }
-  void Resume() {
-    if (paused_ && kill(pid_, SIGCONT) == 0) paused_ = false;
-  }
-
- private:
-  int pid_;
-  bool paused_ = false;
-};
 
 // Every paint of the shown page's canvas, and whether its layout was whole
 // then: never smaller than the designed window's smallest layout, which
@@ -221,17 +184,10 @@ class DesktopAnswersTest : public ::testing::Test {
 
   // Until `done`, or the deadline, which names what did not happen.
   static void WaitFor(const std::function<bool()>& done, const char* what) {
-    ASSERT_TRUE(QTest::qWaitFor(done, kDeadline)) << what;
+    ASSERT_TRUE(Reached(done, what));
   }
 
-  // No switch under way: the picture is the window's own again.
-  bool Painting() const {
-    if (!window->updatesEnabled()) return false;
-    for (const QWindow* shown : QGuiApplication::allWindows()) {
-      if (shown->objectName() == QStringLiteral("HeldFrame")) return false;
-    }
-    return true;
-  }
+  bool Painting() const { return corvanel::Painting(*window); }
 
   Desktop desktop;
   CorvanelWindow* window = nullptr;
@@ -344,17 +300,16 @@ TEST_F(WindowManager, MaximisedFullScreenAndBackEndWhereTheUserLeftTheWindow) {
     }
     desktop.Resume();
     if (end == End::Full) {
-      ASSERT_TRUE(QTest::qWaitFor([this] { return Full(); }, kDeadline))
-          << "not full screen: " << Now();
+      ASSERT_TRUE(Reached([this] { return Full(); }, "full screen", [this] { return Now(); }));
       QTest::keyClick(window, Qt::Key_F11);
     }
     if (end != End::Normal) {
-      ASSERT_TRUE(QTest::qWaitFor([this] { return Maximised(); }, kDeadline))
-          << "not maximised: " << Now();
+      ASSERT_TRUE(Reached([this] { return Maximised(); }, "maximised", [this] { return Now(); }));
       AskDesktopToMaximise(*window->windowHandle(), false);
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return BackInPlace(); }, kDeadline))
-        << "not where it was, " << Describe(place).toStdString() << ": " << Now();
+    ASSERT_TRUE(Reached([this] { return BackInPlace(); },
+                        "back where it was, " + Describe(place).toStdString(),
+                        [this] { return Now(); }));
   }
 }
 
@@ -379,9 +334,18 @@ TEST_F(WindowManager, AnAnswerPastTheWaitShowsTheWindowWholeUntilItComes) {
     QElapsedTimer held;
     held.start();
     QTest::keyClick(window, Qt::Key_F11);
-    WaitFor([this] { return Painting(); }, "the old picture was kept on the screen");
+    // Seconds on the program's own clock: a timer of three, started now in
+    // the event loop where the window waits for the answer, has not run
+    // before the picture is the window's own again, however late both
+    // run on a busy machine.
+    bool heldForSeconds = false;
+    QTimer seconds;
+    seconds.setSingleShot(true);
+    QObject::connect(&seconds, &QTimer::timeout, [&] { heldForSeconds = !Painting(); });
+    seconds.start(3000);
+    WaitFor([this] { return Painting(); }, "the window's own picture after the old one was kept");
     EXPECT_GE(held.elapsed(), 1000) << "the desktop had no moment to answer";
-    EXPECT_LE(held.elapsed(), 3000) << "the screen was held for seconds";
+    EXPECT_FALSE(heldForSeconds) << "the screen was held for seconds";
     EXPECT_FALSE(Item()->isChecked());
     EXPECT_EQ(window->ZoomPercent(), zoom);
     const int before = paints.paints;
@@ -430,6 +394,44 @@ TEST_F(WindowManager, AZoomTakenMaximisedFitsTheWindowGivenBack) {
 
 using NoWindowManager = DesktopAnswersTest;
 
+// Whether the window's own picture was on the screen again as soon as the
+// window system reported the window at a place and size: looked at once
+// the window has done what the report asks of it, in its turn, and before
+// any wait of its own may have run out.
+class ReportWatch : public QObject {
+ public:
+  ReportWatch(CorvanelWindow& window, const QRect& place) : window_(window), place_(place) {
+    window.windowHandle()->installEventFilter(this);
+  }
+  bool Answered() const { return painting_.has_value(); }
+  bool PaintingOnReport() const { return painting_.value_or(false); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* handle = static_cast<QWindow*>(watched);
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && !looking_ &&
+        handle->geometry() == place_) {
+      looking_ = true;
+      // Posted twice: after what the window posts as the rest of the report
+      // comes in.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { painting_ = Painting(window_); }, Qt::QueuedConnection);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  CorvanelWindow& window_;
+  QRect place_;
+  bool looking_ = false;
+  std::optional<bool> painting_;
+};
+
 TEST_F(NoWindowManager, TheWindowFillsTheScreenItselfAndComesBack) {
   if (desktop.Known()) GTEST_SKIP() << "runs without a window manager (desktop_answers.sh)";
   ASSERT_FALSE(DesktopGivesFullScreen(*window->windowHandle()));
@@ -438,22 +440,23 @@ TEST_F(NoWindowManager, TheWindowFillsTheScreenItselfAndComesBack) {
   PaintWatch paints(*window);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    QElapsedTimer held;
-    held.start();
+    std::optional<ReportWatch> report(std::in_place, *window, Screen());
     QTest::keyClick(window, Qt::Key_F11);
     WaitFor([&] { return window->geometry() == Screen() && Painting(); },
             "the window did not fill the screen");
-    EXPECT_LT(held.elapsed(), 1000) << "the screen was held";
+    WaitFor([&] { return report->Answered(); }, "the report of the window filling the screen");
+    EXPECT_TRUE(report->PaintingOnReport()) << "the screen was held";
     EXPECT_TRUE(Item()->isChecked());
     EXPECT_GT(window->ZoomPercent(), zoom);
     QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(window->ZoomPercent(), 100);
     EXPECT_TRUE(Item()->isChecked());
-    held.restart();
+    report.emplace(*window, place);
     QTest::keyClick(window, Qt::Key_F11);
     WaitFor([&] { return window->geometry() == place && Painting(); },
             "the window did not come back to its place");
-    EXPECT_LT(held.elapsed(), 1000) << "the screen was held";
+    WaitFor([&] { return report->Answered(); }, "the report of the window in its place");
+    EXPECT_TRUE(report->PaintingOnReport()) << "the screen was held";
     EXPECT_FALSE(Item()->isChecked());
     EXPECT_EQ(window->ZoomPercent(), zoom);
   }
