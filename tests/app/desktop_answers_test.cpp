@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -169,7 +168,10 @@ class DesktopAnswersTest : public ::testing::Test {
     ASSERT_NE(window, nullptr);
     window->show();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Active, so that the keys pressed reach the menu items' shortcuts.
+    ASSERT_TRUE(Reached([this] { return window->windowHandle()->isExposed(); },
+                        "the window shown on the screen"));
+    ASSERT_TRUE(Reached([this] { return window->isActiveWindow(); }, "the window active"));
   }
 
   void TearDown() override {
@@ -181,11 +183,6 @@ class DesktopAnswersTest : public ::testing::Test {
   QRect Screen() const { return window->screen()->geometry(); }
   // The frame as the window system has it now.
   QRect Frame() const { return window->windowHandle()->frameGeometry(); }
-
-  // Until `done`, or the deadline, which names what did not happen.
-  static void WaitFor(const std::function<bool()>& done, const char* what) {
-    ASSERT_TRUE(Reached(done, what));
-  }
 
   bool Painting() const { return corvanel::Painting(*window); }
 
@@ -200,10 +197,10 @@ class WindowManager : public DesktopAnswersTest {
     if (IsSkipped()) return;
     if (!desktop.Known()) GTEST_SKIP() << "needs the window manager's process (desktop_answers.sh)";
     // Managed, its frame round it, and in its normal state.
-    WaitFor([this] { return InAFrame(*window->windowHandle()); },
-            "the window manager did not frame the window");
+    ASSERT_TRUE(Reached([this] { return InAFrame(*window->windowHandle()); },
+                        "the window framed by the window manager"));
     window->setWindowState(Qt::WindowNoState);
-    WaitFor([this] { return Normal(); }, "the window did not show in its normal state");
+    ASSERT_TRUE(Reached([this] { return Normal(); }, "the window shown in its normal state"));
     zoom = window->ZoomPercent();
     place = window->geometry();
   }
@@ -272,13 +269,15 @@ TEST_F(WindowManager, MaximisedFullScreenAndBackEndWhereTheUserLeftTheWindow) {
         case 'M':
           AskDesktopToMaximise(*window->windowHandle(), true);
           if (!desktop.Paused()) {
-            WaitFor([this] { return window->isMaximized(); }, "the desktop did not maximise");
+            ASSERT_TRUE(Reached([this] { return window->isMaximized(); },
+                                "the desktop maximising the window"));
           }
           break;
         case 'R':
           AskDesktopToMaximise(*window->windowHandle(), false);
           if (!desktop.Paused()) {
-            WaitFor([this] { return !window->isMaximized(); }, "the desktop did not restore");
+            ASSERT_TRUE(Reached([this] { return !window->isMaximized(); },
+                                "the desktop restoring the window"));
           }
           break;
         case 'F':
@@ -323,8 +322,8 @@ TEST_F(WindowManager, AnAnswerPastTheWaitShowsTheWindowWholeUntilItComes) {
   // Far below full screen's zoom, whose smallest size is larger than the
   // window.
   window->Zooming().Choose(kZoomMinimum, CorvanelWindow::ZoomKeeps::Layout);
-  WaitFor([this] { return Normal() && window->ZoomPercent() == kZoomMinimum; },
-          "the window did not take the lowest zoom");
+  ASSERT_TRUE(Reached([this] { return Normal() && window->ZoomPercent() == kZoomMinimum; },
+                      "the window at the lowest zoom"));
   zoom = kZoomMinimum;
   place = window->geometry();
   PaintWatch paints(*window);
@@ -343,7 +342,8 @@ TEST_F(WindowManager, AnAnswerPastTheWaitShowsTheWindowWholeUntilItComes) {
     seconds.setSingleShot(true);
     QObject::connect(&seconds, &QTimer::timeout, [&] { heldForSeconds = !Painting(); });
     seconds.start(3000);
-    WaitFor([this] { return Painting(); }, "the window's own picture after the old one was kept");
+    ASSERT_TRUE(Reached([this] { return Painting(); },
+                        "the window's own picture after the old one was kept"));
     EXPECT_GE(held.elapsed(), 1000) << "the desktop had no moment to answer";
     EXPECT_FALSE(heldForSeconds) << "the screen was held for seconds";
     EXPECT_FALSE(Item()->isChecked());
@@ -351,12 +351,14 @@ TEST_F(WindowManager, AnAnswerPastTheWaitShowsTheWindowWholeUntilItComes) {
     const int before = paints.paints;
     QTest::qWait(300);  // the window shows and answers while the desktop is away
     window->CanvasControl(QStringLiteral("IntroductionCanvas"))->update();
-    WaitFor([&] { return paints.paints > before; }, "the window did not paint");
+    ASSERT_TRUE(Reached([&] { return paints.paints > before; },
+                        "the canvas painted while the desktop is away"));
     desktop.Resume();
     if (in) {
-      WaitFor([this] { return Full(); }, "the window did not go full screen once answered");
+      ASSERT_TRUE(Reached([this] { return Full(); }, "full screen once the desktop answered"));
     } else {
-      WaitFor([this] { return BackInPlace(); }, "the window did not come back once answered");
+      ASSERT_TRUE(Reached([this] { return BackInPlace(); },
+                          "the window back in place once the desktop answered"));
     }
   }
   EXPECT_TRUE(paints.cut.empty()) << paints.cut.front();
@@ -376,17 +378,18 @@ TEST_F(WindowManager, AZoomTakenMaximisedFitsTheWindowGivenBack) {
       Frame().right() - window->geometry().right(), Frame().bottom() - window->geometry().bottom());
   const Panel panel(30);
   const QRect free = Screen().adjusted(0, 0, 0, -30);
-  WaitFor([this, free] { return window->screen()->availableGeometry() == free; },
-          "the panel took no room from the screen");
+  ASSERT_TRUE(Reached([this, free] { return window->screen()->availableGeometry() == free; },
+                      "the panel's room taken from the screen's free area"));
   QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
-  WaitFor([&] { return free.contains(window->geometry().marginsAdded(frame)); },
-          "the window did not fit beside the panel");
+  ASSERT_TRUE(Reached([&] { return free.contains(window->geometry().marginsAdded(frame)); },
+                      "the window fitting beside the panel"));
   AskDesktopToMaximise(*window->windowHandle(), true);
-  WaitFor([this] { return window->isMaximized(); }, "the desktop did not maximise");
+  ASSERT_TRUE(
+      Reached([this] { return window->isMaximized(); }, "the desktop maximising the window"));
   for (int step = 0; step < 3; ++step) QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
   const int zoomed = window->ZoomPercent();
   AskDesktopToMaximise(*window->windowHandle(), false);
-  WaitFor([this] { return Normal(); }, "the desktop did not give the window back");
+  ASSERT_TRUE(Reached([this] { return Normal(); }, "the window given back by the desktop"));
   EXPECT_TRUE(free.contains(window->geometry().marginsAdded(frame)))
       << Describe(window->geometry().marginsAdded(frame)).toStdString() << " at " << zoomed
       << "%, the free area " << Describe(free).toStdString();
@@ -442,9 +445,10 @@ TEST_F(NoWindowManager, TheWindowFillsTheScreenItselfAndComesBack) {
     SCOPED_TRACE(round);
     std::optional<ReportWatch> report(std::in_place, *window, Screen());
     QTest::keyClick(window, Qt::Key_F11);
-    WaitFor([&] { return window->geometry() == Screen() && Painting(); },
-            "the window did not fill the screen");
-    WaitFor([&] { return report->Answered(); }, "the report of the window filling the screen");
+    ASSERT_TRUE(Reached([&] { return window->geometry() == Screen() && Painting(); },
+                        "the window filling the screen, its own picture painted"));
+    ASSERT_TRUE(
+        Reached([&] { return report->Answered(); }, "the report of the window filling the screen"));
     EXPECT_TRUE(report->PaintingOnReport()) << "the screen was held";
     EXPECT_TRUE(Item()->isChecked());
     EXPECT_GT(window->ZoomPercent(), zoom);
@@ -453,9 +457,10 @@ TEST_F(NoWindowManager, TheWindowFillsTheScreenItselfAndComesBack) {
     EXPECT_TRUE(Item()->isChecked());
     report.emplace(*window, place);
     QTest::keyClick(window, Qt::Key_F11);
-    WaitFor([&] { return window->geometry() == place && Painting(); },
-            "the window did not come back to its place");
-    WaitFor([&] { return report->Answered(); }, "the report of the window in its place");
+    ASSERT_TRUE(Reached([&] { return window->geometry() == place && Painting(); },
+                        "the window back in its place, its own picture painted"));
+    ASSERT_TRUE(
+        Reached([&] { return report->Answered(); }, "the report of the window in its place"));
     EXPECT_TRUE(report->PaintingOnReport()) << "the screen was held";
     EXPECT_FALSE(Item()->isChecked());
     EXPECT_EQ(window->ZoomPercent(), zoom);
