@@ -15,19 +15,9 @@ if [ ! -x $bin/bench/corvanel_startup_time ] || [ ! -x $bin/bench/corvanel_bare_
   bash scripts/build.sh $bin -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANEL_BUILD_BENCH=ON -- \
     corvanel corvanel_docs corvanel_bare_window corvanel_startup_time
 fi
-display=
-for n in $(seq 150 199); do
-  [ -e /tmp/.X$n-lock ] || { display=:$n; break; }
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
+source scripts/display.sh
+trap stop_display EXIT
+start_server 1280x900
 unset QT_QPA_PLATFORM
-for _ in $(seq 100); do
-  [ -S "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.05
-done
 $bin/bench/corvanel_startup_time --runs "$runs" \
   "$bin/bench/corvanel_bare_window" "$bin/src/corvanel"

@@ -22,8 +22,10 @@ start_display "$size"
 export XDG_CONFIG_HOME=$settings
 $bin/src/corvanel --zoom 100 >/dev/null 2>&1 &
 app=$!
-for _ in $(seq 200); do
-  xdotool search --name "Quenmoor: Corvanel" >/dev/null 2>&1 && break
+deadline=$((SECONDS + 60))
+until xdotool search --name "Quenmoor: Corvanel" >/dev/null 2>&1; do
+  kill -0 $app 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
+  [ $SECONDS -lt $deadline ] || { echo "the program's window did not show within 60 s" >&2; exit 1; }
   sleep 0.1
 done
 sleep 2

@@ -16,7 +16,9 @@ import pyatspi
 from gi.repository import GLib
 
 APP_NAME = "Corvanel"
-TIMEOUT = 30.0
+# Each wait's deadline: far beyond any answer that comes, on a machine busy
+# with other work.
+TIMEOUT = 90.0
 # The tab panel's captions, in order.
 TABS = ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
         "Applications", "About"]
@@ -27,14 +29,20 @@ def fail(message):
     sys.exit(1)
 
 
-def find_app():
-    end = time.time() + TIMEOUT
-    while time.time() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == APP_NAME:
-                return app
-        time.sleep(0.2)
-    fail("%s never appeared on the accessibility bus" % APP_NAME)
+def find_app(process):
+    """The program on the accessibility bus, once it is there."""
+    found = []
+
+    def there():
+        if process.poll() is not None:
+            fail("%s ended (status %s) before it appeared on the accessibility bus"
+                 % (APP_NAME, process.returncode))
+        found[:] = [app for app in pyatspi.Registry.getDesktop(0)
+                    if app is not None and app.name == APP_NAME]
+        return bool(found)
+
+    wait_for(there, "%s on the accessibility bus" % APP_NAME)
+    return found[0]
 
 
 def children(node):
@@ -108,15 +116,19 @@ def press(node):
 
 
 def wait_for(condition, what):
-    end = time.time() + TIMEOUT
-    while time.time() < end:
+    """Until condition() holds, the bus's news taken in meanwhile; `what`
+    names the state awaited, or is a function that says it as things stand
+    then."""
+    end = time.monotonic() + TIMEOUT
+    while True:
         context = GLib.MainContext.default()
         while context.pending():
             context.iteration(False)
         if condition():
             return
+        if time.monotonic() >= end:
+            fail("not within %d s: %s" % (TIMEOUT, what() if callable(what) else what))
         time.sleep(0.05)
-    fail("timed out waiting for " + what)
 
 
 def main():
@@ -128,17 +140,22 @@ def main():
     pyatspi.Registry.getDesktop(0)
     process = subprocess.Popen([program], env=env)
     try:
-        check(find_app(), "--list" in sys.argv)
+        check(find_app(process), "--list" in sys.argv)
     finally:
         process.terminate()
-        process.wait(timeout=10)
+        try:
+            process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+            fail("%s did not end when asked to" % APP_NAME)
     print("OK")
 
 
 def check(app, show):
+    # On the bus before its window shows: the window's objects come with it.
+    wait_for(lambda: find(app, "page tab list") is not None, "the window's page tab list")
     tabs = find(app, "page tab list")
-    if tabs is None:
-        fail("no page tab list")
     if tabs.parent.name != "Corvanel tabs" or tabs.name != "Corvanel tabs":
         fail("the tab panel and its tab row are named %r, %r" % (tabs.parent.name, tabs.name))
     if tabs.description != "Overview, 1 of %d" % len(TABS):
@@ -186,7 +203,8 @@ def check(app, show):
              "the Earth's Orbit page to show")
     press(find(page, "push button", "Next day"))
     wait_for(lambda: value_of(day) == 2 and "Earth's Orbit diagram" in told,
-             "the day bar at 2 and the diagram's description change sent (sent: %r)" % told)
+             lambda: "the day bar at 2 and the diagram's description change sent "
+                     "(day bar at %r, changes sent: %r)" % (value_of(day), told))
     expect(day, "spin button", "Day", value=2, text="Jan 2")
     expect(diagram, "image", "Earth's Orbit diagram",
            prefix="Earth's Orbit seen from above the orbit, Jan 2.")

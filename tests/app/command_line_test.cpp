@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/corvanel_app.h"
 #include "app/display_check.h"
+#include "support/waiting.h"
 
 namespace corvanel {
 namespace {
@@ -285,7 +286,8 @@ QStringList ArgumentsQtLeaves(const QStringList& arguments) {
   probe.setProcessEnvironment(environment);
   probe.setProcessChannelMode(QProcess::SeparateChannels);
   probe.start(CORVANEL_QT_OPTIONS_PROBE, arguments);
-  if (!probe.waitForFinished(30000) || probe.exitCode() != 0) return {"probe failed"};
+  if (!probe.waitForFinished(test_support::kPatienceMs)) return {"the probe did not finish"};
+  if (probe.exitCode() != 0) return {"probe failed"};
   return QString::fromLocal8Bit(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 

@@ -4,23 +4,22 @@
 // and reports states it had before), and with no window manager at all,
 // as in a kiosk. Run by desktop_answers.sh.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <xcb/xcb.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,53 +33,16 @@
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "platform/window_manager.h"
+#include "real_desktop.h"
 
 namespace corvanel {
 namespace {
 
-// Long enough for any answer of a desktop that runs.
-constexpr int kDeadline = 10000;
+using test_support::Reached;
 
 QString Describe(const QRect& r) {
   return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
-
-// The window manager's process, paused and let go on as a busy machine's
-// is; never left paused.
-class Desktop {
- public:
-  Desktop() : pid_(qEnvironmentVariableIntValue("CORVANEL_TEST_DESKTOP_PID")) {}
-  ~Desktop() { Resume(); }
-  Desktop(const Desktop&) = delete;
-  Desktop& operator=(const Desktop&) = delete;
-
-  bool Known() const { return pid_ > 0; }
-  bool Paused() const { return paused_; }
-  // Stopped once the system says so: a signal is taken in its own time.
-  void Pause() {
-    if (paused_ || kill(pid_, SIGSTOP) != 0) return;
-    paused_ = true;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid_));
-    const bool stopped = QTest::qWaitFor(
-        [&stat] {
-          if (!stat.open(QIODevice::ReadOnly)) return false;
-          const QByteArray fields = stat.readAll();
-          stat.close();
-          // The state follows the command's name in parentheses.
-          const qsizetype name = fields.lastIndexOf(')');
-          return name >= 0 && fields.mid(name + 2, 1) == "T";
-        },
-        kDeadline);
-    EXPECT_TRUE(stopped) << "the window manager did not stop";
-  }
-  void Resume() {
-    if (paused_ && kill(pid_, SIGCONT) == 0) paused_ = false;
-  }
-
- private:
-  int pid_;
-  bool paused_ = false;
-};
 
 // Every paint of the shown page's canvas, and whether its layout was whole
 // then: never smaller than the designed window's smallest layout, which
@@ -206,7 +168,10 @@ class DesktopAnswersTest : public ::testing::Test {
     ASSERT_NE(window, nullptr);
     window->show();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Active, so that the keys pressed reach the menu items' shortcuts.
+    ASSERT_TRUE(Reached([this] { return window->windowHandle()->isExposed(); },
+                        "the window shown on the screen"));
+    ASSERT_TRUE(Reached([this] { return window->isActiveWindow(); }, "the window active"));
   }
 
   void TearDown() override {
@@ -219,19 +184,7 @@ class DesktopAnswersTest : public ::testing::Test {
   // The frame as the window system has it now.
   QRect Frame() const { return window->windowHandle()->frameGeometry(); }
 
-  // Until `done`, or the deadline, which names what did not happen.
-  static void WaitFor(const std::function<bool()>& done, const char* what) {
-    ASSERT_TRUE(QTest::qWaitFor(done, kDeadline)) << what;
-  }
-
-  // No switch under way: the picture is the window's own again.
-  bool Painting() const {
-    if (!window->updatesEnabled()) return false;
-    for (const QWindow* shown : QGuiApplication::allWindows()) {
-      if (shown->objectName() == QStringLiteral("HeldFrame")) return false;
-    }
-    return true;
-  }
+  bool Painting() const { return corvanel::Painting(*window); }
 
   Desktop desktop;
   CorvanelWindow* window = nullptr;
@@ -244,10 +197,10 @@ class WindowManager : public DesktopAnswersTest {
     if (IsSkipped()) return;
     if (!desktop.Known()) GTEST_SKIP() << "needs the window manager's process (desktop_answers.sh)";
     // Managed, its frame round it, and in its normal state.
-    WaitFor([this] { return InAFrame(*window->windowHandle()); },
-            "the window manager did not frame the window");
+    ASSERT_TRUE(Reached([this] { return InAFrame(*window->windowHandle()); },
+                        "the window framed by the window manager"));
     window->setWindowState(Qt::WindowNoState);
-    WaitFor([this] { return Normal(); }, "the window did not show in its normal state");
+    ASSERT_TRUE(Reached([this] { return Normal(); }, "the window shown in its normal state"));
     zoom = window->ZoomPercent();
     place = window->geometry();
   }
@@ -316,13 +269,15 @@ TEST_F(WindowManager, MaximisedFullScreenAndBackEndWhereTheUserLeftTheWindow) {
         case 'M':
           AskDesktopToMaximise(*window->windowHandle(), true);
           if (!desktop.Paused()) {
-            WaitFor([this] { return window->isMaximized(); }, "the desktop did not maximise");
+            ASSERT_TRUE(Reached([this] { return window->isMaximized(); },
+                                "the desktop maximising the window"));
           }
           break;
         case 'R':
           AskDesktopToMaximise(*window->windowHandle(), false);
           if (!desktop.Paused()) {
-            WaitFor([this] { return !window->isMaximized(); }, "the desktop did not restore");
+            ASSERT_TRUE(Reached([this] { return !window->isMaximized(); },
+                                "the desktop restoring the window"));
           }
           break;
         case 'F':
@@ -344,17 +299,16 @@ TEST_F(WindowManager, MaximisedFullScreenAndBackEndWhereTheUserLeftTheWindow) {
     }
     desktop.Resume();
     if (end == End::Full) {
-      ASSERT_TRUE(QTest::qWaitFor([this] { return Full(); }, kDeadline))
-          << "not full screen: " << Now();
+      ASSERT_TRUE(Reached([this] { return Full(); }, "full screen", [this] { return Now(); }));
       QTest::keyClick(window, Qt::Key_F11);
     }
     if (end != End::Normal) {
-      ASSERT_TRUE(QTest::qWaitFor([this] { return Maximised(); }, kDeadline))
-          << "not maximised: " << Now();
+      ASSERT_TRUE(Reached([this] { return Maximised(); }, "maximised", [this] { return Now(); }));
       AskDesktopToMaximise(*window->windowHandle(), false);
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return BackInPlace(); }, kDeadline))
-        << "not where it was, " << Describe(place).toStdString() << ": " << Now();
+    ASSERT_TRUE(Reached([this] { return BackInPlace(); },
+                        "back where it was, " + Describe(place).toStdString(),
+                        [this] { return Now(); }));
   }
 }
 
@@ -368,8 +322,8 @@ TEST_F(WindowManager, AnAnswerPastTheWaitShowsTheWindowWholeUntilItComes) {
   // Far below full screen's zoom, whose smallest size is larger than the
   // window.
   window->Zooming().Choose(kZoomMinimum, CorvanelWindow::ZoomKeeps::Layout);
-  WaitFor([this] { return Normal() && window->ZoomPercent() == kZoomMinimum; },
-          "the window did not take the lowest zoom");
+  ASSERT_TRUE(Reached([this] { return Normal() && window->ZoomPercent() == kZoomMinimum; },
+                      "the window at the lowest zoom"));
   zoom = kZoomMinimum;
   place = window->geometry();
   PaintWatch paints(*window);
@@ -379,20 +333,32 @@ TEST_F(WindowManager, AnAnswerPastTheWaitShowsTheWindowWholeUntilItComes) {
     QElapsedTimer held;
     held.start();
     QTest::keyClick(window, Qt::Key_F11);
-    WaitFor([this] { return Painting(); }, "the old picture was kept on the screen");
+    // Seconds on the program's own clock: a timer of three, started now in
+    // the event loop where the window waits for the answer, has not run
+    // before the picture is the window's own again, however late both
+    // run on a busy machine.
+    bool heldForSeconds = false;
+    QTimer seconds;
+    seconds.setSingleShot(true);
+    QObject::connect(&seconds, &QTimer::timeout, [&] { heldForSeconds = !Painting(); });
+    seconds.start(3000);
+    ASSERT_TRUE(Reached([this] { return Painting(); },
+                        "the window's own picture after the old one was kept"));
     EXPECT_GE(held.elapsed(), 1000) << "the desktop had no moment to answer";
-    EXPECT_LE(held.elapsed(), 3000) << "the screen was held for seconds";
+    EXPECT_FALSE(heldForSeconds) << "the screen was held for seconds";
     EXPECT_FALSE(Item()->isChecked());
     EXPECT_EQ(window->ZoomPercent(), zoom);
     const int before = paints.paints;
     QTest::qWait(300);  // the window shows and answers while the desktop is away
     window->CanvasControl(QStringLiteral("IntroductionCanvas"))->update();
-    WaitFor([&] { return paints.paints > before; }, "the window did not paint");
+    ASSERT_TRUE(Reached([&] { return paints.paints > before; },
+                        "the canvas painted while the desktop is away"));
     desktop.Resume();
     if (in) {
-      WaitFor([this] { return Full(); }, "the window did not go full screen once answered");
+      ASSERT_TRUE(Reached([this] { return Full(); }, "full screen once the desktop answered"));
     } else {
-      WaitFor([this] { return BackInPlace(); }, "the window did not come back once answered");
+      ASSERT_TRUE(Reached([this] { return BackInPlace(); },
+                          "the window back in place once the desktop answered"));
     }
   }
   EXPECT_TRUE(paints.cut.empty()) << paints.cut.front();
@@ -412,23 +378,62 @@ TEST_F(WindowManager, AZoomTakenMaximisedFitsTheWindowGivenBack) {
       Frame().right() - window->geometry().right(), Frame().bottom() - window->geometry().bottom());
   const Panel panel(30);
   const QRect free = Screen().adjusted(0, 0, 0, -30);
-  WaitFor([this, free] { return window->screen()->availableGeometry() == free; },
-          "the panel took no room from the screen");
+  ASSERT_TRUE(Reached([this, free] { return window->screen()->availableGeometry() == free; },
+                      "the panel's room taken from the screen's free area"));
   QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
-  WaitFor([&] { return free.contains(window->geometry().marginsAdded(frame)); },
-          "the window did not fit beside the panel");
+  ASSERT_TRUE(Reached([&] { return free.contains(window->geometry().marginsAdded(frame)); },
+                      "the window fitting beside the panel"));
   AskDesktopToMaximise(*window->windowHandle(), true);
-  WaitFor([this] { return window->isMaximized(); }, "the desktop did not maximise");
+  ASSERT_TRUE(
+      Reached([this] { return window->isMaximized(); }, "the desktop maximising the window"));
   for (int step = 0; step < 3; ++step) QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
   const int zoomed = window->ZoomPercent();
   AskDesktopToMaximise(*window->windowHandle(), false);
-  WaitFor([this] { return Normal(); }, "the desktop did not give the window back");
+  ASSERT_TRUE(Reached([this] { return Normal(); }, "the window given back by the desktop"));
   EXPECT_TRUE(free.contains(window->geometry().marginsAdded(frame)))
       << Describe(window->geometry().marginsAdded(frame)).toStdString() << " at " << zoomed
       << "%, the free area " << Describe(free).toStdString();
 }
 
 using NoWindowManager = DesktopAnswersTest;
+
+// Whether the window's own picture was on the screen again as soon as the
+// window system reported the window at a place and size: looked at once
+// the window has done what the report asks of it, in its turn, and before
+// any wait of its own may have run out.
+class ReportWatch : public QObject {
+ public:
+  ReportWatch(CorvanelWindow& window, const QRect& place) : window_(window), place_(place) {
+    window.windowHandle()->installEventFilter(this);
+  }
+  bool Answered() const { return painting_.has_value(); }
+  bool PaintingOnReport() const { return painting_.value_or(false); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* handle = static_cast<QWindow*>(watched);
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && !looking_ &&
+        handle->geometry() == place_) {
+      looking_ = true;
+      // Posted twice: after what the window posts as the rest of the report
+      // comes in.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { painting_ = Painting(window_); }, Qt::QueuedConnection);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  CorvanelWindow& window_;
+  QRect place_;
+  bool looking_ = false;
+  std::optional<bool> painting_;
+};
 
 TEST_F(NoWindowManager, TheWindowFillsTheScreenItselfAndComesBack) {
   if (desktop.Known()) GTEST_SKIP() << "runs without a window manager (desktop_answers.sh)";
@@ -438,22 +443,25 @@ TEST_F(NoWindowManager, TheWindowFillsTheScreenItselfAndComesBack) {
   PaintWatch paints(*window);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    QElapsedTimer held;
-    held.start();
+    std::optional<ReportWatch> report(std::in_place, *window, Screen());
     QTest::keyClick(window, Qt::Key_F11);
-    WaitFor([&] { return window->geometry() == Screen() && Painting(); },
-            "the window did not fill the screen");
-    EXPECT_LT(held.elapsed(), 1000) << "the screen was held";
+    ASSERT_TRUE(Reached([&] { return window->geometry() == Screen() && Painting(); },
+                        "the window filling the screen, its own picture painted"));
+    ASSERT_TRUE(
+        Reached([&] { return report->Answered(); }, "the report of the window filling the screen"));
+    EXPECT_TRUE(report->PaintingOnReport()) << "the screen was held";
     EXPECT_TRUE(Item()->isChecked());
     EXPECT_GT(window->ZoomPercent(), zoom);
     QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(window->ZoomPercent(), 100);
     EXPECT_TRUE(Item()->isChecked());
-    held.restart();
+    report.emplace(*window, place);
     QTest::keyClick(window, Qt::Key_F11);
-    WaitFor([&] { return window->geometry() == place && Painting(); },
-            "the window did not come back to its place");
-    EXPECT_LT(held.elapsed(), 1000) << "the screen was held";
+    ASSERT_TRUE(Reached([&] { return window->geometry() == place && Painting(); },
+                        "the window back in its place, its own picture painted"));
+    ASSERT_TRUE(
+        Reached([&] { return report->Answered(); }, "the report of the window in its place"));
+    EXPECT_TRUE(report->PaintingOnReport()) << "the screen was held";
     EXPECT_FALSE(Item()->isChecked());
     EXPECT_EQ(window->ZoomPercent(), zoom);
   }

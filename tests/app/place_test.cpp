@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -30,6 +29,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -49,11 +49,15 @@
 #include "platform/accessibility.h"
 #include "platform/canvas.h"
 #include "platform/spoken_text.h"
+#include "support/waiting.h"
 #include "support/window_probe.h"
 #include "tabs/tab_registry.h"
 
 namespace corvanel {
 namespace {
+
+using test_support::Reached;
+using test_support::ThreadWork;
 
 constexpr const char* kLatitudeBars[] = {"LatitudeScrollBarA", "LatitudeScrollBarB",
                                          "LatitudeScrollBarC", "YearlyLatScrollBar1",
@@ -236,13 +240,12 @@ TEST(PlaceDialog, APasteOfThousandsOfWordsFindsWhatItsWordsFind) {
     search->setText(c.same);
     const QStringList found = dialog.ShownPlaces();
     search->clear();
-    QElapsedTimer took;
-    took.start();
+    const std::chrono::nanoseconds start = ThreadWork();
     search->insert(c.pasted);
     EXPECT_EQ(dialog.ShownPlaces(), found);
     // Each BackSpace filters again: ten took seconds.
     for (int i = 0; i < 10; ++i) QTest::keyClick(search, Qt::Key_Backspace);
-    EXPECT_LT(took.elapsed(), 2000);
+    EXPECT_LT(ThreadWork() - start, std::chrono::seconds(2));
   }
 }
 
@@ -484,7 +487,7 @@ TEST(PlaceDialog, TheListAReaderHearsIsTheListShown) {
     QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), list);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }, 1000));
+    EXPECT_TRUE(Reached([&] { return !told.empty(); }, "the list's focus told"));
     ReplaceFocusNews(before);
     ASSERT_EQ(told.size(), 1u);
     ASSERT_NE(heard->child(told[0]), nullptr);
@@ -1319,7 +1322,7 @@ TEST(PlaceMenu, ChoosingAPlaceSetsEveryLatitudeBarAndOffersClockTime) {
   ASSERT_EQ(w->PlaceControl().CurrentPlace(), newYork);
   EXPECT_EQ(RememberedPlace(), newYork);
   // Told once, when the window is back, where the focus is not.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !reader.told.isEmpty(); }, 2000));
+  EXPECT_TRUE(Reached([&] { return !reader.told.isEmpty(); }, "the place told"));
   EXPECT_EQ(reader.told,
             QStringList{"Place set to New York, United States, 40 point 7 degrees north. "
                         "Latitude bars at 40 point 5 degrees north."});
@@ -1380,8 +1383,15 @@ TEST(PlaceMenu, TheRememberedPlaceComesBackInTheNextRun) {
   QApplication::setActiveWindow(next.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(next.get()));
   EXPECT_TRUE(reader.told.isEmpty());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !reader.told.isEmpty(); }, 5000));
-  QTest::qWait(600);
+  EXPECT_TRUE(Reached([&] { return !reader.told.isEmpty(); }, "why the place was not set told"));
+  // Then nothing more while the window's looks, a quarter of a second
+  // apart, come round twice again: a clock of that beat in the same event
+  // loop ticks three times, however late each tick on a busy machine.
+  int beats = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&beats] { ++beats; });
+  beat.start(250);
+  EXPECT_TRUE(Reached([&] { return beats >= 3; }, "three beats of a quarter of a second"));
   EXPECT_EQ(reader.told, QStringList{SpokenText(why)});
   settings.setValue(QStringLiteral("place/latitude"), QStringLiteral("north"));
   EXPECT_TRUE(ReadRememberedPlace().Problem.contains("its latitude, north, is not a number"));

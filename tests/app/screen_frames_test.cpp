@@ -6,23 +6,23 @@
 // layout). Run on a real X server with a window manager by
 // screen_frames.sh.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,9 +31,13 @@
 #include "app/full_screen.h"
 #include "model/tab_numbers.h"
 #include "platform/screen_hold.h"
+#include "real_desktop.h"
+#include "support/waiting.h"
 
 namespace corvanel {
 namespace {
+
+using test_support::Reached;
 
 // One look at the screen: every 4th pixel of every 36th row, read with
 // the server held so that no other client draws halfway through.
@@ -69,6 +73,7 @@ class ScreenWatch {
     }
     xcb_ungrab_server(connection_);
     xcb_flush(connection_);
+    ++asked_;
     Frame frame;
     for (const xcb_get_image_cookie_t row : rows) {
       xcb_get_image_reply_t* reply = xcb_get_image_reply(connection_, row, nullptr);
@@ -83,6 +88,31 @@ class ScreenWatch {
       std::free(reply);
     }
     return frame;
+  }
+
+  // Looks sent to the server so far, from any thread.
+  int Asked() const { return asked_; }
+
+  // The share of the pixels a look saw inside `area` of the screen that
+  // differ from `picture` drawn there.
+  double Unlike(const Frame& frame, const QRect& area, const QImage& picture) const {
+    const int columns = (width_ + kColumnStep - 1) / kColumnStep;
+    const int rows = (height_ - kRowStep / 2 + kRowStep - 1) / kRowStep;
+    if (frame.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {
+      return 1.0;
+    }
+    std::size_t seen = 0;
+    std::size_t differ = 0;
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const QPoint at(column * kColumnStep, kRowStep / 2 + row * kRowStep);
+        if (!area.contains(at)) continue;
+        ++seen;
+        const QRgb drawn = picture.pixel(at - area.topLeft()) & 0xFFFFFFU;
+        differ += drawn != frame[static_cast<std::size_t>(row * columns + column)] ? 1 : 0;
+      }
+    }
+    return seen == 0 ? 1.0 : static_cast<double>(differ) / static_cast<double>(seen);
   }
 
   // Looks on and on, from another thread, until Stop.
@@ -111,6 +141,7 @@ class ScreenWatch {
   std::uint16_t width_ = 0;
   int height_ = 0;
   std::atomic<bool> running_{false};
+  std::atomic<int> asked_{0};
   std::thread thread_;
   std::mutex looking_;
   std::mutex mutex_;
@@ -139,43 +170,79 @@ class ScreenFramesTest : public ::testing::Test {
     ASSERT_NE(window, nullptr);
     window->show();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(Reached([this] { return window->windowHandle()->isExposed(); },
+                        "the window shown on the screen"));
     // Managed by the window manager, its frame round it: a switch asked
     // for while the manager takes the window in may go unheard.
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return window->frameGeometry() != window->geometry(); }, 10000));
-    Settle();
+    Settle([this] { return Windowed() && window->frameGeometry() != window->geometry(); },
+           "the window framed by the window manager, its picture on the screen");
   }
 
   void TearDown() override {
     if (window != nullptr && window->isFullScreen()) {
       window->FullScreenMode().Toggle();
-      Settle();
+      Settle([this] { return Windowed(); }, "the window out of full screen");
     }
   }
 
-  // Until the window manager and the window are done: no change on the
-  // screen for a while.
-  void Settle() {
-    Frame last = watch.Look();
-    QElapsedTimer waited;
-    waited.start();
-    int still = 0;
-    while (still < 5 && waited.elapsed() < 20000) {
-      QTest::qWait(100);
-      Frame now = watch.Look();
-      still = Difference(now, last) < kSamePicture ? still + 1 : 0;
-      last = std::move(now);
-    }
+  bool Windowed() const {
+    return !window->isFullScreen() && !window->FullScreenMode().Shown() &&
+           window->size() != window->screen()->geometry().size();
+  }
+  bool Full() const {
+    return window->isFullScreen() && window->FullScreenMode().Shown() &&
+           window->geometry() == window->screen()->geometry();
   }
 
-  // Does what is asked with the screen watched; every frame seen is the
-  // picture before or the picture after, and the picture changed.
-  void ExpectNoFrameInBetween(const std::function<void()>& act) {
+  // Until the window is as `done` says, the switch over and the window's
+  // own picture on the screen: painted, and all Qt has drawn taken in by
+  // the server, whose screen then shows it. (The window manager's frame
+  // round a window, drawn in its own time, is far below a hundredth of the
+  // screen.)
+  void Settle(const std::function<bool()>& done, const std::string& what) {
+    ASSERT_TRUE(Reached(
+        [&] {
+          return done() && Painting(*window) && !window->FullScreenMode().Settling() &&
+                 UnlikeOnScreen() < kSamePicture;
+        },
+        what, [this] { return Now(); }));
+  }
+
+  // How far the screen, once the server has taken in all Qt has sent it,
+  // is from the window's own picture where the window stands.
+  double UnlikeOnScreen() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) return 1.0;
+    xcb_connection_t* qt = x11->connection();
+    std::free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
+    return watch.Unlike(watch.Look(), window->geometry(), window->grab().toImage());
+  }
+
+  std::string Now() {
+    const QRect r = window->geometry();
+    return QStringLiteral(
+               "window %1,%2 %3x%4 at %5%, %6, %7, %8, its picture %9% unlike the screen")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(window->ZoomPercent())
+        .arg(window->FullScreenMode().Shown() ? "full screen" : "windowed")
+        .arg(Painting(*window) ? "painting" : "held")
+        .arg(window->FullScreenMode().Settling() ? "settling" : "settled")
+        .arg(Painting(*window) ? UnlikeOnScreen() * 100 : 100.0)
+        .toStdString();
+  }
+
+  // Does what is asked with the screen watched until the window is as
+  // `done` says, its picture on the screen; every frame seen is the picture
+  // before or the picture after, and the picture changed.
+  void ExpectNoFrameInBetween(const std::function<void()>& act, const std::function<bool()>& done,
+                              const std::string& what) {
     const Frame before = watch.Look();
     watch.Start();
     act();
-    Settle();
+    Settle(done, what);
     const std::vector<Frame> frames = watch.Stop();
     const Frame after = watch.Look();
     EXPECT_GT(Difference(before, after), kSamePicture) << "the picture did not change";
@@ -196,19 +263,22 @@ class ScreenFramesTest : public ::testing::Test {
 
   ScreenWatch watch;
   CorvanelWindow* window = nullptr;
+  Desktop desktop;
 };
 
 TEST_F(ScreenFramesTest, FullScreenAndBackShowOnlyTheOldPictureThenTheNew) {
   const int zoom = window->ZoomPercent();
   {
     SCOPED_TRACE("into full screen");
-    ExpectNoFrameInBetween([this] { window->FullScreenMode().Toggle(); });
+    ExpectNoFrameInBetween([this] { window->FullScreenMode().Toggle(); }, [this] { return Full(); },
+                           "full screen");
   }
   ASSERT_TRUE(window->isFullScreen());
   EXPECT_EQ(window->size(), window->screen()->geometry().size());
   {
     SCOPED_TRACE("out of full screen");
-    ExpectNoFrameInBetween([this] { window->FullScreenMode().Toggle(); });
+    ExpectNoFrameInBetween([this] { window->FullScreenMode().Toggle(); },
+                           [this] { return Windowed(); }, "out of full screen");
   }
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_EQ(window->ZoomPercent(), zoom);
@@ -219,22 +289,24 @@ TEST_F(ScreenFramesTest, FullScreenAndBackShowOnlyTheOldPictureThenTheNew) {
 // the desktop has given them; never, coming out, the new picture in a
 // window still as large as the screen with the old picture round it.
 TEST_F(ScreenFramesTest, PastASlowDesktopFullScreenAndBackShowOnlyTheOldPictureThenTheNew) {
-  const int desktop = qEnvironmentVariableIntValue("CORVANEL_TEST_DESKTOP_PID");
-  if (desktop <= 0) GTEST_SKIP() << "needs the window manager's process (screen_frames.sh)";
-  const auto switchPastSlowDesktop = [this, desktop] {
-    ASSERT_EQ(kill(desktop, SIGSTOP), 0);
+  if (!desktop.Known()) GTEST_SKIP() << "needs the window manager's process (screen_frames.sh)";
+  // The desktop away for a while, shorter than the old picture is kept.
+  const auto switchPastSlowDesktop = [this] {
+    desktop.Pause();
     window->FullScreenMode().Toggle();
     QTest::qWait(700);
-    ASSERT_EQ(kill(desktop, SIGCONT), 0);
+    desktop.Resume();
   };
   {
     SCOPED_TRACE("into full screen");
-    ExpectNoFrameInBetween(switchPastSlowDesktop);
+    ExpectNoFrameInBetween(
+        switchPastSlowDesktop, [this] { return Full(); }, "full screen");
   }
   ASSERT_TRUE(window->isFullScreen());
   {
     SCOPED_TRACE("out of full screen");
-    ExpectNoFrameInBetween(switchPastSlowDesktop);
+    ExpectNoFrameInBetween(
+        switchPastSlowDesktop, [this] { return Windowed(); }, "out of full screen");
   }
   EXPECT_FALSE(window->isFullScreen());
 }
@@ -244,10 +316,16 @@ TEST_F(ScreenFramesTest, AZoomStepInFullScreenShowsOnlyTheOldPictureThenTheNew) 
   window->Control<QTabWidget>(QStringLiteral("NavigationTabPanel"))
       ->setCurrentIndex(kEarthOrbitTab);
   window->FullScreenMode().Toggle();
-  Settle();
+  Settle([this] { return Full(); }, "full screen");
   ASSERT_TRUE(window->isFullScreen());
-  ExpectNoFrameInBetween([this] { window->Zooming().ZoomOut(); });
-  ExpectNoFrameInBetween([this] { window->Zooming().ZoomIn(); });
+  const int full = window->ZoomPercent();
+  ExpectNoFrameInBetween([this] { window->Zooming().ZoomOut(); },
+                         [this, full] { return Full() && window->ZoomPercent() < full; },
+                         "a step smaller in full screen");
+  const int smaller = window->ZoomPercent();
+  ExpectNoFrameInBetween([this] { window->Zooming().ZoomIn(); },
+                         [this, smaller] { return Full() && window->ZoomPercent() > smaller; },
+                         "a step larger in full screen");
 }
 
 // The step that ends a switch (the old picture gone, the new one put in
@@ -268,11 +346,13 @@ TEST(ScreenHold, KeepsEveryOtherProgramsLookOutUntilItEnds) {
       watch.Look();
       looked = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The look sent, then time for the server to answer it, were it free.
+    EXPECT_TRUE(Reached([&watch] { return watch.Asked() > 0; }, "the other program's look sent"));
+    QTest::qWait(300);
     EXPECT_FALSE(looked) << "another program looked while the screen was held";
   }
+  EXPECT_TRUE(Reached([&] { return looked.load(); }, "the other program's look answered"));
   other.join();
-  EXPECT_TRUE(looked);
 }
 
 }  // namespace

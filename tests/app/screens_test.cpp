@@ -39,10 +39,13 @@
 #include "platform/edge_lock_layout.h"
 #include "platform/system_services.h"
 #include "shell_fixture.h"
+#include "support/waiting.h"
 #include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
+
+using test_support::Reached;
 
 // The texts a widget draws, as it hands them to the paint engine (never
 // its glyphs' pixels).
@@ -338,7 +341,8 @@ TEST_F(ScreensTest, MaximisedOrFullScreenWindowComesBackWhereTheUserLeftIt) {
         QApplication::processEvents();
         ASSERT_NE(window->frameGeometry(), left);
         way.back();
-        QTest::qWait(20);
+        ASSERT_TRUE(Reached([this] { return !window->FullScreenMode().Settling(); },
+                            "the window's return to its place over"));
         if (halfBelow) {
           EXPECT_EQ(window->frameGeometry(),
                     QRect(left.left(), available.bottom() + 1 - left.height(), left.width(),

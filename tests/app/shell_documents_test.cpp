@@ -2,16 +2,17 @@
 // command's own message when the "docs" folder or the file is missing.
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "shell_fixture.h"
+#include "support/waiting.h"
 
 namespace corvanel {
 namespace {
+
+using test_support::Reached;
 
 struct Document {
   const char* item;
@@ -255,12 +256,7 @@ TEST_F(DocumentsTest, WithoutAViewerOrAnOpenerThePresentDocumentNamesWhatIsMissi
     SetDocumentOpenerCommand(c.opener);
     messages.clear();
     window->RunMenuHandler("ChallengesEarthsSeasons");
-    QElapsedTimer waited;
-    waited.start();
-    while (messages.isEmpty() && waited.elapsed() < 10000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(2);
-    }
+    EXPECT_TRUE(Reached([this] { return !messages.isEmpty(); }, "the opener's answer told"));
     EXPECT_EQ(messages, QStringList{c.message});
   }
   SetDocumentOpenerCommand({});

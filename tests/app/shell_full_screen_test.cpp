@@ -22,9 +22,12 @@
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "shell_fixture.h"
+#include "support/waiting.h"
 
 namespace corvanel {
 namespace {
+
+using test_support::Reached;
 
 // Calls back at every paint of a widget, before it paints.
 class PaintWatch : public QObject {
@@ -195,11 +198,15 @@ TEST_F(FullScreenTest, EscapeLeavesFullScreenUnlessSomethingElseTakesIt) {
 // not only when it stops waiting for the desktop.
 TEST_F(FullScreenTest, FullScreenGivenByTheDesktopPaintsOnceTheWindowFillsIt) {
   window->setWindowState(window->windowState() | Qt::WindowFullScreen);
-  QTest::qWait(200);
-  ASSERT_EQ(window->size(), window->screen()->geometry().size());
+  ASSERT_TRUE(Reached([this] { return window->size() == window->screen()->geometry().size(); },
+                      "the window filling the screen"));
+  // What the window does on that report, and nothing that waits longer.
+  QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(window->updatesEnabled());
   window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
-  QTest::qWait(200);
+  ASSERT_TRUE(Reached([this] { return window->size() == before.size(); },
+                      "the window back at its own size"));
+  QCoreApplication::sendPostedEvents();
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_TRUE(window->updatesEnabled());
 }
@@ -225,8 +232,10 @@ TEST_F(FullScreenTest, EachSwitchPaintsOnlyTheFinishedWindow) {
     paints.clear();
     Item()->trigger();
     ASSERT_EQ(FullScreen(), in);
-    QTest::qWait(50);
-    ASSERT_FALSE(paints.empty());
+    // Every paint until the switch and the window's return to its place
+    // are over.
+    ASSERT_TRUE(Reached([&] { return !window->FullScreenMode().Settling() && !paints.empty(); },
+                        "the switch over and the canvas painted"));
     for (const Paint& paint : paints) {
       EXPECT_EQ(paint.size, window->size());
       EXPECT_EQ(paint.percent, window->ZoomPercent());

@@ -5,6 +5,7 @@
 
 #include "app/big_ideas_window.h"
 #include "shell_fixture.h"
+#include "support/waiting.h"
 
 namespace corvanel {
 namespace {
@@ -41,8 +42,8 @@ TEST_F(StartupTest, ClosingTheMainWindowQuitsWithZero) {
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-  guard.start(5000);
-  EXPECT_EQ(QCoreApplication::exec(), 0);
+  guard.start(test_support::kPatience);
+  EXPECT_EQ(QCoreApplication::exec(), 0) << "99: closing the main window did not end the run";
   OpenApplicationWindows();
 }
 

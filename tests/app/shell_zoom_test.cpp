@@ -24,6 +24,7 @@
 #include "app/big_ideas_window.h"
 #include "app/command_line.h"
 #include "app/control_table.h"
+#include "app/full_screen.h"
 #include "app/main_menu_bar.h"
 #include "app/window_fit.h"
 #include "app/zoom.h"
@@ -32,12 +33,14 @@
 #include "platform/canvas.h"
 #include "platform/edge_lock_layout.h"
 #include "shell_fixture.h"
+#include "support/waiting.h"
 #include "support/window_probe.h"
 
 namespace corvanel {
 namespace {
 
 using test_support::InContent;
+using test_support::Reached;
 
 TEST(ZoomSteps, InAndOutTakeTheNextStepFromAnyZoom) {
   const struct {
@@ -345,7 +348,8 @@ TEST_F(ZoomTest, AZoomTakenMaximisedKeepsTheLayoutOfTheWindowGivenBack) {
   Item("ViewZoomIn")->trigger();
   ASSERT_EQ(window->ZoomPercent(), 110);
   window->setWindowState(Qt::WindowNoState);
-  QTest::qWait(20);
+  ASSERT_TRUE(Reached([this] { return !window->FullScreenMode().Settling(); },
+                      "the window's return to its place over"));
   EXPECT_EQ(ContentSize(), ZoomedRect({0, 0, 1024, 756}, 1.1).size());
   QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(window->size(), start);

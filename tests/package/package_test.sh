@@ -109,20 +109,28 @@ run)
   # Started offscreen through Qt's own -platform option (no display, no
   # QT_QPA_PLATFORM), the program shows its window: Qt's own painting log
   # reports the main window drawn, which the offscreen platform does only
-  # for a window that is shown. It then stays up until it is ended.
+  # for a window that is shown. It then waits for the user, its main thread
+  # asleep in the event loop's poll with all it had to do done, and stays up
+  # until it is ended. Each is waited for, up to a minute on a busy machine.
   log=$root/../run.log
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_LOGGING_RULES=qt.widgets.painting=true \
     "$program" -platform offscreen -style Fusion >"$log" 2>&1 </dev/null &
   pid=$!
   trap 'kill $pid 2>/dev/null || true' EXIT
-  shown=0
-  for _ in $(seq 600); do
-    if grep -q 'Drawing QRegion([^)]*) of corvanel::CorvanelWindow' "$log"; then shown=1; break; fi
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-  done
-  [ $shown = 1 ] || { tail -n 20 "$log" >&2; fail "the installed program showed no window"; }
-  sleep 1
+  # Until the program does what `check` looks for, or ends, or a minute
+  # has passed; `what` names it.
+  await() {
+    local check=$1 what=$2 deadline=$((SECONDS + 60))
+    until $check; do
+      kill -0 $pid 2>/dev/null || { tail -n 20 "$log" >&2; fail "the installed program ended before $what"; }
+      [ $SECONDS -lt $deadline ] || { tail -n 20 "$log" >&2; fail "not within 60 s: $what"; }
+      sleep 0.1
+    done
+  }
+  shown() { grep -q 'Drawing QRegion([^)]*) of corvanel::CorvanelWindow' "$log"; }
+  waiting() { grep -q poll "/proc/$pid/wchan" 2>/dev/null; }
+  await shown "it showed its window"
+  await waiting "it waited for the user in its event loop"
   kill -0 $pid 2>/dev/null || { tail -n 20 "$log" >&2; fail "the installed program did not stay up"; }
   kill $pid
   wait $pid 2>/dev/null || true

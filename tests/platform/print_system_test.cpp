@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -33,9 +32,13 @@
 #include "platform/print_job.h"
 #include "platform/qt_printers.h"
 #include "platform/system_services.h"
+#include "support/waiting.h"
 
 namespace corvanel {
 namespace {
+
+using test_support::kPatienceMs;
+using test_support::Reached;
 
 // A port of the loopback nobody listens on now.
 int FreePort() {
@@ -100,15 +103,16 @@ class PrintSystemTest : public testing::Test {
     ASSERT_TRUE(cupsd_.waitForStarted());
     // This process's own print system from here on.
     cupsSetServer(server_.toUtf8().constData());
-    bool listening = false;
-    for (int tries = 0; tries < 100 && !listening; ++tries) {
+    const auto listening = [port] {
       http_t* http =
           httpConnect2("127.0.0.1", port, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 100, nullptr);
-      listening = http != nullptr;
       httpClose(http);
-      if (!listening) QThread::msleep(100);
-    }
-    ASSERT_TRUE(listening) << cupsd_.readAll().toStdString();
+      return http != nullptr;
+    };
+    ASSERT_TRUE(Reached([&] { return cupsd_.state() != QProcess::Running || listening(); },
+                        "cupsd listening on " + server_.toStdString()));
+    ASSERT_EQ(cupsd_.state(), QProcess::Running)
+        << "cupsd ended: " << cupsd_.readAll().toStdString();
   }
 
   void TearDown() override {
@@ -128,7 +132,7 @@ class PrintSystemTest : public testing::Test {
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(tool, arguments);
-    ASSERT_TRUE(process.waitForFinished(20000)) << tool.toStdString();
+    ASSERT_TRUE(process.waitForFinished(kPatienceMs)) << tool.toStdString() << " did not finish";
     ASSERT_EQ(process.exitCode(), 0)
         << tool.toStdString() << ": " << process.readAll().toStdString();
   }
@@ -307,7 +311,7 @@ TEST_F(PrintSystemTest, AServerThatDoesNotAnswerIsToldSo) {
   printer.setPrinterName(QStringLiteral("Taking"));
   ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
   cupsd_.terminate();
-  ASSERT_TRUE(cupsd_.waitForFinished(5000));
+  ASSERT_TRUE(cupsd_.waitForFinished(kPatienceMs)) << "cupsd did not end";
   const QString port = server_.section(':', 1);
   const struct {
     QString Server;

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,7 +25,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -37,9 +35,12 @@
 #include <optional>
 
 #include "support/link_chain.h"
+#include "support/waiting.h"
 
 namespace corvanel {
 namespace {
+
+using test_support::Reached;
 
 TEST(SystemServicesTest, ReplacedServicesAnswerAndTheRealOnesComeBack) {
   QStringList messages;
@@ -98,18 +99,13 @@ class DocumentOpenerTest : public testing::Test {
  protected:
   void TearDown() override { SetDocumentOpenerCommand({}); }
 
-  // The answer, or nothing when none came within ten seconds;
-  // answeredAtOnce tells whether it came before OpenDocument returned.
+  // The answer, or nothing when none came; answeredAtOnce tells whether it
+  // came before OpenDocument returned.
   std::optional<DocumentOpening> Open(const QString& path, bool* answeredAtOnce = nullptr) {
     std::optional<DocumentOpening> answer;
     OpenDocument(path, [&answer](DocumentOpening outcome) { answer = outcome; });
     if (answeredAtOnce != nullptr) *answeredAtOnce = answer.has_value();
-    QElapsedTimer waited;
-    waited.start();
-    while (!answer && waited.elapsed() < 10000) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(2);
-    }
+    EXPECT_TRUE(Reached([&answer] { return answer.has_value(); }, "the opener's answer"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return answer;
   }

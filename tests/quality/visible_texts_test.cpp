@@ -42,6 +42,7 @@
 #include "platform/canvas.h"
 #include "support/diagram_catalogue.h"
 #include "support/pdf_text.h"
+#include "support/waiting.h"
 #include "tabs/tab_registry.h"
 
 namespace corvanel {
@@ -354,7 +355,7 @@ QStringList SpellCheck(const std::vector<VisibleText>& texts) {
   }
   hunspell.write(lines.join('\n').toUtf8() + '\n');
   hunspell.closeWriteChannel();
-  EXPECT_TRUE(hunspell.waitForFinished(60000));
+  EXPECT_TRUE(hunspell.waitForFinished(test_support::kPatienceMs)) << "hunspell did not finish";
   EXPECT_EQ(hunspell.exitCode(), 0) << hunspell.readAllStandardError().toStdString();
   return QString::fromUtf8(hunspell.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
