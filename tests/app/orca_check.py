@@ -24,9 +24,10 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 WAIT = 60.0  # seconds for a state or an expected utterance to come
+PATIENCE = 20000  # milliseconds Orca and the check wait for the program to answer a call
 # The tab panel's captions, in order: where a reader says a tab stands.
 TABS = ["Overview", "Earth's Orbit", "Earth View", "Daily Trends", "Yearly Trends",
         "Applications", "About"]
@@ -71,7 +72,14 @@ SymbolsPreprocFile "orca-chars.dic"
 # words.
 ORCA = """\
 import sys
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
 from orca import orca
+# A call to the program answered in more than 0.8 s (the library's own
+# limit) loses Orca the event it asked about: a sanitizer build on a busy
+# machine can take that long, and a student would hear nothing.
+Atspi.set_timeout(PATIENCE, PATIENCE)
 manager = orca.getSettingsManager()
 manager.activate(sys.argv[1], {"enableKeyEcho": False})
 sys.path.insert(0, manager.getPrefsDir())
@@ -208,11 +216,13 @@ class Bus:
     def __init__(self):
         self.moves = 0
         self.focus = None
+        self.kind = None  # the focused object's role and parent's name, read once
         pyatspi.Registry.registerEventListener(self.focused, "object:state-changed:focused")
 
     def focused(self, event):
         if event.detail1:
             self.focus = event.source
+            self.kind = None
             self.moves += 1
 
     def state(self):
@@ -223,15 +233,16 @@ class Bus:
         if node is None:
             return State()
         try:
+            if self.kind is None:
+                parent = node.parent
+                self.kind = (node.getRoleName(), parent.name or "" if parent is not None else "")
             text = ""
             try:
                 field = node.queryText()
                 text = field.getText(0, min(field.characterCount, 400))
             except NotImplementedError:
                 pass
-            parent = node.parent
-            return State(node.getRoleName(), node.name or "", text,
-                         parent.name or "" if parent is not None else "")
+            return State(self.kind[0], node.name or "", text, self.kind[1])
         except Exception:  # gone while it was read: the next event says where to
             return State("object no longer there")
 
@@ -343,7 +354,9 @@ class Check:
             if time.time() > end:
                 self.fail("%s: never reached %s; %s" % (what, reach, state))
                 return state
-            time.sleep(0.05)
+            # Asked a few times a second: the check's own questions are not
+            # to keep the program from answering Orca's.
+            time.sleep(0.2)
 
     def collect(self):
         return self.sent.new(), self.voiced.new()
@@ -490,10 +503,12 @@ class Check:
         env = dict(os.environ, SPEECHD_ADDRESS="unix_socket:" + socket)
         # Asking for the desktop starts the accessibility bus, where the
         # check follows the focus as Orca does.
+        Atspi.set_timeout(PATIENCE, PATIENCE)
         pyatspi.Registry.getDesktop(0)
         self.bus = Bus()
         self.start(["openbox", "--sm-disable"], env=env)
-        self.start([sys.executable, "-c", ORCA, os.path.join(self.work, "orca")], env=env,
+        self.start([sys.executable, "-c", ORCA.replace("PATIENCE", str(PATIENCE)),
+                    os.path.join(self.work, "orca")], env=env,
                    name="orca")
         self.step("Orca starts", [], ["Screen reader on"])
         # Started after Orca, as the README says: Orca has switched the
