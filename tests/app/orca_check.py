@@ -216,13 +216,12 @@ class Bus:
     def __init__(self):
         self.moves = 0
         self.focus = None
-        self.kind = None  # the focused object's role and parent's name, read once
+        self.kind = None  # an object with its role and parent's name, read once
         pyatspi.Registry.registerEventListener(self.focused, "object:state-changed:focused")
 
     def focused(self, event):
         if event.detail1:
             self.focus = event.source
-            self.kind = None
             self.moves += 1
 
     def state(self):
@@ -233,16 +232,19 @@ class Bus:
         if node is None:
             return State()
         try:
-            if self.kind is None:
+            # The library takes events while it waits for an answer: the
+            # focus may move on while this object is read.
+            if self.kind is None or self.kind[0] is not node:
                 parent = node.parent
-                self.kind = (node.getRoleName(), parent.name or "" if parent is not None else "")
+                self.kind = (node, node.getRoleName(),
+                             parent.name or "" if parent is not None else "")
             text = ""
             try:
                 field = node.queryText()
                 text = field.getText(0, min(field.characterCount, 400))
             except NotImplementedError:
                 pass
-            return State(self.kind[0], node.name or "", text, self.kind[1])
+            return State(self.kind[1], node.name or "", text, self.kind[2])
         except Exception:  # gone while it was read: the next event says where to
             return State("object no longer there")
 
