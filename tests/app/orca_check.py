@@ -708,21 +708,11 @@ class Check:
                 break
             # Not on yet: Orca tells where the focus landed before the next
             # key, so a key never overtakes what Orca is still to tell.
-            self.hear(row_of(state)[1], name)
+            self.hear(re.escape(row_of(state)[1]), name)
         else:
             self.fail("%s never reached %s; %s" % (key, reach, self.bus.state()))
-        # What the last key's focus says: heard after the state, whatever
-        # the load.
-        step = self.steps[-1]
-        pattern = re.compile(expect)
-        end = time.time() + (8.0 if self.survey else WAIT)
-        while not any(pattern.search(line) for line in step.said) and time.time() < end:
-            more, heard = self.collect()
-            step.said += more
-            step.heard += heard
-            time.sleep(0.05)
-        if not any(pattern.search(line) for line in step.said):
-            self.fail("%s: never heard %s" % (name, expect))
+        # What the last key's focus says, whatever the load.
+        self.hear(expect, name)
 
     def spoken_forms(self):
         """Values and messages with signs on the screen are heard in words:
@@ -815,20 +805,20 @@ class Check:
         time.sleep(0.3)
         subprocess.run(["xdotool", "keyup", "alt"], check=True)
 
-    def hear(self, text, name):
-        """Waits until a line of the last step holds the text (or of the
-        step before, where words said before the bus showed the state
-        went)."""
-        step = self.steps[-1]
+    def hear(self, pattern, name):
+        """Waits until a line of the last step matches the pattern (or of
+        the step before, where words said before the bus showed the
+        state went: Orca may be quicker than the check)."""
+        step, pattern = self.steps[-1], re.compile(pattern)
         lines = lambda: step.said + (self.steps[-2].said if len(self.steps) > 1 else [])
         end = time.time() + (8.0 if self.survey else WAIT)
-        while not any(text in line for line in lines()) and time.time() < end:
+        while not any(pattern.search(line) for line in lines()) and time.time() < end:
             more, heard = self.collect()
             step.said += more
             step.heard += heard
             time.sleep(0.05)
-        if not any(text in line for line in lines()):
-            self.fail("%s: never heard %r, where the focus landed" % (name, text))
+        if not any(pattern.search(line) for line in lines()):
+            self.fail("%s: never heard %s" % (name, pattern.pattern))
 
     def leave_menus(self, title):
         """Escape closes the menu, leaving its title on the bar active, and
