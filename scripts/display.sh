@@ -38,21 +38,35 @@ start_server() {
 start_display() {
   start_server "$1" || return 1
   export QT_QPA_PLATFORM=xcb
-  openbox --sm-disable >/dev/null 2>&1 &
-  display_pids+=($!)
-  # Running once it announces itself on the root window.
-  local wm=$! deadline=$((SECONDS + display_patience))
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    if ! kill -0 "$wm" 2>/dev/null; then
-      echo "openbox ended before it announced itself on $DISPLAY" >&2
-      return 1
-    fi
-    if [ $SECONDS -ge $deadline ]; then
-      echo "openbox did not announce itself on $DISPLAY within $display_patience s" >&2
-      return 1
-    fi
-    sleep 0.05
+  # Running once it announces itself on the root window, naming a window of
+  # its own that names itself back. On a busy machine Openbox now and then
+  # dies as it starts (a segmentation fault): it is started again.
+  local wm status deadline=$((SECONDS + display_patience))
+  while [ $SECONDS -lt $deadline ]; do
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    until window_manager_announced && kill -0 "$wm" 2>/dev/null; do
+      if ! kill -0 "$wm" 2>/dev/null; then
+        wait "$wm" && status=0 || status=$?
+        echo "openbox ended (status $status) before it announced itself on $DISPLAY;" \
+          "starting it again" >&2
+        continue 2
+      fi
+      [ $SECONDS -lt $deadline ] || break 2
+      sleep 0.05
+    done
+    display_pids+=("$wm")
+    return 0
   done
+  kill "$wm" 2>/dev/null || true
+  echo "openbox did not announce itself on $DISPLAY within $display_patience s" >&2
+  return 1
+}
+
+window_manager_announced() {
+  local id
+  id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+  [ -n "$id" ] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id # $id"
 }
 
 stop_display() {

@@ -294,6 +294,9 @@ TEST_F(WindowManager, MaximisedFullScreenAndBackEndWhereTheUserLeftTheWindow) {
           break;
         case '-':
           QTest::qWait(2000);
+          // Past the time the old picture is kept, by the program's clock
+          // too.
+          ASSERT_TRUE(Reached([this] { return Painting(); }, "the old picture let go"));
           break;
       }
     }
