@@ -224,6 +224,13 @@ TEST(PlaceDialog, SearchFindsPlacesByAnyWordWithoutAccents) {
 // A paste of thousands of words answers at once (each key filtered every
 // row against every word: 16,000 one-letter words took a second, and as
 // long again at each BackSpace), and finds what its words find.
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers' checks make every step about ten times as long; filtering
+// every row against every word took ten times that again.
+constexpr std::chrono::seconds kPasteAnswersWithin{10};
+#else
+constexpr std::chrono::seconds kPasteAnswersWithin{2};
+#endif
 TEST(PlaceDialog, APasteOfThousandsOfWordsFindsWhatItsWordsFind) {
   PlaceDialog dialog(nullptr, SystemPlaces(), std::nullopt, "Etc/UTC");
   auto* search = Field<QLineEdit>(dialog, "PlaceSearchField");
@@ -245,7 +252,7 @@ TEST(PlaceDialog, APasteOfThousandsOfWordsFindsWhatItsWordsFind) {
     EXPECT_EQ(dialog.ShownPlaces(), found);
     // Each BackSpace filters again: ten took seconds.
     for (int i = 0; i < 10; ++i) QTest::keyClick(search, Qt::Key_Backspace);
-    EXPECT_LT(ThreadWork() - start, std::chrono::seconds(2));
+    EXPECT_LT(ThreadWork() - start, kPasteAnswersWithin);
   }
 }
 
