@@ -224,6 +224,19 @@ class Bus:
             self.focus = event.source
             self.moves += 1
 
+    def window_active(self):
+        """Whether Corvanel's window is the active one, where its keys
+        (Alt and a menu's letter) reach it."""
+        try:
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.name == "Corvanel":
+                    return any(window is not None and
+                               window.getState().contains(pyatspi.STATE_ACTIVE)
+                               for window in app)
+        except Exception:  # gone while it was read: asked again
+            pass
+        return False
+
     def state(self):
         context = GLib.MainContext.default()
         while context.pending():
@@ -391,6 +404,10 @@ class Check:
 
     def press(self, key):
         if key.startswith("hold alt+"):
+            # A menu's letter acts in the active window only: a menu just
+            # closed may leave the window a moment before it is active again.
+            self.wait_for(Condition(lambda _: self.bus.window_active(), "the window active"),
+                          key)
             self.alt(key[len("hold alt+"):])
         else:
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
