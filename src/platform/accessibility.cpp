@@ -1092,8 +1092,14 @@ bool QuietWhileSettling(const QAccessibleEvent& event) {
     return false;
   }
   QWidget* widget = WidgetOf(event.object());
-  return widget != nullptr && widget != settling.Dialog && widget->window() == settling.Dialog &&
-         event.type() != QAccessible::Focus;
+  if (widget == nullptr || widget == settling.Dialog || widget->window() != settling.Dialog ||
+      event.type() == QAccessible::Focus) {
+    return false;
+  }
+  // The program's own words, told through the window's status line, are
+  // heard however soon the user acts (another file type chosen at once).
+  return qobject_cast<StatusLine*>(widget) == nullptr &&
+         qobject_cast<StatusLine*>(widget->parent()) == nullptr;
 }
 
 void SettleFilter(QAccessibleEvent* event) {

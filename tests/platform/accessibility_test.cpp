@@ -912,5 +912,37 @@ TEST_F(Accessibility, ChangesAwayFromTheFocusAreNotTold) {
                          QString::number(QAccessible::NameChanged) + " Field"}));
 }
 
+// A dialog settling after it shows tells readers only its focus and its
+// own window's news, not its filling, but the program's own words come
+// through: a type chosen in the moment the dialog opens is heard.
+TEST_F(Accessibility, ASettlingDialogStillSaysTheProgramsOwnWords) {
+  QWidget dialog;
+  auto* types = new QComboBox(&dialog);
+  types->setObjectName("Types");
+  auto* list = new QWidget(&dialog);
+  list->setObjectName("List");
+  QuietWhileSettling(&dialog, 600'000);
+  dialog.show();
+  const ReaderLink program = ReplaceReaderLink({});
+  ReaderLink listening = program;
+  listening.Listening = [] { return true; };
+  ReplaceReaderLink(listening);
+  TellReaders(types, "PDF");
+  ReplaceReaderLink(program);
+  auto* message = dialog.findChild<QWidget*>("ReaderStatusMessage");
+  ASSERT_NE(message, nullptr);
+  message->setObjectName("Message");
+  BridgeRecorder bridge;
+  const auto send = [](QWidget* widget, QAccessible::Event type) {
+    QAccessibleEvent event(widget, type);
+    UpdateRecorder::Send(&event);
+  };
+  send(list, QAccessible::NameChanged);
+  send(types, QAccessible::Focus);
+  send(message, QAccessible::ObjectShow);
+  EXPECT_EQ(bridge.passed, QStringList({Passed(QAccessible::Focus, "Types"),
+                                        Passed(QAccessible::ObjectShow, "Message")}));
+}
+
 }  // namespace
 }  // namespace corvanel
