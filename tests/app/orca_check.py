@@ -938,7 +938,8 @@ class Check:
                   [r"Save Diagram dialog", r"^File name text", re.escape(name) + " selected"],
                   as_written=[name], judge=whole, reach=At("text", text=re.escape(name)))
         self.step("Tab: the file types", ["Tab"], [r"^PNG combo box"], reach=At("combo box"))
-        self.step("Down: another type", ["Down"], [r"^[A-Z]{3,4}\.?$"])
+        self.step("Down: another type", ["Down"], [r"^[A-Z]{3,4}\.?$"],
+                  reach=At("combo box", r"^(?!PNG$)[A-Z]{3,4}$"))
         self.step("Escape: back from the dialog", ["Escape"], [r"^Applications diagram image"],
                   reach=DIAGRAM("Applications"))
 
