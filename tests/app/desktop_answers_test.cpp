@@ -74,20 +74,22 @@ class PaintWatch : public QObject {
   CorvanelWindow& window_;
 };
 
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      connection,
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr);
+  const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return found;
+}
+
 // Maximises a window or gives it back as the desktop's own title bar
 // does: asked of the window manager from a connection of the test's own,
 // so that the program learns of it only from the desktop's reports.
 void AskDesktopToMaximise(const QWindow& window, bool maximised) {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const auto atom = [connection](const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
-  };
+  const auto atom = [connection](const char* name) { return AtomNamed(connection, name); };
   xcb_client_message_event_t ask{};
   ask.response_type = XCB_CLIENT_MESSAGE;
   ask.format = 32;
@@ -129,15 +131,7 @@ class Panel {
     // Said to the window manager before the panel shows, as panels do.
     const auto id = static_cast<xcb_window_t>(widget_.winId());
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const auto atom = [connection](const char* name) {
-      xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-          connection,
-          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-          nullptr);
-      const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-      std::free(reply);
-      return found;
-    };
+    const auto atom = [connection](const char* name) { return AtomNamed(connection, name); };
     const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_WINDOW_TYPE"),
                         XCB_ATOM_ATOM, 32, 1, &dock);
@@ -163,14 +157,9 @@ class DesktopAnswersTest : public ::testing::Test {
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
       GTEST_SKIP() << "needs an X server (desktop_answers.sh)";
     }
-    OpenApplicationWindows();
-    window = CorvanelWindow::ExistingInstance();
+    window = ShowProgramWindow();
     ASSERT_NE(window, nullptr);
-    window->show();
-    window->activateWindow();
     // Active, so that the keys pressed reach the menu items' shortcuts.
-    ASSERT_TRUE(Reached([this] { return window->windowHandle()->isExposed(); },
-                        "the window shown on the screen"));
     ASSERT_TRUE(Reached([this] { return window->isActiveWindow(); }, "the window active"));
   }
 

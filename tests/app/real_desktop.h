@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "app/corvanel_app.h"
+#include "app/corvanel_window.h"
 #include "support/waiting.h"
 
 namespace corvanel {
@@ -60,6 +62,21 @@ inline bool Painting(const QWidget& window) {
     if (shown->objectName() == QStringLiteral("HeldFrame")) return false;
   }
   return true;
+}
+
+// The program's main window, opened, shown and asked to be active; null,
+// the failure told, where it never shows on the screen.
+inline CorvanelWindow* ShowProgramWindow() {
+  OpenApplicationWindows();
+  CorvanelWindow* window = CorvanelWindow::ExistingInstance();
+  EXPECT_NE(window, nullptr) << "no main window";
+  if (window == nullptr) return nullptr;
+  window->show();
+  window->activateWindow();
+  const testing::AssertionResult shown = test_support::Reached(
+      [window] { return window->windowHandle()->isExposed(); }, "the window shown on the screen");
+  EXPECT_TRUE(shown);
+  return shown ? window : nullptr;
 }
 
 }  // namespace corvanel

@@ -165,13 +165,8 @@ class ScreenFramesTest : public ::testing::Test {
     if (QGuiApplication::platformName() != QStringLiteral("xcb") || !watch.Connected()) {
       GTEST_SKIP() << "needs an X server with a window manager (screen_frames.sh)";
     }
-    OpenApplicationWindows();
-    window = CorvanelWindow::ExistingInstance();
+    window = ShowProgramWindow();
     ASSERT_NE(window, nullptr);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(Reached([this] { return window->windowHandle()->isExposed(); },
-                        "the window shown on the screen"));
     // Managed by the window manager, its frame round it: a switch asked
     // for while the manager takes the window in may go unheard.
     Settle([this] { return Windowed() && window->frameGeometry() != window->geometry(); },
