@@ -81,6 +81,11 @@ FullScreen::FullScreen(CorvanelWindow& window, QWidget& content, WindowZoom& zoo
   placeWait_.setSingleShot(true);
   placeWait_.setInterval(kPlaceMilliseconds);
   connect(&placeWait_, &QTimer::timeout, this, &FullScreen::ReleaseUpdates);
+  placeBackOnceLeft_.setSingleShot(true);
+  placeBackOnceLeft_.setInterval(kPlaceMilliseconds);
+  connect(&placeBackOnceLeft_, &QTimer::timeout, this, [this] {
+    if (!wish_ && InNormalState(window_) && !LeftNormalStateAgain()) PlaceBackWhileSettling();
+  });
   // A zoom taken while maximised keeps the layout of the window in its
   // normal state too: given back, it has that layout at the new zoom.
   connect(&zoom_, &WindowZoom::ZoomedWhileMaximised, this, [this] { normalZoom_ = zoom_.Zoom(); });
@@ -165,16 +170,31 @@ void FullScreen::Changed(const QEvent& event) {
   if (now & kFilling) keepOnScreenUntil_ = QDeadlineTimer();
   if (asking_) return;
   const bool full = now.testFlag(Qt::WindowFullScreen);
+  if (now & kFilling) placeBackOnceLeft_.stop();
+  // Restored from maximised: the window's own place given back, not one
+  // the desktop remembers from on the way (also while the desktop comes to
+  // a switch: it is the user's act, not a report of a state before).
+  const bool restored = !full && (before & Qt::WindowMaximized) &&
+                        !(before & Qt::WindowFullScreen) && InNormalState(window_);
+  // Out of full screen in the normal state where the window was to come
+  // back maximised: the desktop passing through the normal state, where a
+  // place asked for would reach it once it has maximised the window again,
+  // or the user restoring the window at once. Given back once the desktop
+  // still holds it in its normal state a moment later.
+  if (!full && !wish_ && (before & Qt::WindowFullScreen) && maximisedBefore_ &&
+      InNormalState(window_)) {
+    placeBackOnceLeft_.start();
+  }
   if (Asking()) {
     // Until the desktop has come to the latest request, what it reports
     // is where it was before.
     if (full == wish_ && SizedAsWished()) answerBy_ = QDeadlineTimer();
+    if (!wish_ && restored) PlaceBackWhileSettling();
     return;
   }
   if (full != wish_) {
     Adopt(full, before);
-  } else if ((before & Qt::WindowMaximized) && !(before & Qt::WindowFullScreen) &&
-             InNormalState(window_)) {
+  } else if (restored) {
     PlaceBackWhileSettling();
   }
 }
@@ -357,11 +377,33 @@ bool FullScreen::Settled(bool byProgram) const {
   // window its size or its frame yet. The program's own placing is
   // meant, also while the desktop settles the window.
   return window_.isVisible() && !wish_ && !fullZoomShown_ && !Asking() && !updatesHeld_ &&
-         !placeBackOnAnswer_ && (byProgram || keepOnScreenUntil_.hasExpired());
+         !placeBackOnAnswer_ && !placeBackOnceLeft_.isActive() &&
+         (byProgram || keepOnScreenUntil_.hasExpired()) && !LeftNormalStateAgain();
+}
+
+bool FullScreen::FillsFreeArea() const {
+  // A window in its normal state the desktop sizes as large as the screen's
+  // free area, its frame round it, is on its way to or from maximised or
+  // full screen (a busy desktop reports the size before the state), not
+  // a place the user chose.
+  const QScreen* shown = window_.screen();
+  if (shown == nullptr) return false;
+  const QSize free = shown->availableGeometry().size();
+  const QMargins frame = FrameMargins(window_);
+  return window_.width() + frame.left() + frame.right() >= free.width() &&
+         window_.height() + frame.top() + frame.bottom() >= free.height();
+}
+
+bool FullScreen::LeftNormalStateAgain() const {
+  // A report of the normal state the desktop has already left again (it
+  // may pass through it on its way from full screen to maximised, and a
+  // busy machine reads the report late): the window's size and place are
+  // then the maximised ones, neither a place to note nor one to ask for.
+  return window_.windowHandle() != nullptr && DesktopHoldsWindowFilled(*window_.windowHandle());
 }
 
 void FullScreen::NoteNormalPlace(bool byProgram) {
-  if (!Settled(byProgram)) return;
+  if (!Settled(byProgram) || (!byProgram && FillsFreeArea())) return;
   normalPlace_ = window_.geometry();
   normalLayout_ = window_.Layouter()->LayoutSize();
   normalNotedAt_ = normalZoom_ = zoom_.Zoom();
@@ -383,12 +425,9 @@ void FullScreen::PlaceBack() {
     zoom_.KeepOnScreen();
     return;
   }
-  // A report of the normal state the desktop has already left again (it
-  // may pass through it on its way from full screen to maximised): a place
-  // asked for now would take the window out of the state it is in.
-  if (window_.windowHandle() != nullptr && DesktopHoldsWindowFilled(*window_.windowHandle())) {
-    return;
-  }
+  // A place asked for while the desktop holds the window filled would take
+  // it out of the state it is in.
+  if (LeftNormalStateAgain()) return;
   const QRect place = PlaceToGiveBack(*shown);
   if (place != window_.geometry()) window_.setGeometry(place);
 }

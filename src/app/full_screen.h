@@ -108,6 +108,8 @@ class FullScreen : public QObject {
   // window. Noted only while the window shows in its normal state, no
   // change under way; `byProgram`: placed by the program, not the desktop.
   bool Settled(bool byProgram) const;
+  bool LeftNormalStateAgain() const;
+  bool FillsFreeArea() const;
   void NoteNormalPlace(bool byProgram);
   void PlaceBackWhileSettling();
   void PlaceBackOnceMore();
@@ -136,6 +138,8 @@ class FullScreen : public QObject {
   QPointer<QWindow> heldFrame_;  // the old picture, kept on the screen
   int holds_ = 0;
   QTimer placeWait_;
+  // Out of full screen in the normal state, to have come back maximised.
+  QTimer placeBackOnceLeft_;
   QPointer<QWindow> watchedHandle_;
   QRect reported_;
 };

@@ -77,8 +77,7 @@ class PaintWatch : public QObject {
 xcb_atom_t AtomNamed(xcb_connection_t* connection, const char* name) {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
       connection,
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-      nullptr);
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
   const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
   std::free(reply);
   return found;
@@ -248,6 +247,7 @@ TEST_F(WindowManager, MaximisedFullScreenAndBackEndWhereTheUserLeftTheWindow) {
       {"M.F.F.", End::Maximised},   {"M(F.F.)", End::Maximised},    {"M.F(.F.)", End::Maximised},
       {"(M.F.F.)", End::Maximised}, {"M.F.F(R.)", End::Normal},     {"(M.F.F.R.)", End::Normal},
       {"M(F-F-)", End::Full},       {"M.F.F.R(M.)R.", End::Normal}, {"(M.F.F.R.M.)R.", End::Normal},
+      {"M.F(.F)R.", End::Normal},   {"M(F.F)R.", End::Normal},
   };
   for (const auto& [play, end] : plays) {
     SCOPED_TRACE(play);
@@ -347,10 +347,13 @@ TEST_F(WindowManager, AnAnswerPastTheWaitShowsTheWindowWholeUntilItComes) {
                         "the canvas painted while the desktop is away"));
     desktop.Resume();
     if (in) {
-      ASSERT_TRUE(Reached([this] { return Full(); }, "full screen once the desktop answered"));
+      ASSERT_TRUE(Reached([this] { return Full(); }, "full screen once the desktop answered",
+                          [this] { return Now(); }));
     } else {
-      ASSERT_TRUE(Reached([this] { return BackInPlace(); },
-                          "the window back in place once the desktop answered"));
+      ASSERT_TRUE(Reached(
+          [this] { return BackInPlace(); },
+          "the window back in place once the desktop answered, " + Describe(place).toStdString(),
+          [this] { return Now(); }));
     }
   }
   EXPECT_TRUE(paints.cut.empty()) << paints.cut.front();
