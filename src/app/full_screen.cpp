@@ -167,22 +167,24 @@ void FullScreen::Changed(const QEvent& event) {
     NoteNormalPlace(true);
   }
   // Maximised or full screen again: no longer given back.
-  if (now & kFilling) keepOnScreenUntil_ = QDeadlineTimer();
+  if (now & kFilling) {
+    keepOnScreenUntil_ = QDeadlineTimer();
+    placeBackOnceLeft_.stop();
+  }
   if (asking_) return;
   const bool full = now.testFlag(Qt::WindowFullScreen);
-  if (now & kFilling) placeBackOnceLeft_.stop();
+  const bool normal = InNormalState(window_);
   // Restored from maximised: the window's own place given back, not one
   // the desktop remembers from on the way (also while the desktop comes to
   // a switch: it is the user's act, not a report of a state before).
-  const bool restored = !full && (before & Qt::WindowMaximized) &&
-                        !(before & Qt::WindowFullScreen) && InNormalState(window_);
+  const bool restored =
+      normal && (before & Qt::WindowMaximized) && !(before & Qt::WindowFullScreen);
   // Out of full screen in the normal state where the window was to come
   // back maximised: the desktop passing through the normal state, where a
   // place asked for would reach it once it has maximised the window again,
   // or the user restoring the window at once. Given back once the desktop
   // still holds it in its normal state a moment later.
-  if (!full && !wish_ && (before & Qt::WindowFullScreen) && maximisedBefore_ &&
-      InNormalState(window_)) {
+  if (normal && !wish_ && (before & Qt::WindowFullScreen) && maximisedBefore_) {
     placeBackOnceLeft_.start();
   }
   if (Asking()) {
